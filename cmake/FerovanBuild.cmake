@@ -1,0 +1,97 @@
+# Build options and helpers shared by every folder of the project.
+
+option(FV_BUILD_GUI "Build the desktop program and the Qt Widgets/SQL parts" ON)
+option(FV_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
+option(FV_WERROR "Treat warnings in the project's own code as errors" OFF)
+option(FV_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+set(FV_SANITIZE "" CACHE STRING "Sanitizer build: '', 'address' (ASan+UBSan) or 'thread'")
+set_property(CACHE FV_SANITIZE PROPERTY STRINGS "" address thread)
+
+if(FV_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(FV_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT FV_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "FV_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+
+if(FV_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  message(FATAL_ERROR "FV_FUZZ needs clang (configure with CXX=clang++)")
+endif()
+
+find_program(CCACHE_PROGRAM ccache)
+if(CCACHE_PROGRAM)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+endif()
+
+# Warnings for the project's own targets only: generated code (moc, uic, rcc) and third-party
+# headers are not held to them.
+function(fv_project_target target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(FV_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# fv_add_test(NAME name SOURCES ... [LIBS ...] [DATABASE] [GUI] [LABELS ...] [TIMEOUT s])
+# One QtTest executable registered with CTest.
+#   DATABASE: the test needs the throwaway PostgreSQL cluster (the 'pg' fixture); libpq's
+#             PGHOST/PGPORT/PGUSER point at it, and FvTest::TestDatabase gives each test a
+#             database of its own.
+#   GUI:      needs Qt Widgets; runs on the offscreen platform and is left out of builds
+#             without the GUI.
+function(fv_add_test)
+  cmake_parse_arguments(T "DATABASE;GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  if(T_GUI AND NOT FV_BUILD_GUI)
+    return()
+  endif()
+  if(T_DATABASE AND NOT FV_BUILD_GUI)
+    return()
+  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+  set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  fv_project_target(${T_NAME})
+  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+  set(env "QT_QPA_PLATFORM=offscreen" "FV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  set(labels ${T_LABELS})
+  if(T_DATABASE)
+    list(APPEND env "PGHOST=${FV_PG_SOCKET_DIR}" "PGPORT=${FV_PG_PORT}" "PGUSER=${FV_PG_USER}" "PGDATABASE=postgres")
+    set_tests_properties(${T_NAME} PROPERTIES FIXTURES_REQUIRED pg)
+    list(APPEND labels db)
+  endif()
+  if(T_GUI)
+    list(APPEND labels gui)
+  endif()
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
+endfunction()
+
+# The throwaway PostgreSQL cluster of a test run. The socket lives in a short path of its own
+# (Unix socket paths are limited to 107 bytes); its name follows the build folder so that two
+# build trees never share a cluster.
+string(MD5 _fv_build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${_fv_build_hash}" 0 12 _fv_build_hash)
+set(FV_PG_SOCKET_DIR "/tmp/fv-pg-${_fv_build_hash}")
+set(FV_PG_PORT 5432)
+execute_process(COMMAND id -un OUTPUT_VARIABLE _fv_user OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(_fv_user STREQUAL "root")
+  set(FV_PG_USER postgres)   # initdb refuses root; the cluster runs as the postgres account
+else()
+  set(FV_PG_USER "${_fv_user}")
+endif()
+
+# Adds each named sub-folder that has a CMakeLists.txt. Folders of parts that are not built
+# yet are simply absent, so parallel work never edits the same list.
+function(fv_add_present_subdirectories)
+  foreach(dir ${ARGN})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+      add_subdirectory(${dir})
+    endif()
+  endforeach()
+endfunction()
