@@ -65,4 +65,5 @@ inline Series fromQt(const QVector<QPointF> &aPoints)
 
 } // namespace FvTest
 
+Q_DECLARE_METATYPE(Veskar::Point)
 Q_DECLARE_METATYPE(FvTest::Series)
