@@ -3,6 +3,8 @@
 #include "centre_points.h"
 #include "peripheral_points.h"
 
+#include "log_text.h"
+
 #include <logging/logging.h>
 
 #include <algorithm>
@@ -194,7 +196,7 @@ int Calculation::minimumCentrePoint(Point &aPoint) const
         Logging::log(6, "Calculation::minimumCentrePoint Calculated centre points is empty.Returning default 0,0 point.");
         return 3;
     }
-    Logging::log(6, "Calculation::minimumCentrePoint Number of smoothed points is: ", mCentrePoints->numberOfPoints());
+    Logging::log(6, detail::withValue("Calculation::minimumCentrePoint Number of smoothed points is: ", mCentrePoints->numberOfPoints()));
     double lFrequency, lIntensity;
     int lFirst, lLast;
     if (minimumFromPoints(mCentrePoints->smoothedPoints(), lFrequency, lIntensity, lFirst, lLast) != 0) {
@@ -202,8 +204,8 @@ int Calculation::minimumCentrePoint(Point &aPoint) const
         return 3;
     }
     aPoint = Point(lIntensity, lFrequency);
-    Logging::log(5, "Calculation::minimumCentrePoint Minimum frequency", lFrequency);
-    Logging::log(5, "Calculation::minimumCentrePoint Minimum intensity", lIntensity);
+    Logging::log(5, detail::withValue("Calculation::minimumCentrePoint Minimum frequency", lFrequency));
+    Logging::log(5, detail::withValue("Calculation::minimumCentrePoint Minimum intensity", lIntensity));
     return 0;
 }
 
@@ -216,7 +218,7 @@ int Calculation::minimumPeripheralPoint(Point &aPoint) const
         Logging::log(5, "Calculation::minimumPeripheralPoint Calculated peripheral points is empty.Returning default 0,0 point.");
         return 3;
     }
-    Logging::log(6, "Calculation::minimumPeripheralPoint Number of smoothed points is: ", mPeripheralPoints->numberOfPoints());
+    Logging::log(6, detail::withValue("Calculation::minimumPeripheralPoint Number of smoothed points is: ", mPeripheralPoints->numberOfPoints()));
     double lFrequency, lIntensity;
     int lFirst, lLast;
     if (minimumFromPoints(mPeripheralPoints->smoothedPoints(), lFrequency, lIntensity, lFirst, lLast) != 0) {
@@ -224,8 +226,8 @@ int Calculation::minimumPeripheralPoint(Point &aPoint) const
         return 3;
     }
     aPoint = Point(lIntensity, lFrequency);
-    Logging::log(5, "Calculation::minimumPeripheralPoint Minimum frequency", lFrequency);
-    Logging::log(5, "Calculation::minimumPeripheralPoint Minimum intensity", lIntensity);
+    Logging::log(5, detail::withValue("Calculation::minimumPeripheralPoint Minimum frequency", lFrequency));
+    Logging::log(5, detail::withValue("Calculation::minimumPeripheralPoint Minimum intensity", lIntensity));
     return 0;
 }
 
@@ -254,19 +256,19 @@ int Calculation::estimatedMpValue(double &aMp) const
         Logging::log(5, "Calculation::estimatedMpValue Calculated centre points is empty.Returning default zero MP value.");
         return 3;
     }
-    Logging::log(6, "Calculation::estimatedMpValue Number of raw centre points is: ", mCentrePoints->numberOfPoints());
+    Logging::log(6, detail::withValue("Calculation::estimatedMpValue Number of raw centre points is: ", mCentrePoints->numberOfPoints()));
     double lFrequency, lCentreIntensity;
     int lFirst, lLast;
     if (minimumFromPoints(withoutLastPoint(*mCentrePoints), lFrequency, lCentreIntensity, lFirst, lLast) != 0) {
         Logging::log(5, "Calculation::estimatedMpValue Calculated centre points could not get minimum.Returning default zero MP value.");
         return 3;
     }
-    Logging::log(5, "Calculation::estimatedMpValue Minimum centre intensity", lCentreIntensity);
+    Logging::log(5, detail::withValue("Calculation::estimatedMpValue Minimum centre intensity", lCentreIntensity));
     // Both intensities in tenths; the expected peripheral intensity for the age is 4 + 0.02 · age.
     const double lExpected = std::round(mEyeAge * 0.02 * 10 + 40);
     const double lCentre = std::round(10 * lCentreIntensity);
     aMp = clampedMp((lCentre - lExpected) / 50 * 1.2);
-    Logging::log(5, "Calculation::estimatedMpValue Valid MP value", aMp);
+    Logging::log(5, detail::withValue("Calculation::estimatedMpValue Valid MP value", aMp));
     return 0;
 }
 
@@ -287,20 +289,20 @@ int Calculation::absoluteMpValue(double &aMp) const
     }
     double lFrequency, lCentreIntensity, lPeripheralIntensity;
     int lFirst, lLast;
-    Logging::log(6, "Calculation::absoluteMpValue Number of raw centre points is: ", mCentrePoints->numberOfPoints());
+    Logging::log(6, detail::withValue("Calculation::absoluteMpValue Number of raw centre points is: ", mCentrePoints->numberOfPoints()));
     if (minimumFromPoints(withoutLastPoint(*mCentrePoints), lFrequency, lCentreIntensity, lFirst, lLast) != 0) {
         Logging::log(5, "Calculation::absoluteMpValue Calculated centre points could not get minimum.Returning default zero MP value.");
         return 3;
     }
-    Logging::log(5, "Calculation::absoluteMpValue Minimum centre intensity", lCentreIntensity);
-    Logging::log(6, "Calculation::absoluteMpValue Number of smoothed peripheral points is: ", mPeripheralPoints->numberOfPoints());
+    Logging::log(5, detail::withValue("Calculation::absoluteMpValue Minimum centre intensity", lCentreIntensity));
+    Logging::log(6, detail::withValue("Calculation::absoluteMpValue Number of smoothed peripheral points is: ", mPeripheralPoints->numberOfPoints()));
     if (minimumFromPoints(withoutLastPoint(*mPeripheralPoints), lFrequency, lPeripheralIntensity, lFirst, lLast) != 0) {
         Logging::log(5, "Calculation::absoluteMpValue Calculated peripheral points could not get minimum.Returning default zero MP value.");
         return 3;
     }
-    Logging::log(5, "Calculation::absoluteMpValue Minimum peripheral intensity", lPeripheralIntensity);
+    Logging::log(5, detail::withValue("Calculation::absoluteMpValue Minimum peripheral intensity", lPeripheralIntensity));
     aMp = clampedMp((std::round(10 * lCentreIntensity) - std::round(10 * lPeripheralIntensity)) / 50 * 1.2);
-    Logging::log(5, "Calculation::absoluteMpValue Valid MP value", aMp);
+    Logging::log(5, detail::withValue("Calculation::absoluteMpValue Valid MP value", aMp));
     return 0;
 }
 
@@ -319,7 +321,7 @@ double Calculation::peripheralAgeEstimate() const
     double lAge = (mPeripheralPoints->minCalculatedFrequency().blueIntensity() - 4) / 0.02;
     if (lAge != 0.0)
         lAge = setPrecision(lAge, 4);
-    Logging::log(5, "Calculation: Successfully returned Peripheral Age Estimate.", lAge);
+    Logging::log(5, detail::withValue("Calculation: Successfully returned Peripheral Age Estimate.", lAge));
     return lAge;
 }
 
@@ -340,7 +342,7 @@ int Calculation::cubicFitEstimatedMpValue(double &aMp) const
     if (lMp != 0.0)
         lMp = setPrecision(lMp, 3);
     aMp = lMp;
-    Logging::log(5, "Calculation::cubicFitEstimatedMpValue Successfully returned macular pigment centre: ", aMp);
+    Logging::log(5, detail::withValue("Calculation::cubicFitEstimatedMpValue Successfully returned macular pigment centre: ", aMp));
     return 0;
 }
 
@@ -373,13 +375,13 @@ int Calculation::graphEstimatedMpValue(const Point &aCentrePoint, const Point &a
         return 0;
     const Point lCentre = minimumPoint(aCentrePoint, mCentrePoints.get());
     const Point lPeripheral = minimumPoint(aPeripheralPoint, mPeripheralPoints.get());
-    Logging::log(5, "Calculation::graphEstimatedMpValue Centre intensity", lCentre.blueIntensity());
-    Logging::log(5, "Calculation::graphEstimatedMpValue Peripheral intensity", lPeripheral.blueIntensity());
+    Logging::log(5, detail::withValue("Calculation::graphEstimatedMpValue Centre intensity", lCentre.blueIntensity()));
+    Logging::log(5, detail::withValue("Calculation::graphEstimatedMpValue Peripheral intensity", lPeripheral.blueIntensity()));
     double lMp = (lCentre.blueIntensity() - lPeripheral.blueIntensity()) * 0.24;
     if (lMp != 0.0)
         lMp = setPrecision(lMp, 4);
     aMp = lMp;
-    Logging::log(5, "Calculation::graphEstimatedMpValue Successfully returned Macular Pigment Peripheral.", aMp);
+    Logging::log(5, detail::withValue("Calculation::graphEstimatedMpValue Successfully returned Macular Pigment Peripheral.", aMp));
     return 0;
 }
 
@@ -409,7 +411,7 @@ int Calculation::gradedMacularPigment(GradedMacularPigment &aGrade) const
         aGrade = GradeMedium;
     else
         aGrade = GradeLow;
-    Logging::log(5, "Calculation::gradedMacularPigment Successfully returned Macular Pigment Grade.", int(aGrade));
+    Logging::log(5, detail::withValue("Calculation::gradedMacularPigment Successfully returned Macular Pigment Grade.", int(aGrade)));
     return 0;
 }
 
