@@ -1,27 +1,27 @@
 #include "scripted_link.h"
 
-#include <QMutexLocker>
 #include <QThread>
 
+#include <mutex>
 #include <sstream>
 
 using namespace Veskar::USB;
 
 namespace {
 
-QMutex gScriptMutex;
+std::mutex gScriptMutex;
 std::map<int, SScriptedOutcome> gOutcomes;
 std::vector<std::string> gCalls;
 
 void record(const std::string &aCall)
 {
-    QMutexLocker lLock(&gScriptMutex);
+    std::lock_guard<std::mutex> lLock(gScriptMutex);
     gCalls.push_back(aCall);
 }
 
 SScriptedOutcome outcomeFor(const SRequest &aRequest)
 {
-    QMutexLocker lLock(&gScriptMutex);
+    std::lock_guard<std::mutex> lLock(gScriptMutex);
     const auto lFound = gOutcomes.find(aRequest.mType);
     if (lFound != gOutcomes.end())
         return lFound->second;
@@ -141,25 +141,25 @@ CScriptedRequests::~CScriptedRequests()
 
 void CScriptedRequests::setOutcome(ERequestType aCode, const SScriptedOutcome &aOutcome)
 {
-    QMutexLocker lLock(&gScriptMutex);
+    std::lock_guard<std::mutex> lLock(gScriptMutex);
     gOutcomes[aCode] = aOutcome;
 }
 
 void CScriptedRequests::clearOutcomes()
 {
-    QMutexLocker lLock(&gScriptMutex);
+    std::lock_guard<std::mutex> lLock(gScriptMutex);
     gOutcomes.clear();
 }
 
 std::vector<std::string> CScriptedRequests::calls()
 {
-    QMutexLocker lLock(&gScriptMutex);
+    std::lock_guard<std::mutex> lLock(gScriptMutex);
     return gCalls;
 }
 
 void CScriptedRequests::clearCalls()
 {
-    QMutexLocker lLock(&gScriptMutex);
+    std::lock_guard<std::mutex> lLock(gScriptMutex);
     gCalls.clear();
 }
 

@@ -6,8 +6,6 @@
 #include "console_link.h"
 #include "usb_message.h"
 
-#include <QMutex>
-
 #include <map>
 #include <memory>
 #include <string>

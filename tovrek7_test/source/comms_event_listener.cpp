@@ -6,7 +6,6 @@
 #include <logging/logging.h>
 
 #include <QDeadlineTimer>
-#include <QMutexLocker>
 
 #include <sstream>
 
@@ -24,7 +23,7 @@ void CommsEventListener::changeEventHandler(QSharedPointer<CUSBDeviceConnectionE
 {
     bool lFirst = false;
     {
-        QMutexLocker lLock(&mMutex);
+        std::lock_guard<std::mutex> lLock(mMutex);
         mLastConnection = aEvent;
         lFirst = !mConnected;
         mConnected = true;
@@ -52,7 +51,7 @@ void CommsEventListener::changeEventHandler(QSharedPointer<CMsgCompletionEvent> 
         Veskar::Logging::log(mLog.verbose, lText.str());
     }
     {
-        QMutexLocker lLock(&mMutex);
+        std::lock_guard<std::mutex> lLock(mMutex);
         mCompletions.push_back(aEvent);
     }
     mMessageSemaphore.release(1);
@@ -63,7 +62,7 @@ QSharedPointer<CUSBDeviceConnectionEvent> CommsEventListener::waitForInit(int aM
     if (!mInitSemaphore.tryAcquire(1, aMs))
         return {};
     Veskar::Logging::log(mLog.info, "TOVREK7_TEST: Initialisation complete\n");
-    QMutexLocker lLock(&mMutex);
+    std::lock_guard<std::mutex> lLock(mMutex);
     QSharedPointer<CUSBDeviceConnectionEvent> lEvent;
     lEvent.swap(mLastConnection);
     return lEvent;
@@ -74,7 +73,7 @@ QSharedPointer<CMsgCompletionEvent> CommsEventListener::waitForMessage(int aMs)
     const bool lCame = mMessageSemaphore.tryAcquire(1, aMs);
     if (!lCame)
         logTimeOut();
-    QMutexLocker lLock(&mMutex);
+    std::lock_guard<std::mutex> lLock(mMutex);
     // Every completion stored so far is either handed out here or dropped: a wait gives the
     // latest one, as a single stored pointer would.
     QSharedPointer<CMsgCompletionEvent> lEvent;
@@ -93,7 +92,7 @@ QSharedPointer<CMsgCompletionEvent> CommsEventListener::waitForMessage(const CMs
             break;
         QSharedPointer<CMsgCompletionEvent> lEvent;
         {
-            QMutexLocker lLock(&mMutex);
+            std::lock_guard<std::mutex> lLock(mMutex);
             if (mCompletions.empty())
                 continue;
             lEvent = mCompletions.front();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "console_link.h"
+#include "counting_semaphore.h"
 
-#include <QMutex>
-#include <QSemaphore>
 #include <QSharedPointer>
 
 #include <deque>
+#include <mutex>
 
 namespace Veskar {
 class LogPerComponent;
@@ -43,11 +43,12 @@ private:
     void logTimeOut();
 
     Veskar::LogPerComponent &mLog;
-    QSemaphore mInitSemaphore;
-    QSemaphore mMessageSemaphore;
+    // The library's semaphore, whose hand-overs ThreadSanitizer can follow.
+    Veskar::CountingSemaphore mInitSemaphore;
+    Veskar::CountingSemaphore mMessageSemaphore;
     // Guards the fields below: they are written on the library's threads and taken on the
-    // main thread.
-    QMutex mMutex;
+    // main thread. A standard mutex, so that ThreadSanitizer sees it.
+    std::mutex mMutex;
     bool mConnected = false;
     std::deque<QSharedPointer<Veskar::USB::CMsgCompletionEvent>> mCompletions;
     QSharedPointer<Veskar::USB::CUSBDeviceConnectionEvent> mLastConnection;

@@ -11,9 +11,8 @@
 #include <boost/bind/bind.hpp>
 #include <boost/lexical_cast.hpp>
 
-#include <mutex>
-
 #include <algorithm>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -30,9 +29,6 @@ constexpr long long kLibraryResponseMs = 10000;
 constexpr long long kLibraryEventAllowanceMs = 10000;
 // Room for the queue thread, opening the device and handing the completion over.
 constexpr long long kQueueMarginMs = 5000;
-
-constexpr int kMsgStateBusy = 9;
-constexpr int kMsgStateDeviceError = 12;
 
 // The readers of the protocol want every field followed by white space; the command line's
 // text is read from a copy so that the options keep what was typed, pass after pass.
@@ -383,13 +379,14 @@ void logMsgResult(LogPerComponent &aLog, CMsgPtr aMsg)
     {
         lText << aError.what();
     }
-    int lState = 0;
+    CMsg::EState lState = CMsg::UNSENT;
     if (aMsg)
     {
         std::lock_guard<std::recursive_mutex> lLock(aMsg->mMutex);
         lState = aMsg->mState;
     }
-    const bool lFailed = lState >= kMsgStateBusy && lState <= kMsgStateDeviceError;
+    const bool lFailed = lState == CMsg::BUSY || lState == CMsg::TIMEOUT || lState == CMsg::DISCONNECTED
+        || lState == CMsg::DEVICEERROR;
     Logging::log(lFailed ? aLog.error : aLog.report, lText.str());
 }
 
