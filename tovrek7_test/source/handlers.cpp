@@ -47,21 +47,18 @@ private:
     std::vector<char> mBuffer;
 };
 
-bool readIllumination(const std::string &aText, int32_t &aBehaviour, int32_t &aDurationMs)
+bool readIllumination(const std::string &aText, SIlluminationArgs &aArgs)
 {
     CArgumentText lText(aText);
     SCodecCursor lCursor = lText.cursor();
-    return decodeLong(lCursor, aBehaviour) == CODEC_OK && decodeLong(lCursor, aDurationMs) == CODEC_OK;
+    return decodeIlluminationArgs(lCursor, aArgs) == CODEC_OK;
 }
 
 bool readFrequencyTest(const std::string &aText, SFrequencyTestArgs &aArgs)
 {
     CArgumentText lText(aText);
     SCodecCursor lCursor = lText.cursor();
-    return decodeFloat(lCursor, aArgs.mBlue) == CODEC_OK && decodeFloat(lCursor, aArgs.mGreen) == CODEC_OK
-        && decodeFloat(lCursor, aArgs.mWhite) == CODEC_OK && decodeFloat(lCursor, aArgs.mStartHz) == CODEC_OK
-        && decodeFloat(lCursor, aArgs.mEndHz) == CODEC_OK && decodeLong(lCursor, aArgs.mDurationMs) == CODEC_OK
-        && decodeLong(lCursor, aArgs.mHoldMs) == CODEC_OK;
+    return decodeFrequencyTestArgs(lCursor, aArgs) == CODEC_OK;
 }
 
 bool readFactoryTestSpec(const std::string &aText, SRequest_FactoryTestSpec &aSpec)
@@ -410,17 +407,17 @@ int runCommands(CCmdOptions &aOptions, LogPerComponent &aLog, QSharedPointer<CCo
 
     if (!aOptions.illumination.empty())
     {
-        int32_t lBehaviour = 0;
-        int32_t lDurationMs = 0;
-        if (!readIllumination(aOptions.illumination, lBehaviour, lDurationMs))
+        SIlluminationArgs lArgs{};
+        if (!readIllumination(aOptions.illumination, lArgs))
         {
             Logging::log(aLog.error, "TOVREK7_TEST: Invalid parameters for illumination command");
         }
         else
         {
-            const EIllumination lBehaviourValue = static_cast<EIllumination>(lBehaviour);
-            lPass.exchange(lLease->set_illumination(lBehaviourValue, lDurationMs),
-                           buildRequest_IlluminationSet(lBehaviourValue, lDurationMs), addDurationsMs(20000, lDurationMs));
+            const EIllumination lBehaviour = static_cast<EIllumination>(lArgs.mBehaviour);
+            lPass.exchange(lLease->set_illumination(lBehaviour, lArgs.mDurationMs),
+                           buildRequest_IlluminationSet(lBehaviour, lArgs.mDurationMs),
+                           addDurationsMs(20000, lArgs.mDurationMs));
         }
     }
 
