@@ -2,13 +2,10 @@
 
 #include "build_date.h"
 #include "cmd_options.h"
-#include "console_link.h"
-#include "log_streams.h"
-
-#ifdef TOVREK7_TEST_HAVE_LINK
 #include "comms_event_listener.h"
+#include "console_link.h"
 #include "handlers.h"
-#endif
+#include "log_streams.h"
 
 #include <logging/log_per_component.h>
 #include <logging/logging.h>
@@ -34,8 +31,6 @@ void logBanner(Veskar::LogPerComponent &aLog)
             << "tovrek7_test build date is: " << buildDateString() << "\n";
     Logging::log(aLog.info, lBanner.str());
 }
-
-#ifdef TOVREK7_TEST_HAVE_LINK
 
 QSharedPointer<CConsoleLink> bindLink(CConsoleLinkMaker &aMaker, const std::string &aFirmwarePath,
                                       CommsEventListener &aListener)
@@ -106,8 +101,6 @@ int runLinked(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, CConsoleLink
     return lResult;
 }
 
-#endif
-
 } // namespace
 
 int runConsole(int aArgc, const char *const aArgv[], CConsoleLinkMaker *aLinkMaker, std::istream &aIn,
@@ -139,16 +132,11 @@ int runConsole(int aArgc, const char *const aArgv[], CConsoleLinkMaker *aLinkMak
                 char lKey = 0;
                 aIn >> lKey;
             }
-#ifdef TOVREK7_TEST_HAVE_LINK
             if (aLinkMaker)
             {
                 lResult = runLinked(*lOptions, lLog, *aLinkMaker, aSettings, aOut);
             }
             else
-#else
-            Q_UNUSED(aLinkMaker);
-            Q_UNUSED(aSettings);
-#endif
             {
                 Logging::log(lLog.error, "TOVREK7_TEST: this build has no instrument link; no command was run");
                 std::cerr << "tovrek7_test: this build has no instrument link; no command was run\n";
