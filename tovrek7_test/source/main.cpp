@@ -14,7 +14,8 @@ int main(int argc, char *argv[])
         std::cout << "tovrek7_test.exe or FerovanII.exe is already running\n";
         return -1;
     }
-    // The instrument link library is not part of this build yet, so no link maker is bound.
+    // The link library's communications object and its factory are not built yet, so no link
+    // maker is bound: a command line with commands is reported as not runnable and fails.
     const int lResult = runConsole(argc, argv, nullptr, std::cin, std::cout);
     lInstance.reset();
     return lResult;
