@@ -72,8 +72,16 @@ void notify(CCompletionListener &aListener, const CMsgPtr &aMsg)
 
 void complete(CCompletionListener &aListener, const CMsgPtr &aMsg, const SScriptedOutcome &aOutcome)
 {
-    if (aOutcome.delayMs > 0)
-        QThread::msleep(static_cast<unsigned long>(aOutcome.delayMs));
+    // An abort ends the wait early, so that aborted tests need not run their whole time.
+    for (int lWaited = 0; lWaited < aOutcome.delayMs; lWaited += 10)
+    {
+        {
+            std::lock_guard<std::recursive_mutex> lLock(aMsg->mMutex);
+            if (aMsg->mState != CMsg::SENT)
+                return;
+        }
+        QThread::msleep(10);
+    }
     if (aOutcome.staleCompletionFirst)
     {
         CMsgPtr lStale = CMsg_Simple::create(buildRequest_Reset());

@@ -15,7 +15,10 @@ struct CRunResult
     QString log;
 };
 
-CRunResult run(const QStringList &aArgs, CConsoleLinkMaker *aMaker, const std::string &aInput = std::string())
+// aInitWaitMs is generous where the scripted instrument connects, so that a slow machine does
+// not make a second communications object.
+CRunResult run(const QStringList &aArgs, CConsoleLinkMaker *aMaker, const std::string &aInput = std::string(),
+               int aInitWaitMs = 30000)
 {
     QTemporaryDir lDir;
     const QString lLogPath = lDir.filePath("run.txt");
@@ -28,7 +31,7 @@ CRunResult run(const QStringList &aArgs, CConsoleLinkMaker *aMaker, const std::s
     std::istringstream lIn(aInput);
     std::ostringstream lOut;
     CConsoleRunSettings lSettings;
-    lSettings.initWaitMs = 200;
+    lSettings.initWaitMs = aInitWaitMs;
     CRunResult lResult;
     lResult.exitCode = runConsole(int(lArgv.size()), lArgv.data(), aMaker, lIn, lOut, lSettings);
     lResult.out = lOut.str();
@@ -73,10 +76,11 @@ void TestConsoleRun::connectsThenRunsPasses_data()
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<int>("objects");
     QTest::addColumn<int>("passes");
-    QTest::newRow("one pass") << QStringList{"--beep", "10"} << 1 << 0 << 1 << 1;
-    QTest::newRow("second object connects") << QStringList{"--beep", "10"} << 2 << 0 << 2 << 1;
-    QTest::newRow("three passes") << QStringList{"--beep", "10", "-r", "3"} << 1 << 0 << 1 << 3;
-    QTest::newRow("no pass") << QStringList{"--beep", "10", "-r", "0"} << 1 << 0 << 1 << 0;
+    QTest::addColumn<int>("initWaitMs");
+    QTest::newRow("one pass") << QStringList{"--beep", "10"} << 1 << 0 << 1 << 1 << 30000;
+    QTest::newRow("second object connects") << QStringList{"--beep", "10"} << 2 << 0 << 2 << 1 << 1500;
+    QTest::newRow("three passes") << QStringList{"--beep", "10", "-r", "3"} << 1 << 0 << 1 << 3 << 30000;
+    QTest::newRow("no pass") << QStringList{"--beep", "10", "-r", "0"} << 1 << 0 << 1 << 0 << 30000;
 }
 
 void TestConsoleRun::connectsThenRunsPasses()
@@ -86,9 +90,10 @@ void TestConsoleRun::connectsThenRunsPasses()
     QFETCH(int, exitCode);
     QFETCH(int, objects);
     QFETCH(int, passes);
+    QFETCH(int, initWaitMs);
     CScriptedLinkMaker lMaker;
     lMaker.connectingObject = connectingObject;
-    const CRunResult lRun = run(args, &lMaker);
+    const CRunResult lRun = run(args, &lMaker, std::string(), initWaitMs);
     QCOMPARE(lRun.exitCode, exitCode);
     QCOMPARE(int(lMaker.firmwarePaths.size()), objects);
     QCOMPARE(lMaker.firmwarePaths.back(), std::string("tovrek7.bin"));
@@ -105,7 +110,7 @@ void TestConsoleRun::noConnectionAfterTwoWaitsFails()
 {
     CScriptedLinkMaker lMaker;
     lMaker.neverConnects = true;
-    const CRunResult lRun = run({"--beep", "10", "--firmware", "image.bin"}, &lMaker);
+    const CRunResult lRun = run({"--beep", "10", "--firmware", "image.bin"}, &lMaker, std::string(), 100);
     QCOMPARE(lRun.exitCode, -1);
     QCOMPARE(lMaker.firmwarePaths, (std::vector<std::string>{"image.bin", "image.bin"}));
     QCOMPARE(lRun.log.count("TOVREK7_TEST: Timed out waiting for usb init"), 1);

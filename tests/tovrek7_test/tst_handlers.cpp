@@ -61,7 +61,7 @@ SScriptedOutcome abortedTest(int aAbortResponse, int32_t aErrorCode = 0)
 {
     // The test would run well past the abort.
     SScriptedOutcome lOutcome = testEnd(CMsg::EVENTED, E_FT_BUTTON);
-    lOutcome.delayMs = 400;
+    lOutcome.delayMs = 20000;
     lOutcome.abortResponseType = aAbortResponse;
     lOutcome.abortErrorCode = aErrorCode;
     return lOutcome;
