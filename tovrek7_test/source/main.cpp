@@ -1,8 +1,22 @@
-// Placeholder until the console's commands are built: it only states that it cannot run yet.
-#include <iostream>
+#include "console_run.h"
+#include "single_instance.h"
 
-int main()
+#include <QSharedMemory>
+
+#include <iostream>
+#include <memory>
+
+int main(int argc, char *argv[])
 {
-    std::cout << "tovrek7_test: the service console's commands are not built yet.\n";
-    return 1;
+    std::unique_ptr<QSharedMemory> lInstance(new QSharedMemory());
+    if (!isOnlyInstance(*lInstance))
+    {
+        std::cout << "tovrek7_test.exe or FerovanII.exe is already running\n";
+        return -1;
+    }
+    // The link library's communications object and its factory are not built yet, so no link
+    // maker is bound: a command line with commands is reported as not runnable and fails.
+    const int lResult = runConsole(argc, argv, nullptr, std::cin, std::cout);
+    lInstance.reset();
+    return lResult;
 }

@@ -1,0 +1,183 @@
+#include "console_run.h"
+#include "scripted_link.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sstream>
+
+namespace {
+
+struct CRunResult
+{
+    int exitCode;
+    std::string out;
+    QString log;
+};
+
+// aInitWaitMs is generous where the scripted instrument connects, so that a slow machine does
+// not make a second communications object.
+CRunResult run(const QStringList &aArgs, CConsoleLinkMaker *aMaker, const std::string &aInput = std::string(),
+               int aInitWaitMs = 30000)
+{
+    QTemporaryDir lDir;
+    const QString lLogPath = lDir.filePath("run.txt");
+    std::vector<std::string> lStorage{"tovrek7_test", "--cout", "false", "--log", lLogPath.toStdString(), "--level", "5"};
+    for (const QString &lArg : aArgs)
+        lStorage.push_back(lArg.toStdString());
+    std::vector<const char *> lArgv;
+    for (const std::string &lArg : lStorage)
+        lArgv.push_back(lArg.c_str());
+    std::istringstream lIn(aInput);
+    std::ostringstream lOut;
+    CConsoleRunSettings lSettings;
+    lSettings.initWaitMs = aInitWaitMs;
+    CRunResult lResult;
+    lResult.exitCode = runConsole(int(lArgv.size()), lArgv.data(), aMaker, lIn, lOut, lSettings);
+    lResult.out = lOut.str();
+    QFile lLog(lLogPath);
+    // The library's message printer writes a zero character after each request's text.
+    if (lLog.open(QIODevice::ReadOnly))
+        lResult.log = QString::fromUtf8(lLog.readAll().replace('\0', ' '));
+    return lResult;
+}
+
+} // namespace
+
+class TestConsoleRun : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void connectsThenRunsPasses_data();
+    void connectsThenRunsPasses();
+    void noConnectionAfterTwoWaitsFails();
+    void waitAloneConnectsWithoutLease();
+    void requiredVersionIsSetUnlessNoCheck_data();
+    void requiredVersionIsSetUnlessNoCheck();
+    void unboundedRepeatRunsUntilAPassFails();
+    void everyThousandthPassIsWrittenToStandardOutput();
+    void withoutLinkNothingRunsAndTheRunFails();
+};
+
+void TestConsoleRun::init()
+{
+    CScriptedRequests::clearOutcomes();
+    CScriptedRequests::clearCalls();
+    CScriptedLink::sRefuseLease = false;
+    CScriptedLink::sLeases = 0;
+}
+
+void TestConsoleRun::connectsThenRunsPasses_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("connectingObject");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("objects");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<int>("initWaitMs");
+    QTest::newRow("one pass") << QStringList{"--beep", "10"} << 1 << 0 << 1 << 1 << 30000;
+    QTest::newRow("second object connects") << QStringList{"--beep", "10"} << 2 << 0 << 2 << 1 << 1500;
+    QTest::newRow("three passes") << QStringList{"--beep", "10", "-r", "3"} << 1 << 0 << 1 << 3 << 30000;
+    QTest::newRow("no pass") << QStringList{"--beep", "10", "-r", "0"} << 1 << 0 << 1 << 0 << 30000;
+}
+
+void TestConsoleRun::connectsThenRunsPasses()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, connectingObject);
+    QFETCH(int, exitCode);
+    QFETCH(int, objects);
+    QFETCH(int, passes);
+    QFETCH(int, initWaitMs);
+    CScriptedLinkMaker lMaker;
+    lMaker.connectingObject = connectingObject;
+    const CRunResult lRun = run(args, &lMaker, std::string(), initWaitMs);
+    QCOMPARE(lRun.exitCode, exitCode);
+    QCOMPARE(int(lMaker.firmwarePaths.size()), objects);
+    QCOMPARE(lMaker.firmwarePaths.back(), std::string("tovrek7.bin"));
+    QCOMPARE(lMaker.libraryLevel, 5);
+    QCOMPARE(CScriptedLink::sLeases, passes);
+    QCOMPARE(int(CScriptedRequests::calls().size()), passes);
+    QVERIFY(lRun.log.contains("TOVREK7_TEST: linkwell initialised"));
+    QVERIFY(lRun.log.contains("TOVREK7_TEST: got cmd: Buzzer Test: 10 "));
+    QCOMPARE(lRun.log.count("TOVREK7_TEST: Executing repeat: "), passes);
+    QVERIFY(!lRun.log.contains("Timed out waiting for usb init"));
+}
+
+void TestConsoleRun::noConnectionAfterTwoWaitsFails()
+{
+    CScriptedLinkMaker lMaker;
+    lMaker.neverConnects = true;
+    const CRunResult lRun = run({"--beep", "10", "--firmware", "image.bin"}, &lMaker, std::string(), 100);
+    QCOMPARE(lRun.exitCode, -1);
+    QCOMPARE(lMaker.firmwarePaths, (std::vector<std::string>{"image.bin", "image.bin"}));
+    QCOMPARE(lRun.log.count("TOVREK7_TEST: Timed out waiting for usb init"), 1);
+    QCOMPARE(CScriptedLink::sLeases, 0);
+    QVERIFY(CScriptedRequests::calls().empty());
+}
+
+void TestConsoleRun::waitAloneConnectsWithoutLease()
+{
+    CScriptedLinkMaker lMaker;
+    const CRunResult lRun = run({"--wait"}, &lMaker, "k\n");
+    QCOMPARE(lRun.exitCode, 0);
+    QVERIFY(lRun.log.contains("TOVREK7_TEST: linkwell initialised"));
+    QCOMPARE(CScriptedLink::sLeases, 0);
+    QVERIFY(!lRun.log.contains("got cmd"));
+}
+
+void TestConsoleRun::requiredVersionIsSetUnlessNoCheck_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("required");
+    QTest::newRow("default") << QString() << "1.0.0";
+    QTest::newRow("no check") << "NOCHECK" << "NOCHECK";
+    QTest::newRow("lower case is a version") << "nocheck" << "nocheck";
+    QTest::newRow("other") << "2.3.4" << "2.3.4";
+}
+
+void TestConsoleRun::requiredVersionIsSetUnlessNoCheck()
+{
+    QFETCH(QString, version);
+    QFETCH(QString, required);
+    CScriptedLinkMaker lMaker;
+    QStringList lArgs{"--reset"};
+    if (!version.isNull())
+        lArgs << "--version" << version;
+    QCOMPARE(run(lArgs, &lMaker).exitCode, 0);
+    QCOMPARE(QString::fromStdString(lMaker.requiredVersion), required);
+}
+
+void TestConsoleRun::unboundedRepeatRunsUntilAPassFails()
+{
+    CScriptedLinkMaker lMaker;
+    // Passes 1-3 succeed; the lease of the fourth is refused, which fails that pass.
+    CScriptedLink::sRefuseAfterLeases = 3;
+    const CRunResult lRun = run({"--beep", "1", "--repeat", "-1"}, &lMaker);
+    CScriptedLink::sRefuseAfterLeases = -1;
+    QCOMPARE(lRun.exitCode, -1);
+    QCOMPARE(int(CScriptedRequests::calls().size()), 3);
+    QCOMPARE(lRun.log.count("TOVREK7_TEST: Executing repeat: "), 4);
+    QVERIFY(lRun.log.contains("TOVREK7_TEST: Failed to acquire message factory"));
+}
+
+void TestConsoleRun::everyThousandthPassIsWrittenToStandardOutput()
+{
+    CScriptedLinkMaker lMaker;
+    const CRunResult lRun = run({"--ftabort", "--repeat", "2500"}, &lMaker);
+    QCOMPARE(lRun.exitCode, 0);
+    QCOMPARE(CScriptedLink::sLeases, 2500);
+    QCOMPARE(lRun.out, std::string("TOVREK7_TEST: Executing repeat: 1000\nTOVREK7_TEST: Executing repeat: 2000\n"));
+}
+
+void TestConsoleRun::withoutLinkNothingRunsAndTheRunFails()
+{
+    const CRunResult lRun = run({"--beep", "10"}, nullptr);
+    QCOMPARE(lRun.exitCode, kNoLinkExitCode);
+    QVERIFY(lRun.log.contains("TOVREK7_TEST: this build has no instrument link; no command was run"));
+}
+
+QTEST_GUILESS_MAIN(TestConsoleRun)
+#include "tst_console_run.moc"
