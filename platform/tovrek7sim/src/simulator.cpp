@@ -65,6 +65,7 @@ public:
     mutable std::condition_variable mStateChanged;
     State mState = State::Unplugged;
     bool mSettled = true; // false while devices of the state are still arriving or leaving
+    int mArrivals = 0;
     Faults mFaults;
     std::string mVersion;
     std::vector<std::string> mRequests;
@@ -274,6 +275,7 @@ bool Simulator::Impl::plugAs(State aState, std::string *aError)
     }
     std::lock_guard<std::mutex> lLock(mMutex);
     mSettled = true;
+    ++mArrivals;
     mStateChanged.notify_all();
     trace(aState == State::Running ? "plugged in, firmware " + mVersion : "plugged in as the boot loader");
     return true;
@@ -806,6 +808,19 @@ bool Simulator::waitForState(State aState, int aTimeoutMs) const
     std::unique_lock<std::mutex> lLock(mImpl->mMutex);
     return mImpl->mStateChanged.wait_for(lLock, std::chrono::milliseconds(aTimeoutMs),
                                          [&] { return mImpl->mState == aState && mImpl->mSettled; });
+}
+
+int Simulator::arrivals() const
+{
+    std::lock_guard<std::mutex> lLock(mImpl->mMutex);
+    return mImpl->mArrivals;
+}
+
+bool Simulator::waitForArrivals(int aCount, int aTimeoutMs) const
+{
+    std::unique_lock<std::mutex> lLock(mImpl->mMutex);
+    return mImpl->mStateChanged.wait_for(lLock, std::chrono::milliseconds(aTimeoutMs),
+                                         [&] { return mImpl->mArrivals >= aCount && mImpl->mSettled; });
 }
 
 std::string Simulator::hidInterfaceName() const

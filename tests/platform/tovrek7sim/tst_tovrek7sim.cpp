@@ -1,5 +1,8 @@
 // The simulated instrument, driven over the bus the way the link library drives the real one.
 #include "sim_host.h"
+
+#include <dbt.h>
+#include <usbiodef.h>
 #include "tovrek7sim/simulator.h"
 #include "usb_bus/usb_bus.h"
 
@@ -16,7 +19,34 @@ using Tovrek7Sim::Options;
 using Tovrek7Sim::Simulator;
 using Tovrek7Sim::State;
 
-Q_DECLARE_METATYPE(std::vector<std::string>)
+namespace {
+
+// Device notices as the detector's window sees them: change and the name's identity part.
+std::vector<std::pair<WPARAM, std::wstring>> gNotices;
+
+LRESULT CALLBACK noticeProcedure(HWND aWindow, UINT aMessage, WPARAM aWParam, LPARAM aLParam)
+{
+    if (aMessage == WM_DEVICECHANGE && aLParam &&
+        reinterpret_cast<DEV_BROADCAST_HDR *>(aLParam)->dbch_devicetype == DBT_DEVTYP_DEVICEINTERFACE)
+        gNotices.emplace_back(aWParam, reinterpret_cast<DEV_BROADCAST_DEVICEINTERFACE_W *>(aLParam)->dbcc_name);
+    return DefWindowProcW(aWindow, aMessage, aWParam, aLParam);
+}
+
+// Dispatches until a notice of this change whose name holds aPattern was handled.
+bool waitForNotice(HWND aWindow, WPARAM aChange, const std::wstring &aPattern)
+{
+    MSG lMessage;
+    for (;;) {
+        for (const auto &[lChange, lName] : gNotices)
+            if (lChange == aChange && lName.find(aPattern) != std::wstring::npos)
+                return true;
+        if (GetMessageW(&lMessage, aWindow, 0, 0) <= 0)
+            return false;
+        DispatchMessageW(&lMessage);
+    }
+}
+
+} // namespace
 
 class TestTovrek7Sim : public QObject
 {
@@ -282,6 +312,49 @@ private slots:
         QVERIFY(lSimulator->waitForState(State::BootLoader, 60000));
         QCOMPARE(UsbBus::listInterfaces(mBus->path().toStdString(), ""),
                  std::vector<std::string>{"USB#VID_1CBE&PID_00FF#T7-0000001"});
+    }
+
+    void noticesFollowTheInstrumentIntoItsBootLoader()
+    {
+        gNotices.clear();
+        WNDCLASSEXW lClass{};
+        lClass.cbSize = sizeof lClass;
+        lClass.lpfnWndProc = noticeProcedure;
+        lClass.lpszClassName = L"TEST_SIM_NOTICES";
+        QVERIFY(RegisterClassExW(&lClass));
+        HWND lWindow = CreateWindowExW(0, L"TEST_SIM_NOTICES", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, NULL, NULL, NULL);
+        DEV_BROADCAST_DEVICEINTERFACE_W lFilter{};
+        lFilter.dbcc_size = sizeof lFilter;
+        lFilter.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
+        lFilter.dbcc_classguid = GUID_DEVINTERFACE_HID;
+        HDEVNOTIFY lHid = RegisterDeviceNotificationW(lWindow, &lFilter, 0);
+        lFilter.dbcc_classguid = GUID_DEVINTERFACE_USB_DEVICE;
+        HDEVNOTIFY lUsb = RegisterDeviceNotificationW(lWindow, &lFilter, 0);
+        QVERIFY(lWindow && lHid && lUsb);
+
+        Options lOptions;
+        lOptions.timeScale = 0.1;
+        auto lSimulator = startSimulator(lOptions);
+        QVERIFY(waitForNotice(lWindow, DBT_DEVICEARRIVAL, L"HID#VID_007B&PID_0141#"));
+        QVERIFY(waitForNotice(lWindow, DBT_DEVICEARRIVAL, L"USB#VID_007B&PID_0141#"));
+
+        SimHost lHost;
+        QCOMPARE(lHost.open(0x007B, 0x0141), DWORD(0));
+        QCOMPARE(lHost.send("REQUEST_FIRMWARE_UPDATE_ENTER "), DWORD(0));
+        QCOMPARE(lHost.receiveText(), std::string("RN_SUCCESS "));
+        QCOMPARE(lHost.receiveText(), std::string("error 1167")); // the pending read, as it leaves
+        QVERIFY(waitForNotice(lWindow, DBT_DEVICEREMOVECOMPLETE, L"HID#VID_007B&PID_0141#"));
+        QVERIFY(waitForNotice(lWindow, DBT_DEVICEREMOVECOMPLETE, L"USB#VID_007B&PID_0141#"));
+        QVERIFY(waitForNotice(lWindow, DBT_DEVICEARRIVAL, L"USB#VID_1CBE&PID_00FF#"));
+        // Windows' form of the name: the interface path with its class.
+        QVERIFY(std::any_of(gNotices.begin(), gNotices.end(), [](const auto &aNotice) {
+            return aNotice.second == L"\\\\?\\USB#VID_1CBE&PID_00FF#T7-0000001#{A5DCBF10-6530-11D2-901F-00C04FB951ED}";
+        }));
+
+        lSimulator.reset();
+        QVERIFY(UnregisterDeviceNotification(lHid) && UnregisterDeviceNotification(lUsb));
+        QVERIFY(DestroyWindow(lWindow));
+        QVERIFY(UnregisterClassW(L"TEST_SIM_NOTICES", NULL));
     }
 
     void programDocumentsItsOptionsAndLeavesTheBusOnSignals_data()
