@@ -8,6 +8,7 @@
 #include "usbiodef.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <set>
 #include <thread>
@@ -202,7 +203,9 @@ HANDLE openDevice(const std::string &aPath, DWORD aAccess, DWORD aFlags)
     auto lIt = std::find_if(lPresent.begin(), lPresent.end(), [&](const std::string &aName) {
         return aName.size() == lFile->name.size() &&
                std::equal(aName.begin(), aName.end(), lFile->name.begin(),
-                          [](char a, char b) { return std::toupper(a) == std::toupper(b); });
+                          [](char a, char b) {
+                              return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+                          });
     });
     if (lIt == lPresent.end() || !UsbBus::parseInterfaceName(*lIt, lFile->id)) {
         SetLastError(ERROR_FILE_NOT_FOUND);

@@ -35,7 +35,7 @@ struct Faults {
     uint32_t writeFailure = 0;        // Windows error code failing the host's write of the request
     bool unplugMidRequest = false;    // leaves the bus after the request (after the response when events follow)
     int replugAfterMs = -1;           // after such an unplug, comes back after this long (< 0: never)
-    // Device-wide:
+    // Device-wide (twoDevices and secondBootLoader take effect when it next appears on the bus):
     bool refuseOpen = false;          // read and write opens of the HID interface are refused
     bool twoDevices = false;          // a second, identical HID interface ("<serial>-2")
     bool secondBootLoader = false;    // a second boot loader ("<serial>-2") beside ours
