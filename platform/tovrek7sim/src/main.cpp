@@ -73,6 +73,7 @@ int main(int argc, char **argv)
         ("refuse-open", po::bool_switch(&lFaults.refuseOpen), "the HID interface cannot be opened for reading or writing")
         ("two-devices", po::bool_switch(&lFaults.twoDevices), "show a second, identical HID interface")
         ("second-boot-loader", po::bool_switch(&lFaults.secondBootLoader), "in the boot loader, show a second boot loader beside it")
+        ("foreign-dfu", po::bool_switch(&lFaults.foreignDfuDevice), "show another DFU device (vendor 0x1CBE, product 0x00FD) on the bus all the time")
         ("download-error", po::value(&lDownloadError), "make a firmware download fail: 'dnload' (DFU_ERR_DNLOAD_FAIL) or 'verify' (the flash is written wrong, so verification fails)")
         ("frequency-timeout", po::bool_switch(&lFaults.frequencyTimeout), "frequency tests end with E_FT_TIMEOUT after duration plus hold time");
 

@@ -374,7 +374,8 @@ private slots:
              {"--bus", "--vendor", "--serial", "--firmware-version", "--firmware-date", "--boot-loader", "--verbose",
               "--fault-request", "--no-response", "--garbage-response", "--event-before-response", "--error-response",
               "--unterminated-report", "--read-failure", "--write-failure", "--unplug-mid-request", "--refuse-open",
-              "--two-devices", "--second-boot-loader", "--download-error", "--frequency-timeout"})
+              "--two-devices", "--second-boot-loader", "--foreign-dfu", "--download-error", "--frequency-timeout",
+              "--replug-after", "--time-scale", "--make-image"})
             QVERIFY2(lText.contains(lOption), lOption);
 
         QProcess lProgram;

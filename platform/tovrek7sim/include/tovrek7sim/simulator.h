@@ -39,6 +39,7 @@ struct Faults {
     bool refuseOpen = false;          // read and write opens of the HID interface are refused
     bool twoDevices = false;          // a second, identical HID interface ("<serial>-2")
     bool secondBootLoader = false;    // a second boot loader ("<serial>-2") beside ours
+    bool foreignDfuDevice = false;    // another DFU device, product 0x00FD ("<serial>-F"), always present
     int32_t downloadError = 0;        // -12: the download fails; -14: flash is written wrong, so verify fails
     bool frequencyTimeout = false;    // a frequency test ends with E_FT_TIMEOUT, not E_FT_BUTTON
 };
