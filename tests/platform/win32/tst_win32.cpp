@@ -236,6 +236,24 @@ private slots:
         QVERIFY(!findDevicePath(0x007B, 0x0141).empty());
     }
 
+    void busFolderLongerThanASocketPathWorks()
+    {
+        // Unix socket paths end at 107 bytes; bus folders in build trees are often longer.
+        QString lFolder = mBus->path() + "/" + QString(60, 'f') + "/" + QString(60, 'g');
+        qputenv("TOVREK7_USB_BUS", lFolder.toLocal8Bit());
+        TestDevice lDevice(lFolder, hidName(0x007B, 0x0141, "LONG"));
+        QVERIFY(lDevice.plug());
+        std::string lPath = findDevicePath(0x007B, 0x0141);
+        QVERIFY(!lPath.empty());
+        HANDLE lWrite = CreateFileA(lPath.c_str(), GENERIC_WRITE, 3, NULL, OPEN_EXISTING, 0, NULL);
+        QVERIFY(lWrite != INVALID_HANDLE_VALUE);
+        std::vector<uint8_t> lReport = outputReport("x");
+        DWORD lWritten;
+        QVERIFY(WriteFile(lWrite, lReport.data(), 65, &lWritten, NULL));
+        QCOMPARE(lDevice.received().size(), size_t(1));
+        CloseHandle(lWrite);
+    }
+
     void detailIsAskedForItsSizeFirst()
     {
         TestDevice lDevice(mBus->path(), hidName(0x007B, 0x0141, "T7"));
