@@ -544,6 +544,9 @@ uint32_t Simulator::Impl::onHidOutput(const std::vector<uint8_t> &aData)
     std::vector<char> lText(mFrameBuffer, mFrameBuffer + lLength);
     lText.push_back(0);
     std::string lRequestText(lText.data(), lLength);
+    // The program may run for days: only the latest requests are kept.
+    if (mRequests.size() >= 20000)
+        mRequests.erase(mRequests.begin(), mRequests.begin() + 10000);
     mRequests.push_back(lRequestText);
     trace("<- " + lRequestText);
 

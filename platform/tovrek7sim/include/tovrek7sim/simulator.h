@@ -83,7 +83,7 @@ public:
     std::string firmwareVersion() const;
     void setFaults(const Faults &aFaults);
     Faults faults() const;
-    // The texts of the requests received, in order.
+    // The texts of the requests received, in order (the latest 10,000 at least).
     std::vector<std::string> requests() const;
     // Waits until the state is aState (true) or aTimeoutMs passed (false).
     bool waitForState(State aState, int aTimeoutMs) const;
