@@ -406,6 +406,57 @@ private slots:
         CloseHandle(lSecond);
     }
 
+    void pendingReadIsCancelledOnlyByItsOwnThread_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<uint>("result"); // of GetOverlappedResult without waiting
+        QTest::newRow("CancelIo on the reading thread") << "own" << 995u;
+        QTest::newRow("CancelIo on another thread") << "other" << 996u;
+        QTest::newRow("CancelIoEx on another thread") << "ex" << 995u;
+        QTest::newRow("the reading thread ends") << "exit" << 995u;
+    }
+    void pendingReadIsCancelledOnlyByItsOwnThread()
+    {
+        QFETCH(QString, how);
+        QFETCH(uint, result);
+        TestDevice lDevice(mBus->path(), hidName(0x007B, 0x0141, "T7"));
+        QVERIFY(lDevice.plug());
+        HANDLE lRead = CreateFileA(findDevicePath(0x007B, 0x0141).c_str(), GENERIC_READ, 3, NULL, OPEN_EXISTING,
+                                   FILE_FLAG_OVERLAPPED, NULL);
+        HANDLE lEvent = CreateEventW(NULL, TRUE, FALSE, NULL);
+        OVERLAPPED lOverlapped{};
+        lOverlapped.hEvent = lEvent;
+        uint8_t lInput[65];
+        std::promise<void> lIssued, lDone;
+        std::thread lReader([&] {
+            ReadFile(lRead, lInput, 65, NULL, &lOverlapped);
+            lIssued.set_value();
+            if (how == "own")
+                CancelIo(lRead);
+            if (how != "exit")
+                lDone.get_future().wait();
+        });
+        lIssued.get_future().wait();
+        if (how == "exit")
+            lReader.join();
+        else if (how == "other")
+            QVERIFY(CancelIo(lRead));
+        else if (how == "ex")
+            QVERIFY(CancelIoEx(lRead, &lOverlapped));
+        if (how == "own" || how == "ex" || how == "exit")
+            QCOMPARE(WaitForSingleObject(lEvent, INFINITE), DWORD(WAIT_OBJECT_0));
+        DWORD lBytes;
+        QVERIFY(!GetOverlappedResult(lRead, &lOverlapped, &lBytes, FALSE));
+        QCOMPARE(GetLastError(), DWORD(result));
+        if (how != "exit") {
+            lDone.set_value();
+            lReader.join();
+        }
+        CloseHandle(lRead); // cancels what is still pending
+        QCOMPARE(WaitForSingleObject(lEvent, INFINITE), DWORD(WAIT_OBJECT_0));
+        CloseHandle(lEvent);
+    }
+
     void unplugFailsThePendingReadWith1167()
     {
         auto lDevice = std::make_unique<TestDevice>(mBus->path(), hidName(0x007B, 0x0141, "T7"));
