@@ -7,6 +7,7 @@
 #include "usb_bus/usb_bus.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -52,6 +53,10 @@ public:
     // Ends the timer thread and leaves the bus: afterwards no other thread holds this object.
     void shutdown();
     bool plugAs(State aState, std::string *aError);
+    // A transition the instrument makes by itself (after an update request, a reset, a replug);
+    // none happens once stop() was called.
+    void transitTo(State aState);
+    std::atomic<bool> mStopped{false};
     void unplugAll();
 
     // Device threads
@@ -195,13 +200,25 @@ void Simulator::Impl::setState(State aState)
     mSettled = false;
 }
 
+void Simulator::Impl::transitTo(State aState)
+{
+    std::lock_guard<std::recursive_mutex> lPlugLock(mPlugMutex);
+    if (!mStopped)
+        plugAs(aState, nullptr);
+}
+
 bool Simulator::Impl::start(std::string *aError)
 {
+    mStopped = false;
     return plugAs(mOptions.startInBootLoader ? State::BootLoader : State::Running, aError);
 }
 
 void Simulator::Impl::stop()
 {
+    {
+        std::lock_guard<std::recursive_mutex> lPlugLock(mPlugMutex);
+        mStopped = true;
+    }
     {
         std::lock_guard<std::mutex> lLock(mTimerMutex);
         mTimers.clear();
@@ -520,7 +537,7 @@ void Simulator::Impl::promiseEvents(const SRequest &aRequest)
                     if (lImpl->mPlugGeneration != lGone)
                         return; // plugged or unplugged by hand meanwhile
                 }
-                lImpl->plugAs(State::BootLoader, nullptr);
+                lImpl->transitTo(State::BootLoader);
             });
         });
         break;
@@ -594,7 +611,7 @@ uint32_t Simulator::Impl::onHidOutput(const std::vector<uint8_t> &aData)
             if (lReplug >= 0)
                 lImpl->after(lImpl->scaled(lReplug), [lSelf] {
                     if (auto lImpl = lSelf.lock())
-                        lImpl->plugAs(State::Running, nullptr);
+                        lImpl->transitTo(State::Running);
                 });
         });
         return 0;
@@ -748,7 +765,7 @@ uint32_t Simulator::Impl::onBootLoaderOutput(Loader aWhich, const std::vector<ui
                     if (lImpl->mPlugGeneration != lGone)
                         return;
                 }
-                lImpl->plugAs(lNext, nullptr);
+                lImpl->transitTo(lNext);
             });
         });
         return 0;
@@ -784,6 +801,7 @@ void Simulator::unplug()
 
 bool Simulator::plug(std::string *aError)
 {
+    mImpl->mStopped = false;
     return mImpl->plugAs(State::Running, aError);
 }
 
