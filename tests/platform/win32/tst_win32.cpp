@@ -346,7 +346,7 @@ private slots:
         QVERIFY(!GetOverlappedResult(lRead, &lOverlapped, &lBytes, FALSE));
         QCOMPARE(GetLastError(), DWORD(ERROR_IO_INCOMPLETE));
 
-        // A second read cannot be issued over the pending one; the pending one gets the report.
+        // The read left pending by the time-out gets the report sent afterwards.
         lDevice.send("E_ILL_COMPLETE ");
         QCOMPARE(WaitForSingleObject(lEvent, INFINITE), DWORD(WAIT_OBJECT_0));
         QVERIFY(GetOverlappedResult(lRead, &lOverlapped, &lBytes, TRUE));
