@@ -106,9 +106,14 @@ int main(int argc, char **argv)
         for (size_t i = 0; i < lPayload.size(); ++i)
             lPayload[i] = static_cast<uint8_t>(i * 7 + 3);
         std::vector<uint8_t> lImage = LmdfuImage::makeImage(lImageVersion, lPayload);
+        if (lImage.empty()) {
+            std::cerr << "tovrek7_sim: '" << lImageVersion
+                      << "' cannot be a firmware version (1 to 20 printable characters, no blank)\n";
+            return 1;
+        }
         std::ofstream lOut(lImageFile, std::ios::binary);
-        if (lImage.empty() || !lOut.write(reinterpret_cast<const char *>(lImage.data()), std::streamsize(lImage.size()))) {
-            std::cerr << "tovrek7_sim: cannot write an image of version '" << lImageVersion << "' to " << lImageFile << "\n";
+        if (!lOut.write(reinterpret_cast<const char *>(lImage.data()), std::streamsize(lImage.size()))) {
+            std::cerr << "tovrek7_sim: cannot write " << lImageFile << "\n";
             return 1;
         }
         return 0;

@@ -6,6 +6,7 @@
 #include "tovrek7sim/simulator.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -168,6 +169,37 @@ private slots:
         QVERIFY(LmdfuImage::makeImage("1.0 beta", payload(4)).empty());
         QVERIFY(LmdfuImage::makeImage("123456789012345678901", payload(4)).empty());
         QVERIFY(!LmdfuImage::makeImage("12345678901234567890", payload(4)).empty());
+    }
+
+    void programWritesImagesTheLibraryAccepts_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("plain version") << "2.0.0" << 0;
+        QTest::newRow("twenty characters") << "1.0.0-rc.1+build.777" << 0;
+        QTest::newRow("blank inside") << "2.0 beta" << 1;
+    }
+    void programWritesImagesTheLibraryAccepts()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, exitCode);
+        QTemporaryDir lFolder;
+        QString lFile = lFolder.path() + "/tovrek7.bin";
+        QProcess lProgram;
+        lProgram.start(TOVREK7_SIM_PROGRAM, {"--make-image", lFile, "--image-version", version});
+        QVERIFY(lProgram.waitForFinished(-1));
+        QCOMPARE(lProgram.exitCode(), exitCode);
+        QFile lImage(lFile);
+        if (exitCode != 0) {
+            QVERIFY(!lImage.exists());
+            return;
+        }
+        QVERIFY(lImage.open(QIODevice::ReadOnly));
+        QByteArray lBytes = lImage.readAll();
+        std::string lVersion;
+        QVERIFY(LmdfuImage::parseImage(reinterpret_cast<const uint8_t *>(lBytes.constData()), size_t(lBytes.size()), &lVersion));
+        QCOMPARE(QString::fromStdString(lVersion), version);
+        QVERIFY(mDfu.isValidImage(reinterpret_cast<const unsigned char *>(lBytes.constData()), uint32_t(lBytes.size())));
     }
 
     void downloadChangesTheVersionTheInstrumentReports()
