@@ -71,7 +71,10 @@ function(fv_add_test)
   endif()
   if(FV_SANITIZE STREQUAL "thread")
     # Qt is not built with ThreadSanitizer: see tests/tsan.supp for what that hides.
-    list(APPEND env "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+    # Accesses made inside Qt are left out; ours are all checked.
+    list(APPEND env "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
+  elseif(FV_SANITIZE STREQUAL "address")
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()
