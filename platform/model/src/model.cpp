@@ -259,7 +259,12 @@ void ModelPrivate::notifyMPTest(MPTestEvent::Hint aHint, bool aIsCentre)
 
 void ModelPrivate::postInstrumentState(int aState)
 {
-    events.post([aState] { Instrument::instance()->setState(aState); });
+    pendingInstrumentState = aState;
+    events.post([this, aState] {
+        Instrument::instance()->setState(aState);
+        int lExpected = aState;
+        pendingInstrumentState.compare_exchange_strong(lExpected, -1);
+    });
 }
 
 int ModelPrivate::createOrCheckSchema()

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -65,6 +66,9 @@ public:
     Patient patientUnderTest;
     Eye eyeUnderTest = EyeRight;
     ErrorCode injectedFailure = 0;
+    // The instrument state the model has posted but its event thread has not applied yet
+    // (-1: none), so that a test may start again as soon as the previous one has finished.
+    std::atomic<int> pendingInstrumentState{-1};
 };
 
 } // namespace Veskar

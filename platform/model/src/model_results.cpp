@@ -19,7 +19,8 @@ namespace {
 
 QString pointsText(const std::vector<Point> &aPoints)
 {
-    QString lText;
+    // Empty, not null: a null text would be bound as SQL NULL.
+    QString lText = QStringLiteral("");
     for (const Point &lPoint : aPoints) {
         if (!lText.isEmpty())
             lText += QLatin1Char(';');
@@ -326,7 +327,9 @@ int Model::startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral)
     if (!d->hasPatientUnderTest || aPatientId != d->patientUnderTest.pId() || (aEye != EyeLeft && aEye != EyeRight))
         return ErrorCodes::InvalidArgument;
     Instrument *lInstrument = Instrument::instance();
-    if (lInstrument->state() != Instrument::Ready || (d->sequence && d->sequence->isRunning()))
+    const int lPending = d->pendingInstrumentState;
+    const int lState = lPending >= 0 ? lPending : lInstrument->state();
+    if (lState != Instrument::Ready || (d->sequence && d->sequence->isRunning()))
         return ErrorCodes::WrongState;
     if (d->sequence && d->sequence->thread() != QThread::currentThread())
         d->sequence.reset();
