@@ -53,6 +53,9 @@ public:
     void postInstrumentState(int aState);
 
     int createOrCheckSchema();
+    // Age of the lens of the patient under test: years since an intra-ocular lens was fitted,
+    // else the patient's age; 50 when neither is known.
+    int eyeAge(Eye aEye) const;
     int loadTestCounts(std::vector<Patient> &aPatients);
     int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults);
 

@@ -302,14 +302,21 @@ private slots:
         }
         MPTestDriver::waitForEvents();
         RecordingListeners lListeners;
+        // Points picked on the curves far above both minima (the observer's minima lie near 5
+        // and 6), so the calculation takes them as they are: MP = (10.0 - 8.0) * 0.24 = 0.48.
         const ResultData *lData = mModel->getCurrentResult()->getResultData(EyeRight);
-        const double lPeripheral = lData->minimumPeripheralPoint().blueIntensity();
-        QCOMPARE(mModel->setGraphEstimatedMPValue(Point(lPeripheral + 2.0, 30.0), true), 0);
-        QCOMPARE(mModel->getCurrentResult()->centreGraphEstimatedBlueIntensity(), lPeripheral + 2.0);
+        const Point lPeripheral(8.0, mModel->calculatedPeripheralFrequency(*lData, 8.0));
+        const Point lCentre(10.0, mModel->calculatedCentreFrequency(*lData, 10.0));
+        QVERIFY(lPeripheral.frequency() > lData->minimumPeripheralPoint().frequency() + 3.0);
+        QVERIFY(lCentre.frequency() > lData->minimumCentrePoint().frequency() + 3.0);
+        QCOMPARE(mModel->setGraphEstimatedMPValue(lPeripheral, false), 0);
+        QCOMPARE(mModel->setGraphEstimatedMPValue(lCentre, true), 0);
+        QCOMPARE(mModel->getCurrentResult()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(mModel->getCurrentResult()->peripheralGraphEstimatedBlueIntensity(), 8.0);
         double lValue = 0;
         ConfidenceLevel lLevel = ConfidenceNotMeasured;
         QCOMPARE(int(mModel->getAppropriateMPValue(EyeRight, *mModel->getCurrentResult(), lValue, lLevel)), 2);
-        QCOMPARE(lValue, 2.0 * 0.24);
+        QCOMPARE(lValue, 0.48);
         QVERIFY(lListeners.take().empty());
     }
 };
