@@ -500,6 +500,14 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                     return ErrorCodes::Failed;
                 lDataIds[lEye == EyeRight ? 1 : 0] = aQuery.value(0).toLongLong();
             }
+            // The search lists the counts of thousands of patients at once, so they are kept
+            // with the patient and change with the result, in the same transaction.
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE patients SET tests_left = tests_left + ?, tests_right = tests_right + ?"
+                                         " WHERE patient_id = ?"),
+                          {lDataIds[0] > 0 ? 1 : 0, lDataIds[1] > 0 ? 1 : 0, qlonglong(lCurrent.patientId())}},
+                         aError))
+                return ErrorCodes::Failed;
             return 0;
         },
         {DatabaseChangeEvent::ResultsChanged});
