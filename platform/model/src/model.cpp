@@ -315,7 +315,7 @@ void ModelPrivate::postInstrumentState(int aState)
 {
     pendingInstrumentState = aState;
     events.post([this, aState] {
-        Instrument::instance()->setState(aState);
+        Instrument::applyState(aState);
         int lExpected = aState;
         pendingInstrumentState.compare_exchange_strong(lExpected, -1);
     });
