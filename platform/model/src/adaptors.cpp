@@ -89,6 +89,11 @@ int PatientAdaptor::fromRow(const std::vector<std::string> &aRow, Patient &aPati
     lPatient.setVegetablePortionsPerDay(static_cast<int>(lReader.integer(30, -1)));
     lPatient.setAMDFamilyHistory(static_cast<Answer>(lReader.integer(31)));
     lPatient.setEyeColour(static_cast<EyeColour>(lReader.integer(32)));
+    // After the folded search copies (33 to 35) come the test counts.
+    if (aRow.size() >= 38) {
+        lPatient.setNumberOfTests(EyeLeft, static_cast<int>(lReader.integer(36)));
+        lPatient.setNumberOfTests(EyeRight, static_cast<int>(lReader.integer(37)));
+    }
     if (!lReader.ok())
         return 1;
     aPatient = lPatient;

@@ -303,6 +303,15 @@ private slots:
         QVERIFY(lNone.empty());
         Dosage lOrphan;
         QVERIFY(mModel->addThisDosage(lOrphan, "op") != 0);
+        // A write the database refuses is rolled back, and the attempt is in the trail with the
+        // database's answer.
+        lOrphan.setPatientId(lPatient.pId() + 1000);
+        QCOMPARE(mModel->addThisDosage(lOrphan, "op"), 1);
+        lDosages.clear();
+        QCOMPARE(mModel->getDosagesFromThisPatient(lPatient, lDosages), 0);
+        QCOMPARE(lDosages.size(), std::size_t(2));
+        const QString lLast = auditRows(lDb).last();
+        QVERIFY2(lLast.startsWith(QString("op|Add dosage for patient %1|Failed: ").arg(lPatient.pId() + 1000)), qPrintable(lLast));
     }
 
     void operatorsAreAddedRenamedAndActivatedByIdWithAnAuditEach()

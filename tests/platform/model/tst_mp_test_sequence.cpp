@@ -255,6 +255,9 @@ private slots:
         QCOMPARE(mModel->getPatient(lCounted), 0);
         QCOMPARE(lCounted.numberOfTests(EyeRight), 1);
         QCOMPARE(lCounted.numberOfTests(EyeLeft), 0);
+        std::vector<Patient> lAll;
+        QCOMPARE(mModel->getAll(lAll), 0);
+        QCOMPARE(lAll.at(0).numberOfTests(EyeRight), 1);
 
         // A second test of the left eye is stored after the first.
         QCOMPARE(mModel->startMPTest(mPatient.pId(), EyeLeft, true), 0);
