@@ -117,15 +117,15 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "bench_model: could not prepare %d patients\n", gPatients);
         return 1;
     }
-    // The server's own share of the fragment search, for comparison with the figures below.
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    // The server's own share of the fragment search, for comparison with the figures above.
     QSqlQuery lExplain(lDb.connection());
     if (lExplain.exec("EXPLAIN (ANALYZE) SELECT * FROM patients WHERE family_folded LIKE '%an%'"
                       " ORDER BY family_folded, given_folded, patient_id")) {
         while (lExplain.next())
             std::fprintf(stderr, "server: %s\n", qPrintable(lExplain.value(0).toString()));
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;
 }

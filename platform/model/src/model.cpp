@@ -25,7 +25,10 @@ const char *const gSchema[] = {
     " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
     " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
     " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '')",
-    "CREATE TABLE patients (patient_id bigserial PRIMARY KEY, title text NOT NULL DEFAULT '',"
+    // The search reads the case-folded copies of every row, so they come first: the server
+    // then finds them without walking the rest of the row.
+    "CREATE TABLE patients (patient_id bigserial PRIMARY KEY, family_folded text NOT NULL DEFAULT '',"
+    " given_folded text NOT NULL DEFAULT '', reference_folded text NOT NULL DEFAULT '', title text NOT NULL DEFAULT '',"
     " given_name text NOT NULL DEFAULT '', family_name text NOT NULL DEFAULT '', sex integer NOT NULL DEFAULT 0,"
     " birth_year integer NOT NULL DEFAULT 0, birth_month integer NOT NULL DEFAULT 0, birth_day integer NOT NULL DEFAULT 0,"
     " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
@@ -38,9 +41,7 @@ const char *const gSchema[] = {
     " height double precision NOT NULL DEFAULT 0, fags_per_day integer NOT NULL DEFAULT -1,"
     " alcohol_per_week integer NOT NULL DEFAULT -1, vegetable_portions_per_day integer NOT NULL DEFAULT -1,"
     " amd_family_history integer NOT NULL DEFAULT 0, eye_colour integer NOT NULL DEFAULT 0,"
-    " given_folded text NOT NULL DEFAULT '', family_folded text NOT NULL DEFAULT '',"
-    " reference_folded text NOT NULL DEFAULT '', tests_left integer NOT NULL DEFAULT 0,"
-    " tests_right integer NOT NULL DEFAULT 0)",
+    " tests_left integer NOT NULL DEFAULT 0, tests_right integer NOT NULL DEFAULT 0)",
     "CREATE INDEX patients_family_birth ON patients (family_folded, birth_year, birth_month, birth_day)",
     "CREATE TABLE dosages (dosage_id bigserial PRIMARY KEY,"
     " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, description text NOT NULL DEFAULT '',"
@@ -99,12 +100,14 @@ const char *const gPatientColumns =
     " eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
     " vegetable_portions_per_day, amd_family_history, eye_colour, given_folded, family_folded, reference_folded";
 
-// What a search reads: every field of the record and the test counts, not the folded copies.
+// What a search reads: every field of the record, the test counts and the folded names to
+// sort by.
 const char *const gPatientSelect =
     "SELECT patient_id, title, given_name, family_name, sex, birth_year, birth_month, birth_day, address_line1,"
     " address_line2, city, province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes,"
     " iol_left, iol_right, eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
-    " vegetable_portions_per_day, amd_family_history, eye_colour, tests_left, tests_right FROM patients";
+    " vegetable_portions_per_day, amd_family_history, eye_colour, tests_left, tests_right, family_folded,"
+    " given_folded FROM patients";
 
 std::string textAt(const QSqlQuery &aQuery, int aColumn)
 {
@@ -439,16 +442,11 @@ int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, 
             lStatement.values << containsPattern(folded(*lFragment.second));
         }
     }
-    lStatement.sql += QStringLiteral(" ORDER BY family_folded, given_folded, patient_id");
-    std::vector<Patient> lFound;
-    const int lResult = d->selectPatients(lStatement, lFound);
-    if (lResult != 0)
-        return lResult;
-    aPatients.insert(aPatients.end(), lFound.begin(), lFound.end());
-    return 0;
+    // Sorted here rather than by the server, which would have to sort the whole wide rows.
+    return d->selectPatients(lStatement, aPatients, true);
 }
 
-int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients)
+int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted)
 {
     QSqlDatabase lDb = database();
     if (!lDb.isOpen())
@@ -458,9 +456,50 @@ int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patien
     QString lError;
     if (!exec(lQuery, aStatement, lError))
         return failureCode(lQuery, lDb);
-    aPatients.reserve(static_cast<std::size_t>(std::max(0, lQuery.size())));
-    while (lQuery.next())
+    struct Key
+    {
+        std::string family;
+        std::string given;
+        int64_t id;
+        std::size_t index;
+    };
+    // Read straight into the caller's vector: each patient is large, so it is moved as little
+    // as possible.
+    const std::size_t lFirst = aPatients.size();
+    std::vector<Key> lKeys;
+    while (lQuery.next()) {
         aPatients.push_back(readPatient(lQuery));
+        if (aSorted)
+            lKeys.push_back({textAt(lQuery, 35), textAt(lQuery, 36), aPatients.back().pId(), aPatients.size() - 1});
+    }
+    if (!aSorted)
+        return 0;
+    // UTF-8 compares by code point, as the server's C collation would.
+    std::sort(lKeys.begin(), lKeys.end(), [](const Key &aFirst, const Key &aSecond) {
+        if (aFirst.family != aSecond.family)
+            return aFirst.family < aSecond.family;
+        if (aFirst.given != aSecond.given)
+            return aFirst.given < aSecond.given;
+        return aFirst.id < aSecond.id;
+    });
+    // Position k takes the patient read at lKeys[k].index: follow each cycle once.
+    std::vector<bool> lPlaced(lKeys.size(), false);
+    for (std::size_t lStart = 0; lStart < lKeys.size(); ++lStart) {
+        if (lPlaced[lStart])
+            continue;
+        Patient lHeld = std::move(aPatients[lFirst + lStart]);
+        std::size_t lTo = lStart;
+        for (;;) {
+            lPlaced[lTo] = true;
+            const std::size_t lFrom = lKeys[lTo].index - lFirst;
+            if (lFrom == lStart) {
+                aPatients[lFirst + lTo] = std::move(lHeld);
+                break;
+            }
+            aPatients[lFirst + lTo] = std::move(aPatients[lFirst + lFrom]);
+            lTo = lFrom;
+        }
+    }
     return 0;
 }
 

@@ -56,8 +56,9 @@ public:
     // Age of the lens of the patient under test: years since an intra-ocular lens was fitted,
     // else the patient's age; 50 when neither is known.
     int eyeAge(Eye aEye) const;
-    // Appends the patients a query of the search's column list gives.
-    int selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients);
+    // Appends the patients a query of the search's column list gives; aSorted: by folded
+    // family name, folded given name and id.
+    int selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted = false);
     int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults);
 
     Model *q;
