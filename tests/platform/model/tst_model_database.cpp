@@ -351,6 +351,16 @@ private slots:
         Practice lEdited;
         lEdited.setName("Eye Care & Co");
         Address lAddress;
+        lAddress.setAddressLine1("1 O'Connell St; \"rear\"");
+        lAddress.setAddressLine2("line\ntwo");
+        lAddress.setCity("Zürich");
+        lAddress.setProvince("ZH");
+        lAddress.setZip("8001");
+        lAddress.setCountry("Schweiz");
+        lAddress.setTelephone("+41 44 000 00 00");
+        lAddress.setMobile("079");
+        lAddress.setFax("044");
+        lAddress.setEmail("a%b_c@example.org");
         lAddress.setWebsite("https://example.org/?a=1&b='2'");
         lEdited.setAddress(lAddress);
         QCOMPARE(mModel->editThePractice(lEdited, "admin"), 0);
