@@ -28,9 +28,13 @@ class ModelPrivate;
 class MPTestDriver;
 
 // The practice's data in PostgreSQL and the running of an MP test. One object for the whole
-// program, never deleted. Operations may be called from any thread; a database session is
-// opened per calling thread. Listeners are called on the model's own event thread, after the
-// change they report has been committed, never from inside an operation.
+// program, never deleted. Database operations may be called from any thread (each thread gets
+// a session of its own); the MP test and its current result belong to the thread that starts
+// the test, the GUI thread in the program. Listeners are called on the model's own event
+// thread, after the change they report has been committed, never from inside an operation. A
+// listener set's lock is held while its listeners are called, so that once erase() returns the
+// listener is never called again; a handler must therefore only hand the event on (a queued
+// signal), never wait for the thread that erases.
 class Model
 {
 public:
