@@ -72,10 +72,15 @@ bool fill(QSqlDatabase aDb)
     return lQuery.exec("VACUUM ANALYZE patients");
 }
 
+// Two two-letter fragments; each matches about an eighth of the patients (the counter shows
+// how many), and the time grows with the number listed.
+const char *const gFragments[] = {"an", "ku"};
+
 void findByFragment(benchmark::State &aState)
 {
     Patient lProbe;
-    lProbe.setName(Name("an", ""));
+    lProbe.setName(Name(gFragments[aState.range(0)], ""));
+    aState.SetLabel(gFragments[aState.range(0)]);
     std::size_t lFound = 0;
     for (auto _ : aState) {
         std::vector<Patient> lPatients;
@@ -101,7 +106,7 @@ void findBySurnameAndBirth(benchmark::State &aState)
 
 } // namespace
 
-BENCHMARK(findByFragment)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)->ReportAggregatesOnly(true);
+BENCHMARK(findByFragment)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)->ReportAggregatesOnly(true);
 BENCHMARK(findBySurnameAndBirth)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(21)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
