@@ -1,13 +1,19 @@
-// Placeholder until the application shell is built: an empty main window.
+#include "single_instance_guard.h"
+#include "style_sheet.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
+    SingleInstanceGuard lGuard;
+    if (!lGuard.tryAcquire())
+        return 0;
+
     QApplication lApp(argc, argv);
+    Q_INIT_RESOURCE(ferovanii);
+    lApp.setStyleSheet(StyleSheet::read());
     QMainWindow lWindow;
-    lWindow.setWindowTitle(QStringLiteral("FerovanII"));
-    lWindow.resize(1024, 768);
     lWindow.show();
     return lApp.exec();
 }
