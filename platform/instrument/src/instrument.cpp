@@ -1,0 +1,108 @@
+#include "instrument/instrument.h"
+
+#include "logging/logging.h"
+
+#include <QSettings>
+
+namespace Veskar {
+
+namespace {
+
+std::mutex gInstanceMutex;
+Instrument *gInstance = nullptr;
+
+bool startsDisconnected()
+{
+    const QByteArray lValue = qgetenv("FV_INSTRUMENT_DISCONNECTED");
+    return !lValue.isEmpty() && lValue != "0";
+}
+
+} // namespace
+
+Instrument *Instrument::instance()
+{
+    std::lock_guard<std::mutex> lLock(gInstanceMutex);
+    if (gInstance == nullptr)
+        gInstance = new Instrument();
+    return gInstance;
+}
+
+LogPerComponent &Instrument::logPerComponent()
+{
+    static LogPerComponent lLog;
+    return lLog;
+}
+
+Instrument::Instrument() : mState(startsDisconnected() ? Disconnected : Ready)
+{
+    const QSettings lSettings(QStringLiteral("Corlith"), QStringLiteral("FerovanII"));
+    mSerialNumber = lSettings.value(QStringLiteral("instrument/serialNumber"), QStringLiteral("T7-100001")).toString().toStdString();
+}
+
+Instrument::~Instrument()
+{
+    std::lock_guard<std::mutex> lLock(gInstanceMutex);
+    if (gInstance == this)
+        gInstance = nullptr;
+}
+
+int Instrument::state()
+{
+    return mState.load();
+}
+
+std::string Instrument::serialNumber()
+{
+    std::lock_guard<std::mutex> lLock(mMutex);
+    return mSerialNumber;
+}
+
+void Instrument::addListener(EventListener<InstrumentStateEvent> *aListener)
+{
+    if (aListener != nullptr)
+        mListeners.insert(aListener);
+}
+
+void Instrument::removeListener(EventListener<InstrumentStateEvent> *aListener)
+{
+    mListeners.erase(aListener);
+}
+
+int Instrument::abortTest()
+{
+    std::function<int()> lHandler;
+    {
+        std::lock_guard<std::mutex> lLock(mMutex);
+        lHandler = mAbortHandler;
+    }
+    if (!lHandler)
+        return 1;
+    return lHandler();
+}
+
+void Instrument::setState(int aState)
+{
+    if (aState < Disconnected || aState > RequiresReset)
+        return;
+    if (mState.exchange(aState) == aState)
+        return;
+    Logging::log(logPerComponent().info, "Instrument: state ", aState);
+    mListeners.forEach([](EventListener<InstrumentStateEvent> *aListener) {
+        InstrumentStateEvent lEvent;
+        aListener->changeEventHandler(lEvent);
+    });
+}
+
+void Instrument::setSerialNumber(const std::string &aSerial)
+{
+    std::lock_guard<std::mutex> lLock(mMutex);
+    mSerialNumber = aSerial;
+}
+
+void Instrument::setAbortHandler(std::function<int()> aHandler)
+{
+    std::lock_guard<std::mutex> lLock(mMutex);
+    mAbortHandler = std::move(aHandler);
+}
+
+} // namespace Veskar

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QSqlDatabase>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Veskar {
+
+typedef std::vector<std::vector<std::string>> DbRows;
+
+// The model's connection to its PostgreSQL database. Each thread that uses it gets a session
+// of its own, opened from the same parameters.
+class DbConnection
+{
+public:
+    explicit DbConnection(const std::string &aConnectionName);
+    virtual ~DbConnection();
+    DbConnection(const DbConnection &) = delete;
+    DbConnection &operator=(const DbConnection &) = delete;
+
+    // Rows of a table (a plain identifier: letters, digits, underscores). 0 on success; any
+    // other value is an error and aCount is not to be used.
+    virtual int countRows(const std::string &aTable, int64_t &aCount);
+    // Runs one SQL statement and appends its rows as UTF-8 texts (NULL as empty text, booleans
+    // as "1"/"0", timestamps as "yyyy-MM-dd hh:mm:ss", dates as "yyyy-MM-dd"). Only for SQL
+    // built from constants and numbers: outside text goes through the model's operations,
+    // which bind it. 0 on success.
+    virtual int runQuery(const std::string &aSql, std::vector<std::vector<std::string>> &aRows);
+
+    // The name the QtSql connections of this object start with.
+    const std::string &connectionName() const { return mConnectionName; }
+    // True when a session of the calling thread is open or can be opened.
+    bool isOpen();
+    // The calling thread's session, opened (or reopened after a lost connection) on demand;
+    // check isOpen() on it.
+    QSqlDatabase database();
+    // Closes the calling thread's session after a connection failure, so the next use reopens.
+    void dropSession();
+    // Closes and forgets every session (before a restore and when the model reopens).
+    void closeAll();
+
+private:
+    QString sessionName() const;
+
+    std::string mConnectionName;
+};
+
+} // namespace Veskar

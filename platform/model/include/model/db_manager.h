@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/adaptors.h"
+#include "model/db_connection.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Veskar {
+
+// Owns the connection and the small helpers that turn names, numbers and rows into SQL text
+// and records.
+class DbManager
+{
+public:
+    DbManager();
+    ~DbManager();
+    DbManager(const DbManager &) = delete;
+    DbManager &operator=(const DbManager &) = delete;
+
+    // Null until Model::initialise has opened the database.
+    DbConnection *connection = nullptr;
+
+    // A table name as SQL text: unchanged when it is a plain lower-case identifier, else in
+    // double quotes with embedded quotes doubled.
+    std::string setDbTableName(const std::string &aTableName) const;
+    // A 64-bit number as SQL text (decimal).
+    std::string setDbFormatField(int64_t aValue) const;
+
+    // Appends one record per row; 0 when every row converted, else the first failure's code
+    // (the records before it are kept).
+    template <class T>
+    int formatEntries(const std::vector<std::vector<std::string>> &aRows, std::vector<T> &aEntries) const
+    {
+        for (const std::vector<std::string> &lRow : aRows) {
+            T lEntry;
+            const int lResult = AdaptorOf<T>::type::fromRow(lRow, lEntry);
+            if (lResult != 0)
+                return lResult;
+            aEntries.push_back(lEntry);
+        }
+        return 0;
+    }
+};
+
+} // namespace Veskar

@@ -1,0 +1,226 @@
+#pragma once
+
+#include "event_listener.h"
+#include "instrument/e_date.h"
+#include "instrument/listener_set.h"
+#include "logging/log_per_component.h"
+#include "logging/logging.h"
+#include "model/adaptors.h"
+#include "model/audit.h"
+#include "model/database_change_event.h"
+#include "model/db_manager.h"
+#include "model/dosage.h"
+#include "model/model_types.h"
+#include "model/mp_test_event.h"
+#include "model/operator.h"
+#include "model/patient.h"
+#include "model/practice.h"
+#include "model/result.h"
+#include "tessel/point.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Veskar {
+
+class ModelPrivate;
+class MPTestDriver;
+
+// The practice's data in PostgreSQL and the running of an MP test. One object for the whole
+// program, never deleted. Operations may be called from any thread; a database session is
+// opened per calling thread. Listeners are called on the model's own event thread, after the
+// change they report has been committed, never from inside an operation.
+class Model
+{
+public:
+    static Model *instance();
+    static LogPerComponent &logPerComponent();
+
+    // Opens the database named by the libpq environment (PGHOST, PGPORT, PGUSER, PGDATABASE,
+    // else the settings "database/host", "database/port", "database/user", "database/name")
+    // and creates or upgrades the schema. 0 ready; 2 the database cannot be opened; 4 the
+    // schema could not be brought up to date; 11 a schema older than any this version can
+    // upgrade. May be called again, e.g. after the environment changed.
+    int initialise(bool aXpOr2003);
+
+    ListenerSet<EventListener<MPTestEvent>> mpTestListeners;
+    ListenerSet<EventListener<DatabaseChangeEvent>> databaseChangeListeners;
+    DbManager *dbManager;
+
+    // Reads one record by its identifier, or the newest row when the record has none.
+    template <class T>
+    int getEntry(T &aEntry);
+    // Appends every row of T's table (with aClause between the table name and the ';').
+    template <class T>
+    int getAll(const std::string &aClause, std::vector<T> &aEntries);
+    template <class T>
+    int getAll(std::vector<T> &aEntries)
+    {
+        return getAll(std::string(), aEntries);
+    }
+
+    // --- Patients ---
+    // aSurnameAndBirth false: patients whose given name, family name and medical reference
+    // contain the probe's texts (case-insensitive; an empty text matches all), by family
+    // name, given name, id. True: patients with the probe's family name (trimmed,
+    // case-insensitive) and date of birth. Appends to aPatients.
+    int findPatient(const std::string &aOperatorName, const Patient &aProbe, std::vector<Patient> &aPatients,
+                    bool aSurnameAndBirth);
+    // Fills the patient whose identifier is set, the test counts included. aWithoutCounts
+    // true leaves the counts at 0.
+    int getPatient(Patient &aPatient, bool aWithoutCounts = false);
+    // Stores a new patient and writes its identifier into aPatient.
+    int addThisPatient(Patient &aPatient, const std::string &aOperatorName);
+    // Overwrites the stored patient with aPatient's identifier.
+    int editThisPatient(Patient &aPatient, const std::string &aOperatorName);
+    // Appends the patient's dosages, oldest first.
+    int getDosagesFromThisPatient(const Patient &aPatient, std::vector<Dosage> &aDosages);
+    // Stores the dosage, stamped with the date and time of entry (written back into aDosage).
+    int addThisDosage(Dosage &aDosage, const std::string &aOperatorName);
+    int addThisDosage(const Dosage &aDosage, const std::string &aOperatorName);
+
+    // --- Operators and practice ---
+    // Stores a new operator and writes its identifier into aOperator.
+    int addThisOperator(Operator &aOperator, const std::string &aAuthor);
+    int renameOperator(const std::string &aOldName, const std::string &aNewName, int64_t aId);
+    int activateOperator(const std::string &aName, bool aActive, int64_t aId);
+    int addThePractice(Practice &aPractice, const std::string &aAuthor);
+    // Updates the current (newest) practice record and writes its identifier into aPractice;
+    // with no practice stored yet it adds one.
+    int editThePractice(Practice &aPractice, const std::string &aAuthor);
+
+    // --- Results ---
+    // Appends the stored results (both eyes' data loaded) dated between the two days, both
+    // included; a 0/0/0 date is an open end. Oldest first (date, time, id). An operator
+    // without an identifier gives every operator's results.
+    int getAllResultsBetweenDates(const Patient &aPatient, const EDate &aStart, const EDate &aEnd,
+                                  std::vector<Result> &aResults);
+    int getAllResultsBetweenDates(const Operator &aOperator, const EDate &aStart, const EDate &aEnd,
+                                  std::vector<Result> &aResults);
+    // Reloads both eyes' data of a stored result from the database.
+    int loadResultData(Result &aResult);
+    // The eye's MP value from that source with two decimals ('.' always); aHigh above 0.9,
+    // aNone when there is no value.
+    std::string getMpValueString(MPValueSource aSource, const Result *aResult, Eye aEye, const std::string &aHigh,
+                                 const std::string &aNone);
+    // Graph adjusted when set, else absolute when the eye has peripheral data, else
+    // estimated; aValue and aLevel get that value and the matching confidence level.
+    MPValueSource getAppropriateMPValue(Eye aEye, const Result &aResult, double &aValue, ConfidenceLevel &aLevel);
+    // The smoothed curve's frequency at that blue intensity; 0 outside it.
+    double calculatedCentreFrequency(const ResultData &aData, double aBlueIntensity);
+    double calculatedPeripheralFrequency(const ResultData &aData, double aBlueIntensity);
+    // Whether a graph adjustment may be made on a test with that level.
+    bool isConfidenceLevelAcceptable(ConfidenceLevel aLevel);
+
+    // --- The MP test ---
+    // Makes the patient the one under test and fills aPatient; a different patient gets a
+    // fresh current result.
+    int setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatient);
+    // Starts a central (or peripheral) test of that eye; 0 accepted, then the events follow
+    // from the model's thread. Refused (6) unless the instrument is ready and no test runs.
+    int startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral);
+    int pauseMPTest();
+    int unpauseMPTest();
+    bool isPausedMPTest();
+    // Stops a running test (hint 7, instrument back to ready); harmless without one.
+    int abortMPTest();
+    // The result being measured; the same object for the model's life. Null only before a
+    // patient was set under test.
+    Result *getCurrentResult();
+    void clearCurrentResult();
+    void clearCurrentResult(Eye aEye);
+    void clearCurrentResult(bool aCentral, Eye aEye);
+    // Stores the current result for the patient under test; 7 when it holds nothing.
+    int saveCurrentResultToDb(const std::string &aOperatorName);
+    // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
+    int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
+
+    // --- Export, backup and restore ---
+    // Writes every stored result as CSV (RFC 4180), one row per result and tested eye.
+    int exportDb(const std::string &aPath, const std::string &aOperatorName);
+    // 0 written; 5 not written because the folder is missing or the disk is full; 1 other.
+    int backupDb(const std::string &aAuthor, const std::string &aFilePath);
+    // 0 restored; 4 the file is not a backup of this system (nothing changed); 2 no
+    // connection; 1 the restore failed (nothing changed).
+    int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
+    // aChanged: the data changed since the last backup. 0 answered; 2 no connection.
+    int dirtyDatabase(bool &aChanged);
+    // The account the program runs under.
+    std::string systemUser();
+
+private:
+    Model();
+    ~Model();
+    Model(const Model &) = delete;
+    Model &operator=(const Model &) = delete;
+
+    friend class ModelPrivate;
+    friend class MPTestDriver;
+    std::unique_ptr<ModelPrivate> d;
+};
+
+template <class T>
+int Model::getEntry(T &aEntry)
+{
+    typedef typename AdaptorOf<T>::type Adaptor;
+    LogPerComponent &lLog = logPerComponent();
+    const std::string lTable = dbManager->setDbTableName(Adaptor::tableNameStr);
+    if (dbManager->connection == nullptr) {
+        Logging::log(6, "Model: Failed to get all entries. The database has not been initialised.");
+        Logging::log(lLog.error, "Model: Could not get " + lTable + " with primary_id: " + std::to_string(aEntry.pId()));
+        return 2;
+    }
+    std::string lSql;
+    if (aEntry.isValid())
+        lSql = "SELECT * FROM " + lTable + " WHERE " + Adaptor::pIdStr + " = " + dbManager->setDbFormatField(aEntry.pId()) + ";";
+    else
+        lSql = "SELECT * FROM " + lTable + " ORDER BY " + Adaptor::pIdStr + " desc limit 1;";
+
+    std::vector<std::vector<std::string>> lRows;
+    int lResult = dbManager->connection->runQuery(lSql, lRows);
+    if (lResult != 0) {
+        Logging::log(2, "Model: Failed to get all the entries");
+    } else {
+        Logging::log(6, "Model: Successfully got all the entries.");
+        std::vector<T> lEntries;
+        lResult = dbManager->formatEntries(lRows, lEntries);
+        if (lResult == 0)
+            for (const T &lEntry : lEntries)
+                aEntry = lEntry;
+    }
+    if (lResult != 0)
+        Logging::log(lLog.error, "Model: Could not get " + lTable + " with primary_id: " + std::to_string(aEntry.pId()));
+    else
+        Logging::log(lLog.info, "Model: Successfully got " + lTable + " primary_id: " + std::to_string(aEntry.pId()));
+    return lResult;
+}
+
+template <class T>
+int Model::getAll(const std::string &aClause, std::vector<T> &aEntries)
+{
+    typedef typename AdaptorOf<T>::type Adaptor;
+    LogPerComponent &lLog = logPerComponent();
+    const std::string lTable = dbManager->setDbTableName(Adaptor::tableNameStr);
+    int lResult = 0;
+    if (dbManager->connection == nullptr) {
+        Logging::log(6, "Model: Failed to get all entries. The database has not been initialised.");
+        lResult = 2;
+    } else {
+        std::vector<std::vector<std::string>> lRows;
+        lResult = dbManager->connection->runQuery("SELECT * FROM " + lTable + aClause + ";", lRows);
+        if (lResult != 0) {
+            Logging::log(2, "Model: Failed to get all the entries in the " + lTable + " table.");
+        } else {
+            Logging::log(6, "Model: Successfully got all the entries in the " + lTable + " table.");
+            lResult = dbManager->formatEntries(lRows, aEntries);
+        }
+    }
+    if (lResult != 0)
+        Logging::log(lLog.error, "Model: Could not get all the entries in " + lTable);
+    else
+        Logging::log(lLog.info, "Model: Successfully got all the entries in " + lTable);
+    return lResult;
+}
+
+} // namespace Veskar

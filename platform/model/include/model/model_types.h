@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Veskar {
+
+// Identifier of a stored patient; -1 while the patient is not stored.
+typedef int64_t FerovanPid;
+
+// Result of a model operation: 0 success, anything else an error code.
+typedef int ErrorCode;
+
+namespace ErrorCodes {
+constexpr ErrorCode Success = 0;
+constexpr ErrorCode Failed = 1;                  // the database refused or the query failed
+constexpr ErrorCode NoConnection = 2;            // not initialised, or the server is gone
+constexpr ErrorCode NotFound = 3;                // no stored record with that identifier
+constexpr ErrorCode InvalidArgument = 4;         // a record the operation cannot take
+constexpr ErrorCode NotWritten = 5;              // backup: nothing written (folder gone, disk full)
+constexpr ErrorCode WrongState = 6;              // test: not allowed in the current state
+constexpr ErrorCode NothingToSave = 7;           // the current result holds nothing to store
+} // namespace ErrorCodes
+
+// Codes of Model::initialise.
+namespace InitialiseCodes {
+constexpr int Success = 0;
+constexpr int CannotOpen = 2;
+constexpr int ImportProblems = 3;
+constexpr int ImportFailed = 4;
+constexpr int UnsupportedOldVersion = 11;
+} // namespace InitialiseCodes
+
+enum Sex
+{
+    SexUnknown = 0,
+    SexMale = 1,
+    SexFemale = 2
+};
+
+enum Answer
+{
+    AnswerUnknown = 0,
+    AnswerNo = 1,
+    AnswerYes = 2
+};
+
+enum Eye
+{
+    EyeLeft = 0,
+    EyeRight = 1
+};
+
+enum EyeColour
+{
+    EyeColourUnknown = 0,
+    EyeColourAmber = 1,
+    EyeColourBlue = 2,
+    EyeColourBrown = 3,
+    EyeColourGrey = 4,
+    EyeColourGreen = 5,
+    EyeColourHazel = 6,
+    EyeColourBlack = 7,
+    EyeColourOther = 10
+};
+
+enum MPValueSource
+{
+    MPValueEstimated = 0,
+    MPValueAbsolute = 1,
+    MPValueGraphAdjusted = 2
+};
+
+} // namespace Veskar
+
+#include "model/confidence_level.h"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace Veskar {
+
+// Someone who runs tests and edits records.
+class Operator
+{
+public:
+    Operator() = default;
+    explicit Operator(long long aId) : mPId(aId) {}
+    Operator(const std::string &aName, bool aActive) : mName(aName), mActive(aActive) {}
+
+    int64_t pId() const { return mPId; }
+    void setPId(int64_t aId) { mPId = aId; }
+    // True once the operator has an identifier.
+    bool isValid() const { return mPId > 0; }
+    const std::string &name() const { return mName; }
+    void setName(const std::string &aName) { mName = aName; }
+    bool active() const { return mActive; }
+    void setActive(bool aActive) { mActive = aActive; }
+
+    bool operator==(const Operator &aOther) const
+    {
+        return mPId == aOther.mPId && mName == aOther.mName && mActive == aOther.mActive;
+    }
+    bool operator!=(const Operator &aOther) const { return !(*this == aOther); }
+
+private:
+    int64_t mPId = -1;
+    std::string mName;
+    bool mActive = true;
+};
+
+} // namespace Veskar
