@@ -1,0 +1,699 @@
+#include "model/model.h"
+
+#include "model_private.h"
+#include "mp_test_sequence.h"
+#include "row_reader.h"
+#include "sql_text.h"
+
+#include "instrument/instrument.h"
+
+#include <QSqlError>
+#include <QSqlRecord>
+
+#include <map>
+
+namespace Veskar {
+
+namespace {
+
+const char *const gSchema[] = {
+    "CREATE TABLE fv_meta (schema_version integer NOT NULL, change_count bigint NOT NULL DEFAULT 0,"
+    " backup_count bigint NOT NULL DEFAULT 0)",
+    "CREATE TABLE operators (operator_id bigserial PRIMARY KEY, name text NOT NULL, active boolean NOT NULL DEFAULT true)",
+    "CREATE TABLE practices (practice_id bigserial PRIMARY KEY, name text NOT NULL DEFAULT '',"
+    " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
+    " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
+    " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
+    " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '')",
+    "CREATE TABLE patients (patient_id bigserial PRIMARY KEY, title text NOT NULL DEFAULT '',"
+    " given_name text NOT NULL DEFAULT '', family_name text NOT NULL DEFAULT '', sex integer NOT NULL DEFAULT 0,"
+    " birth_year integer NOT NULL DEFAULT 0, birth_month integer NOT NULL DEFAULT 0, birth_day integer NOT NULL DEFAULT 0,"
+    " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
+    " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
+    " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
+    " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '', medical_reference text NOT NULL DEFAULT '',"
+    " notes text NOT NULL DEFAULT '', iol_left boolean NOT NULL DEFAULT false, iol_right boolean NOT NULL DEFAULT false,"
+    " eye_age_left integer NOT NULL DEFAULT 0, eye_age_right integer NOT NULL DEFAULT 0,"
+    " diabetes integer NOT NULL DEFAULT 0, weight double precision NOT NULL DEFAULT 0,"
+    " height double precision NOT NULL DEFAULT 0, fags_per_day integer NOT NULL DEFAULT -1,"
+    " alcohol_per_week integer NOT NULL DEFAULT -1, vegetable_portions_per_day integer NOT NULL DEFAULT -1,"
+    " amd_family_history integer NOT NULL DEFAULT 0, eye_colour integer NOT NULL DEFAULT 0,"
+    " given_folded text NOT NULL DEFAULT '', family_folded text NOT NULL DEFAULT '',"
+    " reference_folded text NOT NULL DEFAULT '')",
+    "CREATE INDEX patients_family_birth ON patients (family_folded, birth_year, birth_month, birth_day)",
+    "CREATE TABLE dosages (dosage_id bigserial PRIMARY KEY,"
+    " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, description text NOT NULL DEFAULT '',"
+    " dosage double precision NOT NULL DEFAULT 0, times_per_day integer NOT NULL DEFAULT 1,"
+    " date_entry date NOT NULL, time_entry time(0) NOT NULL)",
+    "CREATE INDEX dosages_patient ON dosages (patient_id)",
+    "CREATE TABLE results (result_id bigserial PRIMARY KEY,"
+    " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, operator_id bigint,"
+    " date_entry date NOT NULL, time_entry time(0) NOT NULL, serial_number text NOT NULL DEFAULT '',"
+    " note text NOT NULL DEFAULT '', expert_mode boolean NOT NULL DEFAULT false,"
+    " centre_graph_bi double precision NOT NULL DEFAULT 0, peripheral_graph_bi double precision NOT NULL DEFAULT 0)",
+    "CREATE INDEX results_patient ON results (patient_id)",
+    "CREATE INDEX results_date ON results (date_entry, time_entry, result_id)",
+    "CREATE TABLE result_data (result_data_id bigserial PRIMARY KEY,"
+    " result_id bigint NOT NULL REFERENCES results ON DELETE CASCADE, eye integer NOT NULL,"
+    " centre_flicker text NOT NULL DEFAULT '', peripheral_flicker text NOT NULL DEFAULT '',"
+    " centre_raw text NOT NULL DEFAULT '', peripheral_raw text NOT NULL DEFAULT '',"
+    " centre_smooth text NOT NULL DEFAULT '', peripheral_smooth text NOT NULL DEFAULT '',"
+    " min_centre_bi double precision NOT NULL DEFAULT 0, min_centre_f double precision NOT NULL DEFAULT 0,"
+    " min_peripheral_bi double precision NOT NULL DEFAULT 0, min_peripheral_f double precision NOT NULL DEFAULT 0,"
+    " centre_flicker_adjustment double precision NOT NULL DEFAULT 0,"
+    " peripheral_flicker_adjustment double precision NOT NULL DEFAULT 0,"
+    " mp_estimated double precision, mp_absolute double precision, mp_graph double precision,"
+    " centre_confidence integer NOT NULL DEFAULT 2, peripheral_confidence integer NOT NULL DEFAULT 2,"
+    " grade integer NOT NULL DEFAULT 3, invalid_centre_points boolean NOT NULL DEFAULT false,"
+    " valid boolean NOT NULL DEFAULT true, UNIQUE (result_id, eye))",
+    "CREATE TABLE audit_log (audit_id bigserial PRIMARY KEY,"
+    " time timestamp(0) without time zone NOT NULL DEFAULT LOCALTIMESTAMP(0), value text NOT NULL DEFAULT '',"
+    " database_response text NOT NULL DEFAULT '', operator_name text NOT NULL DEFAULT '')",
+    // Every change of the practice's data counts, so that a backup can tell whether it is needed.
+    "CREATE FUNCTION fv_count_change() RETURNS trigger LANGUAGE plpgsql AS $$"
+    " BEGIN UPDATE fv_meta SET change_count = change_count + 1; RETURN NULL; END $$",
+    "CREATE TRIGGER operators_changed AFTER INSERT OR UPDATE OR DELETE ON operators FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER practices_changed AFTER INSERT OR UPDATE OR DELETE ON practices FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER patients_changed AFTER INSERT OR UPDATE OR DELETE ON patients FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER dosages_changed AFTER INSERT OR UPDATE OR DELETE ON dosages FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER results_changed AFTER INSERT OR UPDATE OR DELETE ON results FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "INSERT INTO fv_meta (schema_version, change_count, backup_count) VALUES (1, 0, 0)",
+};
+
+QVariant text(const std::string &aText)
+{
+    return QVariant(QString::fromStdString(aText));
+}
+
+QVariantList addressValues(const Address &aAddress)
+{
+    return {text(aAddress.addressLine1()), text(aAddress.addressLine2()), text(aAddress.city()),
+            text(aAddress.province()), text(aAddress.zip()), text(aAddress.country()), text(aAddress.telephone()),
+            text(aAddress.mobile()), text(aAddress.fax()), text(aAddress.email()), text(aAddress.website())};
+}
+
+const char *const gPatientColumns =
+    "title, given_name, family_name, sex, birth_year, birth_month, birth_day, address_line1, address_line2, city,"
+    " province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes, iol_left, iol_right,"
+    " eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
+    " vegetable_portions_per_day, amd_family_history, eye_colour, given_folded, family_folded, reference_folded";
+
+QVariantList patientValues(const Patient &aPatient)
+{
+    const Name &lName = aPatient.name();
+    QVariantList lValues{text(lName.title()), text(lName.givenName()), text(lName.familyName()),
+                         static_cast<int>(aPatient.sex()), aPatient.dateBirth().year(), aPatient.dateBirth().month(),
+                         aPatient.dateBirth().day()};
+    lValues += addressValues(aPatient.address());
+    lValues += QVariantList{text(aPatient.medicalReference()), text(aPatient.notes()),
+                            aPatient.isIntraOcularLensFitted(EyeLeft), aPatient.isIntraOcularLensFitted(EyeRight),
+                            aPatient.eyeAge(EyeLeft), aPatient.eyeAge(EyeRight), static_cast<int>(aPatient.diabetes()),
+                            aPatient.weight(), aPatient.height(), aPatient.fagsPerDay(), aPatient.alcoholPerWeek(),
+                            aPatient.vegetablePortionsPerDay(), static_cast<int>(aPatient.AMDFamilyHistory()),
+                            static_cast<int>(aPatient.eyeColour()), folded(lName.givenName()),
+                            folded(trimmed(lName.familyName())), folded(aPatient.medicalReference())};
+    return lValues;
+}
+
+QString placeholders(int aCount)
+{
+    QString lText;
+    for (int i = 0; i < aCount; ++i)
+        lText += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return lText;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// ModelPrivate
+
+ModelPrivate::ModelPrivate(Model *aModel) : q(aModel)
+{
+}
+
+ModelPrivate::~ModelPrivate() = default;
+
+QSqlDatabase ModelPrivate::database()
+{
+    if (q->dbManager->connection == nullptr)
+        return QSqlDatabase();
+    return q->dbManager->connection->database();
+}
+
+bool ModelPrivate::exec(QSqlQuery &aQuery, const Statement &aStatement, QString &aError)
+{
+    if (!aQuery.prepare(aStatement.sql)) {
+        aError = aQuery.lastError().text();
+        return false;
+    }
+    for (const QVariant &lValue : aStatement.values)
+        aQuery.addBindValue(lValue);
+    if (!aQuery.exec()) {
+        aError = aQuery.lastError().text();
+        Logging::log(Model::logPerComponent().error, "Model: statement failed: " + aError.toStdString());
+        return false;
+    }
+    return true;
+}
+
+int ModelPrivate::failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb)
+{
+    if (aQuery.lastError().type() == QSqlError::ConnectionError || !aDb.isOpen()) {
+        q->dbManager->connection->dropSession();
+        return ErrorCodes::NoConnection;
+    }
+    return ErrorCodes::Failed;
+}
+
+bool ModelPrivate::insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
+                               const std::string &aResponse, QString &aError)
+{
+    return exec(aQuery,
+                {QStringLiteral("INSERT INTO audit_log (value, database_response, operator_name) VALUES (?, ?, ?)"),
+                 {text(aText), text(aResponse), text(aAuthor)}},
+                aError);
+}
+
+int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditText,
+                        const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody,
+                        const std::vector<int> &aHints)
+{
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    if (!lDb.transaction()) {
+        q->dbManager->connection->dropSession();
+        return ErrorCodes::NoConnection;
+    }
+    QSqlQuery lQuery(lDb);
+    QString lError;
+    int lResult = aBody(lDb, lQuery, lError);
+    if (lResult == 0 && !insertAudit(lQuery, aAuthor, aAuditText, "OK", lError))
+        lResult = failureCode(lQuery, lDb);
+    if (lResult == 0 && !lDb.commit()) {
+        lError = lDb.lastError().text();
+        lResult = ErrorCodes::Failed;
+    }
+    if (lResult != 0) {
+        lDb.rollback();
+        Logging::log(Model::logPerComponent().error, "Model: " + aAuditText + " failed: " + lError.toStdString());
+        if (lResult != ErrorCodes::NoConnection && !lError.isEmpty()) {
+            // The failure itself goes into the trail, on its own, so the attempt is not lost.
+            QSqlQuery lAudit(lDb);
+            QString lIgnored;
+            if (insertAudit(lAudit, aAuthor, aAuditText, "Failed: " + lError.toStdString(), lIgnored))
+                notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
+        }
+        return lResult;
+    }
+    for (int lHint : aHints)
+        notifyDatabaseChange(lHint);
+    notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
+    return 0;
+}
+
+int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
+{
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    QSqlQuery lQuery(lDb);
+    lQuery.setForwardOnly(true);
+    QString lError;
+    if (!exec(lQuery, aStatement, lError))
+        return failureCode(lQuery, lDb);
+    const int lColumns = lQuery.record().count();
+    while (lQuery.next()) {
+        std::vector<std::string> lRow;
+        lRow.reserve(static_cast<std::size_t>(lColumns));
+        for (int i = 0; i < lColumns; ++i)
+            lRow.push_back(cellText(lQuery.value(i)));
+        aRows.push_back(std::move(lRow));
+    }
+    return 0;
+}
+
+void ModelPrivate::notifyDatabaseChange(int aHint)
+{
+    Model *lModel = q;
+    events.post([lModel, aHint] {
+        lModel->databaseChangeListeners.forEach([aHint](EventListener<DatabaseChangeEvent> *aListener) {
+            DatabaseChangeEvent lEvent(aHint);
+            aListener->changeEventHandler(lEvent);
+        });
+    });
+}
+
+void ModelPrivate::notifyMPTest(MPTestEvent::Hint aHint, bool aIsCentre)
+{
+    Model *lModel = q;
+    Logging::log(Model::logPerComponent().info, "Model: MP test hint ", static_cast<int>(aHint));
+    events.post([lModel, aHint, aIsCentre] {
+        lModel->mpTestListeners.forEach([aHint, aIsCentre](EventListener<MPTestEvent> *aListener) {
+            MPTestEvent lEvent(aHint, aIsCentre);
+            aListener->changeEventHandler(lEvent);
+        });
+    });
+}
+
+void ModelPrivate::postInstrumentState(int aState)
+{
+    events.post([aState] { Instrument::instance()->setState(aState); });
+}
+
+int ModelPrivate::createOrCheckSchema()
+{
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return InitialiseCodes::CannotOpen;
+    QSqlQuery lQuery(lDb);
+    QString lError;
+    if (!exec(lQuery, {QStringLiteral("SELECT to_regclass('public.fv_meta') IS NOT NULL, to_regclass('public.patients') IS NOT NULL"), {}}, lError)
+        || !lQuery.next())
+        return InitialiseCodes::CannotOpen;
+    const bool lHasMeta = lQuery.value(0).toBool();
+    const bool lHasPatients = lQuery.value(1).toBool();
+    if (!lHasMeta) {
+        // Patient data without our version marker comes from a program version we cannot read.
+        if (lHasPatients)
+            return InitialiseCodes::UnsupportedOldVersion;
+        if (!lDb.transaction())
+            return InitialiseCodes::CannotOpen;
+        for (const char *lSql : gSchema) {
+            if (!lQuery.exec(QString::fromLatin1(lSql))) {
+                Logging::log(Model::logPerComponent().error,
+                             "Model: could not create the schema: " + lQuery.lastError().text().toStdString());
+                lDb.rollback();
+                return InitialiseCodes::ImportFailed;
+            }
+        }
+        if (!lDb.commit())
+            return InitialiseCodes::ImportFailed;
+        Logging::log(Model::logPerComponent().info, "Model: created the database schema, version ", SchemaVersion);
+        return InitialiseCodes::Success;
+    }
+    if (!exec(lQuery, {QStringLiteral("SELECT schema_version FROM fv_meta"), {}}, lError) || !lQuery.next())
+        return InitialiseCodes::ImportFailed;
+    const int lVersion = lQuery.value(0).toInt();
+    if (lVersion < 1)
+        return InitialiseCodes::UnsupportedOldVersion;
+    if (lVersion > SchemaVersion) {
+        Logging::log(Model::logPerComponent().error, "Model: the database is of a newer version: ", lVersion);
+        return InitialiseCodes::ImportFailed;
+    }
+    return InitialiseCodes::Success;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Model
+
+Model *Model::instance()
+{
+    // Never deleted: listeners and the event thread may still be in use while the program
+    // exits.
+    static Model *sInstance = new Model();
+    return sInstance;
+}
+
+LogPerComponent &Model::logPerComponent()
+{
+    static LogPerComponent sLog;
+    return sLog;
+}
+
+Model::Model() : dbManager(new DbManager()), d(new ModelPrivate(this))
+{
+}
+
+Model::~Model()
+{
+    delete dbManager;
+}
+
+int Model::initialise(bool aXpOr2003)
+{
+    (void)aXpOr2003;
+    DbConnection *lOld = dbManager->connection;
+    dbManager->connection = nullptr;
+    delete lOld;
+    std::unique_ptr<DbConnection> lConnection(new DbConnection("fv_model"));
+    if (!lConnection->isOpen()) {
+        Logging::log(logPerComponent().error, "Model: the database cannot be opened.");
+        return InitialiseCodes::CannotOpen;
+    }
+    dbManager->connection = lConnection.release();
+    const int lResult = d->createOrCheckSchema();
+    if (lResult != InitialiseCodes::Success) {
+        DbConnection *lFailed = dbManager->connection;
+        dbManager->connection = nullptr;
+        delete lFailed;
+    }
+    return lResult;
+}
+
+// --- Patients --------------------------------------------------------------------------------
+
+int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, std::vector<Patient> &aPatients,
+                       bool aSurnameAndBirth)
+{
+    (void)aOperatorName;
+    Statement lStatement;
+    lStatement.sql = QStringLiteral("SELECT * FROM patients WHERE true");
+    if (aSurnameAndBirth) {
+        const EDate &lBirth = aProbe.dateBirth();
+        lStatement.sql += QStringLiteral(" AND family_folded = ? AND birth_year = ? AND birth_month = ? AND birth_day = ?");
+        lStatement.values << folded(trimmed(aProbe.name().familyName())) << lBirth.year() << lBirth.month() << lBirth.day();
+        if (!trimmed(aProbe.name().givenName()).empty()) {
+            lStatement.sql += QStringLiteral(" AND given_folded = ?");
+            lStatement.values << folded(trimmed(aProbe.name().givenName()));
+        }
+    } else {
+        const std::pair<const char *, const std::string *> lFragments[] = {
+            {" AND given_folded LIKE ? ESCAPE '\\'", &aProbe.name().givenName()},
+            {" AND family_folded LIKE ? ESCAPE '\\'", &aProbe.name().familyName()},
+            {" AND reference_folded LIKE ? ESCAPE '\\'", &aProbe.medicalReference()}};
+        for (const auto &lFragment : lFragments) {
+            if (lFragment.second->empty())
+                continue;
+            lStatement.sql += QString::fromLatin1(lFragment.first);
+            lStatement.values << containsPattern(folded(*lFragment.second));
+        }
+    }
+    lStatement.sql += QStringLiteral(" ORDER BY family_folded, given_folded, patient_id");
+    DbRows lRows;
+    int lResult = d->select(lStatement, lRows);
+    if (lResult != 0)
+        return lResult;
+    std::vector<Patient> lFound;
+    lResult = dbManager->formatEntries(lRows, lFound);
+    if (lResult == 0)
+        lResult = d->loadTestCounts(lFound);
+    if (lResult != 0)
+        return lResult;
+    aPatients.insert(aPatients.end(), lFound.begin(), lFound.end());
+    return 0;
+}
+
+int ModelPrivate::loadTestCounts(std::vector<Patient> &aPatients)
+{
+    if (aPatients.empty())
+        return 0;
+    // Few patients have results, so the counts come from one grouped query over the results.
+    QString lIds;
+    for (const Patient &lPatient : aPatients)
+        lIds += (lIds.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(lPatient.pId());
+    DbRows lRows;
+    const int lResult = select({QStringLiteral("SELECT r.patient_id, d.eye, count(*) FROM results r JOIN result_data d"
+                                               " ON d.result_id = r.result_id WHERE r.patient_id = ANY (?::bigint[])"
+                                               " GROUP BY r.patient_id, d.eye"),
+                                {QStringLiteral("{") + lIds + QStringLiteral("}")}},
+                               lRows);
+    if (lResult != 0)
+        return lResult;
+    std::map<int64_t, std::pair<int, int>> lCounts;
+    for (const std::vector<std::string> &lRow : lRows) {
+        RowReader lReader(lRow, 3);
+        const int64_t lId = lReader.integer(0);
+        const int64_t lEye = lReader.integer(1);
+        const int lCount = static_cast<int>(lReader.integer(2));
+        if (lEye == EyeLeft)
+            lCounts[lId].first = lCount;
+        else
+            lCounts[lId].second = lCount;
+    }
+    for (Patient &lPatient : aPatients) {
+        const auto lIt = lCounts.find(lPatient.pId());
+        lPatient.setNumberOfTests(EyeLeft, lIt == lCounts.end() ? 0 : lIt->second.first);
+        lPatient.setNumberOfTests(EyeRight, lIt == lCounts.end() ? 0 : lIt->second.second);
+    }
+    return 0;
+}
+
+int Model::getPatient(Patient &aPatient, bool aWithoutCounts)
+{
+    DbRows lRows;
+    int lResult = d->select({QStringLiteral("SELECT * FROM patients WHERE patient_id = ?"), {qlonglong(aPatient.pId())}}, lRows);
+    if (lResult != 0)
+        return lResult;
+    if (lRows.empty())
+        return ErrorCodes::NotFound;
+    std::vector<Patient> lFound;
+    lResult = dbManager->formatEntries(lRows, lFound);
+    if (lResult == 0 && !aWithoutCounts)
+        lResult = d->loadTestCounts(lFound);
+    if (lResult == 0)
+        aPatient = lFound.front();
+    return lResult;
+}
+
+int Model::addThisPatient(Patient &aPatient, const std::string &aOperatorName)
+{
+    int64_t lNewId = -1;
+    const int lResult = d->write(
+        aOperatorName, "Add patient",
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            const QVariantList lValues = patientValues(aPatient);
+            if (!d->exec(aQuery,
+                         {QStringLiteral("INSERT INTO patients (") + QLatin1String(gPatientColumns)
+                              + QStringLiteral(") VALUES (") + placeholders(lValues.size())
+                              + QStringLiteral(") RETURNING patient_id"),
+                          lValues},
+                         aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            lNewId = aQuery.value(0).toLongLong();
+            return 0;
+        },
+        {DatabaseChangeEvent::PatientAdded});
+    if (lResult == 0) {
+        aPatient.setPId(lNewId);
+        aPatient.setNumberOfTests(EyeLeft, 0);
+        aPatient.setNumberOfTests(EyeRight, 0);
+        Logging::log(logPerComponent().info, "Model: added patient ", static_cast<long long>(lNewId));
+    }
+    return lResult;
+}
+
+int Model::editThisPatient(Patient &aPatient, const std::string &aOperatorName)
+{
+    if (!aPatient.isValid())
+        return ErrorCodes::InvalidArgument;
+    return d->write(
+        aOperatorName, "Edit patient " + std::to_string(aPatient.pId()),
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            QVariantList lValues = patientValues(aPatient);
+            lValues << qlonglong(aPatient.pId());
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE patients SET (") + QLatin1String(gPatientColumns)
+                              + QStringLiteral(") = (") + placeholders(lValues.size() - 1)
+                              + QStringLiteral(") WHERE patient_id = ?"),
+                          lValues},
+                         aError))
+                return ErrorCodes::Failed;
+            return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
+        },
+        {DatabaseChangeEvent::PatientEdited});
+}
+
+int Model::getDosagesFromThisPatient(const Patient &aPatient, std::vector<Dosage> &aDosages)
+{
+    DbRows lRows;
+    const int lResult = d->select({QStringLiteral("SELECT dosage_id, patient_id, description, dosage, times_per_day,"
+                                                  " date_entry, time_entry FROM dosages WHERE patient_id = ?"
+                                                  " ORDER BY date_entry, time_entry, dosage_id"),
+                                   {qlonglong(aPatient.pId())}},
+                                  lRows);
+    if (lResult != 0)
+        return lResult;
+    std::vector<Dosage> lFound;
+    for (const std::vector<std::string> &lRow : lRows) {
+        RowReader lReader(lRow, 7);
+        Dosage lDosage;
+        lDosage.setPId(lReader.integer(0, -1));
+        lDosage.setPatientId(lReader.integer(1, -1));
+        lDosage.setDescription(lReader.text(2));
+        lDosage.setDosage(lReader.number(3));
+        lDosage.setTimesPerDay(static_cast<uint16_t>(lReader.integer(4)));
+        lDosage.setDateEntry(lReader.date(5));
+        lDosage.setTimeEntry(lReader.time(6));
+        if (!lReader.ok())
+            return ErrorCodes::Failed;
+        lFound.push_back(lDosage);
+    }
+    aDosages.insert(aDosages.end(), lFound.begin(), lFound.end());
+    return 0;
+}
+
+int Model::addThisDosage(Dosage &aDosage, const std::string &aOperatorName)
+{
+    if (aDosage.patientId() < 0)
+        return ErrorCodes::InvalidArgument;
+    const EDate lDate = EDate::today();
+    const ETime lTime = ETime::now();
+    int64_t lNewId = -1;
+    const int lResult = d->write(
+        aOperatorName, "Add dosage for patient " + std::to_string(aDosage.patientId()),
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            const QString lDateText = QStringLiteral("%1-%2-%3").arg(lDate.year()).arg(lDate.month()).arg(lDate.day());
+            const QString lTimeText = QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second());
+            if (!d->exec(aQuery,
+                         {QStringLiteral("INSERT INTO dosages (patient_id, description, dosage, times_per_day,"
+                                         " date_entry, time_entry) VALUES (?, ?, ?, ?, ?::date, ?::time)"
+                                         " RETURNING dosage_id"),
+                          {qlonglong(aDosage.patientId()), text(aDosage.description()), aDosage.dosage(),
+                           aDosage.timesPerDay(), lDateText, lTimeText}},
+                         aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            lNewId = aQuery.value(0).toLongLong();
+            return 0;
+        },
+        {DatabaseChangeEvent::DosagesChanged});
+    if (lResult == 0) {
+        aDosage.setPId(lNewId);
+        aDosage.setDateEntry(lDate);
+        aDosage.setTimeEntry(lTime);
+    }
+    return lResult;
+}
+
+int Model::addThisDosage(const Dosage &aDosage, const std::string &aOperatorName)
+{
+    Dosage lCopy(aDosage);
+    return addThisDosage(lCopy, aOperatorName);
+}
+
+// --- Operators and practice ------------------------------------------------------------------
+
+int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
+{
+    int64_t lNewId = -1;
+    const int lResult = d->write(
+        aAuthor, "Add operator " + aOperator.name(),
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            if (!d->exec(aQuery,
+                         {QStringLiteral("INSERT INTO operators (name, active) VALUES (?, ?) RETURNING operator_id"),
+                          {text(aOperator.name()), aOperator.active()}},
+                         aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            lNewId = aQuery.value(0).toLongLong();
+            return 0;
+        },
+        {DatabaseChangeEvent::OperatorsChanged});
+    if (lResult == 0)
+        aOperator.setPId(lNewId);
+    return lResult;
+}
+
+int Model::renameOperator(const std::string &aOldName, const std::string &aNewName, int64_t aId)
+{
+    return d->write(
+        aNewName, "Rename operator " + aOldName + " to " + aNewName,
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            if (!d->exec(aQuery, {QStringLiteral("UPDATE operators SET name = ? WHERE operator_id = ?"), {text(aNewName), qlonglong(aId)}},
+                         aError))
+                return ErrorCodes::Failed;
+            return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
+        },
+        {DatabaseChangeEvent::OperatorsChanged});
+}
+
+int Model::activateOperator(const std::string &aName, bool aActive, int64_t aId)
+{
+    return d->write(
+        aName, std::string(aActive ? "Activate" : "Deactivate") + " operator " + aName,
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            if (!d->exec(aQuery, {QStringLiteral("UPDATE operators SET active = ? WHERE operator_id = ?"), {aActive, qlonglong(aId)}},
+                         aError))
+                return ErrorCodes::Failed;
+            return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
+        },
+        {DatabaseChangeEvent::OperatorsChanged});
+}
+
+namespace {
+const char *const gPracticeColumns = "name, address_line1, address_line2, city, province, zip, country, telephone,"
+                                     " mobile, fax, email, website";
+}
+
+int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
+{
+    int64_t lNewId = -1;
+    const int lResult = d->write(
+        aAuthor, "Add practice " + aPractice.name(),
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            QVariantList lValues{text(aPractice.name())};
+            lValues += addressValues(aPractice.address());
+            if (!d->exec(aQuery,
+                         {QStringLiteral("INSERT INTO practices (") + QLatin1String(gPracticeColumns)
+                              + QStringLiteral(") VALUES (") + placeholders(lValues.size())
+                              + QStringLiteral(") RETURNING practice_id"),
+                          lValues},
+                         aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            lNewId = aQuery.value(0).toLongLong();
+            return 0;
+        },
+        {DatabaseChangeEvent::PracticeChanged});
+    if (lResult == 0)
+        aPractice.setPId(lNewId);
+    return lResult;
+}
+
+int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
+{
+    int64_t lId = -1;
+    bool lAdded = false;
+    const int lResult = d->write(
+        aAuthor, "Edit practice " + aPractice.name(),
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            QVariantList lValues{text(aPractice.name())};
+            lValues += addressValues(aPractice.address());
+            // The current practice is the newest record; with none stored the edit creates it.
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
+                              + QStringLiteral(") = (") + placeholders(lValues.size())
+                              + QStringLiteral(") WHERE practice_id = (SELECT max(practice_id) FROM practices)"
+                                               " RETURNING practice_id"),
+                          lValues},
+                         aError))
+                return ErrorCodes::Failed;
+            if (aQuery.next()) {
+                lId = aQuery.value(0).toLongLong();
+                return 0;
+            }
+            lAdded = true;
+            if (!d->exec(aQuery,
+                         {QStringLiteral("INSERT INTO practices (") + QLatin1String(gPracticeColumns)
+                              + QStringLiteral(") VALUES (") + placeholders(lValues.size())
+                              + QStringLiteral(") RETURNING practice_id"),
+                          lValues},
+                         aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            lId = aQuery.value(0).toLongLong();
+            return 0;
+        },
+        {DatabaseChangeEvent::PracticeChanged});
+    if (lResult == 0) {
+        aPractice.setPId(lId);
+        if (lAdded)
+            Logging::log(logPerComponent().info, "Model: no practice was stored; the edit added one.");
+    }
+    return lResult;
+}
+
+std::string Model::systemUser()
+{
+    QString lUser = qEnvironmentVariable("USER");
+    if (lUser.isEmpty())
+        lUser = qEnvironmentVariable("LOGNAME");
+    if (lUser.isEmpty())
+        lUser = qEnvironmentVariable("USERNAME");
+    return lUser.toStdString();
+}
+
+} // namespace Veskar

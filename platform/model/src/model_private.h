@@ -1,0 +1,70 @@
+#pragma once
+
+#include "event_thread.h"
+#include "model/model.h"
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Veskar {
+
+class MPTestSequence;
+
+// One statement with its bound values.
+struct Statement
+{
+    QString sql;
+    QVariantList values;
+};
+
+class ModelPrivate
+{
+public:
+    explicit ModelPrivate(Model *aModel);
+    ~ModelPrivate();
+
+    static constexpr int SchemaVersion = 1;
+
+    // The calling thread's session, or an invalid one when the model is not initialised.
+    QSqlDatabase database();
+    // Runs a statement with its bound values; false with aError set when it failed.
+    bool exec(QSqlQuery &aQuery, const Statement &aStatement, QString &aError);
+    // Maps a failed query to the model's code: 2 when the server is gone, else 1.
+    int failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb);
+
+    // Runs aBody and writes the audit row in one transaction; the change hints are sent after
+    // the commit. A failure rolls everything back and is audited on its own.
+    int write(const std::string &aAuthor, const std::string &aAuditText,
+              const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints);
+    bool insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
+                     const std::string &aResponse, QString &aError);
+    // Reads rows through bound values, in runQuery's text form.
+    int select(const Statement &aStatement, DbRows &aRows);
+
+    void notifyDatabaseChange(int aHint);
+    void notifyMPTest(MPTestEvent::Hint aHint, bool aIsCentre);
+    void postInstrumentState(int aState);
+
+    int createOrCheckSchema();
+    int loadTestCounts(std::vector<Patient> &aPatients);
+    int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults);
+
+    Model *q;
+    EventThread events;
+
+    // The MP test; touched only on the thread that runs the test.
+    std::unique_ptr<MPTestSequence> sequence;
+    Result currentResult;
+    bool hasPatientUnderTest = false;
+    Patient patientUnderTest;
+    Eye eyeUnderTest = EyeRight;
+    ErrorCode injectedFailure = 0;
+};
+
+} // namespace Veskar

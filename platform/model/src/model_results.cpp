@@ -1,0 +1,507 @@
+#include "model/model.h"
+
+#include "model_private.h"
+#include "mp_test_sequence.h"
+#include "row_reader.h"
+#include "sql_text.h"
+
+#include "instrument/instrument.h"
+
+#include <QSaveFile>
+#include <QSqlError>
+#include <QThread>
+
+#include <map>
+
+namespace Veskar {
+
+namespace {
+
+QString pointsText(const std::vector<Point> &aPoints)
+{
+    QString lText;
+    for (const Point &lPoint : aPoints) {
+        if (!lText.isEmpty())
+            lText += QLatin1Char(';');
+        lText += QString::number(lPoint.blueIntensity(), 'g', 17) + QLatin1Char(' ')
+            + QString::number(lPoint.frequency(), 'g', 17);
+    }
+    return lText;
+}
+
+bool parsePoints(const std::string &aText, std::vector<Point> &aPoints)
+{
+    aPoints.clear();
+    const QString lText = QString::fromStdString(aText);
+    if (lText.isEmpty())
+        return true;
+    for (const QString &lPair : lText.split(QLatin1Char(';'))) {
+        const QStringList lParts = lPair.split(QLatin1Char(' '));
+        bool lOk1 = false, lOk2 = false;
+        if (lParts.size() != 2)
+            return false;
+        aPoints.push_back(Point(lParts[0].toDouble(&lOk1), lParts[1].toDouble(&lOk2)));
+        if (!lOk1 || !lOk2)
+            return false;
+    }
+    return true;
+}
+
+QVariant optionalValue(const ResultData &aData, MPValueSource aSource)
+{
+    return aData.hasMpValue(aSource) ? QVariant(aData.mpValue(aSource)) : QVariant(QVariant::Double);
+}
+
+const char *const gResultDataColumns =
+    "result_data_id, result_id, eye, centre_flicker, peripheral_flicker, centre_raw, peripheral_raw, centre_smooth,"
+    " peripheral_smooth, min_centre_bi, min_centre_f, min_peripheral_bi, min_peripheral_f, centre_flicker_adjustment,"
+    " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence, peripheral_confidence,"
+    " grade, invalid_centre_points, valid";
+
+// One row of gResultDataColumns into the data; the result id and eye are read by the caller.
+bool readResultData(const std::vector<std::string> &aRow, ResultData &aData)
+{
+    RowReader lReader(aRow, 23);
+    ResultData lData;
+    lData.setPId(lReader.integer(0, -1));
+    bool lOk = lReader.ok();
+    lOk = parsePoints(lReader.text(3), lData.centreFlickerPoints()) && lOk;
+    lOk = parsePoints(lReader.text(4), lData.peripheralFlickerPoints()) && lOk;
+    lOk = parsePoints(lReader.text(5), lData.centreRawPoints()) && lOk;
+    lOk = parsePoints(lReader.text(6), lData.peripheralRawPoints()) && lOk;
+    lOk = parsePoints(lReader.text(7), lData.centreSmoothPoints()) && lOk;
+    lOk = parsePoints(lReader.text(8), lData.peripheralSmoothPoints()) && lOk;
+    lData.setMinimumCentrePoint(Point(lReader.number(9), lReader.number(10)));
+    lData.setMinimumPeripheralPoint(Point(lReader.number(11), lReader.number(12)));
+    lData.setCentreFlickerAdjustment(lReader.number(13));
+    lData.setPeripheralFlickerAdjustment(lReader.number(14));
+    const MPValueSource lSources[] = {MPValueEstimated, MPValueAbsolute, MPValueGraphAdjusted};
+    for (int i = 0; i < 3; ++i)
+        if (!lReader.text(15 + i).empty())
+            lData.setMpValue(lSources[i], lReader.number(15 + i));
+    lData.setCentreConfidenceLevel(static_cast<ConfidenceLevel>(lReader.integer(18)));
+    lData.setPeripheralConfidenceLevel(static_cast<ConfidenceLevel>(lReader.integer(19)));
+    lData.setGradedMacularPigment(static_cast<int>(lReader.integer(20)));
+    lData.setInvalidCentrePoints(lReader.flag(21));
+    lData.setValid(lReader.flag(22));
+    lData.setDirty(false);
+    if (!lOk || !lReader.ok())
+        return false;
+    aData = lData;
+    return true;
+}
+
+QString sqlDate(const EDate &aDate)
+{
+    return QStringLiteral("%1-%2-%3").arg(aDate.year()).arg(aDate.month()).arg(aDate.day());
+}
+
+// The dates' part of a results query; false for a date that is neither a day nor 0/0/0.
+bool dateRange(const EDate &aStart, const EDate &aEnd, QString &aWhere, QVariantList &aValues)
+{
+    for (const EDate *lDate : {&aStart, &aEnd})
+        if (!lDate->isNull() && !lDate->isValid())
+            return false;
+    if (!aStart.isNull()) {
+        aWhere += QStringLiteral(" AND r.date_entry >= ?::date");
+        aValues << sqlDate(aStart);
+    }
+    if (!aEnd.isNull()) {
+        aWhere += QStringLiteral(" AND r.date_entry <= ?::date");
+        aValues << sqlDate(aEnd);
+    }
+    return true;
+}
+
+} // namespace
+
+int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults)
+{
+    DbRows lRows;
+    int lResult = select({QStringLiteral("SELECT r.result_id, r.patient_id, r.operator_id, r.date_entry, r.time_entry,"
+                                         " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi,"
+                                         " r.peripheral_graph_bi FROM results r WHERE ")
+                              + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id"),
+                          aValues},
+                         lRows);
+    if (lResult != 0)
+        return lResult;
+    std::vector<Result> lFound;
+    std::map<int64_t, std::size_t> lIndex;
+    for (const std::vector<std::string> &lRow : lRows) {
+        RowReader lReader(lRow, 10);
+        Result lEntry;
+        lEntry.setPId(lReader.integer(0, -1));
+        lEntry.setPatientId(lReader.integer(1, -1));
+        lEntry.setOperatorId(lReader.integer(2, -1));
+        lEntry.setDateEntry(lReader.date(3));
+        lEntry.setTimeEntry(lReader.time(4));
+        lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
+        lEntry.setNote(lReader.text(6));
+        lEntry.setExpertModeResult(lReader.flag(7));
+        lEntry.setCentreGraphEstimatedBlueIntensity(lReader.number(8));
+        lEntry.setPeripheralGraphEstimatedBlueIntensity(lReader.number(9));
+        lEntry.setClean();
+        if (!lReader.ok())
+            return ErrorCodes::Failed;
+        lIndex[lEntry.pId()] = lFound.size();
+        lFound.push_back(lEntry);
+    }
+    if (!lFound.empty()) {
+        DbRows lDataRows;
+        lResult = select({QStringLiteral("SELECT ") + QLatin1String(gResultDataColumns)
+                              + QStringLiteral(" FROM result_data WHERE result_id IN (SELECT r.result_id FROM results r WHERE ")
+                              + aWhere + QStringLiteral(")"),
+                          aValues},
+                         lDataRows);
+        if (lResult != 0)
+            return lResult;
+        for (const std::vector<std::string> &lRow : lDataRows) {
+            RowReader lReader(lRow, 23);
+            const int64_t lResultId = lReader.integer(1);
+            const int64_t lEye = lReader.integer(2);
+            const auto lIt = lIndex.find(lResultId);
+            if (!lReader.ok() || lIt == lIndex.end() || (lEye != EyeLeft && lEye != EyeRight))
+                return ErrorCodes::Failed;
+            if (!readResultData(lRow, *lFound[lIt->second].getResultData(static_cast<Eye>(lEye))))
+                return ErrorCodes::Failed;
+        }
+    }
+    aResults.insert(aResults.end(), lFound.begin(), lFound.end());
+    return 0;
+}
+
+int Model::getAllResultsBetweenDates(const Patient &aPatient, const EDate &aStart, const EDate &aEnd,
+                                     std::vector<Result> &aResults)
+{
+    QString lWhere = QStringLiteral("r.patient_id = ?");
+    QVariantList lValues{qlonglong(aPatient.pId())};
+    if (!dateRange(aStart, aEnd, lWhere, lValues))
+        return ErrorCodes::InvalidArgument;
+    return d->loadResults(lWhere, lValues, aResults);
+}
+
+int Model::getAllResultsBetweenDates(const Operator &aOperator, const EDate &aStart, const EDate &aEnd,
+                                     std::vector<Result> &aResults)
+{
+    QString lWhere = QStringLiteral("true");
+    QVariantList lValues;
+    if (aOperator.isValid()) {
+        lWhere = QStringLiteral("r.operator_id = ?");
+        lValues << qlonglong(aOperator.pId());
+    }
+    if (!dateRange(aStart, aEnd, lWhere, lValues))
+        return ErrorCodes::InvalidArgument;
+    return d->loadResults(lWhere, lValues, aResults);
+}
+
+int Model::loadResultData(Result &aResult)
+{
+    if (aResult.pId() < 0)
+        return ErrorCodes::InvalidArgument;
+    std::vector<Result> lFound;
+    const int lResult = d->loadResults(QStringLiteral("r.result_id = ?"), {qlonglong(aResult.pId())}, lFound);
+    if (lResult != 0)
+        return lResult;
+    if (lFound.empty())
+        return ErrorCodes::NotFound;
+    for (Eye lEye : {EyeLeft, EyeRight})
+        *aResult.getResultData(lEye) = *lFound.front().getResultData(lEye);
+    return 0;
+}
+
+std::string Model::getMpValueString(MPValueSource aSource, const Result *aResult, Eye aEye, const std::string &aHigh,
+                                    const std::string &aNone)
+{
+    const ResultData *lData = aResult == nullptr ? nullptr : aResult->getResultData(aEye);
+    if (lData == nullptr || !lData->hasMpValue(aSource))
+        return aNone;
+    const double lValue = lData->mpValue(aSource);
+    if (lValue > 0.9)
+        return aHigh;
+    return QString::number(lValue, 'f', 2).toStdString();
+}
+
+MPValueSource Model::getAppropriateMPValue(Eye aEye, const Result &aResult, double &aValue, ConfidenceLevel &aLevel)
+{
+    const ResultData *lData = aResult.getResultData(aEye);
+    if (lData == nullptr)
+        return MPValueEstimated;
+    MPValueSource lSource = MPValueEstimated;
+    if (lData->hasMpValue(MPValueGraphAdjusted))
+        lSource = MPValueGraphAdjusted;
+    else if (lData->containsPeripheralResult() && lData->hasMpValue(MPValueAbsolute))
+        lSource = MPValueAbsolute;
+    else if (!lData->hasMpValue(MPValueEstimated))
+        return MPValueEstimated;
+    aValue = lData->mpValue(lSource);
+    aLevel = lData->centreConfidenceLevel();
+    return lSource;
+}
+
+namespace {
+// Linear interpolation on the smoothed points, from the segment that ends at the first point
+// beyond the blue intensity; 0 outside the curve.
+double curveFrequency(const std::vector<Point> &aPoints, bool aValid, double aBlueIntensity)
+{
+    if (!aValid || aPoints.size() < 2)
+        return 0.0;
+    for (std::size_t i = 1; i < aPoints.size(); ++i) {
+        const Point &lHigh = aPoints[i];
+        const Point &lLow = aPoints[i - 1];
+        if (lHigh.blueIntensity() > aBlueIntensity) {
+            if (aBlueIntensity < lLow.blueIntensity() || lHigh.blueIntensity() == lLow.blueIntensity())
+                return 0.0;
+            return lHigh.frequency() + (lHigh.frequency() - lLow.frequency()) / (lHigh.blueIntensity() - lLow.blueIntensity())
+                * (aBlueIntensity - lHigh.blueIntensity());
+        }
+    }
+    return 0.0;
+}
+} // namespace
+
+double Model::calculatedCentreFrequency(const ResultData &aData, double aBlueIntensity)
+{
+    return curveFrequency(aData.centreSmoothPoints(), aData.isValid(), aBlueIntensity);
+}
+
+double Model::calculatedPeripheralFrequency(const ResultData &aData, double aBlueIntensity)
+{
+    return curveFrequency(aData.peripheralSmoothPoints(), aData.isValid(), aBlueIntensity);
+}
+
+bool Model::isConfidenceLevelAcceptable(ConfidenceLevel aLevel)
+{
+    switch (aLevel) {
+    case ConfidenceAccept:
+    case ConfidenceCautionFair:
+    case ConfidenceCautionPoor:
+    case ConfidenceCautionHighYellowing:
+    case ConfidenceMpHigh:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// --- The MP test -----------------------------------------------------------------------------
+
+namespace {
+bool takeInjected(ErrorCode &aInjected, ErrorCode &aCode)
+{
+    aCode = aInjected;
+    aInjected = 0;
+    return aCode != 0;
+}
+} // namespace
+
+int Model::setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatient)
+{
+    if (aEye != EyeLeft && aEye != EyeRight)
+        return ErrorCodes::InvalidArgument;
+    if (d->sequence && d->sequence->isRunning() && aPatientId != d->patientUnderTest.pId())
+        return ErrorCodes::WrongState;
+    Patient lPatient;
+    lPatient.setPId(aPatientId);
+    const int lResult = getPatient(lPatient, false);
+    if (lResult != 0)
+        return lResult;
+    if (!d->hasPatientUnderTest || d->patientUnderTest.pId() != aPatientId) {
+        d->currentResult.clear();
+        d->currentResult.setPatientId(aPatientId);
+    }
+    d->hasPatientUnderTest = true;
+    d->patientUnderTest = lPatient;
+    d->eyeUnderTest = aEye;
+    aPatient = lPatient;
+    Instrument::instance()->setAbortHandler([this] { return abortMPTest(); });
+    return 0;
+}
+
+int Model::startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral)
+{
+    ErrorCode lInjected = 0;
+    if (takeInjected(d->injectedFailure, lInjected))
+        return lInjected;
+    if (!d->hasPatientUnderTest || aPatientId != d->patientUnderTest.pId() || (aEye != EyeLeft && aEye != EyeRight))
+        return ErrorCodes::InvalidArgument;
+    Instrument *lInstrument = Instrument::instance();
+    if (lInstrument->state() != Instrument::Ready || (d->sequence && d->sequence->isRunning()))
+        return ErrorCodes::WrongState;
+    if (d->sequence && d->sequence->thread() != QThread::currentThread())
+        d->sequence.reset();
+    if (!d->sequence)
+        d->sequence.reset(new MPTestSequence(d.get()));
+    lInstrument->setAbortHandler([this] { return abortMPTest(); });
+    d->eyeUnderTest = aEye;
+    // The observer's numbers depend only on who is tested, which eye and which test, so a
+    // repeated test gives the same curve.
+    const uint64_t lSeed = static_cast<uint64_t>(aPatientId) * 4u + static_cast<uint64_t>(aEye) * 2u + (aCentral ? 1u : 0u);
+    int lAge = 50;
+    int lComputed = 0;
+    if (d->patientUnderTest.dateBirth().getAge(lComputed) == 0)
+        lAge = lComputed;
+    return d->sequence->start(aEye, aCentral, MPTestDriver::observerMacularPigment(aPatientId), lAge, lSeed);
+}
+
+int Model::pauseMPTest()
+{
+    ErrorCode lInjected = 0;
+    if (takeInjected(d->injectedFailure, lInjected))
+        return lInjected;
+    return d->sequence ? d->sequence->pause() : ErrorCodes::WrongState;
+}
+
+int Model::unpauseMPTest()
+{
+    ErrorCode lInjected = 0;
+    if (takeInjected(d->injectedFailure, lInjected))
+        return lInjected;
+    return d->sequence ? d->sequence->unpause() : ErrorCodes::WrongState;
+}
+
+bool Model::isPausedMPTest()
+{
+    return d->sequence && d->sequence->isPaused();
+}
+
+int Model::abortMPTest()
+{
+    return d->sequence ? d->sequence->abort() : ErrorCodes::WrongState;
+}
+
+Result *Model::getCurrentResult()
+{
+    return d->hasPatientUnderTest ? &d->currentResult : nullptr;
+}
+
+void Model::clearCurrentResult()
+{
+    d->currentResult.clear();
+}
+
+void Model::clearCurrentResult(Eye aEye)
+{
+    clearCurrentResult(true, aEye);
+    clearCurrentResult(false, aEye);
+}
+
+void Model::clearCurrentResult(bool aCentral, Eye aEye)
+{
+    d->currentResult.resetEyeResult(aCentral, aEye);
+}
+
+int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral)
+{
+    ResultData *lData = d->currentResult.getResultData(d->eyeUnderTest);
+    if (!d->hasPatientUnderTest || lData == nullptr)
+        return ErrorCodes::WrongState;
+    if (aCentral)
+        d->currentResult.setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+    else
+        d->currentResult.setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+    // The graph-adjusted MP needs both chosen minima: the peripheral one defaults to the
+    // fitted minimum when it was not chosen.
+    const double lCentre = d->currentResult.centreGraphEstimatedBlueIntensity() > 0
+        ? d->currentResult.centreGraphEstimatedBlueIntensity()
+        : lData->minimumCentrePoint().blueIntensity();
+    const double lPeripheral = d->currentResult.peripheralGraphEstimatedBlueIntensity() > 0
+        ? d->currentResult.peripheralGraphEstimatedBlueIntensity()
+        : lData->minimumPeripheralPoint().blueIntensity();
+    if (lData->containsCentralResult() && lData->containsPeripheralResult() && lCentre > 0 && lPeripheral > 0) {
+        lData->setMpValue(MPValueGraphAdjusted, (lCentre - lPeripheral) * 0.24);
+        lData->setDirty(true);
+    }
+    return 0;
+}
+
+int Model::saveCurrentResultToDb(const std::string &aOperatorName)
+{
+    ErrorCode lInjected = 0;
+    if (takeInjected(d->injectedFailure, lInjected))
+        return lInjected;
+    if (!d->hasPatientUnderTest)
+        return ErrorCodes::WrongState;
+    if (d->sequence && d->sequence->isRunning())
+        return ErrorCodes::WrongState;
+    Result &lCurrent = d->currentResult;
+    if (!lCurrent.containsResult(true) && !lCurrent.containsResult(false))
+        return ErrorCodes::NothingToSave;
+    const EDate lDate = EDate::today();
+    const ETime lTime = ETime::now();
+    const std::string lSerial = Instrument::instance()->serialNumber();
+    int64_t lResultId = -1;
+    int64_t lOperatorId = -1;
+    int64_t lDataIds[2] = {-1, -1};
+    const int lResult = d->write(
+        aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            if (!d->exec(aQuery, {QStringLiteral("SELECT operator_id FROM operators WHERE name = ? ORDER BY active DESC, operator_id LIMIT 1"),
+                                  {QString::fromStdString(aOperatorName)}},
+                         aError))
+                return ErrorCodes::Failed;
+            if (aQuery.next())
+                lOperatorId = aQuery.value(0).toLongLong();
+            if (!d->exec(aQuery,
+                         {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
+                                         " note, expert_mode, centre_graph_bi, peripheral_graph_bi)"
+                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?, ?) RETURNING result_id"),
+                          {qlonglong(lCurrent.patientId()), lOperatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(lOperatorId)),
+                           sqlDate(lDate),
+                           QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
+                           QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
+                           lCurrent.isExpertModeResult(), lCurrent.centreGraphEstimatedBlueIntensity(),
+                           lCurrent.peripheralGraphEstimatedBlueIntensity()}},
+                         aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            lResultId = aQuery.value(0).toLongLong();
+            for (Eye lEye : {EyeLeft, EyeRight}) {
+                const ResultData &lData = *lCurrent.getResultData(lEye);
+                if (!lData.containsCentralResult() && !lData.containsPeripheralResult())
+                    continue;
+                QString lColumns = QLatin1String(gResultDataColumns);
+                lColumns = lColumns.mid(lColumns.indexOf(QLatin1Char(',')) + 1);
+                const QVariantList lValues{
+                    qlonglong(lResultId), static_cast<int>(lEye), pointsText(lData.centreFlickerPoints()),
+                    pointsText(lData.peripheralFlickerPoints()), pointsText(lData.centreRawPoints()),
+                    pointsText(lData.peripheralRawPoints()), pointsText(lData.centreSmoothPoints()),
+                    pointsText(lData.peripheralSmoothPoints()), lData.minimumCentrePoint().blueIntensity(),
+                    lData.minimumCentrePoint().frequency(), lData.minimumPeripheralPoint().blueIntensity(),
+                    lData.minimumPeripheralPoint().frequency(), lData.centreFlickerAdjustment(),
+                    lData.peripheralFlickerAdjustment(), optionalValue(lData, MPValueEstimated),
+                    optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
+                    static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
+                    lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid()};
+                QString lMarks;
+                for (int i = 0; i < lValues.size(); ++i)
+                    lMarks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+                if (!d->exec(aQuery,
+                             {QStringLiteral("INSERT INTO result_data (") + lColumns + QStringLiteral(") VALUES (") + lMarks
+                                  + QStringLiteral(") RETURNING result_data_id"),
+                              lValues},
+                             aError)
+                    || !aQuery.next())
+                    return ErrorCodes::Failed;
+                lDataIds[lEye == EyeRight ? 1 : 0] = aQuery.value(0).toLongLong();
+            }
+            return 0;
+        },
+        {DatabaseChangeEvent::ResultsChanged});
+    if (lResult != 0)
+        return lResult;
+    for (Eye lEye : {EyeLeft, EyeRight}) {
+        lCurrent.getResultData(lEye)->setPId(lDataIds[lEye == EyeRight ? 1 : 0]);
+        if (lDataIds[lEye == EyeRight ? 1 : 0] > 0)
+            d->patientUnderTest.setNumberOfTests(lEye, d->patientUnderTest.numberOfTests(lEye) + 1);
+    }
+    lCurrent.setPId(lResultId);
+    lCurrent.setOperatorId(lOperatorId);
+    lCurrent.setDateEntry(lDate);
+    lCurrent.setTimeEntry(lTime);
+    lCurrent.setInstrumentation(Instrumentation(lSerial));
+    lCurrent.setClean();
+    return 0;
+}
+
+} // namespace Veskar

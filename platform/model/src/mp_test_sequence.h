@@ -1,0 +1,74 @@
+#pragma once
+
+#include "model/mp_test_driver.h"
+#include "model/mp_test_event.h"
+#include "model/result.h"
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <random>
+
+namespace Veskar {
+
+class ModelPrivate;
+
+// Runs one MP test on the current result with a simulated observer. Lives on the thread that
+// started the test and changes the result only there; hints go out through the model's event
+// thread after the data they announce is in place.
+class MPTestSequence : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MPTestSequence(ModelPrivate *aModel);
+
+    int start(Eye aEye, bool aCentral, double aMacularPigment, int aAge, uint64_t aSeed);
+    bool step();
+    int pause();
+    int unpause();
+    int abort();
+    bool isRunning() const { return mPhase != Idle; }
+    bool isPaused() const { return mPaused; }
+
+    static void setManual(bool aManual);
+    static bool isManual();
+    static void setOutcome(MPTestDriver::Outcome aOutcome);
+
+    // Blue intensities of the main test, lowest first.
+    static constexpr double FirstBlueIntensity = 0.6;
+    static constexpr double BlueIntensityStep = 0.4;
+    static constexpr int MainPoints = 30;
+    static constexpr int FlickerPoints = 5;
+
+private:
+    enum Phase
+    {
+        Idle,
+        Flicker,
+        Main,
+        Calculate
+    };
+
+    void finish(MPTestEvent::Hint aHint);
+    double observedFrequency(double aBlueIntensity);
+    ResultData &data();
+
+    ModelPrivate *d;
+    QTimer mTimer;
+    Phase mPhase = Idle;
+    bool mPaused = false;
+    Eye mEye = EyeRight;
+    bool mCentral = true;
+    int mIndex = 0;
+    double mMinimumBlueIntensity = 0.0;
+    double mMinimumFrequency = 0.0;
+    MPTestDriver::Outcome mOutcome = MPTestDriver::Succeed;
+    std::mt19937_64 mNoise;
+};
+
+// Fills the smoothed points, minima, MP values, grade and confidence levels of one eye's
+// data from its raw points.
+void computeEyeValues(ResultData &aData, int aAge);
+
+} // namespace Veskar

@@ -1,0 +1,37 @@
+#include "sql_text.h"
+
+namespace Veskar {
+
+bool isPlainIdentifier(const std::string &aName)
+{
+    if (aName.empty() || (aName[0] >= '0' && aName[0] <= '9'))
+        return false;
+    for (char lChar : aName) {
+        const bool lOk = (lChar >= 'a' && lChar <= 'z') || (lChar >= 'A' && lChar <= 'Z') || (lChar >= '0' && lChar <= '9')
+            || lChar == '_';
+        if (!lOk)
+            return false;
+    }
+    return true;
+}
+
+QString containsPattern(const QString &aText)
+{
+    QString lPattern;
+    lPattern.reserve(aText.size() + 8);
+    lPattern += QLatin1Char('%');
+    for (const QChar lChar : aText) {
+        if (lChar == QLatin1Char('%') || lChar == QLatin1Char('_') || lChar == QLatin1Char('\\'))
+            lPattern += QLatin1Char('\\');
+        lPattern += lChar;
+    }
+    lPattern += QLatin1Char('%');
+    return lPattern;
+}
+
+QString folded(const std::string &aText)
+{
+    return QString::fromStdString(aText).toCaseFolded();
+}
+
+} // namespace Veskar
