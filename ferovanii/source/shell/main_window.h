@@ -76,6 +76,8 @@ public:
     // The language code of a system locale name: the part before its last "_"; empty when it
     // has none.
     static QString languageCodeFromLocaleName(const QString &aLocaleName);
+    // The name of the language in force, in that language.
+    static QString languageName();
     // The proposed name of a results export written at that time into that folder.
     static QString exportFileName(const QString &aFolder, const QDateTime &aTime);
 

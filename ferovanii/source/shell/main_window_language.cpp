@@ -13,6 +13,9 @@
 namespace {
 const char *const TranslationDirectory = "languages/";
 const char *const BuiltInLanguage = "en_gb";
+// Each translation gives this its language's own name, by which the configuration wizard
+// lists the installed languages.
+const char *const LanguageName = QT_TRANSLATE_NOOP("MainWindow", "English");
 } // namespace
 
 bool MainWindow::loadTranslation(QTranslator &aTranslator, const QString &aFileName)
@@ -68,6 +71,11 @@ void MainWindow::slot_LoadLanguage(const QString &rLanguage)
 
     if (addPatientPage)
         addPatientPage->slot_LanguageChanged(rLanguage);
+}
+
+QString MainWindow::languageName()
+{
+    return tr(LanguageName);
 }
 
 QString MainWindow::languageCodeFromLocaleName(const QString &aLocaleName)
