@@ -101,6 +101,12 @@ void ModalBoxAnswerer::poll()
             lDialog->reject();
         return;
     }
+    // Run outside this timer's slot: an answer that opens another dialog blocks in it, and
+    // the timer must keep polling meanwhile to answer that one too.
     const Action lAction = mActions.takeFirst();
-    lAction(lModal);
+    QPointer<QWidget> lTarget(lModal);
+    QTimer::singleShot(0, this, [lAction, lTarget]() {
+        if (lTarget)
+            lAction(lTarget);
+    });
 }
