@@ -8,7 +8,8 @@ namespace Veskar {
 
 namespace {
 
-std::mutex gInstanceMutex;
+// Recursive: a listener called under it may ask for the instance again.
+std::recursive_mutex gInstanceMutex;
 Instrument *gInstance = nullptr;
 
 bool startsDisconnected()
@@ -21,7 +22,7 @@ bool startsDisconnected()
 
 Instrument *Instrument::instance()
 {
-    std::lock_guard<std::mutex> lLock(gInstanceMutex);
+    std::lock_guard<std::recursive_mutex> lLock(gInstanceMutex);
     if (gInstance == nullptr)
         gInstance = new Instrument();
     return gInstance;
@@ -41,7 +42,7 @@ Instrument::Instrument() : mState(startsDisconnected() ? Disconnected : Ready)
 
 Instrument::~Instrument()
 {
-    std::lock_guard<std::mutex> lLock(gInstanceMutex);
+    std::lock_guard<std::recursive_mutex> lLock(gInstanceMutex);
     if (gInstance == this)
         gInstance = nullptr;
 }
@@ -91,6 +92,15 @@ void Instrument::setState(int aState)
         InstrumentStateEvent lEvent;
         aListener->changeEventHandler(lEvent);
     });
+}
+
+bool Instrument::applyState(int aState)
+{
+    std::lock_guard<std::recursive_mutex> lLock(gInstanceMutex);
+    if (gInstance == nullptr)
+        return false;
+    gInstance->setState(aState);
+    return true;
 }
 
 void Instrument::setSerialNumber(const std::string &aSerial)

@@ -65,30 +65,34 @@ int PracticeAdaptor::fromRow(const std::vector<std::string> &aRow, Practice &aPr
 
 int PatientAdaptor::fromRow(const std::vector<std::string> &aRow, Patient &aPatient)
 {
-    RowReader lReader(aRow, 33);
+    // Column 0 is the id, 1 to 3 the case-folded search copies, then the record, then the
+    // test counts.
+    RowReader lReader(aRow, 38);
     if (!lReader.ok())
         return 1;
     Patient lPatient;
     lPatient.setPId(lReader.integer(0, -1));
-    lPatient.setName(Name(lReader.text(3), lReader.text(2), lReader.text(1)));
-    lPatient.setSex(static_cast<Sex>(lReader.integer(4)));
-    lPatient.setDateBirth(EDate(static_cast<uint16_t>(lReader.integer(5)), static_cast<uint16_t>(lReader.integer(6)),
-                                static_cast<uint16_t>(lReader.integer(7)), false));
-    lPatient.setAddress(readAddress(lReader, 8));
-    lPatient.setMedicalReference(lReader.text(19));
-    lPatient.setNotes(lReader.text(20));
-    lPatient.setIntraOcularLensFitted(EyeLeft, lReader.flag(21));
-    lPatient.setIntraOcularLensFitted(EyeRight, lReader.flag(22));
-    lPatient.setEyeAge(EyeLeft, static_cast<uint16_t>(lReader.integer(23)));
-    lPatient.setEyeAge(EyeRight, static_cast<uint16_t>(lReader.integer(24)));
-    lPatient.setDiabetes(static_cast<Answer>(lReader.integer(25)));
-    lPatient.setWeight(lReader.number(26));
-    lPatient.setHeight(lReader.number(27));
-    lPatient.setFagsPerDay(static_cast<int>(lReader.integer(28, -1)));
-    lPatient.setAlcoholPerWeek(static_cast<int>(lReader.integer(29, -1)));
-    lPatient.setVegetablePortionsPerDay(static_cast<int>(lReader.integer(30, -1)));
-    lPatient.setAMDFamilyHistory(static_cast<Answer>(lReader.integer(31)));
-    lPatient.setEyeColour(static_cast<EyeColour>(lReader.integer(32)));
+    lPatient.setName(Name(lReader.text(6), lReader.text(5), lReader.text(4)));
+    lPatient.setSex(static_cast<Sex>(lReader.integer(7)));
+    lPatient.setDateBirth(EDate(static_cast<uint16_t>(lReader.integer(8)), static_cast<uint16_t>(lReader.integer(9)),
+                                static_cast<uint16_t>(lReader.integer(10)), false));
+    lPatient.setAddress(readAddress(lReader, 11));
+    lPatient.setMedicalReference(lReader.text(22));
+    lPatient.setNotes(lReader.text(23));
+    lPatient.setIntraOcularLensFitted(EyeLeft, lReader.flag(24));
+    lPatient.setIntraOcularLensFitted(EyeRight, lReader.flag(25));
+    lPatient.setEyeAge(EyeLeft, static_cast<uint16_t>(lReader.integer(26)));
+    lPatient.setEyeAge(EyeRight, static_cast<uint16_t>(lReader.integer(27)));
+    lPatient.setDiabetes(static_cast<Answer>(lReader.integer(28)));
+    lPatient.setWeight(lReader.number(29));
+    lPatient.setHeight(lReader.number(30));
+    lPatient.setFagsPerDay(static_cast<int>(lReader.integer(31, -1)));
+    lPatient.setAlcoholPerWeek(static_cast<int>(lReader.integer(32, -1)));
+    lPatient.setVegetablePortionsPerDay(static_cast<int>(lReader.integer(33, -1)));
+    lPatient.setAMDFamilyHistory(static_cast<Answer>(lReader.integer(34)));
+    lPatient.setEyeColour(static_cast<EyeColour>(lReader.integer(35)));
+    lPatient.setNumberOfTests(EyeLeft, static_cast<int>(lReader.integer(36)));
+    lPatient.setNumberOfTests(EyeRight, static_cast<int>(lReader.integer(37)));
     if (!lReader.ok())
         return 1;
     aPatient = lPatient;

@@ -1,53 +1,65 @@
 #include "mp_test_sequence.h"
 
-#include <algorithm>
-#include <cmath>
+#include <calculation_factory.h>
+
+#include <memory>
 
 namespace Veskar {
 
-// NOT DONE: these values are to come from the calculation library (smoothing, minima, MP
-// values, grade and confidence levels) once it is available; until then a three-point moving
-// average and the plain minimum stand in, and confidence is Accept for any measured series.
-void computeEyeValues(ResultData &aData, int aAge)
-{
-    auto lSmooth = [](const std::vector<Point> &aRaw) {
-        std::vector<Point> lSmoothed;
-        for (std::size_t i = 0; i < aRaw.size(); ++i) {
-            if (i == 0 || i + 1 == aRaw.size()) {
-                lSmoothed.push_back(aRaw[i]);
-                continue;
-            }
-            const double lFrequency = (aRaw[i - 1].frequency() + aRaw[i].frequency() + aRaw[i + 1].frequency()) / 3.0;
-            lSmoothed.push_back(Point(aRaw[i].blueIntensity(), lFrequency));
-        }
-        return lSmoothed;
-    };
-    auto lMinimum = [](const std::vector<Point> &aPoints) {
-        Point lBest;
-        for (const Point &lPoint : aPoints)
-            if (!lBest.isValid() || lPoint.frequency() < lBest.frequency())
-                lBest = lPoint;
-        return lBest;
-    };
-    auto lClamp = [](double aValue) { return std::round(std::min(1.0, std::max(0.0, aValue)) * 100.0) / 100.0; };
+namespace {
 
-    aData.centreSmoothPoints() = lSmooth(aData.centreRawPoints());
-    aData.peripheralSmoothPoints() = lSmooth(aData.peripheralRawPoints());
+std::unique_ptr<ICalculation> calculationFor(const ResultData &aData, int aEyeAge)
+{
+    // No reference MP is known for a new test; the confidence rules then judge the series alone.
+    return std::unique_ptr<ICalculation>(CalculationFactory::pelloriCalculation(
+        aData.centreRawPoints(), aData.peripheralRawPoints(), 0.0, static_cast<std::uint16_t>(aEyeAge)));
+}
+
+} // namespace
+
+void computeEyeValues(ResultData &aData, int aEyeAge)
+{
+    const std::unique_ptr<ICalculation> lCalculation = calculationFor(aData, aEyeAge);
+    aData.centreSmoothPoints().clear();
+    aData.peripheralSmoothPoints().clear();
+    aData.setMinimumCentrePoint(Point());
+    aData.setMinimumPeripheralPoint(Point());
+    for (MPValueSource lSource : {MPValueEstimated, MPValueAbsolute, MPValueGraphAdjusted})
+        aData.clearMpValue(lSource);
+    aData.setCentreConfidenceLevel(ConfidenceNotMeasured);
+    aData.setPeripheralConfidenceLevel(ConfidenceNotMeasured);
+    aData.setInvalidCentrePoints(false);
+
+    double lValue = 0.0;
+    Point lPoint;
+    ConfidenceLevel lLevel = ConfidenceNotMeasured;
     if (aData.containsCentralResult()) {
-        aData.setMinimumCentrePoint(lMinimum(aData.centreSmoothPoints()));
-        const double lEstimated = lClamp((aData.minimumCentrePoint().blueIntensity() - (4.0 + 0.02 * aAge)) * 0.24);
-        aData.setMpValue(MPValueEstimated, lEstimated);
-        aData.setCentreConfidenceLevel(ConfidenceAccept);
-        aData.setGradedMacularPigment(lEstimated > 0.6 ? 2 : lEstimated > 0.385 ? 1 : 0);
+        lCalculation->smoothedCentrePoints(aData.centreSmoothPoints());
+        const bool lCentreUsable = lCalculation->minimumCentrePoint(lPoint) == 0;
+        aData.setInvalidCentrePoints(!lCentreUsable);
+        aData.setMinimumCentrePoint(lPoint);
+        if (lCalculation->estimatedMpValue(lValue) == 0)
+            aData.setMpValue(MPValueEstimated, lValue);
+        if (lCalculation->centreConfidenceLevel(lLevel) == 0)
+            aData.setCentreConfidenceLevel(lLevel);
     }
     if (aData.containsPeripheralResult()) {
-        aData.setMinimumPeripheralPoint(lMinimum(aData.peripheralSmoothPoints()));
-        aData.setPeripheralConfidenceLevel(ConfidenceAccept);
+        lCalculation->smoothedPeripheralPoints(aData.peripheralSmoothPoints());
+        if (lCalculation->minimumPeripheralPoint(lPoint) == 0)
+            aData.setMinimumPeripheralPoint(lPoint);
+        if (lCalculation->peripheralConfidenceLevel(lLevel) == 0)
+            aData.setPeripheralConfidenceLevel(lLevel);
     }
-    if (aData.containsCentralResult() && aData.containsPeripheralResult())
-        aData.setMpValue(MPValueAbsolute, lClamp((aData.minimumCentrePoint().blueIntensity()
-                                                   - aData.minimumPeripheralPoint().blueIntensity())
-                                                  * 0.24));
+    if (aData.containsCentralResult() && aData.containsPeripheralResult() && lCalculation->absoluteMpValue(lValue) == 0)
+        aData.setMpValue(MPValueAbsolute, lValue);
+    GradedMacularPigment lGrade = GradeNotAvailable;
+    lCalculation->gradedMacularPigment(lGrade);
+    aData.setGradedMacularPigment(lGrade);
+}
+
+bool computeGraphMpValue(const ResultData &aData, int aEyeAge, const Point &aCentre, const Point &aPeripheral, double &aValue)
+{
+    return calculationFor(aData, aEyeAge)->graphEstimatedMpValue(aCentre, aPeripheral, aValue) == 0;
 }
 
 } // namespace Veskar

@@ -10,7 +10,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 
-#include <map>
+#include <algorithm>
 
 namespace Veskar {
 
@@ -25,7 +25,10 @@ const char *const gSchema[] = {
     " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
     " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
     " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '')",
-    "CREATE TABLE patients (patient_id bigserial PRIMARY KEY, title text NOT NULL DEFAULT '',"
+    // The search reads the case-folded copies of every row, so they come first: the server
+    // then finds them without walking the rest of the row.
+    "CREATE TABLE patients (patient_id bigserial PRIMARY KEY, family_folded text NOT NULL DEFAULT '',"
+    " given_folded text NOT NULL DEFAULT '', reference_folded text NOT NULL DEFAULT '', title text NOT NULL DEFAULT '',"
     " given_name text NOT NULL DEFAULT '', family_name text NOT NULL DEFAULT '', sex integer NOT NULL DEFAULT 0,"
     " birth_year integer NOT NULL DEFAULT 0, birth_month integer NOT NULL DEFAULT 0, birth_day integer NOT NULL DEFAULT 0,"
     " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
@@ -38,8 +41,7 @@ const char *const gSchema[] = {
     " height double precision NOT NULL DEFAULT 0, fags_per_day integer NOT NULL DEFAULT -1,"
     " alcohol_per_week integer NOT NULL DEFAULT -1, vegetable_portions_per_day integer NOT NULL DEFAULT -1,"
     " amd_family_history integer NOT NULL DEFAULT 0, eye_colour integer NOT NULL DEFAULT 0,"
-    " given_folded text NOT NULL DEFAULT '', family_folded text NOT NULL DEFAULT '',"
-    " reference_folded text NOT NULL DEFAULT '')",
+    " tests_left integer NOT NULL DEFAULT 0, tests_right integer NOT NULL DEFAULT 0)",
     "CREATE INDEX patients_family_birth ON patients (family_folded, birth_year, birth_month, birth_day)",
     "CREATE TABLE dosages (dosage_id bigserial PRIMARY KEY,"
     " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, description text NOT NULL DEFAULT '',"
@@ -97,6 +99,61 @@ const char *const gPatientColumns =
     " province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes, iol_left, iol_right,"
     " eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
     " vegetable_portions_per_day, amd_family_history, eye_colour, given_folded, family_folded, reference_folded";
+
+// What a search reads: every field of the record, the test counts and the folded names to
+// sort by.
+const char *const gPatientSelect =
+    "SELECT patient_id, title, given_name, family_name, sex, birth_year, birth_month, birth_day, address_line1,"
+    " address_line2, city, province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes,"
+    " iol_left, iol_right, eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
+    " vegetable_portions_per_day, amd_family_history, eye_colour, tests_left, tests_right, family_folded,"
+    " given_folded FROM patients";
+
+std::string textAt(const QSqlQuery &aQuery, int aColumn)
+{
+    return aQuery.value(aColumn).toString().toStdString();
+}
+
+// One row of gPatientSelect, read straight from the query: searches return thousands of rows.
+Patient readPatient(const QSqlQuery &aQuery)
+{
+    Patient lPatient;
+    lPatient.setPId(aQuery.value(0).toLongLong());
+    lPatient.setName(Name(textAt(aQuery, 3), textAt(aQuery, 2), textAt(aQuery, 1)));
+    lPatient.setSex(static_cast<Sex>(aQuery.value(4).toInt()));
+    lPatient.setDateBirth(EDate(static_cast<uint16_t>(aQuery.value(5).toInt()), static_cast<uint16_t>(aQuery.value(6).toInt()),
+                                static_cast<uint16_t>(aQuery.value(7).toInt()), false));
+    Address lAddress;
+    lAddress.setAddressLine1(textAt(aQuery, 8));
+    lAddress.setAddressLine2(textAt(aQuery, 9));
+    lAddress.setCity(textAt(aQuery, 10));
+    lAddress.setProvince(textAt(aQuery, 11));
+    lAddress.setZip(textAt(aQuery, 12));
+    lAddress.setCountry(textAt(aQuery, 13));
+    lAddress.setTelephone(textAt(aQuery, 14));
+    lAddress.setMobile(textAt(aQuery, 15));
+    lAddress.setFax(textAt(aQuery, 16));
+    lAddress.setEmail(textAt(aQuery, 17));
+    lAddress.setWebsite(textAt(aQuery, 18));
+    lPatient.setAddress(lAddress);
+    lPatient.setMedicalReference(textAt(aQuery, 19));
+    lPatient.setNotes(textAt(aQuery, 20));
+    lPatient.setIntraOcularLensFitted(EyeLeft, aQuery.value(21).toBool());
+    lPatient.setIntraOcularLensFitted(EyeRight, aQuery.value(22).toBool());
+    lPatient.setEyeAge(EyeLeft, static_cast<uint16_t>(aQuery.value(23).toInt()));
+    lPatient.setEyeAge(EyeRight, static_cast<uint16_t>(aQuery.value(24).toInt()));
+    lPatient.setDiabetes(static_cast<Answer>(aQuery.value(25).toInt()));
+    lPatient.setWeight(aQuery.value(26).toDouble());
+    lPatient.setHeight(aQuery.value(27).toDouble());
+    lPatient.setFagsPerDay(aQuery.value(28).toInt());
+    lPatient.setAlcoholPerWeek(aQuery.value(29).toInt());
+    lPatient.setVegetablePortionsPerDay(aQuery.value(30).toInt());
+    lPatient.setAMDFamilyHistory(static_cast<Answer>(aQuery.value(31).toInt()));
+    lPatient.setEyeColour(static_cast<EyeColour>(aQuery.value(32).toInt()));
+    lPatient.setNumberOfTests(EyeLeft, aQuery.value(33).toInt());
+    lPatient.setNumberOfTests(EyeRight, aQuery.value(34).toInt());
+    return lPatient;
+}
 
 QVariantList patientValues(const Patient &aPatient)
 {
@@ -259,7 +316,12 @@ void ModelPrivate::notifyMPTest(MPTestEvent::Hint aHint, bool aIsCentre)
 
 void ModelPrivate::postInstrumentState(int aState)
 {
-    events.post([aState] { Instrument::instance()->setState(aState); });
+    pendingInstrumentState = aState;
+    events.post([this, aState] {
+        Instrument::applyState(aState);
+        int lExpected = aState;
+        pendingInstrumentState.compare_exchange_strong(lExpected, -1);
+    });
 }
 
 int ModelPrivate::createOrCheckSchema()
@@ -359,7 +421,7 @@ int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, 
 {
     (void)aOperatorName;
     Statement lStatement;
-    lStatement.sql = QStringLiteral("SELECT * FROM patients WHERE true");
+    lStatement.sql = QLatin1String(gPatientSelect) + QStringLiteral(" WHERE true");
     if (aSurnameAndBirth) {
         const EDate &lBirth = aProbe.dateBirth();
         lStatement.sql += QStringLiteral(" AND family_folded = ? AND birth_year = ? AND birth_month = ? AND birth_day = ?");
@@ -380,71 +442,81 @@ int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, 
             lStatement.values << containsPattern(folded(*lFragment.second));
         }
     }
-    lStatement.sql += QStringLiteral(" ORDER BY family_folded, given_folded, patient_id");
-    DbRows lRows;
-    int lResult = d->select(lStatement, lRows);
-    if (lResult != 0)
-        return lResult;
-    std::vector<Patient> lFound;
-    lResult = dbManager->formatEntries(lRows, lFound);
-    if (lResult == 0)
-        lResult = d->loadTestCounts(lFound);
-    if (lResult != 0)
-        return lResult;
-    aPatients.insert(aPatients.end(), lFound.begin(), lFound.end());
-    return 0;
+    // Sorted here rather than by the server, which would have to sort the whole wide rows.
+    return d->selectPatients(lStatement, aPatients, true);
 }
 
-int ModelPrivate::loadTestCounts(std::vector<Patient> &aPatients)
+int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted)
 {
-    if (aPatients.empty())
-        return 0;
-    // Few patients have results, so the counts come from one grouped query over the results.
-    QString lIds;
-    for (const Patient &lPatient : aPatients)
-        lIds += (lIds.isEmpty() ? QString() : QStringLiteral(",")) + QString::number(lPatient.pId());
-    DbRows lRows;
-    const int lResult = select({QStringLiteral("SELECT r.patient_id, d.eye, count(*) FROM results r JOIN result_data d"
-                                               " ON d.result_id = r.result_id WHERE r.patient_id = ANY (?::bigint[])"
-                                               " GROUP BY r.patient_id, d.eye"),
-                                {QStringLiteral("{") + lIds + QStringLiteral("}")}},
-                               lRows);
-    if (lResult != 0)
-        return lResult;
-    std::map<int64_t, std::pair<int, int>> lCounts;
-    for (const std::vector<std::string> &lRow : lRows) {
-        RowReader lReader(lRow, 3);
-        const int64_t lId = lReader.integer(0);
-        const int64_t lEye = lReader.integer(1);
-        const int lCount = static_cast<int>(lReader.integer(2));
-        if (lEye == EyeLeft)
-            lCounts[lId].first = lCount;
-        else
-            lCounts[lId].second = lCount;
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    QSqlQuery lQuery(lDb);
+    lQuery.setForwardOnly(true);
+    QString lError;
+    if (!exec(lQuery, aStatement, lError))
+        return failureCode(lQuery, lDb);
+    struct Key
+    {
+        std::string family;
+        std::string given;
+        int64_t id;
+        std::size_t index;
+    };
+    // Read straight into the caller's vector: each patient is large, so it is moved as little
+    // as possible.
+    const std::size_t lFirst = aPatients.size();
+    std::vector<Key> lKeys;
+    while (lQuery.next()) {
+        aPatients.push_back(readPatient(lQuery));
+        if (aSorted)
+            lKeys.push_back({textAt(lQuery, 35), textAt(lQuery, 36), aPatients.back().pId(), aPatients.size() - 1});
     }
-    for (Patient &lPatient : aPatients) {
-        const auto lIt = lCounts.find(lPatient.pId());
-        lPatient.setNumberOfTests(EyeLeft, lIt == lCounts.end() ? 0 : lIt->second.first);
-        lPatient.setNumberOfTests(EyeRight, lIt == lCounts.end() ? 0 : lIt->second.second);
+    if (!aSorted)
+        return 0;
+    // UTF-8 compares by code point, as the server's C collation would.
+    std::sort(lKeys.begin(), lKeys.end(), [](const Key &aFirst, const Key &aSecond) {
+        if (aFirst.family != aSecond.family)
+            return aFirst.family < aSecond.family;
+        if (aFirst.given != aSecond.given)
+            return aFirst.given < aSecond.given;
+        return aFirst.id < aSecond.id;
+    });
+    // Position k takes the patient read at lKeys[k].index: follow each cycle once.
+    std::vector<bool> lPlaced(lKeys.size(), false);
+    for (std::size_t lStart = 0; lStart < lKeys.size(); ++lStart) {
+        if (lPlaced[lStart])
+            continue;
+        Patient lHeld = std::move(aPatients[lFirst + lStart]);
+        std::size_t lTo = lStart;
+        for (;;) {
+            lPlaced[lTo] = true;
+            const std::size_t lFrom = lKeys[lTo].index - lFirst;
+            if (lFrom == lStart) {
+                aPatients[lFirst + lTo] = std::move(lHeld);
+                break;
+            }
+            aPatients[lFirst + lTo] = std::move(aPatients[lFirst + lFrom]);
+            lTo = lFrom;
+        }
     }
     return 0;
 }
 
 int Model::getPatient(Patient &aPatient, bool aWithoutCounts)
 {
-    DbRows lRows;
-    int lResult = d->select({QStringLiteral("SELECT * FROM patients WHERE patient_id = ?"), {qlonglong(aPatient.pId())}}, lRows);
+    std::vector<Patient> lFound;
+    const int lResult = d->selectPatients({QLatin1String(gPatientSelect) + QStringLiteral(" WHERE patient_id = ?"), {qlonglong(aPatient.pId())}}, lFound);
     if (lResult != 0)
         return lResult;
-    if (lRows.empty())
+    if (lFound.empty())
         return ErrorCodes::NotFound;
-    std::vector<Patient> lFound;
-    lResult = dbManager->formatEntries(lRows, lFound);
-    if (lResult == 0 && !aWithoutCounts)
-        lResult = d->loadTestCounts(lFound);
-    if (lResult == 0)
-        aPatient = lFound.front();
-    return lResult;
+    aPatient = lFound.front();
+    if (aWithoutCounts) {
+        aPatient.setNumberOfTests(EyeLeft, 0);
+        aPatient.setNumberOfTests(EyeRight, 0);
+    }
+    return 0;
 }
 
 int Model::addThisPatient(Patient &aPatient, const std::string &aOperatorName)

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -52,7 +53,12 @@ public:
     void postInstrumentState(int aState);
 
     int createOrCheckSchema();
-    int loadTestCounts(std::vector<Patient> &aPatients);
+    // Age of the lens of the patient under test: years since an intra-ocular lens was fitted,
+    // else the patient's age; 50 when neither is known.
+    int eyeAge(Eye aEye) const;
+    // Appends the patients a query of the search's column list gives; aSorted: by folded
+    // family name, folded given name and id.
+    int selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted = false);
     int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults);
 
     Model *q;
@@ -65,6 +71,9 @@ public:
     Patient patientUnderTest;
     Eye eyeUnderTest = EyeRight;
     ErrorCode injectedFailure = 0;
+    // The instrument state the model has posted but its event thread has not applied yet
+    // (-1: none), so that a test may start again as soon as the previous one has finished.
+    std::atomic<int> pendingInstrumentState{-1};
 };
 
 } // namespace Veskar

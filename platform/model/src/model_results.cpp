@@ -19,7 +19,8 @@ namespace {
 
 QString pointsText(const std::vector<Point> &aPoints)
 {
-    QString lText;
+    // Empty, not null: a null text would be bound as SQL NULL.
+    QString lText = QStringLiteral("");
     for (const Point &lPoint : aPoints) {
         if (!lText.isEmpty())
             lText += QLatin1Char(';');
@@ -274,8 +275,8 @@ bool Model::isConfidenceLevelAcceptable(ConfidenceLevel aLevel)
 {
     switch (aLevel) {
     case ConfidenceAccept:
-    case ConfidenceCautionFair:
-    case ConfidenceCautionPoor:
+    case ConfidenceCautionFairTest:
+    case ConfidenceCautionPoorTest:
     case ConfidenceCautionHighYellowing:
     case ConfidenceMpHigh:
         return true;
@@ -294,6 +295,14 @@ bool takeInjected(ErrorCode &aInjected, ErrorCode &aCode)
     return aCode != 0;
 }
 } // namespace
+
+int ModelPrivate::eyeAge(Eye aEye) const
+{
+    if (patientUnderTest.isIntraOcularLensFitted(aEye))
+        return patientUnderTest.eyeAge(aEye);
+    int lAge = 0;
+    return patientUnderTest.dateBirth().getAge(lAge) == 0 ? lAge : 50;
+}
 
 int Model::setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatient)
 {
@@ -326,7 +335,9 @@ int Model::startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral)
     if (!d->hasPatientUnderTest || aPatientId != d->patientUnderTest.pId() || (aEye != EyeLeft && aEye != EyeRight))
         return ErrorCodes::InvalidArgument;
     Instrument *lInstrument = Instrument::instance();
-    if (lInstrument->state() != Instrument::Ready || (d->sequence && d->sequence->isRunning()))
+    const int lPending = d->pendingInstrumentState;
+    const int lState = lPending >= 0 ? lPending : lInstrument->state();
+    if (lState != Instrument::Ready || (d->sequence && d->sequence->isRunning()))
         return ErrorCodes::WrongState;
     if (d->sequence && d->sequence->thread() != QThread::currentThread())
         d->sequence.reset();
@@ -337,11 +348,7 @@ int Model::startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral)
     // The observer's numbers depend only on who is tested, which eye and which test, so a
     // repeated test gives the same curve.
     const uint64_t lSeed = static_cast<uint64_t>(aPatientId) * 4u + static_cast<uint64_t>(aEye) * 2u + (aCentral ? 1u : 0u);
-    int lAge = 50;
-    int lComputed = 0;
-    if (d->patientUnderTest.dateBirth().getAge(lComputed) == 0)
-        lAge = lComputed;
-    return d->sequence->start(aEye, aCentral, MPTestDriver::observerMacularPigment(aPatientId), lAge, lSeed);
+    return d->sequence->start(aEye, aCentral, MPTestDriver::observerMacularPigment(aPatientId), d->eyeAge(aEye), lSeed);
 }
 
 int Model::pauseMPTest()
@@ -400,18 +407,26 @@ int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral)
         d->currentResult.setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
     else
         d->currentResult.setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
-    // The graph-adjusted MP needs both chosen minima: the peripheral one defaults to the
-    // fitted minimum when it was not chosen.
-    const double lCentre = d->currentResult.centreGraphEstimatedBlueIntensity() > 0
-        ? d->currentResult.centreGraphEstimatedBlueIntensity()
-        : lData->minimumCentrePoint().blueIntensity();
-    const double lPeripheral = d->currentResult.peripheralGraphEstimatedBlueIntensity() > 0
-        ? d->currentResult.peripheralGraphEstimatedBlueIntensity()
-        : lData->minimumPeripheralPoint().blueIntensity();
-    if (lData->containsCentralResult() && lData->containsPeripheralResult() && lCentre > 0 && lPeripheral > 0) {
-        lData->setMpValue(MPValueGraphAdjusted, (lCentre - lPeripheral) * 0.24);
-        lData->setDirty(true);
-    }
+    // The graph-adjusted MP needs both minima: a side that was not chosen uses its fitted one.
+    const Result &lResult = d->currentResult;
+    Point lCentre = lResult.centreGraphEstimatedBlueIntensity() > 0
+        ? Point(lResult.centreGraphEstimatedBlueIntensity(), calculatedCentreFrequency(*lData, lResult.centreGraphEstimatedBlueIntensity()))
+        : lData->minimumCentrePoint();
+    Point lPeripheral = lResult.peripheralGraphEstimatedBlueIntensity() > 0
+        ? Point(lResult.peripheralGraphEstimatedBlueIntensity(),
+                calculatedPeripheralFrequency(*lData, lResult.peripheralGraphEstimatedBlueIntensity()))
+        : lData->minimumPeripheralPoint();
+    if (aCentral)
+        lCentre = aPoint;
+    else
+        lPeripheral = aPoint;
+    double lValue = 0.0;
+    if (lData->containsCentralResult() && lData->containsPeripheralResult()
+        && computeGraphMpValue(*lData, d->eyeAge(d->eyeUnderTest), lCentre, lPeripheral, lValue))
+        lData->setMpValue(MPValueGraphAdjusted, lValue);
+    else
+        lData->clearMpValue(MPValueGraphAdjusted);
+    lData->setDirty(true);
     return 0;
 }
 
@@ -485,6 +500,14 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                     return ErrorCodes::Failed;
                 lDataIds[lEye == EyeRight ? 1 : 0] = aQuery.value(0).toLongLong();
             }
+            // The search lists the counts of thousands of patients at once, so they are kept
+            // with the patient and change with the result, in the same transaction.
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE patients SET tests_left = tests_left + ?, tests_right = tests_right + ?"
+                                         " WHERE patient_id = ?"),
+                          {lDataIds[0] > 0 ? 1 : 0, lDataIds[1] > 0 ? 1 : 0, qlonglong(lCurrent.patientId())}},
+                         aError))
+                return ErrorCodes::Failed;
             return 0;
         },
         {DatabaseChangeEvent::ResultsChanged});

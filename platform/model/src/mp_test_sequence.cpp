@@ -119,7 +119,7 @@ bool MPTestSequence::step()
             finish(MPTestEvent::TestCompletedUnsuccessfully);
             return true;
         }
-        const double lBlue = FirstBlueIntensity + BlueIntensityStep * mIndex;
+        const double lBlue = (mCentral ? FirstCentreBlueIntensity : FirstPeripheralBlueIntensity) + BlueIntensityStep * mIndex;
         std::vector<Point> &lRaw = mCentral ? lData.centreRawPoints() : lData.peripheralRawPoints();
         lRaw.push_back(Point(lBlue, observedFrequency(lBlue)));
         lData.setDirty(true);
@@ -135,11 +135,7 @@ bool MPTestSequence::step()
             finish(MPTestEvent::TestCompletedUnsuccessfully);
             return true;
         }
-        int lAge = 50;
-        int lComputedAge = 0;
-        if (d->patientUnderTest.dateBirth().getAge(lComputedAge) == 0)
-            lAge = lComputedAge;
-        computeEyeValues(lData, lAge);
+        computeEyeValues(lData, d->eyeAge(mEye));
         d->notifyMPTest(MPTestEvent::NewCalculationAvailable, mCentral);
         finish(MPTestEvent::TestCompletedSuccessfully);
         return true;

@@ -36,7 +36,9 @@ public:
     static void setOutcome(MPTestDriver::Outcome aOutcome);
 
     // Blue intensities of the main test, lowest first.
-    static constexpr double FirstBlueIntensity = 0.6;
+    // The peripheral test starts above 3.0, below which no graph-adjusted MP can be had.
+    static constexpr double FirstCentreBlueIntensity = 0.6;
+    static constexpr double FirstPeripheralBlueIntensity = 3.2;
     static constexpr double BlueIntensityStep = 0.4;
     static constexpr int MainPoints = 30;
     static constexpr int FlickerPoints = 5;
@@ -68,7 +70,10 @@ private:
 };
 
 // Fills the smoothed points, minima, MP values, grade and confidence levels of one eye's
-// data from its raw points.
-void computeEyeValues(ResultData &aData, int aAge);
+// data from its raw points, through the calculation library.
+void computeEyeValues(ResultData &aData, int aEyeAge);
+// The graph-adjusted MP for the chosen minima; false when it cannot be computed.
+bool computeGraphMpValue(const ResultData &aData, int aEyeAge, const Point &aCentre, const Point &aPeripheral,
+                         double &aValue);
 
 } // namespace Veskar

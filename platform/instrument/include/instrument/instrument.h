@@ -53,6 +53,9 @@ public:
     // Sets the state and, when it changed, notifies every listener on the calling thread. The
     // model calls it from its own event thread; tests call it from any thread.
     void setState(int aState);
+    // setState on the current instrument, if there is one, while the program cannot delete it:
+    // for threads that report a state while the program may be closing.
+    static bool applyState(int aState);
     void setSerialNumber(const std::string &aSerial);
     // Who stops a running test (the model); returns 0 when it stopped one.
     void setAbortHandler(std::function<int()> aHandler);

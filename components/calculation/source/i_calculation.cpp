@@ -1,0 +1,7 @@
+#include "i_calculation.h"
+
+namespace Veskar {
+
+ICalculation::~ICalculation() = default;
+
+} // namespace Veskar

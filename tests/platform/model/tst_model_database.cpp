@@ -1,0 +1,429 @@
+#include "recording_listeners.h"
+#include "test_database.h"
+
+#include "model/model.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace Veskar;
+
+namespace {
+
+Patient makePatient(const std::string &aFamily, const std::string &aGiven, const std::string &aReference,
+                    const EDate &aBirth = EDate(1960, 5, 17, false))
+{
+    Patient lPatient;
+    lPatient.setName(Name(aFamily, aGiven, "Dr"));
+    lPatient.setMedicalReference(aReference);
+    lPatient.setDateBirth(aBirth);
+    return lPatient;
+}
+
+std::vector<std::string> familyNames(const std::vector<Patient> &aPatients)
+{
+    std::vector<std::string> lNames;
+    for (const Patient &lPatient : aPatients)
+        lNames.push_back(lPatient.name().familyName());
+    return lNames;
+}
+
+// Audit rows as "author|text|response", oldest first.
+QStringList auditRows(FvTest::TestDatabase &aDb)
+{
+    QSqlQuery lQuery(aDb.connection());
+    lQuery.exec("SELECT operator_name, value, database_response FROM audit_log ORDER BY audit_id");
+    QStringList lRows;
+    while (lQuery.next())
+        lRows << lQuery.value(0).toString() + "|" + lQuery.value(1).toString() + "|" + lQuery.value(2).toString();
+    return lRows;
+}
+
+} // namespace
+
+class TestModelDatabase : public QObject
+{
+    Q_OBJECT
+
+    Model *mModel = Model::instance();
+
+private slots:
+    void initialiseReportsTheStateOfTheDatabase_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("empty database gets the schema") << "" << 0;
+        QTest::newRow("patients of an unknown older version") << "CREATE TABLE patients (id int)" << 11;
+        QTest::newRow("schema of a newer version") << "INIT;UPDATE fv_meta SET schema_version = 99" << 4;
+        QTest::newRow("schema of a version before any we read") << "INIT;UPDATE fv_meta SET schema_version = 0" << 11;
+        QTest::newRow("our own schema again") << "INIT" << 0;
+    }
+    void initialiseReportsTheStateOfTheDatabase()
+    {
+        QFETCH(QString, prepare);
+        QFETCH(int, expected);
+        FvTest::TestDatabase lDb("init");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        for (const QString &lStep : prepare.split(';', Qt::SkipEmptyParts)) {
+            if (lStep == "INIT") {
+                QCOMPARE(mModel->initialise(false), 0);
+            } else {
+                QSqlQuery lQuery(lDb.connection());
+                QVERIFY2(lQuery.exec(lStep), qPrintable(lQuery.lastError().text()));
+            }
+        }
+        QCOMPARE(mModel->initialise(false), expected);
+        QCOMPARE(mModel->dbManager->connection != nullptr, expected == 0);
+        if (expected == 0) {
+            int64_t lCount = -1;
+            QCOMPARE(mModel->dbManager->connection->countRows("patients", lCount), 0);
+            QCOMPARE(lCount, int64_t(0));
+        }
+    }
+
+    void initialiseWithoutAServerGivesTwoAndLeavesNoConnection()
+    {
+        const QByteArray lHost = qgetenv("PGHOST");
+        qputenv("PGHOST", "/nonexistent-socket-folder");
+        const int lResult = mModel->initialise(false);
+        qputenv("PGHOST", lHost);
+        QCOMPARE(lResult, 2);
+        QVERIFY(mModel->dbManager->connection == nullptr);
+        std::vector<Patient> lPatients;
+        QCOMPARE(mModel->findPatient("", Patient(), lPatients, false), 2);
+        Patient lPatient = makePatient("Nobody", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 2);
+        QCOMPARE(lPatient.pId(), FerovanPid(-1));
+        bool lChanged = false;
+        QCOMPARE(mModel->dirtyDatabase(lChanged), 2);
+    }
+
+    void everyFieldOfAPatientRoundTrips_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << "Smith";
+        QTest::newRow("quotes and semicolons") << "O'Brien\"; DROP TABLE patients; --";
+        QTest::newRow("non-ASCII") << QString::fromUtf8("Zoë Ølberg 山田 🙂");
+        QTest::newRow("line breaks and blanks") << "  first line\nsecond\r\nthird  ";
+        QTest::newRow("backslashes and percent") << "a\\b%c_d";
+    }
+    void everyFieldOfAPatientRoundTrips()
+    {
+        QFETCH(QString, text);
+        FvTest::TestDatabase lDb("roundtrip");
+        QCOMPARE(mModel->initialise(false), 0);
+        const std::string lText = text.toStdString();
+        Patient lPatient;
+        lPatient.setName(Name(lText + "f", lText + "g", lText + "t"));
+        lPatient.setSex(SexMale);
+        lPatient.setDateBirth(EDate(1948, 2, 29, false));
+        Address lAddress;
+        lAddress.setAddressLine1(lText + "1");
+        lAddress.setAddressLine2(lText + "2");
+        lAddress.setCity(lText + "c");
+        lAddress.setProvince(lText + "p");
+        lAddress.setZip(lText + "z");
+        lAddress.setCountry(lText + "C");
+        lAddress.setTelephone(lText + "T");
+        lAddress.setMobile(lText + "M");
+        lAddress.setFax(lText + "F");
+        lAddress.setEmail(lText + "E");
+        lAddress.setWebsite(lText + "W");
+        lPatient.setAddress(lAddress);
+        lPatient.setMedicalReference(lText + "r");
+        lPatient.setNotes(lText + "n");
+        lPatient.setIntraOcularLensFitted(EyeRight, true);
+        lPatient.setEyeAge(EyeRight, 7);
+        lPatient.setEyeAge(EyeLeft, 65535);
+        lPatient.setDiabetes(AnswerYes);
+        lPatient.setWeight(72.35);
+        lPatient.setHeight(0.1 + 0.2); // not exactly representable: must still come back bit for bit
+        lPatient.setFagsPerDay(-1);
+        lPatient.setAlcoholPerWeek(14);
+        lPatient.setVegetablePortionsPerDay(0);
+        lPatient.setAMDFamilyHistory(AnswerNo);
+        lPatient.setEyeColour(EyeColourOther);
+
+        QCOMPARE(mModel->addThisPatient(lPatient, lText), 0);
+        QVERIFY(lPatient.pId() > 0);
+
+        Patient lRead;
+        lRead.setPId(lPatient.pId());
+        QCOMPARE(mModel->getPatient(lRead, false), 0);
+        QVERIFY(lRead == lPatient);
+        QCOMPARE(lRead.height(), 0.1 + 0.2);
+        QCOMPARE(lRead.notes(), lText + "n");
+
+        std::vector<Patient> lAll;
+        QCOMPARE(mModel->getAll(lAll), 0);
+        QCOMPARE(lAll.size(), std::size_t(1));
+        QVERIFY(lAll[0] == lPatient);
+        QVERIFY(auditRows(lDb).contains(text + "|Add patient|OK"));
+    }
+
+    void addAndEditReportTheirChangeAfterTheCallFromTheModelsThread()
+    {
+        FvTest::TestDatabase lDb("events");
+        QCOMPARE(mModel->initialise(false), 0);
+        RecordingListeners lListeners;
+        Patient lPatient = makePatient("Event", "Eve", "E1");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        lPatient.setNotes("changed");
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        const std::vector<std::string> lExpected{"db 1", "db 9", "db 2", "db 9"};
+        QCOMPARE(lListeners.take(), lExpected);
+        QVERIFY(lListeners.noneOn(QThread::currentThread()));
+
+        Patient lRead;
+        lRead.setPId(lPatient.pId());
+        QCOMPARE(mModel->getPatient(lRead), 0);
+        QCOMPARE(lRead.notes(), std::string("changed"));
+    }
+
+    void editAndGetOfAnUnknownPatientFailWithoutWriting()
+    {
+        FvTest::TestDatabase lDb("unknown");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Ghost", "", "");
+        lPatient.setPId(4242);
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 3);
+        QCOMPARE(mModel->getPatient(lPatient), 3);
+        lPatient.setPId(-1);
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 4);
+        int64_t lCount = -1;
+        QCOMPARE(mModel->dbManager->connection->countRows("patients", lCount), 0);
+        QCOMPARE(lCount, int64_t(0));
+        // Nothing was changed, so nothing enters the trail either.
+        QCOMPARE(auditRows(lDb).size(), 0);
+    }
+
+    void findPatientMatchesFragmentsLiterally_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("reference");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("empty probe lists everyone by family name")
+            << "" << "" << "" << QStringList{"100% Pure", "back\\slash", "O'Neil", "Smith", "smithers", "under_score", "Ölberg"};
+        QTest::newRow("case-insensitive family fragment") << "" << "SMI" << "" << QStringList{"Smith", "smithers"};
+        QTest::newRow("percent is a character") << "" << "%" << "" << QStringList{"100% Pure"};
+        QTest::newRow("underscore is a character") << "" << "_" << "" << QStringList{"under_score"};
+        QTest::newRow("backslash is a character") << "" << "\\" << "" << QStringList{"back\\slash"};
+        QTest::newRow("quote") << "" << "'n" << "" << QStringList{"O'Neil"};
+        QTest::newRow("non-ASCII folded") << "" << QString::fromUtf8("ÖL") << "" << QStringList{QString::fromUtf8("Ölberg")};
+        QTest::newRow("given name fragment") << QString::fromUtf8("zoË") << "" << "" << QStringList{QString::fromUtf8("Ölberg")};
+        QTest::newRow("reference fragment") << "" << "" << "a-1" << QStringList{"Smith"};
+        QTest::newRow("all fragments must match") << "ann" << "smith" << "" << QStringList{"smithers"};
+        QTest::newRow("no match") << "" << "xyz" << "" << QStringList{};
+    }
+    void findPatientMatchesFragmentsLiterally()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, family);
+        QFETCH(QString, reference);
+        QFETCH(QStringList, expected);
+        FvTest::TestDatabase lDb("find");
+        QCOMPARE(mModel->initialise(false), 0);
+        const std::vector<Patient> lFixture{
+            makePatient("Smith", "John", "A-1"), makePatient("smithers", "Ann", "B-2"),
+            makePatient("O'Neil", "Sean", "C-3"), makePatient("100% Pure", "Per", "D-4"),
+            makePatient("under_score", "Una", "E-5"), makePatient("back\\slash", "Bo", "F-6"),
+            makePatient("Ölberg", "Zoë", "G-7")};
+        for (Patient lPatient : lFixture)
+            QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+
+        Patient lProbe;
+        lProbe.setName(Name(family.toStdString(), given.toStdString()));
+        lProbe.setMedicalReference(reference.toStdString());
+        std::vector<Patient> lFound{makePatient("kept", "", "")};
+        QCOMPARE(mModel->findPatient("", lProbe, lFound, false), 0);
+        QStringList lNames;
+        for (const std::string &lName : familyNames(lFound))
+            lNames << QString::fromStdString(lName);
+        QCOMPARE(lNames.takeFirst(), QString("kept")); // appends, never clears
+        QCOMPARE(lNames, expected);
+    }
+
+    void findPatientBySurnameAndBirth_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("exact") << "Smith" << 17 << 1;
+        QTest::newRow("blanks and case ignored") << "  sMITH " << 17 << 1;
+        QTest::newRow("other birthday") << "Smith" << 18 << 0;
+        QTest::newRow("a fragment is not a surname") << "Smi" << 17 << 0;
+    }
+    void findPatientBySurnameAndBirth()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, day);
+        QFETCH(int, expected);
+        FvTest::TestDatabase lDb("duplicate");
+        QCOMPARE(mModel->initialise(false), 0);
+        for (Patient lPatient : {makePatient("Smith", "John", "1"), makePatient("Smithers", "Ann", "2"),
+                                 makePatient("Smith", "Jane", "3", EDate(1961, 5, 17, false))})
+            QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        Patient lProbe = makePatient(family.toStdString(), "", "", EDate(1960, 5, static_cast<uint16_t>(day), false));
+        std::vector<Patient> lFound;
+        QCOMPARE(mModel->findPatient("", lProbe, lFound, true), 0);
+        QCOMPARE(int(lFound.size()), expected);
+        if (expected == 1)
+            QCOMPARE(lFound[0].name().givenName(), std::string("John"));
+    }
+
+    void dosagesAreStampedAndListedOldestFirst()
+    {
+        FvTest::TestDatabase lDb("dosage");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Dose", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        const EDate lBefore = EDate::today();
+        for (const char *lText : {"Lutein; 10 mg", "Zeaxanthin \"Z\""}) {
+            Dosage lDosage;
+            lDosage.setDescription(lText);
+            lDosage.setDosage(12.5);
+            lDosage.setTimesPerDay(3);
+            lDosage.setPatientId(lPatient.pId());
+            QCOMPARE(mModel->addThisDosage(lDosage, "op"), 0);
+            QVERIFY(lDosage.dateEntry() == lBefore || lDosage.dateEntry() == EDate::today());
+        }
+        std::vector<Dosage> lDosages;
+        QCOMPARE(mModel->getDosagesFromThisPatient(lPatient, lDosages), 0);
+        QCOMPARE(lDosages.size(), std::size_t(2));
+        QCOMPARE(lDosages[0].description(), std::string("Lutein; 10 mg"));
+        QCOMPARE(lDosages[1].description(), std::string("Zeaxanthin \"Z\""));
+        QCOMPARE(lDosages[1].dosage(), 12.5);
+        QCOMPARE(int(lDosages[1].timesPerDay()), 3);
+        QVERIFY(lDosages[0].dateEntry().isValid());
+
+        std::vector<Dosage> lNone;
+        QCOMPARE(mModel->getDosagesFromThisPatient(Patient(), lNone), 0);
+        QVERIFY(lNone.empty());
+        Dosage lOrphan;
+        QVERIFY(mModel->addThisDosage(lOrphan, "op") != 0);
+        // A write the database refuses is rolled back, and the attempt is in the trail with the
+        // database's answer.
+        lOrphan.setPatientId(lPatient.pId() + 1000);
+        QCOMPARE(mModel->addThisDosage(lOrphan, "op"), 1);
+        lDosages.clear();
+        QCOMPARE(mModel->getDosagesFromThisPatient(lPatient, lDosages), 0);
+        QCOMPARE(lDosages.size(), std::size_t(2));
+        const QString lLast = auditRows(lDb).last();
+        QVERIFY2(lLast.startsWith(QString("op|Add dosage for patient %1|Failed: ").arg(lPatient.pId() + 1000)), qPrintable(lLast));
+    }
+
+    void operatorsAreAddedRenamedAndActivatedByIdWithAnAuditEach()
+    {
+        FvTest::TestDatabase lDb("operators");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lOperator("Ann O'Hara", true);
+        QCOMPARE(mModel->addThisOperator(lOperator, "admin"), 0);
+        QVERIFY(lOperator.isValid());
+        QCOMPARE(mModel->renameOperator("Ann O'Hara", "Ann Smith", lOperator.pId()), 0);
+        QCOMPARE(mModel->activateOperator("Ann O'Hara", false, lOperator.pId()), 0);
+        QCOMPARE(mModel->renameOperator("x", "y", lOperator.pId() + 100), 3);
+
+        std::vector<Operator> lAll;
+        QCOMPARE(mModel->getAll(lAll), 0);
+        QCOMPARE(lAll.size(), std::size_t(1));
+        QCOMPARE(lAll[0].name(), std::string("Ann Smith"));
+        QCOMPARE(lAll[0].active(), false);
+        QCOMPARE(lAll[0].pId(), lOperator.pId());
+
+        const QStringList lAudit = auditRows(lDb);
+        QCOMPARE(lAudit.mid(0, 3), (QStringList{"admin|Add operator Ann O'Hara|OK",
+                                                "Ann Smith|Rename operator Ann O'Hara to Ann Smith|OK",
+                                                "Ann O'Hara|Deactivate operator Ann O'Hara|OK"}));
+    }
+
+    void thePracticeIsEditedInPlaceOrAddedWhenMissing()
+    {
+        FvTest::TestDatabase lDb("practice");
+        QCOMPARE(mModel->initialise(false), 0);
+        Practice lPractice;
+        lPractice.setName("Eye Care");
+        QCOMPARE(mModel->editThePractice(lPractice, "admin"), 0);
+        QVERIFY(lPractice.isValid());
+        const int64_t lFirstId = lPractice.pId();
+
+        Practice lEdited;
+        lEdited.setName("Eye Care & Co");
+        Address lAddress;
+        lAddress.setWebsite("https://example.org/?a=1&b='2'");
+        lEdited.setAddress(lAddress);
+        QCOMPARE(mModel->editThePractice(lEdited, "admin"), 0);
+        QCOMPARE(lEdited.pId(), lFirstId);
+
+        Practice lStored;
+        QCOMPARE(mModel->getEntry(lStored), 0);
+        QCOMPARE(lStored.pId(), lFirstId);
+        QVERIFY(lStored == lEdited);
+
+        Practice lSecond;
+        lSecond.setName("Second");
+        QCOMPARE(mModel->addThePractice(lSecond, "admin"), 0);
+        QVERIFY(lSecond.pId() > lFirstId);
+        Practice lNewest;
+        QCOMPARE(mModel->getEntry(lNewest), 0);
+        QCOMPARE(lNewest.name(), std::string("Second"));
+    }
+
+    void aLostServerConnectionGivesAFailureCodeAndNothingIsWritten()
+    {
+        FvTest::TestDatabase lDb("lost");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lFirst = makePatient("Before", "", "");
+        QCOMPARE(mModel->addThisPatient(lFirst, "op"), 0);
+
+        QSqlQuery lKill(lDb.connection());
+        QVERIFY(lKill.exec(QString("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'"
+                                   " AND pid <> pg_backend_pid()")
+                               .arg(lDb.name())));
+
+        Patient lLost = makePatient("During", "", "");
+        QCOMPARE(mModel->addThisPatient(lLost, "op"), 2);
+        QCOMPARE(lLost.pId(), FerovanPid(-1));
+        // The next call opens a new session.
+        Patient lAfter = makePatient("After", "", "");
+        QCOMPARE(mModel->addThisPatient(lAfter, "op"), 0);
+        std::vector<Patient> lAll;
+        QCOMPARE(mModel->findPatient("", Patient(), lAll, false), 0);
+        QCOMPARE(familyNames(lAll), (std::vector<std::string>{"After", "Before"}));
+    }
+
+    void rawQueriesGiveTextRowsAndCountRowsTakesOnlyPlainNames_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("table") << "operators" << true;
+        QTest::newRow("injection") << "operators; DROP TABLE patients" << false;
+        QTest::newRow("quote") << "operators\"" << false;
+        QTest::newRow("unknown table") << "no_such_table" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+    void rawQueriesGiveTextRowsAndCountRowsTakesOnlyPlainNames()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, accepted);
+        FvTest::TestDatabase lDb("raw");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lOperator("Zoë", false);
+        QCOMPARE(mModel->addThisOperator(lOperator, ""), 0);
+        int64_t lCount = -1;
+        QCOMPARE(mModel->dbManager->connection->countRows(table.toStdString(), lCount) == 0, accepted);
+        if (accepted)
+            QCOMPARE(lCount, int64_t(1));
+        DbRows lRows;
+        QCOMPARE(mModel->dbManager->connection->runQuery("SELECT operator_id, name, active, NULL, 2.5 FROM operators;", lRows), 0);
+        QCOMPARE(lRows.size(), std::size_t(1));
+        const std::vector<std::string> lExpected{std::to_string(lOperator.pId()), "Zoë", "0", "", "2.5"};
+        QCOMPARE(lRows[0], lExpected);
+        QCOMPARE(mModel->dbManager->connection->runQuery("SELECT * FROM patients", lRows), 0);
+        QVERIFY(mModel->dbManager->connection->runQuery("SELEC nonsense", lRows) != 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelDatabase)
+#include "tst_model_database.moc"
