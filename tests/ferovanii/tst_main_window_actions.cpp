@@ -7,6 +7,8 @@
 #include "backup/backup_manager.h"
 #include "built_in_passwords.h"
 
+#include "logging/log_capture.h"
+
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -238,6 +240,27 @@ private slots:
         Probe::action(*lWindow, "actionExportResults")->trigger();
         QCOMPARE(lAnswerer.seen().size(), 1);
         QVERIFY(!QFile::exists(lPath));
+    }
+
+    void builtInPasswordsAreSettingsAndNeverLogged()
+    {
+        QCOMPARE(BuiltInPasswords::administratorPassword(), QStringLiteral("plonkur"));
+        QCOMPARE(BuiltInPasswords::exportPassword(), QStringLiteral("marlo62"));
+        QSettings().setValue(QLatin1String(BuiltInPasswords::administratorPasswordKey), QStringLiteral("admin-own"));
+        QCOMPARE(BuiltInPasswords::administratorPassword(), QStringLiteral("admin-own"));
+
+        Veskar::LogCapture lLog;
+        QTemporaryDir lFolder;
+        auto lWindow = openWindow();
+        ModalBoxAnswerer lAnswerer;
+        typePassword(lAnswerer, QStringLiteral("marlo62"));
+        chooseFile(lAnswerer, lFolder.filePath(QStringLiteral("out.csv")), nullptr);
+        Probe::action(*lWindow, "actionExportResults")->trigger();
+        QVERIFY(QFile::exists(lFolder.filePath(QStringLiteral("out.csv"))));
+        for (const auto &lEntry : lLog.entries()) {
+            QVERIFY(lEntry.text.find("marlo62") == std::string::npos);
+            QVERIFY(lEntry.text.find("admin-own") == std::string::npos);
+        }
     }
 
     void instructionManual_data()
