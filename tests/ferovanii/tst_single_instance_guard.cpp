@@ -1,6 +1,7 @@
 #include "single_instance_guard.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QSharedMemory>
 #include <QtTest>
 
@@ -100,6 +101,24 @@ private slots:
         QVERIFY(lGuard.tryAcquire());
         SingleInstanceGuard lSecond(key());
         QVERIFY(!lSecond.tryAcquire());
+    }
+
+    void theProgramLeavesQuietlyWhileTheGuardIsTaken()
+    {
+        SingleInstanceGuard lHeld;
+        if (!lHeld.tryAcquire())
+            QSKIP("a copy of FerovanII or tovrek7_test is running on this machine");
+        QProcess lProgram;
+        QProcessEnvironment lEnvironment = QProcessEnvironment::systemEnvironment();
+        lEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // Were it to start, it would find no database here and show its error.
+        lEnvironment.insert(QStringLiteral("PGHOST"), QStringLiteral("/nonexistent/fv-socket"));
+        lProgram.setProcessEnvironment(lEnvironment);
+        lProgram.start(QStringLiteral(FV_PROGRAM), QStringList());
+        QVERIFY(lProgram.waitForFinished(60000));
+        QCOMPARE(lProgram.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lProgram.exitCode(), 0);
+        QCOMPARE(lProgram.readAllStandardOutput(), QByteArray());
     }
 };
 
