@@ -91,8 +91,12 @@ private slots:
         QCOMPARE(Veskar::Model::instance()->databaseChangeListeners.count(Probe::databaseListener(lWindow)), size_t(fullWindow ? 1 : 0));
         QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 0);
 
-        // The deferred start chooses the only operator, only in a fully built window.
-        QTest::qWait(300);
+        // The deferred start chooses the only operator, only in a fully built window; it ends
+        // by starting the backup scheduler.
+        if (fullWindow)
+            QTRY_VERIFY(lWindow->backups()->schedulerRunning);
+        else
+            QTest::qWait(300);
         QCOMPARE(lWindow->currentOperator(), fullWindow ? QStringLiteral("Ann") : QString());
         QCOMPARE(lAnswerer.unexpected(), 0);
 
@@ -183,7 +187,7 @@ private slots:
 
         MainWindow lWindow;
         lWindow.show();
-        QTest::qWait(400);
+        QTRY_VERIFY(lWindow.backups()->schedulerRunning);
         QCOMPARE(lAnswerer.pending(), 0);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lAnswerer.seen().size(), dialog.isEmpty() ? 0 : 1);
@@ -240,7 +244,8 @@ private slots:
         ModalBoxAnswerer lNone;
         {
             MainWindow lWindow;
-            QTest::qWait(400);
+            QTRY_VERIFY(lWindow.backups()->schedulerRunning);
+            QTest::qWait(50);
         }
         QCOMPARE(lNone.seen().size(), 0);
     }
@@ -263,7 +268,7 @@ private slots:
         Probe::setConfigured(true);
         MainWindow lWindow;
         lWindow.show();
-        QTest::qWait(400);
+        QTRY_VERIFY(lWindow.backups()->schedulerRunning);
         QCOMPARE(lWindow.currentOperator(), QString());
         QCOMPARE(Probe::labelText(lWindow, "operatorNameLabel"), QStringLiteral("No Operator"));
         QVERIFY(!Probe::action(lWindow, "actionExportResults")->isEnabled());
