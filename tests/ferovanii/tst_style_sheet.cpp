@@ -125,6 +125,9 @@ private slots:
         QTest::newRow("TinyText") << QStringList{QStringLiteral("TinyText")} << QColor(Qt::black) << false << false << 7;
         QTest::newRow("StatusName") << QStringList{QStringLiteral("StatusName")} << lDefault << true << false << 10;
         QTest::newRow("StatusValue") << QStringList{QStringLiteral("StatusValue")} << QColor(0x44, 0x44, 0x44) << true << false << 10;
+        // The backup entry of the status bar in error.
+        QTest::newRow("StatusValue inerror")
+            << QStringList{QStringLiteral("StatusValue"), QStringLiteral("inerror")} << QColor(0xdd, 0x0f, 0x0f) << true << false << 10;
         QTest::newRow("mandatoryIndicator") << QStringList{QStringLiteral("mandatoryIndicator")} << QColor(Qt::black) << true << false << 11;
     }
 
