@@ -136,11 +136,11 @@ int DbConnection::runQuery(const std::string &aSql, std::vector<std::vector<std:
         }
         return ErrorCodes::Failed;
     }
+    const int lColumns = lQuery.record().count();
     while (lQuery.next()) {
-        const QSqlRecord lRecord = lQuery.record();
         std::vector<std::string> lRow;
-        lRow.reserve(static_cast<std::size_t>(lRecord.count()));
-        for (int i = 0; i < lRecord.count(); ++i)
+        lRow.reserve(static_cast<std::size_t>(lColumns));
+        for (int i = 0; i < lColumns; ++i)
             lRow.push_back(cellText(lQuery.value(i)));
         aRows.push_back(std::move(lRow));
     }

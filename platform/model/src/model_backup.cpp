@@ -76,6 +76,27 @@ QString csvField(const QString &aText)
 
 } // namespace
 
+namespace {
+// The database the model's session is on, so the client programs work on that very one even
+// when the environment names none.
+QString currentDatabase(ModelPrivate *aModel)
+{
+    DbRows lRows;
+    if (aModel->select({QStringLiteral("SELECT current_database()"), {}}, lRows) != 0 || lRows.empty() || lRows[0].empty())
+        return QString();
+    return QString::fromStdString(lRows[0][0]);
+}
+
+// The --dbname argument as a connection string, so that no database name is ever read as
+// one (a name with '=' would be).
+QString dbnameArgument(const QString &aDatabase)
+{
+    QString lQuoted = aDatabase;
+    lQuoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QStringLiteral("--dbname=dbname='") + lQuoted + QLatin1Char('\'');
+}
+} // namespace
+
 int Model::dirtyDatabase(bool &aChanged)
 {
     DbRows lRows;
@@ -101,6 +122,9 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
         return lResult;
     // Counted before the dump: changes made while it runs stay marked as not backed up.
     const QString lCount = lRows.empty() || lRows[0].empty() ? QStringLiteral("0") : QString::fromStdString(lRows[0][0]);
+    const QString lDatabase = currentDatabase(d.get());
+    if (lDatabase.isEmpty())
+        return ErrorCodes::NoConnection;
 
     // The dump goes to a temporary file beside the target and takes the target's name only
     // when complete, so a failed backup never leaves a file that looks like one.
@@ -111,7 +135,7 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
     QByteArray lErrors;
     const bool lDumped = runClient(QStringLiteral("pg_dump"),
                                    {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
-                                    QStringLiteral("--file=") + lTemporary.fileName()},
+                                    QStringLiteral("--file=") + lTemporary.fileName(), dbnameArgument(lDatabase)},
                                    nullptr, lErrors);
     if (!lDumped) {
         Logging::log(logPerComponent().error, "Model: backup failed: " + lErrors.toStdString());
@@ -151,12 +175,14 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
             return ErrorCodes::InvalidArgument;
         }
     }
+    const QString lDatabase = currentDatabase(d.get());
+    if (lDatabase.isEmpty())
+        return ErrorCodes::NoConnection;
     // One transaction: when anything fails the database stays as it was.
     const bool lRestored = runClient(QStringLiteral("pg_restore"),
                                      {QStringLiteral("--clean"), QStringLiteral("--if-exists"),
                                       QStringLiteral("--single-transaction"), QStringLiteral("--exit-on-error"),
-                                      QStringLiteral("--no-owner"), QStringLiteral("--dbname=")
-                                          + DatabaseConnectionFactory::parameters().database,
+                                      QStringLiteral("--no-owner"), dbnameArgument(lDatabase),
                                       lPath},
                                      nullptr, lErrors);
     if (!lRestored) {

@@ -26,7 +26,6 @@ int stepMilliseconds()
 
 MPTestSequence::MPTestSequence(ModelPrivate *aModel) : d(aModel)
 {
-    mTimer.setInterval(stepMilliseconds());
     connect(&mTimer, &QTimer::timeout, this, [this] { step(); });
 }
 
@@ -68,6 +67,7 @@ int MPTestSequence::start(Eye aEye, bool aCentral, double aMacularPigment, int a
     if (!aCentral)
         d->currentResult.setExpertModeResult(true);
     mPhase = Flicker;
+    mTimer.setInterval(stepMilliseconds());
     d->postInstrumentState(Instrument::RunningTest);
     d->notifyMPTest(MPTestEvent::FlickerTestStarted, mCentral);
     if (!gManual)

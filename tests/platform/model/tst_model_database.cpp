@@ -351,6 +351,16 @@ private slots:
         Practice lEdited;
         lEdited.setName("Eye Care & Co");
         Address lAddress;
+        lAddress.setAddressLine1("1 O'Connell St; \"rear\"");
+        lAddress.setAddressLine2("line\ntwo");
+        lAddress.setCity("Zürich");
+        lAddress.setProvince("ZH");
+        lAddress.setZip("8001");
+        lAddress.setCountry("Schweiz");
+        lAddress.setTelephone("+41 44 000 00 00");
+        lAddress.setMobile("079");
+        lAddress.setFax("044");
+        lAddress.setEmail("a%b_c@example.org");
         lAddress.setWebsite("https://example.org/?a=1&b='2'");
         lEdited.setAddress(lAddress);
         QCOMPARE(mModel->editThePractice(lEdited, "admin"), 0);
@@ -368,6 +378,77 @@ private slots:
         Practice lNewest;
         QCOMPARE(mModel->getEntry(lNewest), 0);
         QCOMPARE(lNewest.name(), std::string("Second"));
+    }
+
+    void resultsBetweenDatesIncludeBothEndsOldestFirst_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<bool>("byOperator");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("notes");
+        // Stored: "a" 2024-01-10 by Ann, "b" 2024-02-01 by Bob, "c" 2024-02-01 later by Ann, "d"
+        // 2024-03-05 by Ann; stored in the order d, b, a, c, so the order shown is the model's.
+        QTest::newRow("open ends") << QDate() << QDate() << false << 0 << "abcd";
+        QTest::newRow("both ends included") << QDate(2024, 1, 10) << QDate(2024, 2, 1) << false << 0 << "abc";
+        QTest::newRow("open start") << QDate() << QDate(2024, 1, 31) << false << 0 << "a";
+        QTest::newRow("open end") << QDate(2024, 2, 2) << QDate() << false << 0 << "d";
+        QTest::newRow("start after end") << QDate(2024, 3, 1) << QDate(2024, 1, 1) << false << 0 << "";
+        QTest::newRow("one operator") << QDate() << QDate() << true << 0 << "acd";
+        QTest::newRow("impossible date") << QDate() << QDate() << false << 4 << "kept"; // end 2024-02-30
+    }
+    void resultsBetweenDatesIncludeBothEndsOldestFirst()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(bool, byOperator);
+        QFETCH(int, code);
+        QFETCH(QString, notes);
+        FvTest::TestDatabase lDb("between");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Dated", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        Operator lAnn("Ann", true), lBob("Bob", true);
+        QCOMPARE(mModel->addThisOperator(lAnn, ""), 0);
+        QCOMPARE(mModel->addThisOperator(lBob, ""), 0);
+        QSqlQuery lQuery(lDb.connection());
+        const QStringList lRows{"d|2024-03-05|09:00:00|" + QString::number(lAnn.pId()),
+                                "b|2024-02-01|08:00:00|" + QString::number(lBob.pId()),
+                                "a|2024-01-10|17:00:00|" + QString::number(lAnn.pId()),
+                                "c|2024-02-01|12:30:00|" + QString::number(lAnn.pId())};
+        for (const QString &lRow : lRows) {
+            const QStringList lParts = lRow.split('|');
+            QVERIFY(lQuery.prepare("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, note)"
+                                   " VALUES (?, ?, ?::date, ?::time, ?) RETURNING result_id"));
+            lQuery.addBindValue(qlonglong(lPatient.pId()));
+            lQuery.addBindValue(lParts[3].toLongLong());
+            lQuery.addBindValue(lParts[1]);
+            lQuery.addBindValue(lParts[2]);
+            lQuery.addBindValue(lParts[0]);
+            QVERIFY2(lQuery.exec() && lQuery.next(), qPrintable(lQuery.lastError().text()));
+            const qlonglong lResultId = lQuery.value(0).toLongLong();
+            QVERIFY(lQuery.exec(QString("INSERT INTO result_data (result_id, eye, centre_raw) VALUES (%1, 1, '1 30;2 25')").arg(lResultId)));
+        }
+        auto lDate = [](const QDate &aDate) { return aDate.isValid() ? EDate(aDate.year(), aDate.month(), aDate.day(), false) : EDate(); };
+        std::vector<Result> lResults(1);
+        lResults[0].setNote("kept");
+        const EDate lEnd = end.isNull() && QTest::currentDataTag() == QString("impossible date") ? EDate(2024, 2, 30, false) : lDate(end);
+        const int lResult = byOperator ? mModel->getAllResultsBetweenDates(lAnn, lDate(start), lEnd, lResults)
+                                       : mModel->getAllResultsBetweenDates(Operator(), lDate(start), lEnd, lResults);
+        QCOMPARE(lResult, code);
+        QString lSeen;
+        for (std::size_t i = 1; i < lResults.size(); ++i)
+            lSeen += QString::fromStdString(lResults[i].note());
+        QCOMPARE(code == 0 ? lSeen : QString::fromStdString(lResults[0].note()), notes);
+        if (code == 0 && !notes.isEmpty()) {
+            QVERIFY(lResults[1].resultDataPId(EyeRight) > 0);
+            QCOMPARE(lResults[1].getResultData(EyeRight)->centreRawPoints(), (std::vector<Point>{Point(1, 30), Point(2, 25)}));
+            if (!byOperator) { // the patient's results are the same ones here
+                std::vector<Result> lOfPatient;
+                QCOMPARE(mModel->getAllResultsBetweenDates(lPatient, lDate(start), lEnd, lOfPatient), 0);
+                QCOMPARE(lOfPatient.size(), lResults.size() - 1);
+            }
+        }
     }
 
     void aLostServerConnectionGivesAFailureCodeAndNothingIsWritten()

@@ -113,6 +113,19 @@ private slots:
         QVERIFY(!mModel->getCurrentResult()->containsResult(EyeRight, true));
     }
 
+    void theTimerRunsATestOnItsOwn()
+    {
+        qputenv("FV_MP_TEST_STEP_MS", "1");
+        MPTestDriver::setManual(false);
+        RecordingListeners lListeners;
+        QCOMPARE(mModel->startMPTest(mPatient.pId(), EyeRight, true), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!MPTestDriver::isRunning(), 60000);
+        MPTestDriver::setManual(true);
+        const Events lEvents = lListeners.take();
+        QCOMPARE(lEvents.size(), std::size_t(42));
+        QCOMPARE(lEvents.at(lEvents.size() - 2), std::string("mp 6 c"));
+    }
+
     void pointsAreInPlaceBeforeTheirEvent()
     {
         // A listener that reads the data when told about it, as the screen does.
