@@ -40,30 +40,30 @@
     <name>AddPatientForm</name>
     <message>
         <source>Patient Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientendaten</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>Patient Details Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientendaten nicht gespeichert</translation>
     </message>
     <message>
         <source>The patient details have changed. Do you want to save them?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patientendaten wurden geändert. Möchten Sie sie speichern?</translation>
     </message>
 </context>
 <context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfprotokoll</translation>
     </message>
     <message>
         <source>Audit trail of the practice&apos;s database.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfprotokoll der Praxisdatenbank.</translation>
     </message>
 </context>
 <context>
@@ -82,30 +82,30 @@
     </message>
     <message>
         <source>Backup location, schedule and restore.</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort, Zeitplan und Wiederherstellung der Sicherungen.</translation>
     </message>
 </context>
 <context>
     <name>ClosedownErrorDialog</name>
     <message>
         <source>Backup on Close Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Sicherung beim Beenden</translation>
     </message>
     <message>
         <source>The database could not be backed up (status %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datenbank konnte nicht gesichert werden (Status %1).</translation>
     </message>
     <message>
         <source>Close Anyway</source>
-        <translation type="unfinished"></translation>
+        <translation>Trotzdem beenden</translation>
     </message>
     <message>
         <source>Edit Backup Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sicherungseinstellungen bearbeiten...</translation>
     </message>
     <message>
         <source>Cancel Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden abbrechen</translation>
     </message>
 </context>
 <context>
@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen</translation>
     </message>
     <message>
         <source>Set up the language, operators, practice details and backups.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache, Bediener, Praxisdaten und Sicherungen einrichten.</translation>
     </message>
 </context>
 <context>
@@ -166,7 +166,7 @@
     <message>
         <source>%1%2%3%4%5%6%7%8%9</source>
         <comment>Address line1, address line2, city, province,zip</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1%2%3%4%5%6%7%8%9</translation>
     </message>
 </context>
 <context>
@@ -249,7 +249,7 @@ wechseln</translation>
     </message>
     <message>
         <source>The patients in the database could not be counted. Check that the database is running, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Patienten in der Datenbank konnten nicht gezählt werden. Prüfen Sie, ob die Datenbank läuft, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>No Existing Patients</source>
@@ -257,7 +257,7 @@ wechseln</translation>
     </message>
     <message>
         <source>There are no existing patients, please add a patient using the Test New Patient button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es sind keine Patienten vorhanden. Bitte legen Sie mit der Schaltfläche Neuen Patienten testen einen Patienten an.</translation>
     </message>
 </context>
 <context>
@@ -447,47 +447,47 @@ wechseln</translation>
     </message>
     <message>
         <source>Error opening the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Öffnen der Datenbank</translation>
     </message>
     <message>
         <source>There has been an error opening the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten</translation>
     </message>
     <message>
         <source>Check that the database has been installed correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob die Datenbank richtig installiert ist.</translation>
     </message>
     <message>
         <source>Error importing the database</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Importieren der Datenbank</translation>
     </message>
     <message>
         <source>There were issues with importing the database from a previous version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Importieren der Datenbank einer früheren Version sind Probleme aufgetreten.</translation>
     </message>
     <message>
         <source>You may not have a database to import.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglicherweise ist keine Datenbank zum Importieren vorhanden.</translation>
     </message>
     <message>
         <source>Database import error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Datenbankimport</translation>
     </message>
     <message>
         <source>Contact </source>
-        <translation type="unfinished"></translation>
+        <translation>Wenden Sie sich an </translation>
     </message>
     <message>
         <source>Unsupported database version found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht unterstützte Datenbankversion gefunden</translation>
     </message>
     <message>
         <source>A version 2.03 database has been found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde eine Datenbank der Version 2.03 gefunden.</translation>
     </message>
     <message>
         <source>This cannot be imported into this version of the Ferovan II software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie kann nicht in diese Version der Ferovan II Software importiert werden.</translation>
     </message>
     <message>
         <source>Export to CSV File</source>
@@ -499,15 +499,15 @@ wechseln</translation>
     </message>
     <message>
         <source>Export Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Export fehlgeschlagen</translation>
     </message>
     <message>
         <source>The results could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse konnten nicht exportiert werden.</translation>
     </message>
     <message>
         <source>Check that the folder exists and can be written to, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfen Sie, ob der Ordner existiert und beschreibbar ist, und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Unable to Open Manual</source>
@@ -515,23 +515,23 @@ wechseln</translation>
     </message>
     <message>
         <source>There was a problem opening the Instruction Manual. Ensure that the file exists and that you have an application capable of viewing .CHM files.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Gebrauchsanweisung konnte nicht geöffnet werden. Stellen Sie sicher, dass die Datei existiert und ein Programm zum Anzeigen von .CHM-Dateien installiert ist.</translation>
     </message>
     <message>
         <source>System Language File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Systemsprachdatei</translation>
     </message>
     <message>
         <source>The system language file &quot;%1&quot; is missing. The application will default to using English (UK) for the system dialogs and buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Systemsprachdatei "%1" fehlt. Die Anwendung verwendet für Systemdialoge und Schaltflächen Englisch (UK).</translation>
     </message>
     <message>
         <source>Ferovan II Language File Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler in der Ferovan II Sprachdatei</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; is missing. The application will default to using English (UK)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sprachdatei "%1" fehlt. Die Anwendung verwendet Englisch (UK)</translation>
     </message>
     <message>
         <source>No Operator</source>
@@ -614,44 +614,44 @@ wechseln</translation>
     </message>
     <message>
         <source>Current operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Bediener:</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
         <source>%1 Password</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Passwort</translation>
     </message>
     <message>
         <source>Enter the %1 password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das %1-Passwort ein:</translation>
     </message>
     <message>
         <source>The password is not correct.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort ist nicht korrekt.</translation>
     </message>
 </context>
 <context>
     <name>PatientSearchForm</name>
     <message>
         <source>Patient Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Patientensuche</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
 </context>
 <context>
     <name>PracticeDetailsDialog</name>
     <message>
         <source>Practice Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Praxisdaten</translation>
     </message>
     <message>
         <source>Name and address of the practice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Name und Anschrift der Praxis.</translation>
     </message>
 </context>
 <context>
@@ -662,41 +662,41 @@ wechseln</translation>
     </message>
     <message>
         <source>Practice and patient timeline reports.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeitverlaufsberichte für Praxis und Patienten.</translation>
     </message>
 </context>
 <context>
     <name>SelectUserDialog</name>
     <message>
         <source>Select Operator</source>
-        <translation type="unfinished"></translation>
+        <translation>Bediener auswählen</translation>
     </message>
     <message>
         <source>Select the current operator:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den aktuellen Bediener:</translation>
     </message>
     <message>
         <source>Use this operator next time without asking</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Bediener beim nächsten Mal ohne Nachfrage verwenden</translation>
     </message>
 </context>
 <context>
     <name>TestingForm</name>
     <message>
         <source>MP Test</source>
-        <translation type="unfinished"></translation>
+        <translation>MP-Test</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Startseite</translation>
     </message>
     <message>
         <source>A test is still running</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Test läuft noch</translation>
     </message>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
 </context>
 </TS>
