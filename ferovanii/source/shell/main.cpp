@@ -1,13 +1,42 @@
-// Placeholder until the application shell is built: an empty main window.
+#include "logging_setup.h"
+#include "main_window.h"
+#include "single_instance_guard.h"
+#include "style_sheet.h"
+
+#include "instrument/instrument.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
-    QApplication lApp(argc, argv);
-    QMainWindow lWindow;
-    lWindow.setWindowTitle(QStringLiteral("FerovanII"));
-    lWindow.resize(1024, 768);
-    lWindow.show();
-    return lApp.exec();
+    SingleInstanceGuard lGuard;
+    if (!lGuard.tryAcquire())
+        return 0;
+
+    QApplication::addLibraryPath(QStringLiteral("./"));
+    int lExitCode = 0;
+    {
+        QApplication lApp(argc, argv);
+        Q_INIT_RESOURCE(ferovanii);
+        std::ofstream *lLogFile = setUpLogging(&lApp);
+
+        lApp.setStyleSheet(StyleSheet::read());
+        lApp.setWindowIcon(QIcon(QStringLiteral(":/icons/ferovanii")));
+
+        // The settings store is keyed by these; the main window reads it while it is built.
+        QCoreApplication::setOrganizationName(QStringLiteral("Corlith"));
+        QCoreApplication::setOrganizationDomain(QStringLiteral("corlith.example"));
+        QCoreApplication::setApplicationName(QStringLiteral("FerovanII"));
+
+        {
+            MainWindow lWindow;
+            lWindow.show();
+            lExitCode = lApp.exec();
+        }
+
+        delete Veskar::Instrument::instance();
+        shutDownLogging(lLogFile);
+    }
+    return lExitCode;
 }

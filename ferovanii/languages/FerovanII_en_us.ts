@@ -1,0 +1,698 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>About Ferovan II</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Version Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Id:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version Control Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Website:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Licences</source>
+        <translation>View Licenses</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddPatientForm</name>
+    <message>
+        <source>Patient Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Details Not Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient details have changed. Do you want to save them?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditViewerDialog</name>
+    <message>
+        <source>Audit Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit trail of the practice&apos;s database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupManager</name>
+    <message>
+        <source>Unknown</source>
+        <comment>Unknown time</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupManagerDialog</name>
+    <message>
+        <source>Manage Backups</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup location, schedule and restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClosedownErrorDialog</name>
+    <message>
+        <source>Backup on Close Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database could not be backed up (status %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close Anyway</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Backup Settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ConfigWizard</name>
+    <message>
+        <source>Configuration Wizard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set up the language, operators, practice details and backups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Global</name>
+    <message>
+        <source>Administrator</source>
+        <comment>Administrator user type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Technician</source>
+        <comment>Technician user type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <comment>Export results table user type</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <comment>Confidence Level String for accepted results (Imperative Mood Verb)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caution</source>
+        <comment>Confidence Level String for caution results (Imperative Mood Verb)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <comment>Confidence Level string for rejected results (Imperative Mood Verb)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt; 0.9</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2%3%4%5%6%7%8%9</source>
+        <comment>Address line1, address line2, city, province,zip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HomeScreenForm</name>
+    <message>
+        <source>Test New Patient (Ctrl+Alt+F1)</source>
+        <comment>Tooltip for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+New Patient</source>
+        <comment>Text for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+F1</source>
+        <comment>Shortcut for Test New Patient button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test or View an Existing Patient (Ctrl+Alt+F2)</source>
+        <comment>Tooltip for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test/View
+Existing Patient</source>
+        <comment>Text for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+F2</source>
+        <comment>Shortcut for Test Existing Patient button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Reports (Ctrl+Alt+F3)</source>
+        <comment>Tooltip for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View
+Reports</source>
+        <comment>Text for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+F3</source>
+        <comment>Shortcut for View Reports button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Operator (Ctrl+Alt+F4)</source>
+        <comment>Tooltip for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change
+Operator</source>
+        <comment>Text for button on Homescreen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+F4</source>
+        <comment>Shortcut for Change Operator button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patients in the database could not be counted. Check that the database is running, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Existing Patients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no existing patients, please add a patient using the Test New Patient button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LicenseViewDialog</name>
+    <message>
+        <source>Ferovan II Licence Details</source>
+        <comment>Title of licence viewer dialog</comment>
+        <translation>Ferovan II License Details</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Text on button of licence viewer dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Corlith Ferovan II</source>
+        <comment>Application title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <comment>Top level menu for File items</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Configuration</source>
+        <comment>Top level menu for configuration items</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <comment>Top level menu for Help items</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export Results...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export the Results to a CSV file</source>
+        <comment>Tooltip for the Export Results menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit &amp;Practice...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Practice</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the Practice details.</source>
+        <comment>Tooltip for the Edit Practice menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the About box.</source>
+        <comment>Tooltip for the About menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit the application.</source>
+        <comment>Tooltip for the Exit menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage &amp;Operators...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Operators</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Manage Operators dialog.</source>
+        <comment>Tooltip for the Manage Operators menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration &amp;Wizard...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration Wizard</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Configuration Wizard.</source>
+        <comment>Tooltip for the Configuration Wizard menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Audit &amp;Log...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Audit Log dialog.</source>
+        <comment>Tooltip for the Audit Log menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage &amp;Backups...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage Backups</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Manage Backups dialog.</source>
+        <comment>Tooltip for the Manage Backup menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Reports...</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reports</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Reports dialog.</source>
+        <comment>Tooltip for the Reports menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Instruction Manual</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instruction Manual</source>
+        <comment>Menu on home screen - ensure accelerator (&amp;) is unique letter</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the Instruction Manual</source>
+        <comment>Tooltip for the Instruction Manual menu</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <comment>Shortcut key for showing the Instruction Manual</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error opening the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error opening the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the database has been installed correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error importing the database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There were issues with importing the database from a previous version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not have a database to import.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database import error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsupported database version found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A version 2.03 database has been found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This cannot be imported into this version of the Ferovan II software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export to CSV File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV file (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The results could not be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and can be written to, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to Open Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was a problem opening the Instruction Manual. Ensure that the file exists and that you have an application capable of viewing .CHM files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Language File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system language file &quot;%1&quot; is missing. The application will default to using English (UK) for the system dialogs and buttons.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ferovan II Language File Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language file &quot;%1&quot; is missing. The application will default to using English (UK)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initialising</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Diagnostics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument Requires Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Missed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last Backup: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring the database failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not restore with this backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore with another backup file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>English (US)</translation>
+    </message>
+</context>
+<context>
+    <name>ManageUsersDialog</name>
+    <message>
+        <source>Manage Operators</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current operator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>%1 Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the %1 password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is not correct.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientSearchForm</name>
+    <message>
+        <source>Patient Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDetailsDialog</name>
+    <message>
+        <source>Practice Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and address of the practice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportsDialog</name>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice and patient timeline reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserDialog</name>
+    <message>
+        <source>Select Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the current operator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this operator next time without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "instrument/e_date.h"
+#include "instrument/e_time.h"
+#include "model/address.h"
+#include "model/model_types.h"
+#include "model/result.h"
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+#include <QTime>
+
+#include <array>
+
+// Display functions and values that several screens share. Texts a user sees are translated
+// in the context "Global".
+
+// The kind of user a password is asked for.
+enum UserType
+{
+    UserTypeAdministrator = 0,
+    UserTypeTechnician = 1,
+    UserTypeExport = 2
+};
+
+QString userTypeName(int aUserType);
+
+// "Accept", "Caution", "Reject" or "-": the value of the style sheet's ConfidenceValue
+// property, never translated.
+QString confidenceLevelString(Veskar::ConfidenceLevel aLevel);
+// The same words as shown to the user.
+QString confidenceLevelDisplayString(Veskar::ConfidenceLevel aLevel);
+
+QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSource, Veskar::Eye aEye);
+
+// The address on one line; empty parts leave no gap.
+QString addressString(const Veskar::Address &aAddress);
+
+QTime toQTime(const Veskar::ETime &aTime);
+QDate toQDate(const Veskar::EDate &aDate);
+Veskar::EDate toEDate(const QDate &aDate);
+
+// Whole years since aDateOfBirth today; false (and aAge untouched) for an invalid date, and
+// false when the age is not above 0.
+bool ageInYears(const QDate &aDateOfBirth, int &aAge);
+bool ageInYears(const QDate &aDateOfBirth, int &aAge, const QDate &aToday);
+
+// Time of day of a newly set-up backup schedule.
+extern const QTime defaultBackupTime;
+// Testing-screen plot, by curve type 0 to 3: curves, symbol outlines, and the light shades.
+extern const std::array<QColor, 4> plotCurveColours;
+extern const std::array<QColor, 4> plotSymbolColours;
+extern const std::array<QColor, 4> plotLightColours;
+// Reports plot curves.
+extern const std::array<QColor, 3> reportsPlotColours;
+// Font family of printed reports.
+extern const QString reportFontFamily;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QSharedMemory>
+#include <QString>
+
+// Keeps a second copy of the desktop program, or the instrument test console, from starting:
+// both take the same named shared-memory segment for as long as they run.
+class SingleInstanceGuard
+{
+public:
+    // The segment shared by FerovanII and tovrek7_test.
+    static const char *const sharedKey;
+
+    explicit SingleInstanceGuard(const QString &aKey = QString::fromLatin1(sharedKey));
+    SingleInstanceGuard(const SingleInstanceGuard &) = delete;
+    SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
+
+    // True when this process now holds the segment; false when another running process holds
+    // it or it cannot be created. The segment is released when the guard is destroyed.
+    bool tryAcquire();
+    bool isHeld() const { return mHeld; }
+
+private:
+    QString mKey;
+    QSharedMemory mMemory;
+    bool mHeld = false;
+};

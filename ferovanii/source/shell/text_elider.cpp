@@ -1,0 +1,51 @@
+#include "text_elider.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+
+namespace {
+// Room left free beside the text, so an elided name never touches the next status entry.
+constexpr int ElideMargin = 40;
+}
+
+TextElider::TextElider(QLabel *aLabel, Qt::TextElideMode aMode)
+    : QObject(aLabel)
+    , mLabel(aLabel)
+    , mMode(aMode)
+{
+    if (mLabel)
+        mLabel->installEventFilter(this);
+}
+
+void TextElider::setText(const QString &aText)
+{
+    mFullText = aText;
+    elide();
+}
+
+bool TextElider::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    // The label's width follows the window; fit the text again when it changes.
+    if (aWatched == mLabel && aEvent->type() == QEvent::Resize && !mFullText.isEmpty())
+        elide();
+    return QObject::eventFilter(aWatched, aEvent);
+}
+
+void TextElider::elide()
+{
+    if (!mLabel)
+        return;
+
+    int lWidth = 0;
+    if (mLabel->isVisible()) {
+        lWidth = mLabel->contentsRect().width();
+    } else {
+        const QMargins lMargins = mLabel->contentsMargins();
+        lWidth = mLabel->sizeHint().width() - lMargins.left() - lMargins.right();
+    }
+    lWidth -= ElideMargin;
+
+    const QString lElided = mLabel->fontMetrics().elidedText(mFullText, mMode, lWidth);
+    emit textChanged(lElided);
+    mLabel->setToolTip(lElided == mFullText ? QString() : mFullText);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QtTest>
+
+// Every GUI test of the desktop program runs with its own settings store, data folders, log
+// folder and working directory inside a temporary folder, so nothing of the user's or of
+// another test is read or written.
+namespace FvShellTest {
+
+// Call before the application object exists.
+void prepareEnvironment();
+// Call after it exists: organisation and application names as the program sets them.
+void prepareApplication();
+// The temporary working directory (the program's "install" folder in tests).
+QString workDir();
+// Removes every setting of the program.
+void clearSettings();
+
+} // namespace FvShellTest
+
+#define FV_SHELL_TEST_MAIN(TestObject)                                                          \
+    int main(int argc, char *argv[])                                                            \
+    {                                                                                           \
+        FvShellTest::prepareEnvironment();                                                      \
+        QApplication lApp(argc, argv);                                                          \
+        Q_INIT_RESOURCE(ferovanii);                                                             \
+        FvShellTest::prepareApplication();                                                      \
+        TestObject lTest;                                                                       \
+        return QTest::qExec(&lTest, argc, argv);                                                \
+    }

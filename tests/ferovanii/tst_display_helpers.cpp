@@ -1,0 +1,177 @@
+#include "display_helpers.h"
+#include "shell_test_support.h"
+
+#include "model/result.h"
+
+// The shared display helpers. Expected values are worked out by hand from the rules they
+// implement (see each table), not taken from the code's output.
+class TstDisplayHelpers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void userTypeNames_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("administrator") << 0 << QStringLiteral("Administrator");
+        QTest::newRow("technician") << 1 << QStringLiteral("Technician");
+        QTest::newRow("export") << 2 << QStringLiteral("Export");
+        QTest::newRow("below range") << -1 << QString();
+        QTest::newRow("above range") << 3 << QString();
+    }
+
+    void userTypeNames()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, name);
+        QCOMPARE(userTypeName(type), name);
+    }
+
+    void confidenceWords_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("word");
+        const QString lNone = QStringLiteral("-");
+        const QString lAccept = QStringLiteral("Accept");
+        const QString lCaution = QStringLiteral("Caution");
+        const QString lReject = QStringLiteral("Reject");
+        const QString lWords[] = {lNone, lAccept, lNone, lCaution, lCaution, lReject, lReject, lCaution, lReject, lAccept, lNone};
+        QTest::newRow("-1") << -1 << lNone;
+        for (int lLevel = 0; lLevel <= 10; ++lLevel)
+            QTest::newRow(qPrintable(QString::number(lLevel))) << lLevel << lWords[lLevel];
+        QTest::newRow("11") << 11 << lNone;
+    }
+
+    void confidenceWords()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, word);
+        QCOMPARE(confidenceLevelString(Veskar::ConfidenceLevel(level)), word);
+        // Without a translation the displayed words are the same.
+        QCOMPARE(confidenceLevelDisplayString(Veskar::ConfidenceLevel(level)), word);
+    }
+
+    void addressOnOneLine_data()
+    {
+        QTest::addColumn<QStringList>("parts"); // line 1, line 2, city, province, zip
+        QTest::addColumn<QString>("line");
+        QTest::newRow("all parts") << QStringList{"1 Main St", "Flat 2", "Galway", "Connacht", "H91"}
+                                   << QStringLiteral("1 Main St Flat 2 Galway Connacht H91");
+        QTest::newRow("city and zip only") << QStringList{"", "", "Galway", "", "H91"} << QStringLiteral(" Galway H91");
+        QTest::newRow("line 2 only") << QStringList{"", "Flat 2", "", "", ""} << QStringLiteral(" Flat 2");
+        QTest::newRow("line 1 only") << QStringList{"1 Main St", "", "", "", ""} << QStringLiteral("1 Main St");
+        QTest::newRow("nothing") << QStringList{"", "", "", "", ""} << QString();
+        QTest::newRow("UTF-8 text") << QStringList{QString::fromUtf8("Stra\xc3\x9f" "e 1"), "", QString::fromUtf8("K\xc3\xb6ln"), "", ""}
+                                    << QString::fromUtf8("Stra\xc3\x9f" "e 1 K\xc3\xb6ln");
+    }
+
+    void addressOnOneLine()
+    {
+        QFETCH(QStringList, parts);
+        QFETCH(QString, line);
+        Veskar::Address lAddress;
+        lAddress.setAddressLine1(parts[0].toStdString());
+        lAddress.setAddressLine2(parts[1].toStdString());
+        lAddress.setCity(parts[2].toStdString());
+        lAddress.setProvince(parts[3].toStdString());
+        lAddress.setZip(parts[4].toStdString());
+        QCOMPARE(addressString(lAddress), line);
+    }
+
+    void dateAndTimeConversions_data()
+    {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::newRow("ordinary") << QDate(2025, 3, 7) << 2025 << 3 << 7;
+        QTest::newRow("leap day") << QDate(2024, 2, 29) << 2024 << 2 << 29;
+        QTest::newRow("invalid") << QDate() << 0 << 0 << 0;
+    }
+
+    void dateAndTimeConversions()
+    {
+        QFETCH(QDate, date);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        const Veskar::EDate lDate = toEDate(date);
+        QCOMPARE(int(lDate.year()), year);
+        QCOMPARE(int(lDate.month()), month);
+        QCOMPARE(int(lDate.day()), day);
+        QVERIFY(!lDate.instrumentClock());
+        QCOMPARE(toQDate(lDate), date);
+    }
+
+    void timeOfDay()
+    {
+        QCOMPARE(toQTime(Veskar::ETime(9, 5, 3)), QTime(9, 5, 3, 0));
+        QCOMPARE(toQTime(Veskar::ETime(23, 59, 59)), QTime(23, 59, 59, 0));
+    }
+
+    void ageInWholeYears_data()
+    {
+        QTest::addColumn<QDate>("birth");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("age"); // -99: left untouched
+        QTest::newRow("eve of 18th birthday") << QDate(2000, 6, 15) << QDate(2018, 6, 14) << true << 17;
+        QTest::newRow("18th birthday") << QDate(2000, 6, 15) << QDate(2018, 6, 15) << true << 18;
+        QTest::newRow("born today") << QDate(2018, 6, 15) << QDate(2018, 6, 15) << false << 0;
+        QTest::newRow("eleven months old") << QDate(2017, 7, 15) << QDate(2018, 6, 15) << false << 0;
+        QTest::newRow("invalid birth") << QDate() << QDate(2018, 6, 15) << false << -99;
+        // Born on 29 February: a year older from 1 March in common years, never before.
+        QTest::newRow("leap birth, 1 Jan common year") << QDate(2000, 2, 29) << QDate(2023, 1, 1) << true << 22;
+        QTest::newRow("leap birth, 28 Feb common year") << QDate(2000, 2, 29) << QDate(2023, 2, 28) << true << 22;
+        QTest::newRow("leap birth, 1 Mar common year") << QDate(2000, 2, 29) << QDate(2023, 3, 1) << true << 23;
+        QTest::newRow("leap birth, 28 Feb leap year") << QDate(2000, 2, 29) << QDate(2024, 2, 28) << true << 23;
+        QTest::newRow("leap birth, 29 Feb leap year") << QDate(2000, 2, 29) << QDate(2024, 2, 29) << true << 24;
+        QTest::newRow("31 Dec birth, 1 Jan") << QDate(1999, 12, 31) << QDate(2000, 1, 1) << false << 0;
+    }
+
+    void ageInWholeYears()
+    {
+        QFETCH(QDate, birth);
+        QFETCH(QDate, today);
+        QFETCH(bool, result);
+        QFETCH(int, age);
+        int lAge = -99;
+        QCOMPARE(ageInYears(birth, lAge, today), result);
+        QCOMPARE(lAge, age);
+    }
+
+    void ageAgainstTheRealToday()
+    {
+        const QDate lToday = QDate::currentDate();
+        int lAge = -1;
+        QVERIFY(ageInYears(lToday.addYears(-40), lAge));
+        QCOMPARE(lAge, 40);
+        QVERIFY(ageInYears(lToday.addYears(-40).addDays(1), lAge));
+        QCOMPARE(lAge, 39);
+        QVERIFY(!ageInYears(lToday, lAge));
+        QCOMPARE(lAge, 0);
+    }
+
+    void anEmptyResultHasNoMpValue()
+    {
+        Veskar::Result lResult;
+        QCOMPARE(mpValueString(&lResult, Veskar::MPValueEstimated, Veskar::EyeLeft), QStringLiteral("-"));
+        QCOMPARE(mpValueString(&lResult, Veskar::MPValueAbsolute, Veskar::EyeRight), QStringLiteral("-"));
+    }
+
+    void sharedValues()
+    {
+        QCOMPARE(defaultBackupTime, QTime(16, 0, 0, 0));
+        QCOMPARE(plotCurveColours[0], QColor(Qt::darkBlue));
+        QCOMPARE(plotCurveColours[3], QColor(Qt::darkGreen));
+        QCOMPARE(plotSymbolColours[2], QColor(Qt::black));
+        QCOMPARE(plotLightColours[0], QColor(0xa1, 0xa3, 0xff));
+        QCOMPARE(plotLightColours[3], QColor(0x65, 0xe9, 0x65));
+        QCOMPARE(reportsPlotColours[2], QColor(Qt::darkMagenta));
+        QCOMPARE(reportFontFamily, QStringLiteral("Segoe UI"));
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstDisplayHelpers)
+#include "tst_display_helpers.moc"

@@ -1,0 +1,369 @@
+#include "main_window_probe.h"
+#include "modal_box_answerer.h"
+#include "model_fixture.h"
+#include "shell_test_support.h"
+
+#include "administration/audit_viewer_dialog.h"
+#include "backup/backup_manager.h"
+#include "built_in_passwords.h"
+
+#include "logging/log_capture.h"
+
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// Records what the desktop would be asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &aUrl) { opened << aUrl; }
+};
+
+// The menus: which actions are usable when, the export behind its password, the manual and
+// the dialogs the actions open.
+class TstMainWindowActions : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModelFixture> mFixture;
+
+    static std::unique_ptr<MainWindow> openWindow()
+    {
+        std::unique_ptr<MainWindow> lWindow(new MainWindow);
+        lWindow->show();
+        if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
+            qWarning("the deferred start chose no operator");
+        return lWindow;
+    }
+
+    static void typePassword(ModalBoxAnswerer &aAnswerer, const QString &aPassword)
+    {
+        aAnswerer.then([aPassword](QWidget *aDialog) {
+            auto *lEdit = aDialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+            lEdit->setText(aPassword);
+            // A wrong password keeps the prompt open; give up on it then.
+            ModalBoxAnswerer::clickButtonWithText(aDialog, QStringLiteral("OK"));
+            if (aDialog->isVisible())
+                static_cast<QDialog *>(aDialog)->reject();
+        });
+    }
+
+    static void chooseFile(ModalBoxAnswerer &aAnswerer, const QString &aPath, QString *aProposed)
+    {
+        aAnswerer.then([aPath, aProposed](QWidget *aDialog) {
+            auto *lDialog = qobject_cast<QFileDialog *>(aDialog);
+            if (!lDialog)
+                return;
+            if (aProposed && !lDialog->selectedFiles().isEmpty())
+                *aProposed = lDialog->selectedFiles().first();
+            if (aPath.isEmpty()) {
+                lDialog->reject();
+                return;
+            }
+            // Typed into the dialog as a user would.
+            lDialog->setDirectory(QFileInfo(aPath).absolutePath());
+            lDialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(QFileInfo(aPath).fileName());
+            QMetaObject::invokeMethod(lDialog, "accept");
+        });
+    }
+
+private slots:
+    void init()
+    {
+        FvShellTest::clearSettings();
+        Probe::setConfigured(true);
+        mFixture.reset(new ModelFixture(QStringLiteral("actions")));
+        QVERIFY(mFixture->isReady());
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+    }
+
+    void cleanup()
+    {
+        mFixture.reset();
+    }
+
+    void actionsFollowOperatorAndPage_data()
+    {
+        QTest::addColumn<bool>("operatorSet");
+        QTest::addColumn<int>("page");
+        QTest::newRow("operator, home") << true << 0;
+        QTest::newRow("operator, search") << true << 1;
+        QTest::newRow("operator, add patient") << true << 2;
+        QTest::newRow("no operator, home") << false << 0;
+        QTest::newRow("no operator, search") << false << 1;
+    }
+
+    void actionsFollowOperatorAndPage()
+    {
+        QFETCH(bool, operatorSet);
+        QFETCH(int, page);
+        auto lWindow = openWindow();
+        if (!operatorSet)
+            lWindow->setCurrentOperator(QString());
+        lWindow->slot_RequestPageSwitch(page);
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), page);
+
+        const bool lHome = page == 0;
+        const struct
+        {
+            const char *name;
+            bool enabled;
+        } lExpected[] = {
+            {"actionExportResults", operatorSet && lHome},
+            {"actionReports", operatorSet && lHome},
+            {"actionConfigurationWizard", operatorSet && lHome},
+            {"actionView_Audit_Log", operatorSet && lHome},
+            {"actionEditPractice", operatorSet},
+            {"actionManage_Backups", operatorSet},
+            {"actionAbout", true},
+            {"actionExit", true},
+            {"actionManageUsers", true},
+            {"actionView_Instruction_Manual", true},
+        };
+        for (const auto &lAction : lExpected)
+            QVERIFY2(Probe::action(*lWindow, lAction.name)->isEnabled() == lAction.enabled, lAction.name);
+        QCOMPARE(lWindow->findChild<QMenu *>(QStringLiteral("menuConfiguration"))->isEnabled(), lHome);
+
+        // The backup entry opens Manage Backups only with an operator on the home page.
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.reject();
+        lAnswerer.reject();
+        QTest::mouseDClick(Probe::label(*lWindow, "lastBackupStatusText"), Qt::LeftButton);
+        QTest::mouseDClick(Probe::label(*lWindow, "operatorNameLabel"), Qt::LeftButton);
+        QTest::qWait(50);
+        QStringList lOpened;
+        for (const auto &lSeen : lAnswerer.seen())
+            lOpened << lSeen.className;
+        QStringList lExpectedDialogs;
+        if (operatorSet && lHome)
+            lExpectedDialogs << QStringLiteral("BackupManagerDialog");
+        if (lHome)
+            lExpectedDialogs << QStringLiteral("ManageUsersDialog");
+        QCOMPARE(lOpened, lExpectedDialogs);
+    }
+
+    void theMenusHoldTheirActions()
+    {
+        MainWindow lWindow;
+        const auto lNames = [&](const char *aMenu) {
+            QStringList lList;
+            for (QAction *lAction : lWindow.findChild<QMenu *>(QLatin1String(aMenu))->actions())
+                lList << (lAction->isSeparator() ? QStringLiteral("-") : lAction->objectName());
+            return lList;
+        };
+        QCOMPARE(lNames("menuFile"), (QStringList{"-", "actionExportResults", "actionReports", "-", "actionExit"}));
+        QCOMPARE(lNames("menuConfiguration"), (QStringList{"actionConfigurationWizard", "-", "actionManageUsers",
+                                                          "actionEditPractice", "actionManage_Backups"}));
+        QCOMPARE(lNames("menuHelp"), (QStringList{"actionView_Instruction_Manual", "actionAbout", "-", "actionView_Audit_Log"}));
+        QCOMPARE(lWindow.windowTitle(), QStringLiteral("Corlith Ferovan II"));
+        QCOMPARE(lWindow.minimumSize(), QSize(990, 759));
+        QCOMPARE(Probe::action(lWindow, "actionView_Instruction_Manual")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void exportFileNameFromTheTime()
+    {
+        QCOMPARE(MainWindow::exportFileName(QStringLiteral("/data"), QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3))),
+                 QStringLiteral("/data/FerovanII_2025_03_07_09_05_03.csv"));
+    }
+
+    void exportBehindThePassword_data()
+    {
+        QTest::addColumn<QString>("password");     // typed; empty cancels the prompt
+        QTest::addColumn<bool>("pickFile");
+        QTest::addColumn<bool>("connection");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("failureBox");
+        QTest::newRow("right password, file chosen") << QStringLiteral("marlo62") << true << true << true << QString();
+        QTest::newRow("wrong password") << QStringLiteral("marlo61") << true << true << false << QString();
+        QTest::newRow("prompt cancelled") << QString() << true << true << false << QString();
+        QTest::newRow("file dialog cancelled") << QStringLiteral("marlo62") << false << true << false << QString();
+        QTest::newRow("export fails") << QStringLiteral("marlo62") << true << false << false << QStringLiteral("Export Failed");
+    }
+
+    void exportBehindThePassword()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, pickFile);
+        QFETCH(bool, connection);
+        QFETCH(bool, written);
+        QFETCH(QString, failureBox);
+
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("results.csv"));
+        auto lWindow = openWindow();
+
+        ModalBoxAnswerer lAnswerer;
+        if (password.isEmpty())
+            lAnswerer.reject();
+        else
+            typePassword(lAnswerer, password);
+        QString lProposed;
+        if (password == BuiltInPasswords::exportPassword())
+            chooseFile(lAnswerer, pickFile ? lPath : QString(), &lProposed);
+        if (!failureBox.isEmpty())
+            lAnswerer.pressButton(QMessageBox::Ok);
+
+        std::unique_ptr<ConnectionSwap> lSwap(connection ? nullptr : new ConnectionSwap(nullptr));
+        Probe::action(*lWindow, "actionExportResults")->trigger();
+        lSwap.reset();
+
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(QFile::exists(lPath), written);
+        if (password == BuiltInPasswords::exportPassword()) {
+            QCOMPARE(lAnswerer.seen().at(1).title, QStringLiteral("Export to CSV File"));
+            QVERIFY2(QFileInfo(lProposed).fileName().startsWith(QStringLiteral("FerovanII_")), qPrintable(lProposed));
+            QVERIFY(lProposed.endsWith(QStringLiteral(".csv")));
+        }
+        if (!failureBox.isEmpty())
+            QCOMPARE(lAnswerer.seen().last().title, failureBox);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void theExportPasswordIsASetting()
+    {
+        QSettings().setValue(QLatin1String(BuiltInPasswords::exportPasswordKey), QStringLiteral("practice-own"));
+        QCOMPARE(BuiltInPasswords::exportPassword(), QStringLiteral("practice-own"));
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("results.csv"));
+        auto lWindow = openWindow();
+        ModalBoxAnswerer lAnswerer;
+        typePassword(lAnswerer, QStringLiteral("marlo62"));
+        Probe::action(*lWindow, "actionExportResults")->trigger();
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QVERIFY(!QFile::exists(lPath));
+    }
+
+    void builtInPasswordsAreSettingsAndNeverLogged()
+    {
+        QCOMPARE(BuiltInPasswords::administratorPassword(), QStringLiteral("plonkur"));
+        QCOMPARE(BuiltInPasswords::exportPassword(), QStringLiteral("marlo62"));
+        QSettings().setValue(QLatin1String(BuiltInPasswords::administratorPasswordKey), QStringLiteral("admin-own"));
+        QCOMPARE(BuiltInPasswords::administratorPassword(), QStringLiteral("admin-own"));
+
+        Veskar::LogCapture lLog;
+        QTemporaryDir lFolder;
+        auto lWindow = openWindow();
+        ModalBoxAnswerer lAnswerer;
+        typePassword(lAnswerer, QStringLiteral("marlo62"));
+        chooseFile(lAnswerer, lFolder.filePath(QStringLiteral("out.csv")), nullptr);
+        Probe::action(*lWindow, "actionExportResults")->trigger();
+        QVERIFY(QFile::exists(lFolder.filePath(QStringLiteral("out.csv"))));
+        for (const auto &lEntry : lLog.entries()) {
+            QVERIFY(lEntry.text.find("marlo62") == std::string::npos);
+            QVERIFY(lEntry.text.find("admin-own") == std::string::npos);
+        }
+    }
+
+    void instructionManual_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("opened"); // empty: the error box
+        QTest::newRow("current language") << QStringList{"Instruction_Manual_FerovanII_en_gb.chm"} << "Instruction_Manual_FerovanII_en_gb.chm";
+        QTest::newRow("no manual at all") << QStringList{} << QString();
+    }
+
+    void instructionManual()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, opened);
+        QDir lWork(FvShellTest::workDir());
+        for (const QString &lFile : files) {
+            QFile lManual(lWork.filePath(lFile));
+            QVERIFY(lManual.open(QIODevice::WriteOnly));
+        }
+        UrlRecorder lRecorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &lRecorder, "open");
+        auto lWindow = openWindow();
+        ModalBoxAnswerer lAnswerer;
+        if (opened.isEmpty())
+            lAnswerer.pressButton(QMessageBox::Ok);
+        Probe::action(*lWindow, "actionView_Instruction_Manual")->trigger();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        for (const QString &lFile : files)
+            QFile::remove(lWork.filePath(lFile));
+
+        if (opened.isEmpty()) {
+            QCOMPARE(lRecorder.opened.size(), 0);
+            QCOMPARE(lAnswerer.seen().size(), 1);
+            QCOMPARE(lAnswerer.seen().first().title, QStringLiteral("Unable to Open Manual"));
+            QCOMPARE(int(lAnswerer.seen().first().icon), int(QMessageBox::Critical));
+        } else {
+            QCOMPARE(lRecorder.opened, QList<QUrl>{QUrl::fromLocalFile(lWork.filePath(opened))});
+            QCOMPARE(lAnswerer.seen().size(), 0);
+        }
+    }
+
+    void theAuditViewerIsMadeOnceAndKept()
+    {
+        auto lWindow = openWindow();
+        Probe::action(*lWindow, "actionView_Audit_Log")->trigger();
+        auto *lFirst = lWindow->findChild<AuditViewerDialog *>();
+        QVERIFY(lFirst);
+        QVERIFY(lFirst->isVisible());
+        QCOMPARE(lFirst->windowModality(), Qt::WindowModal);
+        lFirst->hide();
+        Probe::action(*lWindow, "actionView_Audit_Log")->trigger();
+        QCOMPARE(lWindow->findChildren<AuditViewerDialog *>().size(), 1);
+        QCOMPARE(lWindow->findChild<AuditViewerDialog *>(), lFirst);
+        QVERIFY(lFirst->isVisible());
+    }
+
+    void actionsOpenTheirDialogs_data()
+    {
+        QTest::addColumn<QByteArray>("actionName");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("about") << QByteArray("actionAbout") << QStringLiteral("AboutBox");
+        QTest::newRow("reports") << QByteArray("actionReports") << QStringLiteral("ReportsDialog");
+        QTest::newRow("practice") << QByteArray("actionEditPractice") << QStringLiteral("PracticeDetailsDialog");
+        QTest::newRow("backups") << QByteArray("actionManage_Backups") << QStringLiteral("BackupManagerDialog");
+        QTest::newRow("operators") << QByteArray("actionManageUsers") << QStringLiteral("ManageUsersDialog");
+        QTest::newRow("wizard") << QByteArray("actionConfigurationWizard") << QStringLiteral("ConfigWizard");
+    }
+
+    void actionsOpenTheirDialogs()
+    {
+        QFETCH(QByteArray, actionName);
+        QFETCH(QString, dialog);
+        auto lWindow = openWindow();
+        bool lSchedulerPaused = false;
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.then([&](QWidget *aDialog) {
+            lSchedulerPaused = !lWindow->backups()->schedulerRunning;
+            static_cast<QDialog *>(aDialog)->reject();
+        });
+        Probe::action(*lWindow, actionName.constData())->trigger();
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QCOMPARE(lAnswerer.seen().first().className, dialog);
+        // Backups and the wizard stop the scheduled check while they run, and start it again.
+        QCOMPARE(lSchedulerPaused, actionName == "actionManage_Backups" || actionName == "actionConfigurationWizard");
+        QVERIFY(lWindow->backups()->schedulerRunning);
+    }
+
+    void practiceChangesRefreshTheBackupState()
+    {
+        auto lWindow = openWindow();
+        QTemporaryDir lBackups;
+        lWindow->backups()->backupDirectory = lBackups.path();
+        QCOMPARE(lWindow->backups()->backupDatabase(BackupManager::BackupManual), 0);
+        lWindow->backups()->lastBackupDate = QDateTime();
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.then([](QWidget *aDialog) {
+            QMetaObject::invokeMethod(aDialog, "signal_DatabaseChanged");
+            static_cast<QDialog *>(aDialog)->reject();
+        });
+        Probe::action(*lWindow, "actionEditPractice")->trigger();
+        QCOMPARE(Probe::labelText(*lWindow, "lastBackupStatusText"), QStringLiteral("Last Backup: Unknown"));
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstMainWindowActions)
+#include "tst_main_window_actions.moc"

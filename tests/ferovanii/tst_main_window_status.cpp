@@ -1,0 +1,285 @@
+#include "main_window_probe.h"
+#include "modal_box_answerer.h"
+#include "model_fixture.h"
+#include "shell_test_support.h"
+
+#include "backup/backup_manager.h"
+#include "patients/patient_search_form.h"
+
+#include "instrument/instrument.h"
+
+#include <QTemporaryDir>
+
+#include <thread>
+
+// The status bar: instrument state from the instrument's own thread, the backup state and
+// errors, the outcome of a restore, and double-clicks on the entries.
+class TstMainWindowStatus : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModelFixture> mFixture;
+
+    // A shown window whose deferred start chose "Ann".
+    static std::unique_ptr<MainWindow> openWindow()
+    {
+        std::unique_ptr<MainWindow> lWindow(new MainWindow);
+        lWindow->show();
+        if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
+            qWarning("the deferred start chose no operator");
+        return lWindow;
+    }
+
+    static void setStateFromAnotherThread(int aState)
+    {
+        std::thread([aState]() { Veskar::Instrument::instance()->setState(aState); }).join();
+    }
+
+private slots:
+    void init()
+    {
+        FvShellTest::clearSettings();
+        Probe::setConfigured(true);
+        mFixture.reset(new ModelFixture(QStringLiteral("status")));
+        QVERIFY(mFixture->isReady());
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+    }
+
+    void cleanup()
+    {
+        Veskar::Instrument::instance()->setState(Veskar::Instrument::Ready);
+        mFixture.reset();
+    }
+
+    void instrumentStates_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << 0 << QStringLiteral("Disconnected");
+        QTest::newRow("1") << 1 << QStringLiteral("Initialising");
+        QTest::newRow("2") << 2 << QStringLiteral("Ready");
+        QTest::newRow("3") << 3 << QStringLiteral("Running Test");
+        QTest::newRow("4") << 4 << QStringLiteral("Running Diagnostics");
+        QTest::newRow("5") << 5 << QStringLiteral("Running Calibration");
+        QTest::newRow("6") << 6 << QStringLiteral("Instrument Requires Reset");
+    }
+
+    void instrumentStates()
+    {
+        QFETCH(int, state);
+        QFETCH(QString, text);
+        Veskar::Instrument::instance()->setState(state == 1 ? 0 : 1);
+        auto lWindow = openWindow();
+        setStateFromAnotherThread(state);
+        QTRY_COMPARE(Probe::labelText(*lWindow, "instrumentStateLabel"), text);
+
+        // A value outside the table leaves the text as it was.
+        setStateFromAnotherThread(7);
+        QTest::qWait(50);
+        QCOMPARE(Probe::labelText(*lWindow, "instrumentStateLabel"), text);
+    }
+
+    void theStateAtStartIsShown()
+    {
+        Veskar::Instrument::instance()->setState(Veskar::Instrument::Disconnected);
+        MainWindow lWindow;
+        QCOMPARE(Probe::labelText(lWindow, "instrumentStateLabel"), QStringLiteral("Disconnected"));
+    }
+
+    void backupStates_data()
+    {
+        QTest::addColumn<int>("situation"); // 0 missed, 1 required, 2 backed up, 3..6 error slots
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inError");
+        QTest::newRow("missed") << 0 << QStringLiteral("Backup Missed") << true;
+        QTest::newRow("required") << 1 << QStringLiteral("Next Backup: Unknown") << false;
+        QTest::newRow("backed up") << 2 << QStringLiteral("Last Backup: ") << false;
+        QTest::newRow("location full") << 3 << QStringLiteral("Backup error") << true;
+        QTest::newRow("not writeable") << 4 << QStringLiteral("Backup error") << true;
+        QTest::newRow("reserved") << 5 << QStringLiteral("Backup error") << true;
+        QTest::newRow("does not exist") << 6 << QStringLiteral("Backup error") << true;
+    }
+
+    void backupStates()
+    {
+        QFETCH(int, situation);
+        QFETCH(QString, text);
+        QFETCH(bool, inError);
+
+        QTemporaryDir lBackups;
+        auto lWindow = openWindow();
+        BackupManager *lManager = lWindow->backups();
+        QLabel *lStatus = Probe::label(*lWindow, "lastBackupStatusText");
+        QVERIFY(lStatus);
+        // The scheduler's start already showed a state: the database changed since no backup.
+        QCOMPARE(lStatus->text(), QStringLiteral("Next Backup: Unknown"));
+
+        switch (situation) {
+        case 0:
+            lManager->schedule.missedBackup = true;
+            emit lManager->signal_BackupSettingsChanged();
+            break;
+        case 1:
+            emit lManager->signal_BackupSettingsChanged();
+            break;
+        case 2:
+            lManager->backupDirectory = lBackups.path();
+            QCOMPARE(lManager->backupDatabase(BackupManager::BackupManual), 0);
+            break;
+        case 3:
+            emit lManager->signal_BackupLocationFull();
+            break;
+        case 4:
+            emit lManager->signal_BackupDirectoryNotWriteable();
+            break;
+        case 5:
+            emit lManager->signal_BackupDirectoryReserved();
+            break;
+        default:
+            emit lManager->signal_BackupDirectoryDoesntExist();
+            break;
+        }
+        QVERIFY2(lStatus->text().startsWith(text), qPrintable(lStatus->text()));
+        if (situation == 2)
+            QVERIFY(lStatus->text().size() > text.size() && !lStatus->text().endsWith(QStringLiteral("Unknown")));
+        QCOMPARE(lStatus->property("inerror").toBool(), inError);
+        QVERIFY(!Probe::label(*lWindow, "backupIconLabel")->pixmap(Qt::ReturnByValue).isNull());
+    }
+
+    void aDatabaseChangeFromTheModelsThreadRefreshesTheBackupState()
+    {
+        QTemporaryDir lBackups;
+        auto lWindow = openWindow();
+        lWindow->backups()->backupDirectory = lBackups.path();
+        QCOMPARE(lWindow->backups()->backupDatabase(BackupManager::BackupManual), 0);
+        QVERIFY(Probe::labelText(*lWindow, "lastBackupStatusText").startsWith(QStringLiteral("Last Backup: ")));
+        // A patient added after the backup: the model reports the change on its own thread.
+        QVERIFY(ModelFixture::addPatient(QStringLiteral("Changed")));
+        QTRY_COMPARE(Probe::labelText(*lWindow, "lastBackupStatusText"), QStringLiteral("Next Backup: Unknown"));
+    }
+
+    void restoreOutcomes_data()
+    {
+        QTest::addColumn<int>("change"); // 0 none, 1 operator removed by rename, 2 deactivated, 3 read fails
+        QTest::addColumn<bool>("keepsOperator");
+        QTest::newRow("operator still there") << 0 << true;
+        QTest::newRow("operator renamed away") << 1 << false;
+        QTest::newRow("operator deactivated") << 2 << false;
+        QTest::newRow("operators unreadable") << 3 << false;
+    }
+
+    void restoreOutcomes()
+    {
+        QFETCH(int, change);
+        QFETCH(bool, keepsOperator);
+        auto lWindow = openWindow();
+        std::vector<Veskar::Operator> lOperators;
+        QCOMPARE(Veskar::Model::instance()->getAll(lOperators), 0);
+        const int64_t lId = lOperators.front().pId();
+        std::unique_ptr<ConnectionSwap> lSwap;
+        if (change == 1)
+            QCOMPARE(Veskar::Model::instance()->renameOperator("Ann", "Annie", lId), 0);
+        else if (change == 2)
+            QCOMPARE(Veskar::Model::instance()->activateOperator("Ann", false, lId), 0);
+        else if (change == 3)
+            lSwap.reset(new ConnectionSwap(new FailingConnection(0, 1)));
+
+        auto *lSearch = Probe::page<PatientSearchForm>(*lWindow, 1);
+        const int lReloads = lSearch->reloadCount();
+        emit lWindow->backups()->signal_RestoreSuccessful();
+        lSwap.reset();
+
+        QCOMPARE(lSearch->reloadCount(), lReloads + 1);
+        QCOMPARE(lWindow->currentOperator(), keepsOperator ? QStringLiteral("Ann") : QString());
+        QCOMPARE(Probe::labelText(*lWindow, "operatorNameLabel"), keepsOperator ? QStringLiteral("Ann") : QStringLiteral("No Operator"));
+        QCOMPARE(Probe::action(*lWindow, "actionEditPractice")->isEnabled(), keepsOperator);
+        QCOMPARE(Probe::action(*lWindow, "actionExportResults")->isEnabled(), keepsOperator);
+    }
+
+    void failedRestores_data()
+    {
+        QTest::addColumn<bool>("corruptFile");
+        QTest::newRow("restore failed") << false;
+        QTest::newRow("file refused") << true;
+    }
+
+    void failedRestores()
+    {
+        QFETCH(bool, corruptFile);
+        auto lWindow = openWindow();
+        auto *lSearch = Probe::page<PatientSearchForm>(*lWindow, 1);
+        const int lReloads = lSearch->reloadCount();
+
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        // The restore ran under a wait cursor, of which the failure takes back one level.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (corruptFile)
+            emit lWindow->backups()->signal_RestoreCorruptFileUnsuccessful();
+        else
+            emit lWindow->backups()->signal_RestoreUnsuccessful();
+        QVERIFY(QApplication::overrideCursor());
+        QCOMPARE(QApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+        QApplication::restoreOverrideCursor();
+
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QCOMPARE(lAnswerer.seen().first().title, QStringLiteral("Restoring the database failed"));
+        QCOMPARE(lAnswerer.seen().first().text,
+                 QStringLiteral("<p align='left'><b>Could not restore with this backup file.</b><br>Restore with another backup file.</p>"));
+        QCOMPARE(int(lAnswerer.seen().first().icon), int(QMessageBox::Warning));
+        // After a refused file the database may still have changed: it is read again.
+        QCOMPARE(lSearch->reloadCount(), lReloads + (corruptFile ? 1 : 0));
+    }
+
+    void doubleClicks_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QByteArray>("labelName");
+        QTest::addColumn<QString>("dialog"); // empty: the click does nothing
+        QTest::newRow("home, backup text") << 0 << QByteArray("lastBackupStatusText") << QStringLiteral("BackupManagerDialog");
+        QTest::newRow("home, backup icon") << 0 << QByteArray("backupIconLabel") << QStringLiteral("BackupManagerDialog");
+        QTest::newRow("home, operator name") << 0 << QByteArray("operatorNameLabel") << QStringLiteral("ManageUsersDialog");
+        QTest::newRow("home, operator icon") << 0 << QByteArray("operatorIconLabel") << QStringLiteral("ManageUsersDialog");
+        QTest::newRow("home, instrument") << 0 << QByteArray("instrumentStateLabel") << QStringLiteral("AboutBox");
+        QTest::newRow("search, backup text") << 1 << QByteArray("lastBackupStatusText") << QString();
+        QTest::newRow("search, operator name") << 1 << QByteArray("operatorNameLabel") << QString();
+        QTest::newRow("search, instrument icon") << 1 << QByteArray("instrumentIconLabel") << QStringLiteral("AboutBox");
+    }
+
+    void doubleClicks()
+    {
+        QFETCH(int, page);
+        QFETCH(QByteArray, labelName);
+        QFETCH(QString, dialog);
+        auto lWindow = openWindow();
+        lWindow->slot_RequestPageSwitch(page);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.reject();
+        QTest::mouseDClick(Probe::label(*lWindow, labelName.constData()), Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(lAnswerer.seen().size(), dialog.isEmpty() ? 0 : 1);
+        if (!dialog.isEmpty())
+            QCOMPARE(lAnswerer.seen().first().className, dialog);
+    }
+
+    void aLongOperatorNameIsElided()
+    {
+        const QString lLong = QStringLiteral("Dr Maximilian Alexander Fotheringham-Worthington of Ballinasloe and Athenry");
+        QVERIFY(ModelFixture::addOperator(lLong, true));
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.reject();
+        auto lWindow = std::unique_ptr<MainWindow>(new MainWindow);
+        lWindow->show();
+        QTRY_COMPARE(lAnswerer.seen().size(), 1);
+        lWindow->setCurrentOperator(lLong);
+        QLabel *lName = Probe::label(*lWindow, "operatorNameLabel");
+        QVERIFY(lName->text() != lLong);
+        QVERIFY(lName->text().endsWith(QChar(0x2026)));
+        QCOMPARE(lName->toolTip(), lLong);
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstMainWindowStatus)
+#include "tst_main_window_status.moc"
