@@ -20,8 +20,11 @@ public:
     bool tryAcquire();
     bool isHeld() const { return mHeld; }
 
+    // The check itself, on a segment object the caller keeps: a segment left by a crashed
+    // process is cleared first; true when aMemory now holds a new segment of aKey.
+    static bool takeSegment(QSharedMemory &aMemory, const QString &aKey);
+
 private:
-    QString mKey;
     QSharedMemory mMemory;
     bool mHeld = false;
 };
