@@ -570,6 +570,50 @@ private slots:
         QVERIFY(lUsed <= 64);
     }
 
+    // The console reads its command-line arguments with the same readers (it appends a space).
+    void argumentReaders_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("frequency");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("illumination") << QByteArray("2 4000 ") << false << 0;
+        QTest::newRow("illumination spaced") << QByteArray("  3   250  ") << false << 0;
+        QTest::newRow("illumination one number") << QByteArray("2 ") << false << 1;
+        QTest::newRow("illumination word") << QByteArray("x ") << false << 1;
+        QTest::newRow("frequency") << QByteArray("10 10 10 60 7 10000 2000 ") << true << 0;
+        QTest::newRow("frequency decimals") << QByteArray("0.5 1.25 2 60.0 6.5 100 0 ") << true << 0;
+        QTest::newRow("frequency missing hold") << QByteArray("10 10 10 60 7 10000 ") << true << 1;
+        QTest::newRow("frequency decimal duration") << QByteArray("10 10 10 60 7 1.5 2000 ") << true << 1;
+    }
+    void argumentReaders()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, frequency);
+        QFETCH(int, expected);
+        QByteArray lBuffer = text;
+        SCodecCursor lCursor(lBuffer.data(), size_t(lBuffer.size()));
+        if (!frequency) {
+            SIlluminationArgs lArgs{};
+            QCOMPARE(decodeIlluminationArgs(lCursor, lArgs), expected);
+            if (expected == 0) {
+                const QList<QByteArray> lWords = text.simplified().split(' ');
+                QCOMPARE(lArgs.mBehaviour, lWords.at(0).toInt());
+                QCOMPARE(lArgs.mDurationMs, lWords.at(1).toInt());
+            }
+        } else {
+            SFrequencyTestArgs lArgs{};
+            QCOMPARE(decodeFrequencyTestArgs(lCursor, lArgs), expected);
+            if (expected == 0) {
+                const QList<QByteArray> lWords = text.simplified().split(' ');
+                const float lFloats[5] = {lArgs.mBlue, lArgs.mGreen, lArgs.mWhite, lArgs.mStartHz, lArgs.mEndHz};
+                for (int lIndex = 0; lIndex < 5; ++lIndex)
+                    QCOMPARE(lFloats[lIndex], lWords.at(lIndex).toFloat());
+                QCOMPARE(lArgs.mDurationMs, lWords.at(5).toInt());
+                QCOMPARE(lArgs.mHoldMs, lWords.at(6).toInt());
+            }
+        }
+    }
+
     void lookupName_data()
     {
         QTest::addColumn<QByteArray>("name");

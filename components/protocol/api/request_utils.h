@@ -343,6 +343,13 @@ int decodeFloat(SCodecCursor &aCursor, float &aValue);
 int decodeHexBytes(SCodecCursor &aCursor, uint8_t *aBytes, int aCount);
 int decodeHexWords(SCodecCursor &aCursor, uint32_t *aWords, int aCount);
 
+// The argument groups of the illumination and frequency-test requests (also what the console
+// reads from its command line): 0 or 1.
+int encodeIlluminationArgs(SCodecCursor &aCursor, const SIlluminationArgs &aArgs);
+int decodeIlluminationArgs(SCodecCursor &aCursor, SIlluminationArgs &aArgs);
+int encodeFrequencyTestArgs(SCodecCursor &aCursor, const SFrequencyTestArgs &aArgs);
+int decodeFrequencyTestArgs(SCodecCursor &aCursor, SFrequencyTestArgs &aArgs);
+
 int encodeFactoryTestSpec(SCodecCursor &aCursor, const SRequest_FactoryTestSpec &aSpec);
 int decodeFactoryTestSpec(SCodecCursor &aCursor, SRequest_FactoryTestSpec &aSpec);
 int encodeFactoryTestResult(SCodecCursor &aCursor, const SFactoryTestResult &aResult);

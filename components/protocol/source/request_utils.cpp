@@ -744,6 +744,40 @@ int decodeFactoryTestResult(SCodecCursor &aCursor, SFactoryTestResult &aResult)
     return CODEC_OK;
 }
 
+int encodeIlluminationArgs(SCodecCursor &aCursor, const SIlluminationArgs &aArgs)
+{
+    if (encodeLong(aCursor, aArgs.mBehaviour) != CODEC_OK || encodeLong(aCursor, aArgs.mDurationMs) != CODEC_OK)
+        return CODEC_FAILED;
+    return CODEC_OK;
+}
+
+int decodeIlluminationArgs(SCodecCursor &aCursor, SIlluminationArgs &aArgs)
+{
+    if (decodeLong(aCursor, aArgs.mBehaviour) != CODEC_OK || decodeLong(aCursor, aArgs.mDurationMs) != CODEC_OK)
+        return CODEC_FAILED;
+    return CODEC_OK;
+}
+
+int encodeFrequencyTestArgs(SCodecCursor &aCursor, const SFrequencyTestArgs &aArgs)
+{
+    for (float lValue : {aArgs.mBlue, aArgs.mGreen, aArgs.mWhite, aArgs.mStartHz, aArgs.mEndHz})
+        if (encodeFloat(aCursor, lValue) != CODEC_OK)
+            return CODEC_FAILED;
+    if (encodeLong(aCursor, aArgs.mDurationMs) != CODEC_OK || encodeLong(aCursor, aArgs.mHoldMs) != CODEC_OK)
+        return CODEC_FAILED;
+    return CODEC_OK;
+}
+
+int decodeFrequencyTestArgs(SCodecCursor &aCursor, SFrequencyTestArgs &aArgs)
+{
+    for (float *lValue : {&aArgs.mBlue, &aArgs.mGreen, &aArgs.mWhite, &aArgs.mStartHz, &aArgs.mEndHz})
+        if (decodeFloat(aCursor, *lValue) != CODEC_OK)
+            return CODEC_FAILED;
+    if (decodeLong(aCursor, aArgs.mDurationMs) != CODEC_OK || decodeLong(aCursor, aArgs.mHoldMs) != CODEC_OK)
+        return CODEC_FAILED;
+    return CODEC_OK;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Records
 
@@ -800,21 +834,11 @@ int encodeRequest(SCodecCursor &aCursor, const SRequest &aRequest)
     case REQUEST_FACTORY_TEST_START:
         lResult = encodeFactoryTestSpec(aCursor, aRequest.mFactoryTestSpec);
         break;
-    case REQUEST_FREQUENCY_TEST_START: {
-        const SFrequencyTestArgs &lArgs = aRequest.mFrequencyTest;
-        for (float lValue : {lArgs.mBlue, lArgs.mGreen, lArgs.mWhite, lArgs.mStartHz, lArgs.mEndHz})
-            if (lResult == CODEC_OK)
-                lResult = encodeFloat(aCursor, lValue);
-        if (lResult == CODEC_OK)
-            lResult = encodeLong(aCursor, lArgs.mDurationMs);
-        if (lResult == CODEC_OK)
-            lResult = encodeLong(aCursor, lArgs.mHoldMs);
+    case REQUEST_FREQUENCY_TEST_START:
+        lResult = encodeFrequencyTestArgs(aCursor, aRequest.mFrequencyTest);
         break;
-    }
     case REQUEST_ILLUMINATION_SET:
-        lResult = encodeLong(aCursor, aRequest.mIllumination.mBehaviour);
-        if (lResult == CODEC_OK)
-            lResult = encodeLong(aCursor, aRequest.mIllumination.mDurationMs);
+        lResult = encodeIlluminationArgs(aCursor, aRequest.mIllumination);
         break;
     default:
         lResult = encodeSimpleFields(aCursor, requestFields(aRequest.mType), aRequest.mWords[0], aRequest.mShortString);
@@ -836,21 +860,11 @@ int decodeRequest(SCodecCursor &aCursor, SRequest &aRequest)
     case REQUEST_FACTORY_TEST_START:
         lResult = decodeFactoryTestSpec(aCursor, aRequest.mFactoryTestSpec);
         break;
-    case REQUEST_FREQUENCY_TEST_START: {
-        SFrequencyTestArgs &lArgs = aRequest.mFrequencyTest;
-        for (float *lValue : {&lArgs.mBlue, &lArgs.mGreen, &lArgs.mWhite, &lArgs.mStartHz, &lArgs.mEndHz})
-            if (lResult == CODEC_OK)
-                lResult = decodeFloat(aCursor, *lValue);
-        if (lResult == CODEC_OK)
-            lResult = decodeLong(aCursor, lArgs.mDurationMs);
-        if (lResult == CODEC_OK)
-            lResult = decodeLong(aCursor, lArgs.mHoldMs);
+    case REQUEST_FREQUENCY_TEST_START:
+        lResult = decodeFrequencyTestArgs(aCursor, aRequest.mFrequencyTest);
         break;
-    }
     case REQUEST_ILLUMINATION_SET:
-        lResult = decodeLong(aCursor, aRequest.mIllumination.mBehaviour);
-        if (lResult == CODEC_OK)
-            lResult = decodeLong(aCursor, aRequest.mIllumination.mDurationMs);
+        lResult = decodeIlluminationArgs(aCursor, aRequest.mIllumination);
         break;
     default:
         lResult = decodeSimpleFields(aCursor, requestFields(lType), aRequest.mWords[0], aRequest.mShortString);
