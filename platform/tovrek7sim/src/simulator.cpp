@@ -64,6 +64,8 @@ public:
     mutable std::mutex mMutex;
     mutable std::condition_variable mStateChanged;
     State mState = State::Unplugged;
+    bool mSettled = true; // false while devices of the state are still arriving or leaving
+    int mArrivals = 0;
     Faults mFaults;
     std::string mVersion;
     std::vector<std::string> mRequests;
@@ -188,7 +190,7 @@ void Simulator::Impl::runTimers()
 void Simulator::Impl::setState(State aState)
 {
     mState = aState;
-    mStateChanged.notify_all();
+    mSettled = false;
 }
 
 bool Simulator::Impl::start(std::string *aError)
@@ -272,6 +274,9 @@ bool Simulator::Impl::plugAs(State aState, std::string *aError)
         }
     }
     std::lock_guard<std::mutex> lLock(mMutex);
+    mSettled = true;
+    ++mArrivals;
+    mStateChanged.notify_all();
     trace(aState == State::Running ? "plugged in, firmware " + mVersion : "plugged in as the boot loader");
     return true;
 }
@@ -297,6 +302,9 @@ void Simulator::Impl::unplugAll()
     std::reverse(lDevices.begin(), lDevices.end());
     for (auto &lDevice : lDevices)
         lDevice->unplug();
+    std::lock_guard<std::mutex> lLock(mMutex);
+    mSettled = true;
+    mStateChanged.notify_all();
 }
 
 bool Simulator::Impl::faultApplies(const Faults &aFaults, ERequestType aType) const
@@ -799,7 +807,20 @@ bool Simulator::waitForState(State aState, int aTimeoutMs) const
 {
     std::unique_lock<std::mutex> lLock(mImpl->mMutex);
     return mImpl->mStateChanged.wait_for(lLock, std::chrono::milliseconds(aTimeoutMs),
-                                         [&] { return mImpl->mState == aState; });
+                                         [&] { return mImpl->mState == aState && mImpl->mSettled; });
+}
+
+int Simulator::arrivals() const
+{
+    std::lock_guard<std::mutex> lLock(mImpl->mMutex);
+    return mImpl->mArrivals;
+}
+
+bool Simulator::waitForArrivals(int aCount, int aTimeoutMs) const
+{
+    std::unique_lock<std::mutex> lLock(mImpl->mMutex);
+    return mImpl->mStateChanged.wait_for(lLock, std::chrono::milliseconds(aTimeoutMs),
+                                         [&] { return mImpl->mArrivals >= aCount && mImpl->mSettled; });
 }
 
 std::string Simulator::hidInterfaceName() const

@@ -89,7 +89,9 @@ typedef PVOID HDEVNOTIFY;
 typedef HDEVNOTIFY *PHDEVNOTIFY;
 typedef HANDLE HLOCAL;
 
-typedef INT_PTR (*FARPROC)();
+// Only ever cast to the entry point's own type; void(void) is the pointer type that compilers
+// accept in such casts without a cast-function-type warning.
+typedef void (*FARPROC)(void);
 typedef LRESULT (*WNDPROC)(HWND, UINT, WPARAM, LPARAM);
 
 #define TRUE 1

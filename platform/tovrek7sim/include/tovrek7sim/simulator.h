@@ -86,6 +86,9 @@ public:
     std::vector<std::string> requests() const;
     // Waits until the state is aState (true) or aTimeoutMs passed (false).
     bool waitForState(State aState, int aTimeoutMs) const;
+    // How often it has appeared on the bus (running or as the boot loader), and a wait for a count.
+    int arrivals() const;
+    bool waitForArrivals(int aCount, int aTimeoutMs) const;
 
     std::string hidInterfaceName() const;
     std::string bootLoaderInterfaceName() const;
