@@ -384,7 +384,7 @@ void TestHidMessageHandler::unplugMidRequestEndsDisconnected()
     lLink.mFactory->detector()->report(CUSBDetectionEvent::DETECTION_TOVREK7_HID, CUSBDetectionEvent::DETECTION_DISCONNECTED);
     QVERIFY(lLink.mCompletions.waitFor());
     QCOMPARE(stateOf(lTest), CMsg::DISCONNECTED);
-    QVERIFY(logged(lCapture, "Tovrek7 USB Thread: disconnected!"));
+    QTRY_VERIFY(logged(lCapture, "Tovrek7 USB Thread: disconnected!"));
     QTRY_COMPARE(lLink.mInstrument.openDevices(), 0);
 
     // Refused until the instrument is back.
