@@ -15,6 +15,8 @@
 
 #define WINAPI
 #define CALLBACK
+#define __stdcall
+#define __cdecl
 #define APIENTRY
 #define FAR
 #define NEAR

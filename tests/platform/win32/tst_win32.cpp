@@ -11,6 +11,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <future>
 #include <mutex>
 #include <thread>
@@ -206,6 +210,30 @@ private slots:
         if (!expectedInstance.isEmpty())
             lExpected = "\\\\?\\" + hidName(uint16_t(vendor), uint16_t(product), expectedInstance.toStdString()) + "#" + kHidGuid;
         QCOMPARE(QString::fromStdString(lPath), QString::fromStdString(lExpected));
+    }
+
+    void deviceTakesOverAStaleSocketButNotALiveOne()
+    {
+        // A socket left by a device that died: the name is there, nothing listens.
+        std::string lName = hidName(0x007B, 0x0141, "T7");
+        std::string lPath = mBus->path().toStdString() + "/" + lName;
+        int lFd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        sockaddr_un lAddress{};
+        lAddress.sun_family = AF_UNIX;
+        QVERIFY(lPath.size() < sizeof lAddress.sun_path);
+        std::strcpy(lAddress.sun_path, lPath.c_str());
+        QCOMPARE(::bind(lFd, reinterpret_cast<sockaddr *>(&lAddress), sizeof lAddress), 0);
+        ::close(lFd);
+        QCOMPARE(findDevicePath(0x007B, 0x0141), std::string()); // listed, but it cannot be opened
+
+        TestDevice lDevice(mBus->path(), lName);
+        QVERIFY(lDevice.plug());
+        QVERIFY(!findDevicePath(0x007B, 0x0141).empty());
+        TestDevice lTwin(mBus->path(), lName);
+        std::string lError;
+        QVERIFY(!lTwin.device().plug(&lError));
+        QVERIFY(lError.find("already on the bus") != std::string::npos);
+        QVERIFY(!findDevicePath(0x007B, 0x0141).empty());
     }
 
     void detailIsAskedForItsSizeFirst()

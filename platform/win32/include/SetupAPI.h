@@ -1,0 +1,3 @@
+// Windows file names are not case-sensitive; code written there may spell it so.
+#pragma once
+#include "setupapi.h"
