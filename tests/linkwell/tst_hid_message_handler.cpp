@@ -91,6 +91,7 @@ void TestHidMessageHandler::simpleRequestCompletesWithItsResponse()
     LinkFixture lLink;
     QVERIFY(lLink.mMessages);
     lLink.mInstrument.script("REQUEST_GET_VERSION", {"RN_G_VERSION 1.0.0 "});
+    Veskar::LogCapture lCapture;
 
     QSharedPointer<CMsg> lMsg = lLink.mMessages->get_firmwareVersion();
     QVERIFY(lLink.mCompletions.waitFor());
@@ -104,6 +105,7 @@ void TestHidMessageHandler::simpleRequestCompletesWithItsResponse()
     QCOMPARE(lLink.mInstrument.writtenRequests(), std::vector<std::string>{"REQUEST_GET_VERSION "});
     // A request without events reads no further once its response is in.
     QTRY_COMPARE(lLink.mInstrument.emptyReadsPerDevice(), std::vector<int>{0});
+    QVERIFY(logged(lCapture, "Tovrek7 USB HID: Device finished"));
 }
 
 void TestHidMessageHandler::eventRequestCompletesWithItsEvents_data()

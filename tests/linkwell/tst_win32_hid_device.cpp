@@ -61,6 +61,7 @@ private slots:
     void timedOutReadKeepsItsReport();
     void firstMatchingInterfaceIsOpened();
     void removedDeviceFailsPendingRead();
+    void deviceWithPendingReadClosesSafely();
 
 private:
     QTemporaryDir mBus;
@@ -196,6 +197,26 @@ void TestWin32HidDevice::removedDeviceFailsPendingRead()
     lBus->mDevice.unplug();
     QCOMPARE(lDevice.readInputReport(lBuffer, 5000), 2);
     // The device object still closes cleanly afterwards (destructor at scope end).
+}
+
+void TestWin32HidDevice::deviceWithPendingReadClosesSafely()
+{
+    BusHidDevice lBus(mBus.path().toStdString(), 0x007B, "P1");
+    QVERIFY(lBus.mDevice.plug());
+    {
+        Win32::CHIDDeviceImpl lDevice(0x007B, 0x0141, CLinkwell::getComponentLog());
+        std::vector<unsigned char> lBuffer;
+        QCOMPARE(lDevice.readInputReport(lBuffer, 10), 1);
+    }
+    // The read left pending was ended with the device: a report arriving now has nowhere to
+    // go, and a new device reads it as usual.
+    Win32::CHIDDeviceImpl lNext(0x007B, 0x0141, CLinkwell::getComponentLog());
+    const std::string lText = "E_BZ_COMPLETE ";
+    lBus.mDevice.sendInputReport(reinterpret_cast<const uint8_t *>(lText.data()), lText.size());
+    std::vector<unsigned char> lBuffer;
+    QCOMPARE(lNext.readInputReport(lBuffer, 5000), 0);
+    QCOMPARE(std::string(reinterpret_cast<const char *>(lBuffer.data())), lText);
+    lBus.mDevice.unplug();
 }
 
 QTEST_GUILESS_MAIN(TestWin32HidDevice)
