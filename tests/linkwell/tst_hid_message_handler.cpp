@@ -279,7 +279,7 @@ void TestHidMessageHandler::lateErrorOfEarlierThreadDoesNotEndNextMessage()
     QCOMPARE(stateOf(lFailed), CMsg::DEVICEERROR);
 
     QTRY_VERIFY(logged(lCapture, "Tovrek7 USB Thread: Dropped error of an earlier device thread"));
-    QCOMPARE(stateOf(lDump), CMsg::RESPONDED);
+    QTRY_COMPARE(stateOf(lDump), CMsg::RESPONDED);
     QCOMPARE(lLink.mCompletions.available(), 0);
 
     lLink.mInstrument.push("E_DD_COMPLETE ");
