@@ -105,7 +105,7 @@ void TestHidMessageHandler::simpleRequestCompletesWithItsResponse()
     QCOMPARE(lLink.mInstrument.writtenRequests(), std::vector<std::string>{"REQUEST_GET_VERSION "});
     // A request without events reads no further once its response is in.
     QTRY_COMPARE(lLink.mInstrument.emptyReadsPerDevice(), std::vector<int>{0});
-    QVERIFY(logged(lCapture, "Tovrek7 USB HID: Device finished"));
+    QTRY_VERIFY(logged(lCapture, "Tovrek7 USB HID: Device finished"));
 }
 
 void TestHidMessageHandler::eventRequestCompletesWithItsEvents_data()
