@@ -73,6 +73,7 @@ int main(int argc, char **argv)
         ("refuse-open", po::bool_switch(&lFaults.refuseOpen), "the HID interface cannot be opened for reading or writing")
         ("two-devices", po::bool_switch(&lFaults.twoDevices), "show a second, identical HID interface")
         ("second-boot-loader", po::bool_switch(&lFaults.secondBootLoader), "in the boot loader, show a second boot loader beside it")
+        ("foreign-dfu", po::bool_switch(&lFaults.foreignDfuDevice), "show another DFU device (vendor 0x1CBE, product 0x00FD) on the bus all the time")
         ("download-error", po::value(&lDownloadError), "make a firmware download fail: 'dnload' (DFU_ERR_DNLOAD_FAIL) or 'verify' (the flash is written wrong, so verification fails)")
         ("frequency-timeout", po::bool_switch(&lFaults.frequencyTimeout), "frequency tests end with E_FT_TIMEOUT after duration plus hold time");
 
@@ -105,9 +106,14 @@ int main(int argc, char **argv)
         for (size_t i = 0; i < lPayload.size(); ++i)
             lPayload[i] = static_cast<uint8_t>(i * 7 + 3);
         std::vector<uint8_t> lImage = LmdfuImage::makeImage(lImageVersion, lPayload);
+        if (lImage.empty()) {
+            std::cerr << "tovrek7_sim: '" << lImageVersion
+                      << "' cannot be a firmware version (1 to 20 printable characters, no blank)\n";
+            return 1;
+        }
         std::ofstream lOut(lImageFile, std::ios::binary);
-        if (lImage.empty() || !lOut.write(reinterpret_cast<const char *>(lImage.data()), std::streamsize(lImage.size()))) {
-            std::cerr << "tovrek7_sim: cannot write an image of version '" << lImageVersion << "' to " << lImageFile << "\n";
+        if (!lOut.write(reinterpret_cast<const char *>(lImage.data()), std::streamsize(lImage.size()))) {
+            std::cerr << "tovrek7_sim: cannot write " << lImageFile << "\n";
             return 1;
         }
         return 0;

@@ -7,6 +7,7 @@
 #include "usb_bus/usb_bus.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -24,6 +25,7 @@ constexpr uint32_t kFlashSize = 256 * 1024;
 constexpr uint32_t kFlashPage = 1024;
 constexpr uint16_t kTransferSize = 1024;
 constexpr uint32_t kErrorInvalidParameter = 87;
+constexpr uint16_t kForeignDfuProduct = 0x00FD;
 
 // Timing of the instrument, in milliseconds before scaling.
 constexpr int kLeaveDelayMs = 50;       // from a reply to leaving the bus
@@ -51,11 +53,16 @@ public:
     // Ends the timer thread and leaves the bus: afterwards no other thread holds this object.
     void shutdown();
     bool plugAs(State aState, std::string *aError);
+    // A transition the instrument makes by itself (after an update request, a reset, a replug);
+    // none happens once stop() was called.
+    void transitTo(State aState);
+    std::atomic<bool> mStopped{false};
     void unplugAll();
 
     // Device threads
     uint32_t onHidOutput(const std::vector<uint8_t> &aData);
-    uint32_t onBootLoaderOutput(bool aSecond, const std::vector<uint8_t> &aData, std::vector<uint8_t> &aReply);
+    enum Loader { kOurs, kSecond, kForeign };
+    uint32_t onBootLoaderOutput(Loader aWhich, const std::vector<uint8_t> &aData, std::vector<uint8_t> &aReply);
 
     Options mOptions;
     std::string mFolder;
@@ -193,13 +200,25 @@ void Simulator::Impl::setState(State aState)
     mSettled = false;
 }
 
+void Simulator::Impl::transitTo(State aState)
+{
+    std::lock_guard<std::recursive_mutex> lPlugLock(mPlugMutex);
+    if (!mStopped)
+        plugAs(aState, nullptr);
+}
+
 bool Simulator::Impl::start(std::string *aError)
 {
+    mStopped = false;
     return plugAs(mOptions.startInBootLoader ? State::BootLoader : State::Running, aError);
 }
 
 void Simulator::Impl::stop()
 {
+    {
+        std::lock_guard<std::recursive_mutex> lPlugLock(mPlugMutex);
+        mStopped = true;
+    }
     {
         std::lock_guard<std::mutex> lLock(mTimerMutex);
         mTimers.clear();
@@ -242,14 +261,23 @@ bool Simulator::Impl::plugAs(State aState, std::string *aError)
     } else {
         int lCount = lFaults.secondBootLoader ? 2 : 1;
         for (int i = 0; i < lCount; ++i) {
-            bool lSecond = i == 1;
+            Loader lWhich = i == 1 ? kSecond : kOurs;
             lDevices.push_back(std::make_unique<UsbBus::Device>(
-                mFolder, lName("USB", kBootLoaderVendor, kBootLoaderProduct, mOptions.serialNumber + (lSecond ? "-2" : "")),
-                [lSelf, lSecond](const std::vector<uint8_t> &aData, std::vector<uint8_t> &aReply) -> uint32_t {
+                mFolder, lName("USB", kBootLoaderVendor, kBootLoaderProduct, mOptions.serialNumber + (i ? "-2" : "")),
+                [lSelf, lWhich](const std::vector<uint8_t> &aData, std::vector<uint8_t> &aReply) -> uint32_t {
                     auto lImpl = lSelf.lock();
-                    return lImpl ? lImpl->onBootLoaderOutput(lSecond, aData, aReply) : UsbBus::kErrorDeviceNotConnected;
+                    return lImpl ? lImpl->onBootLoaderOutput(lWhich, aData, aReply) : UsbBus::kErrorDeviceNotConnected;
                 }));
         }
+    }
+    if (lFaults.foreignDfuDevice) {
+        // Another DFU device on the same bus, whatever the instrument does.
+        lDevices.insert(lDevices.begin(), std::make_unique<UsbBus::Device>(
+            mFolder, lName("USB", kBootLoaderVendor, kForeignDfuProduct, mOptions.serialNumber + "-F"),
+            [lSelf](const std::vector<uint8_t> &aData, std::vector<uint8_t> &aReply) -> uint32_t {
+                auto lImpl = lSelf.lock();
+                return lImpl ? lImpl->onBootLoaderOutput(kForeign, aData, aReply) : UsbBus::kErrorDeviceNotConnected;
+            }));
     }
     {
         // Devices go on the bus with the state already set, so the first request finds it.
@@ -509,7 +537,7 @@ void Simulator::Impl::promiseEvents(const SRequest &aRequest)
                     if (lImpl->mPlugGeneration != lGone)
                         return; // plugged or unplugged by hand meanwhile
                 }
-                lImpl->plugAs(State::BootLoader, nullptr);
+                lImpl->transitTo(State::BootLoader);
             });
         });
         break;
@@ -533,6 +561,9 @@ uint32_t Simulator::Impl::onHidOutput(const std::vector<uint8_t> &aData)
     std::vector<char> lText(mFrameBuffer, mFrameBuffer + lLength);
     lText.push_back(0);
     std::string lRequestText(lText.data(), lLength);
+    // The program may run for days: only the latest requests are kept.
+    if (mRequests.size() >= 20000)
+        mRequests.erase(mRequests.begin(), mRequests.begin() + 10000);
     mRequests.push_back(lRequestText);
     trace("<- " + lRequestText);
 
@@ -580,7 +611,7 @@ uint32_t Simulator::Impl::onHidOutput(const std::vector<uint8_t> &aData)
             if (lReplug >= 0)
                 lImpl->after(lImpl->scaled(lReplug), [lSelf] {
                     if (auto lImpl = lSelf.lock())
-                        lImpl->plugAs(State::Running, nullptr);
+                        lImpl->transitTo(State::Running);
                 });
         });
         return 0;
@@ -590,16 +621,17 @@ uint32_t Simulator::Impl::onHidOutput(const std::vector<uint8_t> &aData)
     return 0;
 }
 
-uint32_t Simulator::Impl::onBootLoaderOutput(bool aSecond, const std::vector<uint8_t> &aData,
+uint32_t Simulator::Impl::onBootLoaderOutput(Loader aWhich, const std::vector<uint8_t> &aData,
                                              std::vector<uint8_t> &aReply)
 {
     auto lCode = [](tLMDFUErr aError) { return static_cast<uint32_t>(static_cast<int32_t>(aError)); };
     if (aData.empty())
         return lCode(DFU_ERR_UNSUPPORTED);
     std::lock_guard<std::mutex> lLock(mMutex);
-    if (mState != State::BootLoader)
+    if (mState != State::BootLoader && aWhich != kForeign)
         return UsbBus::kErrorDeviceNotConnected;
-    std::vector<uint8_t> &lFlash = aSecond ? mSecondFlash : mFlash;
+    const bool lNotOurs = aWhich != kOurs; // neither the second boot loader nor the foreign device is ours
+    std::vector<uint8_t> &lFlash = lNotOurs ? mSecondFlash : mFlash;
     auto lRange = [&](size_t aAt, uint32_t &aStart, uint32_t &aLength) {
         if (aData.size() < aAt + 8)
             return false;
@@ -612,7 +644,7 @@ uint32_t Simulator::Impl::onBootLoaderOutput(bool aSecond, const std::vector<uin
     case DfuWire::kInfo: {
         tLMDFUDeviceInfo lInfo{};
         lInfo.usVID = kBootLoaderVendor;
-        lInfo.usPID = kBootLoaderProduct;
+        lInfo.usPID = aWhich == kForeign ? kForeignDfuProduct : kBootLoaderProduct;
         lInfo.usDevice = 0x0100;
         lInfo.usDetachTimeOut = 1000;
         lInfo.usTransferSize = kTransferSize;
@@ -633,7 +665,8 @@ uint32_t Simulator::Impl::onBootLoaderOutput(bool aSecond, const std::vector<uin
     case DfuWire::kString: {
         if (aData.size() != 2 || aData[1] > 4 || aData[1] == 0)
             return lCode(DFU_ERR_STALL);
-        std::string lText = aData[1] == 3 ? mOptions.serialNumber + (aSecond ? "-2" : "") : kBootLoaderStrings[aData[1]];
+        std::string lText = aData[1] == 3 ? mOptions.serialNumber + (aWhich == kForeign ? "-F" : lNotOurs ? "-2" : "")
+                                          : kBootLoaderStrings[aData[1]];
         aReply.assign(lText.begin(), lText.end());
         return 0;
     }
@@ -647,7 +680,7 @@ uint32_t Simulator::Impl::onBootLoaderOutput(bool aSecond, const std::vector<uin
         if (!lRange(1, lStart, lLength))
             return lCode(aData[0] == DfuWire::kBegin ? DFU_ERR_INVALID_SIZE : DFU_ERR_INVALID_ADDR);
         std::fill(lFlash.begin() + lStart, lFlash.begin() + lStart + lLength, 0xFF);
-        if (!aSecond)
+        if (!lNotOurs)
             mFlashWritten = true;
         trace(aData[0] == DfuWire::kBegin ? "boot loader: download of " + std::to_string(lLength) + " bytes"
                                           : "boot loader: erase");
@@ -659,10 +692,10 @@ uint32_t Simulator::Impl::onBootLoaderOutput(bool aSecond, const std::vector<uin
         size_t lBytes = aData.size() - 5;
         if (lAt > kFlashSize || lBytes > kFlashSize - lAt)
             return lCode(DFU_ERR_INVALID_ADDR);
-        if (!aSecond && mFaults.downloadError == DFU_ERR_DNLOAD_FAIL)
+        if (!lNotOurs && mFaults.downloadError == DFU_ERR_DNLOAD_FAIL)
             return lCode(DFU_ERR_DNLOAD_FAIL);
         std::copy(aData.begin() + 5, aData.end(), lFlash.begin() + lAt);
-        if (!aSecond && mFaults.downloadError == DFU_ERR_VERIFY_FAIL && lBytes > 0)
+        if (!lNotOurs && mFaults.downloadError == DFU_ERR_VERIFY_FAIL && lBytes > 0)
             lFlash[lAt] ^= 0x5A; // a bad flash write: only a read-back notices it
         return 0;
     }
@@ -692,7 +725,7 @@ uint32_t Simulator::Impl::onBootLoaderOutput(bool aSecond, const std::vector<uin
     case DfuWire::kClose: {
         if (aData.size() != 2)
             return lCode(DFU_ERR_UNSUPPORTED);
-        if (!aData[1] || aSecond)
+        if (!aData[1] || lNotOurs)
             return 0;
         // Reset: the boot loader leaves and what the flash holds starts.
         std::string lVersion;
@@ -732,7 +765,7 @@ uint32_t Simulator::Impl::onBootLoaderOutput(bool aSecond, const std::vector<uin
                     if (lImpl->mPlugGeneration != lGone)
                         return;
                 }
-                lImpl->plugAs(lNext, nullptr);
+                lImpl->transitTo(lNext);
             });
         });
         return 0;
@@ -768,6 +801,7 @@ void Simulator::unplug()
 
 bool Simulator::plug(std::string *aError)
 {
+    mImpl->mStopped = false;
     return mImpl->plugAs(State::Running, aError);
 }
 

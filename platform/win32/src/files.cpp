@@ -8,6 +8,7 @@
 #include "usbiodef.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <set>
 #include <thread>
@@ -58,6 +59,7 @@ public:
     uint8_t *pendingBuffer = nullptr;
     DWORD pendingLength = 0;
     std::shared_ptr<Event> pendingEvent;
+    std::thread::id pendingThread; // the thread that issued the read
 
     std::mutex writeMutex;
 
@@ -138,6 +140,30 @@ private:
     std::thread mThread;
 };
 
+// As on Windows, the reads a thread issued are cancelled when the thread ends.
+struct ThreadReads {
+    std::vector<std::weak_ptr<DeviceFile>> files;
+    ~ThreadReads()
+    {
+        for (const auto &lWeak : files)
+            if (auto lFile = lWeak.lock()) {
+                std::lock_guard<std::mutex> lLock(lFile->mutex);
+                if (lFile->pendingOverlapped && lFile->pendingThread == std::this_thread::get_id())
+                    lFile->complete(ERROR_OPERATION_ABORTED, 0);
+            }
+    }
+    void add(const std::shared_ptr<DeviceFile> &aFile)
+    {
+        files.erase(std::remove_if(files.begin(), files.end(), [](const auto &aWeak) { return aWeak.expired(); }),
+                    files.end());
+        for (const auto &lWeak : files)
+            if (lWeak.lock() == aFile)
+                return;
+        files.push_back(aFile);
+    }
+};
+thread_local ThreadReads tThreadReads;
+
 void DeviceFile::complete(DWORD aError, DWORD aBytes)
 {
     pendingOverlapped->Internal = aError;
@@ -202,7 +228,9 @@ HANDLE openDevice(const std::string &aPath, DWORD aAccess, DWORD aFlags)
     auto lIt = std::find_if(lPresent.begin(), lPresent.end(), [&](const std::string &aName) {
         return aName.size() == lFile->name.size() &&
                std::equal(aName.begin(), aName.end(), lFile->name.begin(),
-                          [](char a, char b) { return std::toupper(a) == std::toupper(b); });
+                          [](char a, char b) {
+                              return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+                          });
     });
     if (lIt == lPresent.end() || !UsbBus::parseInterfaceName(*lIt, lFile->id)) {
         SetLastError(ERROR_FILE_NOT_FOUND);
@@ -297,9 +325,11 @@ BOOL ReadFile(HANDLE hFile, LPVOID lpBuffer, DWORD nNumberOfBytesToRead, LPDWORD
     lFile->pendingBuffer = static_cast<uint8_t *>(lpBuffer);
     lFile->pendingLength = nNumberOfBytesToRead;
     lFile->pendingEvent = lEvent;
+    lFile->pendingThread = std::this_thread::get_id();
     lFile->tryComplete();
     if (lFile->pendingOverlapped) {
         IoService::instance().add(lFile);
+        tThreadReads.add(lFile);
         if (lFile->overlapped) {
             SetLastError(ERROR_IO_PENDING);
             return FALSE;
@@ -398,9 +428,15 @@ BOOL CancelIoEx(HANDLE hFile, LPOVERLAPPED lpOverlapped)
 
 BOOL CancelIo(HANDLE hFile)
 {
-    // Only one read is ever outstanding per file, so "this thread's I/O" is that read.
-    if (!CancelIoEx(hFile, nullptr) && GetLastError() != 1168)
+    auto lFile = find<DeviceFile>(hFile);
+    if (!lFile) {
+        SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
+    }
+    // Only the calling thread's I/O; a read issued by another thread goes on.
+    std::lock_guard<std::mutex> lLock(lFile->mutex);
+    if (lFile->pendingOverlapped && lFile->pendingThread == std::this_thread::get_id())
+        lFile->complete(ERROR_OPERATION_ABORTED, 0);
     return TRUE;
 }
 

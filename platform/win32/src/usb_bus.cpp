@@ -1,6 +1,7 @@
 #include "usb_bus/usb_bus.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -130,7 +131,8 @@ bool parseInterfaceName(const std::string &aName, InterfaceId &aId)
         return false;
     std::string lIds = aName.substr(lFirst + 1, 17);
     auto lHex = [](const std::string &aText, uint16_t &aValue) {
-        if (aText.size() != 4 || !std::all_of(aText.begin(), aText.end(), ::isxdigit))
+        if (aText.size() != 4 ||
+            !std::all_of(aText.begin(), aText.end(), [](char aChar) { return std::isxdigit(static_cast<unsigned char>(aChar)) != 0; }))
             return false;
         aValue = static_cast<uint16_t>(std::strtoul(aText.c_str(), nullptr, 16));
         return true;

@@ -382,8 +382,11 @@ BOOL GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
         return (wMsgFilterMin == 0 && wMsgFilterMax == 0) ||
                (aMessage.msg.message >= wMsgFilterMin && aMessage.msg.message <= wMsgFilterMax);
     };
-    std::unique_lock<std::mutex> lLock(lQueue->mutex);
     for (;;) {
+        // A window is destroyed only by its own thread, this one, so the answer holds while this
+        // thread waits below.
+        bool lValid = !hWnd || IsWindow(hWnd);
+        std::unique_lock<std::mutex> lLock(lQueue->mutex);
         auto lIt = std::find_if(lQueue->messages.begin(), lQueue->messages.end(), lMatches);
         if (lIt != lQueue->messages.end()) {
             *lpMsg = lIt->msg;
@@ -399,17 +402,10 @@ BOOL GetMessageW(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax)
             lpMsg->wParam = WPARAM(lQueue->quitCode);
             return 0;
         }
-        if (hWnd) {
-            lLock.unlock();
-            bool lValid = IsWindow(hWnd);
-            lLock.lock();
-            if (!lValid) {
-                SetLastError(ERROR_INVALID_WINDOW_HANDLE);
-                return -1;
-            }
+        if (!lValid) {
+            SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+            return -1;
         }
-        // A window can be destroyed by no other thread, so the check above stays true while
-        // this thread waits.
         lQueue->posted.wait(lLock);
     }
 }

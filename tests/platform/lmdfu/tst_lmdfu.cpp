@@ -6,6 +6,7 @@
 #include "tovrek7sim/simulator.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -170,6 +171,37 @@ private slots:
         QVERIFY(!LmdfuImage::makeImage("12345678901234567890", payload(4)).empty());
     }
 
+    void programWritesImagesTheLibraryAccepts_data()
+    {
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("plain version") << "2.0.0" << 0;
+        QTest::newRow("twenty characters") << "1.0.0-rc.1+build.777" << 0;
+        QTest::newRow("blank inside") << "2.0 beta" << 1;
+    }
+    void programWritesImagesTheLibraryAccepts()
+    {
+        QFETCH(QString, version);
+        QFETCH(int, exitCode);
+        QTemporaryDir lFolder;
+        QString lFile = lFolder.path() + "/tovrek7.bin";
+        QProcess lProgram;
+        lProgram.start(TOVREK7_SIM_PROGRAM, {"--make-image", lFile, "--image-version", version});
+        QVERIFY(lProgram.waitForFinished(-1));
+        QCOMPARE(lProgram.exitCode(), exitCode);
+        QFile lImage(lFile);
+        if (exitCode != 0) {
+            QVERIFY(!lImage.exists());
+            return;
+        }
+        QVERIFY(lImage.open(QIODevice::ReadOnly));
+        QByteArray lBytes = lImage.readAll();
+        std::string lVersion;
+        QVERIFY(LmdfuImage::parseImage(reinterpret_cast<const uint8_t *>(lBytes.constData()), size_t(lBytes.size()), &lVersion));
+        QCOMPARE(QString::fromStdString(lVersion), version);
+        QVERIFY(mDfu.isValidImage(reinterpret_cast<const unsigned char *>(lBytes.constData()), uint32_t(lBytes.size())));
+    }
+
     void downloadChangesTheVersionTheInstrumentReports()
     {
         Options lOptions;
@@ -256,26 +288,35 @@ private slots:
         QCOMPARE(QString::fromStdString(lSimulator->firmwareVersion()), version);
     }
 
-    void closeWithoutResetKeepsTheBootLoaderAndSecondLoaderIsListed()
+    void everyDfuDeviceIsListedAndOnlyOursLeavesOnReset()
     {
         Options lOptions;
         lOptions.startInBootLoader = true;
         lOptions.faults.secondBootLoader = true;
+        lOptions.faults.foreignDfuDevice = true;
         auto lSimulator = startSimulator(lOptions);
         QVERIFY(lSimulator);
-        tLMDFUDeviceInfo lFirst{}, lSecond{}, lThird{};
-        tLMDFUHandle lHandles[3] = {};
-        QCOMPARE(mDfu.open(0, &lFirst, &lHandles[0]), DFU_OK);
-        QCOMPARE(mDfu.open(1, &lSecond, &lHandles[1]), DFU_OK);
-        QCOMPARE(mDfu.open(2, &lThird, &lHandles[2]), DFU_ERR_NOT_FOUND);
-        QCOMPARE(lSecond.usVID, uint16_t(0x1CBE));
-        QCOMPARE(lSecond.usPID, uint16_t(0x00FF));
-        QCOMPARE(mDfu.close(lHandles[0], false), DFU_OK);
+        // Bus order: the foreign device (product 0x00FD) sorts before the two boot loaders.
+        tLMDFUDeviceInfo lInfo[4] = {};
+        tLMDFUHandle lHandles[4] = {};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(mDfu.open(i, &lInfo[i], &lHandles[i]), DFU_OK);
+        QCOMPARE(mDfu.open(3, &lInfo[3], &lHandles[3]), DFU_ERR_NOT_FOUND);
+        QCOMPARE(lInfo[0].usPID, uint16_t(0x00FD));
+        QCOMPARE(lInfo[1].usPID, uint16_t(0x00FF));
+        QCOMPARE(lInfo[2].usPID, uint16_t(0x00FF));
+        char lSerial[256];
+        uint16_t lLength = sizeof lSerial;
+        QCOMPARE(mDfu.asciiString(lHandles[2], lInfo[2].ucSerialString, lSerial, &lLength), DFU_OK);
+        QCOMPARE(std::string(lSerial), std::string("T7-0000001-2"));
+        // Resetting the others leaves our boot loader where it is.
+        QCOMPARE(mDfu.close(lHandles[0], true), DFU_OK);
+        QCOMPARE(mDfu.close(lHandles[2], true), DFU_OK);
+        QCOMPARE(mDfu.close(lHandles[1], false), DFU_OK);
+        QCOMPARE(mDfu.open(1, &lInfo[1], &lHandles[1]), DFU_OK);
         QCOMPARE(mDfu.close(lHandles[1], false), DFU_OK);
         QCOMPARE(lSimulator->state(), State::BootLoader);
         QCOMPARE(lSimulator->arrivals(), 1);
-        QCOMPARE(mDfu.open(0, &lFirst, &lHandles[0]), DFU_OK);
-        QCOMPARE(mDfu.close(lHandles[0], false), DFU_OK);
     }
 };
 

@@ -153,7 +153,7 @@ private slots:
         QTest::newRow("frequency test timing out")
             << "REQUEST_FREQUENCY_TEST_START 1.00 1.00 1.00 10.00 50.00 10000 2000 " << true
             << QStringList{"RN_SUCCESS ", "E_FT_TIMEOUT "};
-        // Kind 2 result: kind, passed (1), the specification's value.
+        // Kind 2 result: kind, passed (1), the value the request gave.
         QTest::newRow("factory test") << "REQUEST_FACTORY_TEST_START 2 5 " << false
                                       << QStringList{"RN_SUCCESS ", "E_FACTORY_TEST_RESULT 2 1 5 ", "E_FACTORY_TEST_RESULT 2 1 5 ",
                                                      "E_FACTORY_TEST_RESULT 2 1 5 ", "E_FACTORY_TEST_COMPLETE "};
@@ -374,7 +374,8 @@ private slots:
              {"--bus", "--vendor", "--serial", "--firmware-version", "--firmware-date", "--boot-loader", "--verbose",
               "--fault-request", "--no-response", "--garbage-response", "--event-before-response", "--error-response",
               "--unterminated-report", "--read-failure", "--write-failure", "--unplug-mid-request", "--refuse-open",
-              "--two-devices", "--second-boot-loader", "--download-error", "--frequency-timeout"})
+              "--two-devices", "--second-boot-loader", "--foreign-dfu", "--download-error", "--frequency-timeout",
+              "--replug-after", "--time-scale", "--make-image"})
             QVERIFY2(lText.contains(lOption), lOption);
 
         QProcess lProgram;

@@ -236,6 +236,24 @@ private slots:
         QVERIFY(!findDevicePath(0x007B, 0x0141).empty());
     }
 
+    void busFolderLongerThanASocketPathWorks()
+    {
+        // Unix socket paths end at 107 bytes; bus folders in build trees are often longer.
+        QString lFolder = mBus->path() + "/" + QString(60, 'f') + "/" + QString(60, 'g');
+        qputenv("TOVREK7_USB_BUS", lFolder.toLocal8Bit());
+        TestDevice lDevice(lFolder, hidName(0x007B, 0x0141, "LONG"));
+        QVERIFY(lDevice.plug());
+        std::string lPath = findDevicePath(0x007B, 0x0141);
+        QVERIFY(!lPath.empty());
+        HANDLE lWrite = CreateFileA(lPath.c_str(), GENERIC_WRITE, 3, NULL, OPEN_EXISTING, 0, NULL);
+        QVERIFY(lWrite != INVALID_HANDLE_VALUE);
+        std::vector<uint8_t> lReport = outputReport("x");
+        DWORD lWritten;
+        QVERIFY(WriteFile(lWrite, lReport.data(), 65, &lWritten, NULL));
+        QCOMPARE(lDevice.received().size(), size_t(1));
+        CloseHandle(lWrite);
+    }
+
     void detailIsAskedForItsSizeFirst()
     {
         TestDevice lDevice(mBus->path(), hidName(0x007B, 0x0141, "T7"));
@@ -328,7 +346,7 @@ private slots:
         QVERIFY(!GetOverlappedResult(lRead, &lOverlapped, &lBytes, FALSE));
         QCOMPARE(GetLastError(), DWORD(ERROR_IO_INCOMPLETE));
 
-        // A second read cannot be issued over the pending one; the pending one gets the report.
+        // The read left pending by the time-out gets the report sent afterwards.
         lDevice.send("E_ILL_COMPLETE ");
         QCOMPARE(WaitForSingleObject(lEvent, INFINITE), DWORD(WAIT_OBJECT_0));
         QVERIFY(GetOverlappedResult(lRead, &lOverlapped, &lBytes, TRUE));
@@ -386,6 +404,57 @@ private slots:
         CloseHandle(lEvent);
         CloseHandle(lFirst);
         CloseHandle(lSecond);
+    }
+
+    void pendingReadIsCancelledOnlyByItsOwnThread_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<uint>("result"); // of GetOverlappedResult without waiting
+        QTest::newRow("CancelIo on the reading thread") << "own" << 995u;
+        QTest::newRow("CancelIo on another thread") << "other" << 996u;
+        QTest::newRow("CancelIoEx on another thread") << "ex" << 995u;
+        QTest::newRow("the reading thread ends") << "exit" << 995u;
+    }
+    void pendingReadIsCancelledOnlyByItsOwnThread()
+    {
+        QFETCH(QString, how);
+        QFETCH(uint, result);
+        TestDevice lDevice(mBus->path(), hidName(0x007B, 0x0141, "T7"));
+        QVERIFY(lDevice.plug());
+        HANDLE lRead = CreateFileA(findDevicePath(0x007B, 0x0141).c_str(), GENERIC_READ, 3, NULL, OPEN_EXISTING,
+                                   FILE_FLAG_OVERLAPPED, NULL);
+        HANDLE lEvent = CreateEventW(NULL, TRUE, FALSE, NULL);
+        OVERLAPPED lOverlapped{};
+        lOverlapped.hEvent = lEvent;
+        uint8_t lInput[65];
+        std::promise<void> lIssued, lDone;
+        std::thread lReader([&] {
+            ReadFile(lRead, lInput, 65, NULL, &lOverlapped);
+            lIssued.set_value();
+            if (how == "own")
+                CancelIo(lRead);
+            if (how != "exit")
+                lDone.get_future().wait();
+        });
+        lIssued.get_future().wait();
+        if (how == "exit")
+            lReader.join();
+        else if (how == "other")
+            QVERIFY(CancelIo(lRead));
+        else if (how == "ex")
+            QVERIFY(CancelIoEx(lRead, &lOverlapped));
+        if (how == "own" || how == "ex" || how == "exit")
+            QCOMPARE(WaitForSingleObject(lEvent, INFINITE), DWORD(WAIT_OBJECT_0));
+        DWORD lBytes;
+        QVERIFY(!GetOverlappedResult(lRead, &lOverlapped, &lBytes, FALSE));
+        QCOMPARE(GetLastError(), DWORD(result));
+        if (how != "exit") {
+            lDone.set_value();
+            lReader.join();
+        }
+        CloseHandle(lRead); // cancels what is still pending
+        QCOMPARE(WaitForSingleObject(lEvent, INFINITE), DWORD(WAIT_OBJECT_0));
+        CloseHandle(lEvent);
     }
 
     void unplugFailsThePendingReadWith1167()

@@ -35,10 +35,11 @@ struct Faults {
     uint32_t writeFailure = 0;        // Windows error code failing the host's write of the request
     bool unplugMidRequest = false;    // leaves the bus after the request (after the response when events follow)
     int replugAfterMs = -1;           // after such an unplug, comes back after this long (< 0: never)
-    // Device-wide:
+    // Device-wide (twoDevices and secondBootLoader take effect when it next appears on the bus):
     bool refuseOpen = false;          // read and write opens of the HID interface are refused
     bool twoDevices = false;          // a second, identical HID interface ("<serial>-2")
     bool secondBootLoader = false;    // a second boot loader ("<serial>-2") beside ours
+    bool foreignDfuDevice = false;    // another DFU device, product 0x00FD ("<serial>-F"), always present
     int32_t downloadError = 0;        // -12: the download fails; -14: flash is written wrong, so verify fails
     bool frequencyTimeout = false;    // a frequency test ends with E_FT_TIMEOUT, not E_FT_BUTTON
 };
@@ -82,7 +83,7 @@ public:
     std::string firmwareVersion() const;
     void setFaults(const Faults &aFaults);
     Faults faults() const;
-    // The texts of the requests received, in order.
+    // The texts of the requests received, in order (the latest 10,000 at least).
     std::vector<std::string> requests() const;
     // Waits until the state is aState (true) or aTimeoutMs passed (false).
     bool waitForState(State aState, int aTimeoutMs) const;
