@@ -70,6 +70,7 @@ private slots:
     void abortEndsAborted_data();
     void abortEndsAborted();
     void unplugMidRequestEndsDisconnected();
+    void refusedOpenEndsInDeviceErrorWithDeviceText();
 
 private:
     QTemporaryDir mBus;
@@ -205,6 +206,27 @@ void TestLinkwellSimulated::unplugMidRequestEndsDisconnected()
     QSharedPointer<CMsg> lRefused = mMessages->get_firmwareVersion();
     QVERIFY(mCompletions->waitFor());
     QCOMPARE(stateOf(lRefused), CMsg::UNSENT);
+}
+
+void TestLinkwellSimulated::refusedOpenEndsInDeviceErrorWithDeviceText()
+{
+    Tovrek7Sim::Faults lFaults;
+    lFaults.refuseOpen = true;
+    mSimulator->setFaults(lFaults);
+
+    QSharedPointer<CMsg> lMsg = mMessages->get_firmwareVersion();
+    QVERIFY(mCompletions->waitFor());
+    QCOMPARE(stateOf(lMsg), CMsg::DEVICEERROR);
+    std::string lError;
+    {
+        std::lock_guard<std::recursive_mutex> lLock(lMsg->mMutex);
+        lError = lMsg->mErrorText;
+    }
+    // The thread's prefix, then the device's own text with the same prefix.
+    QVERIFY2(QString::fromStdString(lError).startsWith(
+                 "Tovrek7 USB HID: Tovrek7 USB HID: Failed to initialise with VendorID:123 and ProductID:321 and path: "),
+             lError.c_str());
+    QVERIFY2(QString::fromStdString(lError).endsWith(" : Both input and output handles failed "), lError.c_str());
 }
 
 QTEST_GUILESS_MAIN(TestLinkwellSimulated)

@@ -62,6 +62,7 @@ private slots:
     void firstMatchingInterfaceIsOpened();
     void removedDeviceFailsPendingRead();
     void deviceWithPendingReadClosesSafely();
+    void refusedOpenNamesBothHandles();
 
 private:
     QTemporaryDir mBus;
@@ -216,6 +217,24 @@ void TestWin32HidDevice::deviceWithPendingReadClosesSafely()
     std::vector<unsigned char> lBuffer;
     QCOMPARE(lNext.readInputReport(lBuffer, 5000), 0);
     QCOMPARE(std::string(reinterpret_cast<const char *>(lBuffer.data())), lText);
+    lBus.mDevice.unplug();
+}
+
+void TestWin32HidDevice::refusedOpenNamesBothHandles()
+{
+    BusHidDevice lBus(mBus.path().toStdString(), 0x007B, "F1");
+    QVERIFY(lBus.mDevice.plug());
+    lBus.mDevice.setRefuseOpen(true);
+    const std::string lPath = Win32::CHIDDeviceImpl::findDevicePath(0x007B, 0x0141);
+    QVERIFY(!lPath.empty());
+    try {
+        Win32::CHIDDeviceImpl lDevice(0x007B, 0x0141, CLinkwell::getComponentLog());
+        QFAIL("a refused device was opened");
+    } catch (const std::runtime_error &lError) {
+        // No blank after "ProductID:" in the failure text.
+        QCOMPARE(std::string(lError.what()), "Tovrek7 USB HID: Failed to initialise with VendorID:123 and ProductID:321 and path: " +
+                                                 lPath + " : Both input and output handles failed");
+    }
     lBus.mDevice.unplug();
 }
 
