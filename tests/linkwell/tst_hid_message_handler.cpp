@@ -69,6 +69,7 @@ private slots:
     void deviceFailureEndsInDeviceErrorWithItsText();
     void unopenableDeviceEndsInDeviceErrorWithOpenText();
     void lateErrorOfEarlierThreadDoesNotEndNextMessage();
+    void lateResponseOfEarlierThreadDoesNotEndNextMessage();
     void secondRequestWhileTestRunsIsBusy();
     void abortSendsFrequencyStopAndEndsAborted_data();
     void abortSendsFrequencyStopAndEndsAborted();
@@ -285,6 +286,34 @@ void TestHidMessageHandler::lateErrorOfEarlierThreadDoesNotEndNextMessage()
     lLink.mInstrument.push("E_DD_COMPLETE ");
     QVERIFY(lLink.mCompletions.waitFor());
     QCOMPARE(stateOf(lDump), CMsg::EVENTS_COMPLETE);
+}
+
+void TestHidMessageHandler::lateResponseOfEarlierThreadDoesNotEndNextMessage()
+{
+    LinkFixture lLink;
+    lLink.mInstrument.setEmptyRead(ScriptedInstrument::WAIT_FOR_REPORT);
+    lLink.mInstrument.script("REQUEST_GET_SERIAL", {"RN_G_SERIAL A1 "});
+    lLink.mInstrument.script("REQUEST_GET_VERSION", {"RN_G_VERSION 1.0.0 "});
+    lLink.mInstrument.setHoldReports(true);
+    Veskar::LogCapture lCapture;
+
+    QSharedPointer<CMsg> lFirst = lLink.mMessages->get_serialNumber();
+    QTRY_COMPARE(lLink.mInstrument.writtenRequests().size(), std::size_t(1));
+    lLink.mFactory->detector()->report(CUSBDetectionEvent::DETECTION_TOVREK7_HID, CUSBDetectionEvent::DETECTION_DISCONNECTED);
+    QVERIFY(lLink.mCompletions.waitFor());
+    QCOMPARE(stateOf(lFirst), CMsg::DISCONNECTED);
+
+    // The queue thread now waits for the first thread, which still waits for its response;
+    // the reconnection and the next request queue up behind it. Only then does the first
+    // response come, so it is queued after the next request is sent.
+    lLink.mFactory->detector()->report(CUSBDetectionEvent::DETECTION_TOVREK7_HID, CUSBDetectionEvent::DETECTION_CONNECTED);
+    QSharedPointer<CMsg> lSecond = lLink.mMessages->get_firmwareVersion();
+    lLink.mInstrument.releaseHeld();
+
+    QVERIFY(lLink.mCompletions.waitFor());
+    QCOMPARE(stateOf(lSecond), CMsg::RESPONDED);
+    QCOMPARE(lSecond->mResponseMsgPtr->mResponse.mType, RN_G_VERSION);
+    QVERIFY(logged(lCapture, "Tovrek7 USB Thread: Dropped response of an earlier device thread: "));
 }
 
 void TestHidMessageHandler::secondRequestWhileTestRunsIsBusy()
