@@ -1,0 +1,9 @@
+#include "dfu_device.h"
+
+namespace Veskar {
+namespace USB {
+
+CDFUDevice::~CDFUDevice() = default;
+
+} // namespace USB
+} // namespace Veskar

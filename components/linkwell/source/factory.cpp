@@ -1,0 +1,9 @@
+#include "factory.h"
+
+namespace Veskar {
+namespace USB {
+
+CFactory::~CFactory() = default;
+
+} // namespace USB
+} // namespace Veskar

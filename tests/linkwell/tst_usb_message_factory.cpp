@@ -1,0 +1,163 @@
+// Every request call of the message factory: the request it builds, the message class it
+// makes, and that the message reaches the lease's listener.
+#include "link_fixture.h"
+
+#include "linkwell.h"
+
+#include <logging/log_per_component.h>
+
+#include <QtTest>
+
+#include <climits>
+#include <functional>
+
+using namespace Veskar::USB;
+using namespace FvTest;
+
+using RequestCall = std::function<QSharedPointer<CMsg>(CMessageFactory &)>;
+Q_DECLARE_METATYPE(RequestCall)
+
+namespace {
+
+enum EClass { SIMPLE, SINGLE_EVENT, MULTI_EVENT, ABORTABLE };
+
+EClass classOf(CMsg *aMsg)
+{
+    if (dynamic_cast<CMsg_Abortable *>(aMsg))
+        return ABORTABLE;
+    if (dynamic_cast<CMsg_MultiEvent *>(aMsg))
+        return MULTI_EVENT;
+    if (dynamic_cast<CMsg_SingleEvent *>(aMsg))
+        return SINGLE_EVENT;
+    return SIMPLE;
+}
+
+} // namespace
+
+class TestUsbMessageFactory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void callMakesMessageOfItsClass_data();
+    void callMakesMessageOfItsClass();
+    void stringArgumentsSendTenCharacters();
+    void wideArgumentsAreHeldAtThe32BitLimit();
+};
+
+void TestUsbMessageFactory::initTestCase()
+{
+    CLinkwell::getComponentLog().enableLogging(Veskar::LogPerComponent::VerboseLevel);
+}
+
+void TestUsbMessageFactory::callMakesMessageOfItsClass_data()
+{
+    QTest::addColumn<RequestCall>("call");
+    QTest::addColumn<int>("requestType");
+    QTest::addColumn<int>("messageClass");
+
+    auto row = [](const char *aName, RequestCall aCall, ERequestType aType, EClass aClass) {
+        QTest::newRow(aName) << aCall << int(aType) << int(aClass);
+    };
+    row("start_factoryTest", [](CMessageFactory &f) {
+        SRequest_FactoryTestSpec lSpec{};
+        lSpec.mKind = 5;
+        return f.start_factoryTest(&lSpec);
+    }, REQUEST_FACTORY_TEST_START, ABORTABLE);
+    row("start_frequencyTest", [](CMessageFactory &f) { return f.start_frequencyTest(1, 2, 3, 4, 5, 6, 7); },
+        REQUEST_FREQUENCY_TEST_START, ABORTABLE);
+    row("set_illumination", [](CMessageFactory &f) { return f.set_illumination(RAMP_UP, 4000); }, REQUEST_ILLUMINATION_SET,
+        SINGLE_EVENT);
+    row("buzzer", [](CMessageFactory &f) { return f.buzzer(100); }, REQUEST_BUZZER, SINGLE_EVENT);
+    row("sound", [](CMessageFactory &f) { return f.sound(4); }, REQUEST_SOUND, SINGLE_EVENT);
+    row("dataDump", [](CMessageFactory &f) { return f.dataDump(); }, REQUEST_DUMP, MULTI_EVENT);
+    row("resetToDefaults", [](CMessageFactory &f) { return f.resetToDefaults(); }, REQUEST_RESET, SIMPLE);
+    row("set_fixation", [](CMessageFactory &f) { return f.set_fixation(FIXATION_LEFT); }, REQUEST_SET_FIXATION, SIMPLE);
+    row("get_fixation", [](CMessageFactory &f) { return f.get_fixation(); }, REQUEST_GET_FIXATION, SIMPLE);
+    row("set_blueIntensity", [](CMessageFactory &f) { return f.set_blueIntensity(1); }, REQUEST_SET_BLUE_INTENSITY, SIMPLE);
+    row("set_greenIntensity", [](CMessageFactory &f) { return f.set_greenIntensity(1); }, REQUEST_SET_GREEN_INTENSITY, SIMPLE);
+    row("set_whiteIntensity", [](CMessageFactory &f) { return f.set_whiteIntensity(1); }, REQUEST_SET_WHITE_INTENSITY, SIMPLE);
+    row("get_LEDVoltage", [](CMessageFactory &f) { return f.get_LEDVoltage(); }, REQUEST_GET_LED_VOLTAGE, SIMPLE);
+    row("set_LEDVoltage", [](CMessageFactory &f) { return f.set_LEDVoltage(5); }, REQUEST_SET_LED_VOLTAGE, SIMPLE);
+    row("get_blueLeveling", [](CMessageFactory &f) { return f.get_blueLeveling(); }, REQUEST_GET_BLUE_LEVELING, SIMPLE);
+    row("set_blueLeveling", [](CMessageFactory &f) { return f.set_blueLeveling(1); }, REQUEST_SET_BLUE_LEVELING, SIMPLE);
+    row("get_greenLeveling", [](CMessageFactory &f) { return f.get_greenLeveling(); }, REQUEST_GET_GREEN_LEVELING, SIMPLE);
+    row("set_greenLeveling", [](CMessageFactory &f) { return f.set_greenLeveling(1); }, REQUEST_SET_GREEN_LEVELING, SIMPLE);
+    row("get_illuminationMin", [](CMessageFactory &f) { return f.get_illuminationMin(); }, REQUEST_GET_ILLUMINATION_MIN, SIMPLE);
+    row("set_illuminationMin", [](CMessageFactory &f) { return f.set_illuminationMin(3); }, REQUEST_SET_ILLUMINATION_MIN, SIMPLE);
+    row("get_illuminationMax", [](CMessageFactory &f) { return f.get_illuminationMax(); }, REQUEST_GET_ILLUMINATION_MAX, SIMPLE);
+    row("set_illuminationMax", [](CMessageFactory &f) { return f.set_illuminationMax(3); }, REQUEST_SET_ILLUMINATION_MAX, SIMPLE);
+    row("get_blueIntensityCalibration", [](CMessageFactory &f) { return f.get_blueIntensityCalibration(); },
+        REQUEST_GET_BLUE_INTENSITY_CAL, SIMPLE);
+    row("set_blueIntensityCalibration", [](CMessageFactory &f) { return f.set_blueIntensityCalibration(1); },
+        REQUEST_SET_BLUE_INTENSITY_CAL, SIMPLE);
+    row("get_greenIntensityCalibration", [](CMessageFactory &f) { return f.get_greenIntensityCalibration(); },
+        REQUEST_GET_GREEN_INTENSITY_CAL, SIMPLE);
+    row("set_greenIntensityCalibration", [](CMessageFactory &f) { return f.set_greenIntensityCalibration(1); },
+        REQUEST_SET_GREEN_INTENSITY_CAL, SIMPLE);
+    row("get_WhiteIntensityCalibration", [](CMessageFactory &f) { return f.get_WhiteIntensityCalibration(); },
+        REQUEST_GET_WHITE_INTENSITY_CAL, SIMPLE);
+    row("set_whiteIntensityCalibration", [](CMessageFactory &f) { return f.set_whiteIntensityCalibration(1); },
+        REQUEST_SET_WHITE_INTENSITY_CAL, SIMPLE);
+    row("get_RedIntensityCalibration", [](CMessageFactory &f) { return f.get_RedIntensityCalibration(); },
+        REQUEST_GET_RED_INTENSITY_CAL, SIMPLE);
+    row("set_redIntensityCalibration", [](CMessageFactory &f) { return f.set_redIntensityCalibration(1); },
+        REQUEST_SET_RED_INTENSITY_CAL, SIMPLE);
+    row("get_serialNumber", [](CMessageFactory &f) { return f.get_serialNumber(); }, REQUEST_GET_SERIAL, SIMPLE);
+    row("set_serialNumber", [](CMessageFactory &f) { return f.set_serialNumber("S1"); }, REQUEST_SET_SERIAL, SIMPLE);
+    row("get_buildDate", [](CMessageFactory &f) { return f.get_buildDate(); }, REQUEST_GET_DEVICE_BUILD_DATE, SIMPLE);
+    row("set_buildDate", [](CMessageFactory &f) { return f.set_buildDate("01/02/2026"); }, REQUEST_SET_DEVICE_BUILD_DATE, SIMPLE);
+    row("get_firmwareVersion", [](CMessageFactory &f) { return f.get_firmwareVersion(); }, REQUEST_GET_VERSION, SIMPLE);
+    row("get_firmwareBuildDate", [](CMessageFactory &f) { return f.get_firmwareBuildDate(); }, REQUEST_GET_FIRMWARE_BUILD_DATE,
+        SIMPLE);
+    row("get_calibrationDate", [](CMessageFactory &f) { return f.get_calibrationDate(); }, REQUEST_GET_CALIBRATION_DATE, SIMPLE);
+    row("set_calibrationDate", [](CMessageFactory &f) { return f.set_calibrationDate("x"); }, REQUEST_SET_CALIBRATION_DATE,
+        SIMPLE);
+    row("get_isResponseButtonAttached", [](CMessageFactory &f) { return f.get_isResponseButtonAttached(); }, REQUEST_GET_BUTTON,
+        SIMPLE);
+    row("enterFirmwareUpdateMode", [](CMessageFactory &f) { return f.enterFirmwareUpdateMode(); },
+        REQUEST_FIRMWARE_UPDATE_ENTER, SIMPLE);
+}
+
+void TestUsbMessageFactory::callMakesMessageOfItsClass()
+{
+    QFETCH(RequestCall, call);
+    QFETCH(int, requestType);
+    QFETCH(int, messageClass);
+
+    // Nothing connected: every message comes straight back, unsent, to the lease's listener.
+    LinkFixture lLink(false);
+    QSharedPointer<CMsg> lMsg = call(*lLink.mMessages);
+    QVERIFY(lMsg);
+    QCOMPARE(int(lMsg->mRequest.mType), requestType);
+    QCOMPARE(int(classOf(lMsg.data())), messageClass);
+    QVERIFY(lLink.mCompletions.waitFor());
+    QCOMPARE(lLink.mCompletions.events().size(), std::size_t(1));
+    QCOMPARE(lLink.mCompletions.events().front()->mMsgPtr, lMsg);
+    QCOMPARE(stateOf(lMsg), CMsg::UNSENT);
+}
+
+void TestUsbMessageFactory::stringArgumentsSendTenCharacters()
+{
+    LinkFixture lLink;
+    lLink.mInstrument.script("REQUEST_SET_SERIAL", {"RN_SUCCESS "});
+    QSharedPointer<CMsg> lMsg = lLink.mMessages->set_serialNumber("ABCDEFGHIJKL");
+    QVERIFY(lLink.mCompletions.waitFor());
+    QCOMPARE(stateOf(lMsg), CMsg::RESPONDED);
+    QCOMPARE(lLink.mInstrument.writtenRequests(), std::vector<std::string>{"REQUEST_SET_SERIAL ABCDEFGHIJ "});
+}
+
+void TestUsbMessageFactory::wideArgumentsAreHeldAtThe32BitLimit()
+{
+    LinkFixture lLink(false);
+    const long lWide = LONG_MAX;
+    QSharedPointer<CMsg> lBuzzer = lLink.mMessages->buzzer(lWide);
+    QCOMPARE(lBuzzer->mRequest.mLong, int32_t(sizeof(long) > 4 ? INT32_MAX : LONG_MAX));
+    QSharedPointer<CMsg> lVoltage = lLink.mMessages->set_LEDVoltage(LONG_MIN);
+    QCOMPARE(lVoltage->mRequest.mLong, int32_t(sizeof(long) > 4 ? INT32_MIN : LONG_MIN));
+    QVERIFY(lLink.mCompletions.waitFor(2));
+}
+
+QTEST_GUILESS_MAIN(TestUsbMessageFactory)
+#include "tst_usb_message_factory.moc"
