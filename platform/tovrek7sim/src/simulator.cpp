@@ -181,8 +181,11 @@ void Simulator::Impl::runTimers()
             mTimerChanged.wait(lLock);
             continue;
         }
-        if (Clock::now() < mTimers.front().due) {
-            mTimerChanged.wait_until(lLock, mTimers.front().due);
+        // A copy: wait_until reads its deadline again after waking, when a timer added
+        // meanwhile may have moved the heap's storage.
+        const Clock::time_point lDue = mTimers.front().due;
+        if (Clock::now() < lDue) {
+            mTimerChanged.wait_until(lLock, lDue);
             continue;
         }
         std::pop_heap(mTimers.begin(), mTimers.end());
