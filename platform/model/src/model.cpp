@@ -214,6 +214,20 @@ bool ModelPrivate::exec(QSqlQuery &aQuery, const Statement &aStatement, QString 
     return true;
 }
 
+bool ModelPrivate::insertRow(QSqlQuery &aQuery, const QString &aTable, const QString &aColumns,
+                             const QVariantList &aValues, const QString &aKeyColumn, qint64 &aNewKey, QString &aError)
+{
+    QString lMarks;
+    for (int i = 0; i < aValues.size(); ++i)
+        lMarks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    const QString lSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                             .arg(aTable, aColumns, lMarks, aKeyColumn);
+    if (!exec(aQuery, {lSql, aValues}, aError) || !aQuery.next())
+        return false;
+    aNewKey = aQuery.value(0).toLongLong();
+    return true;
+}
+
 int ModelPrivate::failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb)
 {
     if (aQuery.lastError().type() == QSqlError::ConnectionError || !aDb.isOpen()) {
@@ -525,16 +539,11 @@ int Model::addThisPatient(Patient &aPatient, const std::string &aOperatorName)
     const int lResult = d->write(
         aOperatorName, "Add patient",
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            const QVariantList lValues = patientValues(aPatient);
-            if (!d->exec(aQuery,
-                         {QStringLiteral("INSERT INTO patients (") + QLatin1String(gPatientColumns)
-                              + QStringLiteral(") VALUES (") + placeholders(lValues.size())
-                              + QStringLiteral(") RETURNING patient_id"),
-                          lValues},
-                         aError)
-                || !aQuery.next())
+            qint64 lKey = -1;
+            if (!d->insertRow(aQuery, QStringLiteral("patients"), QLatin1String(gPatientColumns),
+                              patientValues(aPatient), QStringLiteral("patient_id"), lKey, aError))
                 return ErrorCodes::Failed;
-            lNewId = aQuery.value(0).toLongLong();
+            lNewId = lKey;
             return 0;
         },
         {DatabaseChangeEvent::PatientAdded});
@@ -698,15 +707,11 @@ int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             QVariantList lValues{text(aPractice.name())};
             lValues += addressValues(aPractice.address());
-            if (!d->exec(aQuery,
-                         {QStringLiteral("INSERT INTO practices (") + QLatin1String(gPracticeColumns)
-                              + QStringLiteral(") VALUES (") + placeholders(lValues.size())
-                              + QStringLiteral(") RETURNING practice_id"),
-                          lValues},
-                         aError)
-                || !aQuery.next())
+            qint64 lKey = -1;
+            if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
+                              QStringLiteral("practice_id"), lKey, aError))
                 return ErrorCodes::Failed;
-            lNewId = aQuery.value(0).toLongLong();
+            lNewId = lKey;
             return 0;
         },
         {DatabaseChangeEvent::PracticeChanged});
@@ -738,15 +743,11 @@ int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
                 return 0;
             }
             lAdded = true;
-            if (!d->exec(aQuery,
-                         {QStringLiteral("INSERT INTO practices (") + QLatin1String(gPracticeColumns)
-                              + QStringLiteral(") VALUES (") + placeholders(lValues.size())
-                              + QStringLiteral(") RETURNING practice_id"),
-                          lValues},
-                         aError)
-                || !aQuery.next())
+            qint64 lKey = -1;
+            if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
+                              QStringLiteral("practice_id"), lKey, aError))
                 return ErrorCodes::Failed;
-            lId = aQuery.value(0).toLongLong();
+            lId = lKey;
             return 0;
         },
         {DatabaseChangeEvent::PracticeChanged});

@@ -36,6 +36,9 @@ public:
     QSqlDatabase database();
     // Runs a statement with its bound values; false with aError set when it failed.
     bool exec(QSqlQuery &aQuery, const Statement &aStatement, QString &aError);
+    // INSERT of one row (aColumns in the order of aValues) that reads back its new key.
+    bool insertRow(QSqlQuery &aQuery, const QString &aTable, const QString &aColumns, const QVariantList &aValues,
+                   const QString &aKeyColumn, qint64 &aNewKey, QString &aError);
     // Maps a failed query to the model's code: 2 when the server is gone, else 1.
     int failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb);
 

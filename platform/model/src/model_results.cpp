@@ -488,17 +488,11 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                     optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
                     static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
                     lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid()};
-                QString lMarks;
-                for (int i = 0; i < lValues.size(); ++i)
-                    lMarks += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-                if (!d->exec(aQuery,
-                             {QStringLiteral("INSERT INTO result_data (") + lColumns + QStringLiteral(") VALUES (") + lMarks
-                                  + QStringLiteral(") RETURNING result_data_id"),
-                              lValues},
-                             aError)
-                    || !aQuery.next())
+                qint64 lKey = -1;
+                if (!d->insertRow(aQuery, QStringLiteral("result_data"), lColumns, lValues,
+                                  QStringLiteral("result_data_id"), lKey, aError))
                     return ErrorCodes::Failed;
-                lDataIds[lEye == EyeRight ? 1 : 0] = aQuery.value(0).toLongLong();
+                lDataIds[lEye == EyeRight ? 1 : 0] = lKey;
             }
             // The search lists the counts of thousands of patients at once, so they are kept
             // with the patient and change with the result, in the same transaction.
