@@ -1,6 +1,8 @@
 #pragma once
 
 #include "main_window.h"
+#include "model_fixture.h"
+#include "shell_test_support.h"
 
 #include <QAction>
 #include <QLabel>
@@ -9,6 +11,8 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <memory>
 
 // Reads the main window's widgets by object name, as a user would see them.
 namespace Probe {
@@ -43,6 +47,28 @@ T *page(MainWindow &aWindow, int aIndex)
 inline void setConfigured(bool aConfigured)
 {
     QSettings().setValue(QStringLiteral("firstTimeConfigPerformed"), aConfigured);
+}
+
+// A configured practice with one active operator, "Ann", on fresh settings; null when the
+// operator could not be stored.
+inline std::unique_ptr<ModelFixture> configuredPractice(const QString &aTag)
+{
+    FvShellTest::clearSettings();
+    setConfigured(true);
+    std::unique_ptr<ModelFixture> lFixture(new ModelFixture(aTag));
+    if (!lFixture->isReady() || !ModelFixture::addOperator(QStringLiteral("Ann"), true))
+        return nullptr;
+    return lFixture;
+}
+
+// A shown main window once its deferred start has chosen "Ann".
+inline std::unique_ptr<MainWindow> openWindow()
+{
+    std::unique_ptr<MainWindow> lWindow(new MainWindow);
+    lWindow->show();
+    if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
+        qWarning("the deferred start chose no operator");
+    return lWindow;
 }
 
 inline Veskar::EventListener<Veskar::DatabaseChangeEvent> *databaseListener(MainWindow *aWindow)

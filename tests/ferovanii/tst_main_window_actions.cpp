@@ -35,15 +35,6 @@ class TstMainWindowActions : public QObject
 private:
     std::unique_ptr<ModelFixture> mFixture;
 
-    static std::unique_ptr<MainWindow> openWindow()
-    {
-        std::unique_ptr<MainWindow> lWindow(new MainWindow);
-        lWindow->show();
-        if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
-            qWarning("the deferred start chose no operator");
-        return lWindow;
-    }
-
     static void typePassword(ModalBoxAnswerer &aAnswerer, const QString &aPassword)
     {
         aAnswerer.then([aPassword](QWidget *aDialog) {
@@ -78,11 +69,8 @@ private:
 private slots:
     void init()
     {
-        FvShellTest::clearSettings();
-        Probe::setConfigured(true);
-        mFixture.reset(new ModelFixture(QStringLiteral("actions")));
-        QVERIFY(mFixture->isReady());
-        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+        mFixture = Probe::configuredPractice(QStringLiteral("actions"));
+        QVERIFY(mFixture);
     }
 
     void cleanup()
@@ -105,7 +93,7 @@ private slots:
     {
         QFETCH(bool, operatorSet);
         QFETCH(int, page);
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         if (!operatorSet)
             lWindow->setCurrentOperator(QString());
         lWindow->slot_RequestPageSwitch(page);
@@ -198,7 +186,7 @@ private slots:
 
         QTemporaryDir lFolder;
         const QString lPath = lFolder.filePath(QStringLiteral("results.csv"));
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
 
         ModalBoxAnswerer lAnswerer;
         if (password.isEmpty())
@@ -234,7 +222,7 @@ private slots:
         QCOMPARE(BuiltInPasswords::exportPassword(), QStringLiteral("practice-own"));
         QTemporaryDir lFolder;
         const QString lPath = lFolder.filePath(QStringLiteral("results.csv"));
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         ModalBoxAnswerer lAnswerer;
         typePassword(lAnswerer, QStringLiteral("marlo62"));
         Probe::action(*lWindow, "actionExportResults")->trigger();
@@ -251,7 +239,7 @@ private slots:
 
         Veskar::LogCapture lLog;
         QTemporaryDir lFolder;
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         ModalBoxAnswerer lAnswerer;
         typePassword(lAnswerer, QStringLiteral("marlo62"));
         chooseFile(lAnswerer, lFolder.filePath(QStringLiteral("out.csv")), nullptr);
@@ -282,7 +270,7 @@ private slots:
         }
         UrlRecorder lRecorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &lRecorder, "open");
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         ModalBoxAnswerer lAnswerer;
         if (opened.isEmpty())
             lAnswerer.pressButton(QMessageBox::Ok);
@@ -304,7 +292,7 @@ private slots:
 
     void theAuditViewerIsMadeOnceAndKept()
     {
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         Probe::action(*lWindow, "actionView_Audit_Log")->trigger();
         auto *lFirst = lWindow->findChild<AuditViewerDialog *>();
         QVERIFY(lFirst);
@@ -333,7 +321,7 @@ private slots:
     {
         QFETCH(QByteArray, actionName);
         QFETCH(QString, dialog);
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         bool lSchedulerPaused = false;
         ModalBoxAnswerer lAnswerer;
         lAnswerer.then([&](QWidget *aDialog) {
@@ -350,7 +338,7 @@ private slots:
 
     void practiceChangesRefreshTheBackupState()
     {
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         QTemporaryDir lBackups;
         lWindow->backups()->backupDirectory = lBackups.path();
         QCOMPARE(lWindow->backups()->backupDatabase(BackupManager::BackupManual), 0);

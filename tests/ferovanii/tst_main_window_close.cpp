@@ -20,15 +20,6 @@ class TstMainWindowClose : public QObject
 private:
     std::unique_ptr<ModelFixture> mFixture;
 
-    static std::unique_ptr<MainWindow> openWindow()
-    {
-        std::unique_ptr<MainWindow> lWindow(new MainWindow);
-        lWindow->show();
-        if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
-            qWarning("the deferred start chose no operator");
-        return lWindow;
-    }
-
     static int backupFiles(const QString &aFolder)
     {
         return QDir(aFolder).entryList({QStringLiteral("FerovanII_*.backup")}, QDir::Files).size();
@@ -37,11 +28,8 @@ private:
 private slots:
     void init()
     {
-        FvShellTest::clearSettings();
-        Probe::setConfigured(true);
-        mFixture.reset(new ModelFixture(QStringLiteral("close")));
-        QVERIFY(mFixture->isReady());
-        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+        mFixture = Probe::configuredPractice(QStringLiteral("close"));
+        QVERIFY(mFixture);
     }
 
     void cleanup()
@@ -78,7 +66,7 @@ private slots:
         QFETCH(QStringList, questions);
         QFETCH(bool, closed);
 
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         if (unsavedPatient) {
             lWindow->slot_AddNewPatient();
             lWindow->slot_RequestPageSwitch(0);
@@ -131,7 +119,7 @@ private slots:
 
         QTemporaryDir lFolder;
         const QString lBackupFolder = folderExists ? lFolder.path() : lFolder.filePath(QStringLiteral("gone"));
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         lWindow->backups()->schedule.backupOnClosedown = onClose;
         lWindow->backups()->backupDirectory = lBackupFolder;
 

@@ -50,23 +50,11 @@ private:
 
     static QString toolkitCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 
-    static std::unique_ptr<MainWindow> openWindow()
-    {
-        std::unique_ptr<MainWindow> lWindow(new MainWindow);
-        lWindow->show();
-        if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
-            qWarning("the deferred start chose no operator");
-        return lWindow;
-    }
-
 private slots:
     void init()
     {
-        FvShellTest::clearSettings();
-        Probe::setConfigured(true);
-        mFixture.reset(new ModelFixture(QStringLiteral("language")));
-        QVERIFY(mFixture->isReady());
-        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+        mFixture = Probe::configuredPractice(QStringLiteral("language"));
+        QVERIFY(mFixture);
     }
 
     void cleanup()
@@ -79,7 +67,7 @@ private slots:
     {
         install({});
         ModalBoxAnswerer lAnswerer;
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         QCOMPARE(lAnswerer.seen().size(), 0);
         QCOMPARE(lWindow->language(), QStringLiteral("en_gb"));
         QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), QStringLiteral("en_gb"));
@@ -122,7 +110,7 @@ private slots:
         QFETCH(bool, toolkitTranslated);
 
         install(files);
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         ModalBoxAnswerer lAnswerer;
         for (int i = 0; i < warnings.size(); ++i)
             lAnswerer.pressButton(QMessageBox::Ok);
@@ -159,7 +147,7 @@ private slots:
     {
         install({"FerovanII_de", "qt_de"});
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("de"));
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         QCOMPARE(lWindow->language(), QStringLiteral("de"));
         QCOMPARE(lWindow->windowTitle(), QStringLiteral("Corlith Ferovan II (de)"));
         QCOMPARE(Probe::labelText(*lWindow, "instrumentStateLabel"), QStringLiteral("Bereit"));
@@ -168,7 +156,7 @@ private slots:
     void theLanguageInForceIsOnlyHandedOn()
     {
         install({"FerovanII_de", "qt_de"});
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         lWindow->slot_LoadLanguage(QStringLiteral("de"));
         languages().removeRecursively();
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("marker"));
@@ -206,7 +194,7 @@ private slots:
         // The test runs with LC_ALL=de_DE.UTF-8 (see main).
         QCOMPARE(QLocale::system().name(), QStringLiteral("de_DE"));
         install({"FerovanII_de", "qt_de"});
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         QEvent lChange(QEvent::LocaleChange);
         QCoreApplication::sendEvent(lWindow.get(), &lChange);
         settle();
@@ -237,7 +225,7 @@ private slots:
         }
         ManualRecorder lRecorder;
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &lRecorder, "open");
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         lWindow->slot_LoadLanguage(QStringLiteral("de"));
         QTest::keyClick(lWindow.get(), Qt::Key_F1);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

@@ -21,16 +21,6 @@ class TstMainWindowStatus : public QObject
 private:
     std::unique_ptr<ModelFixture> mFixture;
 
-    // A shown window whose deferred start chose "Ann".
-    static std::unique_ptr<MainWindow> openWindow()
-    {
-        std::unique_ptr<MainWindow> lWindow(new MainWindow);
-        lWindow->show();
-        if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
-            qWarning("the deferred start chose no operator");
-        return lWindow;
-    }
-
     static void setStateFromAnotherThread(int aState)
     {
         std::thread([aState]() { Veskar::Instrument::instance()->setState(aState); }).join();
@@ -39,11 +29,8 @@ private:
 private slots:
     void init()
     {
-        FvShellTest::clearSettings();
-        Probe::setConfigured(true);
-        mFixture.reset(new ModelFixture(QStringLiteral("status")));
-        QVERIFY(mFixture->isReady());
-        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+        mFixture = Probe::configuredPractice(QStringLiteral("status"));
+        QVERIFY(mFixture);
     }
 
     void cleanup()
@@ -70,7 +57,7 @@ private slots:
         QFETCH(int, state);
         QFETCH(QString, text);
         Veskar::Instrument::instance()->setState(state == 1 ? 0 : 1);
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         setStateFromAnotherThread(state);
         QTRY_COMPARE(Probe::labelText(*lWindow, "instrumentStateLabel"), text);
 
@@ -108,7 +95,7 @@ private slots:
         QFETCH(bool, inError);
 
         QTemporaryDir lBackups;
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         BackupManager *lManager = lWindow->backups();
         QLabel *lStatus = Probe::label(*lWindow, "lastBackupStatusText");
         QVERIFY(lStatus);
@@ -150,7 +137,7 @@ private slots:
     void aDatabaseChangeFromTheModelsThreadRefreshesTheBackupState()
     {
         QTemporaryDir lBackups;
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         lWindow->backups()->backupDirectory = lBackups.path();
         QCOMPARE(lWindow->backups()->backupDatabase(BackupManager::BackupManual), 0);
         QVERIFY(Probe::labelText(*lWindow, "lastBackupStatusText").startsWith(QStringLiteral("Last Backup: ")));
@@ -173,7 +160,7 @@ private slots:
     {
         QFETCH(int, change);
         QFETCH(bool, keepsOperator);
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         std::vector<Veskar::Operator> lOperators;
         QCOMPARE(Veskar::Model::instance()->getAll(lOperators), 0);
         const int64_t lId = lOperators.front().pId();
@@ -207,7 +194,7 @@ private slots:
     void failedRestores()
     {
         QFETCH(bool, corruptFile);
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         auto *lSearch = Probe::page<PatientSearchForm>(*lWindow, 1);
         const int lReloads = lSearch->reloadCount();
 
@@ -253,7 +240,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QByteArray, labelName);
         QFETCH(QString, dialog);
-        auto lWindow = openWindow();
+        auto lWindow = Probe::openWindow();
         lWindow->slot_RequestPageSwitch(page);
         ModalBoxAnswerer lAnswerer;
         lAnswerer.reject();
