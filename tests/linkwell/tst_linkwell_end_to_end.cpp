@@ -64,6 +64,7 @@ private slots:
     void updateBringsRequiredFirmware_data();
     void updateBringsRequiredFirmware();
     void requiredVersionNeedsNoUpdate();
+    void wrongVersionAfterUpdateHoldsUntilUnplugged();
     void badImageIsNeverSentToBootLoader_data();
     void badImageIsNeverSentToBootLoader();
     void noCheckLeaseOneHolderAndReconnect();
@@ -169,6 +170,28 @@ void TestLinkwellEndToEnd::requiredVersionNeedsNoUpdate()
     QVERIFY(!received(*mSimulator, "REQUEST_FIRMWARE_UPDATE_ENTER"));
     QSharedPointer<CMessageFactory> lMessages = mLinkwell->getMessageFactory(*mCompletionsPtr);
     QVERIFY(lMessages);
+}
+
+void TestLinkwellEndToEnd::wrongVersionAfterUpdateHoldsUntilUnplugged()
+{
+    Veskar::LogCapture lLog;
+    // A valid image that holds another version than the one required.
+    const std::string lImage = writeImage("other.bin", LmdfuImage::makeImage("1.1.0", std::vector<uint8_t>(1000, 1)));
+    startSimulator("0.9.0");
+    CFirmware::mRequiredFirmwareVersion = "1.0.0";
+    startLink(lImage);
+
+    QTRY_VERIFY_WITH_TIMEOUT(lLog.contains("firmware check failed due to wrong version so NOT retrying"), kCheckWaitMs);
+    QVERIFY(lLog.contains("CFirmwareCheck: The provided firmware has version: 1.1.0 but the specified version was: 1.0.0"));
+    QCOMPARE(mSimulator->firmwareVersion(), std::string("1.1.0"));
+    QVERIFY(!mLinkwell->getMessageFactory(*mCompletionsPtr));
+    QVERIFY(mConnectionsPtr->events().empty());
+
+    // Only unplugging ends it: plugged in again, the instrument is checked (and updated) anew.
+    lLog.clear();
+    mSimulator->unplug();
+    QVERIFY(mSimulator->plug());
+    QTRY_VERIFY_WITH_TIMEOUT(lLog.contains("CFirmwareCheckHandler: starting firmware check"), kCheckWaitMs);
 }
 
 void TestLinkwellEndToEnd::badImageIsNeverSentToBootLoader_data()
