@@ -50,6 +50,15 @@ std::string versionFrom(CMessageFactory &aMessages, CompletionCollector &aComple
 
 constexpr int kCheckWaitMs = 30000;
 
+// The library's log, shown when a step fails.
+QByteArray logText(const Veskar::LogCapture &aLog)
+{
+    QByteArray lText;
+    for (const auto &lEntry : aLog.entries())
+        lText += QByteArray::fromStdString(lEntry.text) + '\n';
+    return lText;
+}
+
 } // namespace
 
 class TestLinkwellEndToEnd : public QObject
@@ -149,7 +158,7 @@ void TestLinkwellEndToEnd::updateBringsRequiredFirmware()
     CFirmware::mRequiredFirmwareVersion = "1.0.0";
     startLink(lImage);
 
-    QVERIFY(mConnectionsPtr->waitFor());
+    QVERIFY2(mConnectionsPtr->waitFor(), logText(lLog).constData());
     QCOMPARE(countOf(mConnectionsPtr->events(), CUSBDeviceConnectionEvent::DEVICE_CONNECTED), 1);
     QVERIFY(received(*mSimulator, "REQUEST_FIRMWARE_UPDATE_ENTER"));
     QCOMPARE(mSimulator->firmwareVersion(), std::string("1.0.0"));

@@ -100,6 +100,9 @@ void CFirmwareCheck::upgrade()
     }
     logAt(componentLog().info, "CFirmwareCheck: WAITING_FOR_HID_CONNECTION");
     mState = WAITING_FOR_HID_CONNECTION;
+    // The boot loader came, so the enter-update request did its work; its completion may still
+    // be queued behind this step and is no longer waited for.
+    mCurrentMsgPtr.clear();
 }
 
 void CFirmwareCheck::finish(EResult aResult)

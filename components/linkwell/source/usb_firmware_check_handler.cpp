@@ -104,7 +104,7 @@ void CFirmwareCheckHandler::handleEvent(CFirmwareCheckHandlerEvent &aEvent)
         return;
     }
     if (aEvent.mDetectionEventPtr) {
-        mActiveFirmwareCheckPtr->handleDetection(*aEvent.mDetectionEventPtr);
+        routeDetection(aEvent.mDetectionEventPtr);
     } else if (aEvent.mCompletionEventPtr) {
         if (!mActiveFirmwareCheckPtr->handleCompletion(aEvent.mCompletionEventPtr->mMsgPtr))
             logInfo("CFirmwareCheckHandler: ignoring completion of a finished firmware check");
@@ -230,6 +230,20 @@ void CFirmwareCheckHandler::handleResult()
     }
     // Dropping the check gives the lease back: from here a caller may have it.
     mActiveFirmwareCheckPtr.clear();
+    std::vector<QSharedPointer<CUSBDetectionEvent>> lDeferred;
+    lDeferred.swap(mDeferredDetections);
+    for (const QSharedPointer<CUSBDetectionEvent> &lEvent : lDeferred)
+        routeDetection(lEvent);
+}
+
+void CFirmwareCheckHandler::routeDetection(const QSharedPointer<CUSBDetectionEvent> &aEvent)
+{
+    if (!mActiveFirmwareCheckPtr)
+        handleConnection(*aEvent);
+    else if (mActiveFirmwareCheckPtr->getState() == CFirmwareCheck::COMPLETE)
+        mDeferredDetections.push_back(aEvent);
+    else
+        mActiveFirmwareCheckPtr->handleDetection(*aEvent);
 }
 
 void CFirmwareCheckHandler::notifyConnection(int aValue)

@@ -8,6 +8,7 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Veskar {
 namespace USB {
@@ -45,6 +46,7 @@ public:
 
 private:
     void handleConnection(const CUSBDetectionEvent &aEvent);
+    void routeDetection(const QSharedPointer<CUSBDetectionEvent> &aEvent);
     void startCheck(int aInitialState);
     void handleResult();
     void notifyConnection(int aValue);
@@ -53,6 +55,9 @@ private:
     CMessageQueue *mQueue;
     std::string mFirmwarePath;
     QSharedPointer<CFirmwareCheck> mActiveFirmwareCheckPtr;
+    // Arrivals and removals that came between a check's finish and its result record: handled
+    // once the check is gone, so that a device arriving then still starts the next check.
+    std::vector<QSharedPointer<CUSBDetectionEvent>> mDeferredDetections;
     std::recursive_mutex mMutex;
     int mReadiness;
 };
