@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <memory>
 
@@ -158,7 +159,10 @@ void TestLinkwellEndToEnd::updateBringsRequiredFirmware()
     CFirmware::mRequiredFirmwareVersion = "1.0.0";
     startLink(lImage);
 
-    QVERIFY2(mConnectionsPtr->waitFor(), logText(lLog).constData());
+    if (!mConnectionsPtr->waitFor()) {
+        std::fputs(logText(lLog).constData(), stderr);
+        QFAIL("the instrument was never reported connected");
+    }
     QCOMPARE(countOf(mConnectionsPtr->events(), CUSBDeviceConnectionEvent::DEVICE_CONNECTED), 1);
     QVERIFY(received(*mSimulator, "REQUEST_FIRMWARE_UPDATE_ENTER"));
     QCOMPARE(mSimulator->firmwareVersion(), std::string("1.0.0"));

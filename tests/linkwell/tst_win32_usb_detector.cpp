@@ -1,5 +1,6 @@
 // The Windows device detector over the simulated USB bus, with the simulated instrument.
 #include "usb_detection_event.h"
+#include "win32/hid_device_impl.h"
 #include "win32/usb_detection.h"
 
 #include "counting_semaphore.h"
@@ -34,6 +35,9 @@ public:
         {
             std::lock_guard<std::mutex> lLock(mMutex);
             mEvents.emplace_back(aEvent->getDeviceType(), aEvent->getChange());
+            if (aEvent->getDeviceType() == HID && aEvent->getChange() == CONNECTED)
+                mHIDPathAtConnection.push_back(!Win32::CHIDDeviceImpl::findDevicePath(0x007B, 0x0141).empty() ||
+                                               !Win32::CHIDDeviceImpl::findDevicePath(0x2981, 0x0141).empty());
         }
         mArrived.release();
     }
@@ -44,9 +48,17 @@ public:
         return mEvents;
     }
 
+    // For each instrument connection: whether its HID interface could be found at that moment.
+    std::vector<bool> hidPathAtConnection() const
+    {
+        std::lock_guard<std::mutex> lLock(mMutex);
+        return mHIDPathAtConnection;
+    }
+
 private:
     mutable std::mutex mMutex;
     std::vector<Detection> mEvents;
+    std::vector<bool> mHIDPathAtConnection;
     Veskar::CountingSemaphore mArrived;
 };
 
@@ -158,6 +170,9 @@ void TestWin32USBDetector::unplugAndPlugGiveOneEventEach()
     // Each step is announced for the HID and the USB interface class alike: one event each.
     const std::vector<Detection> lExpected{{HID, CONNECTED}, {HID, DISCONNECTED}, {HID, CONNECTED}, {HID, DISCONNECTED}};
     QCOMPARE(lListener.events(), lExpected);
+    // The USB device interface arrives first; the instrument counts as there only once its HID
+    // interface, the one requests go through, is.
+    QCOMPARE(lListener.hidPathAtConnection(), std::vector<bool>({true, true}));
 }
 
 void TestWin32USBDetector::firstBootLoaderRemovalIsReported()

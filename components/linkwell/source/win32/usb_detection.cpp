@@ -10,6 +10,7 @@
 #include <hidclass.h>
 #include <usbiodef.h>
 
+#include <cstring>
 #include <cwchar>
 #include <stdexcept>
 
@@ -212,7 +213,9 @@ void CWin32USBDetectorImpl::USBMessageWindow::handleDeviceChange(WPARAM aWParam,
     const auto *lHeader = reinterpret_cast<const DEV_BROADCAST_HDR *>(aLParam);
     if (!lHeader || lHeader->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE)
         return;
-    const wchar_t *lName = reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_W *>(lHeader)->dbcc_name;
+    const auto *lInterface = reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE_W *>(lHeader);
+    const wchar_t *lName = lInterface->dbcc_name;
+    const bool lHIDInterface = std::memcmp(&lInterface->dbcc_classguid, &GUID_DEVINTERFACE_HID, sizeof(GUID)) == 0;
 
     CUSBDetectionEvent::EDetectionDeviceType lType;
     int *lPresence;
@@ -231,7 +234,9 @@ void CWin32USBDetectorImpl::USBMessageWindow::handleDeviceChange(WPARAM aWParam,
 
     // A device is announced once per registered interface class: only the first notice counts.
     if (aWParam == DBT_DEVICEARRIVAL) {
-        if (*lPresence == PRESENT)
+        // The instrument's USB device interface comes before its HID interface; only the HID
+        // one can be opened, so only its arrival says the instrument is there.
+        if (*lPresence == PRESENT || (lType == CUSBDetectionEvent::DETECTION_TOVREK7_HID && !lHIDInterface))
             return;
         *lPresence = PRESENT;
         logInfo(mLog, std::string("USB Detector: WM_DEVICECHANGE DBT_DEVICEARRIVAL ") + lDeviceName);
