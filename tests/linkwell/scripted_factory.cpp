@@ -85,7 +85,29 @@ QSharedPointer<CUSBDetector> ScriptedFactory::createUSBDetector(Veskar::EventLis
 
 QSharedPointer<CDFUDevice> ScriptedFactory::createDFUDevice()
 {
-    return QSharedPointer<CDFUDevice>();
+    return QSharedPointer<CDFUDevice>(new ScriptedDfuDevice(mDownloadResult, mImageResult, mDownloads));
+}
+
+ScriptedDfuDevice::ScriptedDfuDevice(std::atomic<int> &aDownloadResult, std::atomic<int> &aImageResult,
+                                     std::atomic<int> &aDownloads)
+    : mDownloadResult(aDownloadResult)
+    , mImageResult(aImageResult)
+    , mDownloads(aDownloads)
+{
+}
+
+int ScriptedDfuDevice::performFirmwareUpgrade(Veskar::LogPerComponent &, const std::string &, bool aMustFind)
+{
+    // The initial check at creation (must-find clear) finds no boot loader.
+    if (!aMustFind)
+        return 0;
+    ++mDownloads;
+    return mDownloadResult.load();
+}
+
+int ScriptedDfuDevice::checkFirmwareImage(Veskar::LogPerComponent &, const std::string &)
+{
+    return mImageResult.load();
 }
 
 } // namespace FvTest

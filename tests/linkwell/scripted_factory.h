@@ -2,6 +2,7 @@
 
 #include "scripted_instrument.h"
 
+#include "dfu_device.h"
 #include "factory.h"
 #include "hid_device.h"
 #include "usb_detector.h"
@@ -44,6 +45,20 @@ private:
     Veskar::CountingSemaphore *mDestroyed;
 };
 
+// Downloads nothing; answers what the factory's knobs say and counts the calls.
+class ScriptedDfuDevice : public Veskar::USB::CDFUDevice
+{
+public:
+    ScriptedDfuDevice(std::atomic<int> &aDownloadResult, std::atomic<int> &aImageResult, std::atomic<int> &aDownloads);
+    int performFirmwareUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath, bool aMustFind) override;
+    int checkFirmwareImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath) override;
+
+private:
+    std::atomic<int> &mDownloadResult;
+    std::atomic<int> &mImageResult;
+    std::atomic<int> &mDownloads;
+};
+
 // The platform factory of the tests: HID devices from a ScriptedInstrument (or, with a real
 // device maker, from the simulated bus) and a detector the test drives.
 class ScriptedFactory : public Veskar::USB::CFactory
@@ -61,6 +76,10 @@ public:
     QSharedPointer<ScriptedDetector> detector() const { return mDetector.toStrongRef(); }
     // Released once when the detector is destroyed (with its communications object).
     Veskar::CountingSemaphore mDetectorDestroyed;
+    // What the DFU devices answer, and how many downloads with the must-find flag were asked for.
+    std::atomic<int> mDownloadResult{0};
+    std::atomic<int> mImageResult{0};
+    std::atomic<int> mDownloads{0};
 
 private:
     ScriptedInstrument &mInstrument;

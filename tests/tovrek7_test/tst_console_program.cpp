@@ -26,7 +26,9 @@ CRun runConsole(const QString &aWorkDir, const QStringList &aArgs)
     if (!lProcess.waitForFinished(-1) || lProcess.exitStatus() != QProcess::NormalExit)
         return lRun;
     lRun.exitCode = lProcess.exitCode();
-    lRun.out = QString::fromUtf8(lProcess.readAllStandardOutput());
+    const QByteArray lOut = lProcess.readAllStandardOutput();
+    lRun.out = QString::fromUtf8(lOut.constData(), lOut.size()); // all of it, even past a NUL
+
     return lRun;
 }
 
@@ -49,10 +51,22 @@ class TestConsoleProgram : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void exitCodesAndOutput_data();
     void exitCodesAndOutput();
     void anotherInstanceKeepsTheConsoleOut();
+    void getAgainstSimulatedInstrument();
+
+private:
+    QTemporaryDir mBus;
 };
+
+void TestConsoleProgram::initTestCase()
+{
+    // The programs run here use a bus of their own, empty unless a test plugs an instrument in.
+    QVERIFY(mBus.isValid());
+    qputenv("TOVREK7_USB_BUS", mBus.path().toUtf8());
+}
 
 void TestConsoleProgram::exitCodesAndOutput_data()
 {
@@ -78,10 +92,11 @@ void TestConsoleProgram::exitCodesAndOutput_data()
         << QString() << QString();
     QTest::newRow("empty log path writes no file")
         << QStringList{"--help", "--log", ""} << 1 << "Allowed options:\n(.|\n)*\n\n" + kBanner << QString() << QString();
-    // Without the instrument link the commands cannot run; the program must not claim success.
-    QTest::newRow("command without instrument link fails")
-        << QStringList{"--dump", "--cout", "false", "--log", "run.txt"} << 2 << "" << "run.txt"
-        << "old line\n" + kBanner + kStamp + "TOVREK7_TEST: this build has no instrument link; no command was run";
+    // With no instrument on the (empty) bus both communications objects wait for it in vain; the
+    // commands cannot run and the program must not claim success. Slow: two waits of 15 s.
+    QTest::newRow("command without instrument fails")
+        << QStringList{"--dump", "--cout", "false", "--log", "run.txt"} << 255 << "" << "run.txt"
+        << "old line\n" + kBanner + "(.|\n)*" + kStamp + "TOVREK7_TEST: Timed out waiting for usb init\n";
 }
 
 void TestConsoleProgram::exitCodesAndOutput()
@@ -125,6 +140,27 @@ void TestConsoleProgram::anotherInstanceKeepsTheConsoleOut()
     QCOMPARE(lRun.exitCode, 255);
     QCOMPARE(lRun.out, QString("tovrek7_test.exe or FerovanII.exe is already running\n"));
     QCOMPARE(QDir(lDir.path()).entryList(QDir::Files), QStringList());
+}
+
+void TestConsoleProgram::getAgainstSimulatedInstrument()
+{
+    QProcess lSimulator;
+    lSimulator.setProcessChannelMode(QProcess::MergedChannels);
+    lSimulator.start(TOVREK7_SIM_PROGRAM, {"--bus", mBus.path(), "--serial", "T7-4711"});
+    QString lSimulatorOut;
+    while (!lSimulatorOut.contains("on the bus") && lSimulator.waitForReadyRead(30000))
+        lSimulatorOut += QString::fromUtf8(lSimulator.readAll());
+    QVERIFY2(lSimulatorOut.contains("on the bus"), qPrintable(lSimulatorOut));
+
+    QTemporaryDir lDir;
+    QVERIFY(lDir.isValid());
+    const CRun lRun = runConsole(lDir.path(), {"--get", "SERIAL", "--log", ""});
+    lSimulator.terminate();
+    lSimulator.waitForFinished(-1);
+    QCOMPARE(lRun.exitCode, 0);
+    QVERIFY2(lRun.out.contains("TOVREK7_TEST: linkwell initialised\n"), qPrintable(lRun.out));
+    QVERIFY2(lRun.out.contains(QRegularExpression("RESPONDED REQUEST_GET_SERIAL [^\n]*\nResponse: RN_G_SERIAL T7-4711 \n")),
+             qPrintable(lRun.out));
 }
 
 QTEST_GUILESS_MAIN(TestConsoleProgram)

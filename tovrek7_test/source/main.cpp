@@ -1,5 +1,11 @@
 #include "console_run.h"
+#include "linkwell_binding.h"
 #include "single_instance.h"
+
+#include <firmware.h>
+#include <linkwell.h>
+#include <linkwell_factory.h>
+#include <usb_message_factory.h>
 
 #include <QSharedMemory>
 
@@ -14,9 +20,8 @@ int main(int argc, char *argv[])
         std::cout << "tovrek7_test.exe or FerovanII.exe is already running\n";
         return -1;
     }
-    // The link library's communications object and its factory are not built yet, so no link
-    // maker is bound: a command line with commands is reported as not runnable and fails.
-    const int lResult = runConsole(argc, argv, nullptr, std::cin, std::cout);
+    CLinkwellLinkMaker<Veskar::USB::CLinkwell_Factory, Veskar::USB::CLinkwell, Veskar::USB::CFirmware> lLinkMaker;
+    const int lResult = runConsole(argc, argv, &lLinkMaker, std::cin, std::cout);
     lInstance.reset();
     return lResult;
 }

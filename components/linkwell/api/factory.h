@@ -29,6 +29,9 @@ public:
     virtual QSharedPointer<CUSBDetector> createUSBDetector(Veskar::EventListener<QSharedPointer<CUSBDetectionEvent>> &aListener,
                                                            Veskar::LogPerComponent &aLog) = 0;
     virtual QSharedPointer<CDFUDevice> createDFUDevice() = 0;
+
+    // The platform's own factory, one for the whole process.
+    static QSharedPointer<CFactory> getDefaultFactory();
 };
 
 } // namespace USB

@@ -8,16 +8,18 @@
 
 #include <mutex>
 #include <string>
+#include <vector>
 
 namespace Veskar {
 namespace USB {
 
+class CFirmwareCheck;
 class CLinkwellPimpl;
 class CMessageQueue;
 
-// Decides when the connected instrument may be lent out (the readiness word) and tells the
-// communications object's listeners of connections. Only the path without a version check
-// exists so far: with a required version set, an instrument never becomes ready.
+// Decides when the connected instrument may be lent out (the readiness word), runs the
+// firmware check on each arrival, and tells the communications object's listeners of
+// connections.
 class CFirmwareCheckHandler : public Veskar::EventListener<QSharedPointer<CMsgCompletionEvent>>
 {
 public:
@@ -27,6 +29,7 @@ public:
         READINESS_FAILED = 2,
     };
 
+    // Runs the initial check for an instrument waiting in its boot loader, on the caller's thread.
     CFirmwareCheckHandler(CLinkwellPimpl &aUSBComms, CMessageQueue *aQueue, const std::string &aFirmwarePath);
     ~CFirmwareCheckHandler() override;
 
@@ -38,13 +41,23 @@ public:
 
     int getReadiness();
 
+    // The active check's finish notice, handled once the current record is done.
+    void postFinish();
+
 private:
     void handleConnection(const CUSBDetectionEvent &aEvent);
+    void routeDetection(const QSharedPointer<CUSBDetectionEvent> &aEvent);
+    void startCheck(int aInitialState);
+    void handleResult();
     void notifyConnection(int aValue);
 
     CLinkwellPimpl &mUSBComms;
     CMessageQueue *mQueue;
     std::string mFirmwarePath;
+    QSharedPointer<CFirmwareCheck> mActiveFirmwareCheckPtr;
+    // Arrivals and removals that came between a check's finish and its result record: handled
+    // once the check is gone, so that a device arriving then still starts the next check.
+    std::vector<QSharedPointer<CUSBDetectionEvent>> mDeferredDetections;
     std::recursive_mutex mMutex;
     int mReadiness;
 };

@@ -1,0 +1,148 @@
+// The firmware check's state machine, driven through the scripted detector, instrument and DFU
+// device: which requests it sends, which result it reaches and what the lease then does.
+#include "link_listeners.h"
+#include "scripted_factory.h"
+#include "scripted_instrument.h"
+
+#include "firmware.h"
+#include "linkwell_pimpl.h"
+#include "usb_message_factory.h"
+
+#include <logging/log_capture.h>
+#include <logging/log_per_component.h>
+
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace Veskar::USB;
+using namespace FvTest;
+
+namespace {
+
+int countOf(const std::vector<std::string> &aTexts, const std::string &aPrefix)
+{
+    return int(std::count_if(aTexts.begin(), aTexts.end(),
+                             [&](const std::string &aText) { return aText.rfind(aPrefix, 0) == 0; }));
+}
+
+int linesWith(const Veskar::LogCapture &aLog, const std::string &aText)
+{
+    const auto lEntries = aLog.entries();
+    return int(std::count_if(lEntries.begin(), lEntries.end(),
+                             [&](const Veskar::LogCapture::Entry &aEntry) { return aEntry.text.find(aText) != std::string::npos; }));
+}
+
+} // namespace
+
+class TestFirmwareCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void checkOutcome_data();
+    void checkOutcome();
+};
+
+void TestFirmwareCheck::initTestCase()
+{
+    CLinkwell::getComponentLog().enableLogging(Veskar::LogPerComponent::VerboseLevel);
+}
+
+void TestFirmwareCheck::cleanup()
+{
+    CFirmware::mRequiredFirmwareVersion = CFirmware::NO_VERSION_CHECK;
+}
+
+void TestFirmwareCheck::checkOutcome_data()
+{
+    QTest::addColumn<bool>("imageValid");
+    QTest::addColumn<int>("downloadResult");
+    // Detector reports after the check has asked the instrument to enter its boot loader:
+    // "HID-", "HID+", "DFU-", "DFU+"; "1.0.0" makes the instrument report the required version.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("resultLine");
+    QTest::addColumn<bool>("ready");
+    QTest::addColumn<int>("enterRequests");
+    QTest::addColumn<int>("downloads");
+
+    QTest::newRow("update succeeds")
+        << true << 0 << QStringList{"HID-", "DFU+", "1.0.0", "DFU-", "HID+"} << "CFirmwareCheckHandler: firmware check success"
+        << true << 1 << 1;
+    QTest::newRow("boot loader leaves before the download")
+        << true << 0 << QStringList{"HID-", "DFU-"} << "CFirmwareCheckHandler: firmware check failed due to disconnect so retrying"
+        << false << 1 << 0;
+    QTest::newRow("download fails")
+        << true << 1 << QStringList{"HID-", "DFU+"} << "CFirmwareCheckHandler: firmware check failed due to DFU upgrade so retrying"
+        << false << 1 << 1;
+    QTest::newRow("instrument leaves after the download")
+        << true << 0 << QStringList{"HID-", "DFU+", "HID-"}
+        << "CFirmwareCheckHandler: firmware check failed due to disconnect so retrying" << false << 1 << 1;
+    QTest::newRow("wrong version after the update")
+        << true << 0 << QStringList{"HID-", "DFU+", "HID+"}
+        << "CFirmwareCheckHandler: firmware check failed due to wrong version so NOT retrying" << false << 1 << 1;
+    QTest::newRow("HID back while waiting for the boot loader resends")
+        << true << 0 << QStringList{"HID-", "HID+"} << "" << false << 2 << 0;
+    QTest::newRow("bad image never enters the boot loader")
+        << false << 0 << QStringList{} << "firmware check failed due to missing or invalid firmware image so NOT retrying" << false
+        << 0 << 0;
+}
+
+void TestFirmwareCheck::checkOutcome()
+{
+    QFETCH(bool, imageValid);
+    QFETCH(int, downloadResult);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, resultLine);
+    QFETCH(bool, ready);
+    QFETCH(int, enterRequests);
+    QFETCH(int, downloads);
+
+    Veskar::LogCapture lLog;
+    ScriptedInstrument lInstrument;
+    lInstrument.script("REQUEST_GET_VERSION", {"RN_G_VERSION 0.9.0 "});
+    lInstrument.script("REQUEST_FIRMWARE_UPDATE_ENTER", {"RN_SUCCESS "});
+    ConnectionCollector lConnections;
+    CompletionCollector lCompletions;
+    CFirmware::mRequiredFirmwareVersion = "1.0.0";
+    QSharedPointer<ScriptedFactory> lFactory(new ScriptedFactory(lInstrument, true));
+    lFactory->mImageResult = imageValid ? 0 : 1;
+    lFactory->mDownloadResult = downloadResult;
+    {
+        QSharedPointer<CLinkwellPimpl> lLinkwell = CLinkwellPimpl::create(lFactory, "tovrek7.bin");
+        lLinkwell->addListener(&lConnections);
+        lLinkwell->start();
+
+        if (imageValid) {
+            QTRY_VERIFY_WITH_TIMEOUT(lLog.contains("entering WAITING_FOR_DFU_CONNECTION state"), 20000);
+            // The enter-update request has been answered: the check waits for the boot loader.
+            QTRY_COMPARE_WITH_TIMEOUT(linesWith(lLog, "Tovrek7 USB Thread: releasing active message"), 2, 20000);
+        }
+        for (const QString &lStep : steps) {
+            if (lStep == "1.0.0") {
+                lInstrument.script("REQUEST_GET_VERSION", {"RN_G_VERSION 1.0.0 "});
+                continue;
+            }
+            const auto lType = lStep.startsWith("HID") ? CUSBDetectionEvent::DETECTION_TOVREK7_HID
+                                                       : CUSBDetectionEvent::DETECTION_TIVAWARE_DFU;
+            const auto lChange = lStep.endsWith('+') ? CUSBDetectionEvent::DETECTION_CONNECTED
+                                                     : CUSBDetectionEvent::DETECTION_DISCONNECTED;
+            lFactory->detector()->report(lType, lChange);
+        }
+        if (!resultLine.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(lLog.contains(resultLine.toStdString()), 20000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(countOf(lInstrument.writtenRequests(), "REQUEST_FIRMWARE_UPDATE_ENTER"), enterRequests, 20000);
+
+        QCOMPARE(countOf(lInstrument.writtenRequests(), "REQUEST_FIRMWARE_UPDATE_ENTER"), enterRequests);
+        QCOMPARE(lFactory->mDownloads.load(), downloads);
+        QCOMPARE(bool(lLinkwell->getMessageFactory(lCompletions)), ready);
+        QCOMPARE(lConnections.events().size(), size_t(ready ? 1 : 0));
+        lLinkwell->removeListener(&lConnections);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFirmwareCheck)
+#include "tst_firmware_check.moc"
