@@ -37,7 +37,7 @@ int decodeExact(int (*aDecoder)(SCodecCursor &, T &), const QByteArray &aText, T
     return lResult;
 }
 
-SRequest_FactoryTestSpec spec(int32_t aKind, std::initializer_list<SFieldWord> aValues)
+SRequest_FactoryTestSpec factorySpec(int32_t aKind, std::initializer_list<SFieldWord> aValues)
 {
     SRequest_FactoryTestSpec lSpec{};
     lSpec.mKind = aKind;
@@ -84,7 +84,7 @@ private slots:
     {
         QTest::addColumn<SRequest>("request");
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("factory start kind 1") << buildRequest_FactoryTestStart(spec(1, {L(3), F(1.5f), F(-2.25f)}))
+        QTest::newRow("factory start kind 1") << buildRequest_FactoryTestStart(factorySpec(1, {L(3), F(1.5f), F(-2.25f)}))
                                               << QByteArray("REQUEST_FACTORY_TEST_START 1 3 1.50 -2.25 ");
         QTest::newRow("factory stop") << buildRequest_FactoryTestStop() << QByteArray("REQUEST_FACTORY_TEST_STOP ");
         QTest::newRow("frequency start")
@@ -320,8 +320,8 @@ private slots:
         QTest::newRow("result kind 0") << QByteArray("E_FACTORY_TEST_RESULT 0 1 ") << 2;
         QTest::newRow("result kind 8") << QByteArray("E_FACTORY_TEST_RESULT 8 1 1 ") << 2;
         QTest::newRow("request name too long") << QByteArray(70, 'R') + ' ' << 0;
-        QTest::newRow("spec kind 9") << QByteArray("REQUEST_FACTORY_TEST_START 9 1 ") << 0;
-        QTest::newRow("spec kind 0") << QByteArray("REQUEST_FACTORY_TEST_START 0 1 ") << 0;
+        QTest::newRow("factory test kind 9") << QByteArray("REQUEST_FACTORY_TEST_START 9 1 ") << 0;
+        QTest::newRow("factory test kind 0") << QByteArray("REQUEST_FACTORY_TEST_START 0 1 ") << 0;
         QTest::newRow("frequency short") << QByteArray("REQUEST_FREQUENCY_TEST_START 1.00 2.00 3.00 4.00 5.00 6 ") << 0;
         QTest::newRow("request as response") << QByteArray("REQUEST_RESET ") << 1;
         QTest::newRow("event as request") << QByteArray("E_DD_COMPLETE ") << 0;
@@ -360,7 +360,7 @@ private slots:
         QTest::newRow("request code negative") << 1;
         QTest::newRow("response code total") << 2;
         QTest::newRow("event code total") << 3;
-        QTest::newRow("spec kind 0") << 4;
+        QTest::newRow("factory test kind 0") << 4;
         QTest::newRow("result kind 8") << 5;
     }
     void encodeFailures()
@@ -385,7 +385,7 @@ private slots:
             encodeWith(encodeEvent, lEvent, &lResult);
             break;
         case 4:
-            encodeWith(encodeRequest, buildRequest_FactoryTestStart(spec(0, {})), &lResult);
+            encodeWith(encodeRequest, buildRequest_FactoryTestStart(factorySpec(0, {})), &lResult);
             break;
         case 5:
             encodeWith(encodeEvent, buildEvent_FactoryTestResult(result(8, {L(1), L(1)})), &lResult);
@@ -661,7 +661,7 @@ private slots:
     {
         QTest::addColumn<SRequest>("request");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("factory") << buildRequest_FactoryTestStart(spec(2, {L(1)})) << qint64(60000);
+        QTest::newRow("factory") << buildRequest_FactoryTestStart(factorySpec(2, {L(1)})) << qint64(60000);
         QTest::newRow("frequency") << buildRequest_FrequencyTestStart(1, 1, 1, 1, 1, 10000, 2000) << qint64(12000);
         // 2 * (2^31 - 1) = 4294967294: an int sum would have wrapped to -2.
         QTest::newRow("frequency at the limits")
