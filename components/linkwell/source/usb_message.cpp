@@ -95,13 +95,9 @@ CMsg_EventReceiver::CMsg_EventReceiver(const SRequest &aRequest) : CMsg_Simple(a
 
 bool CMsg_EventReceiver::setResponse(QSharedPointer<CResponseMsg> aResponse)
 {
-    VESKAR_ASSERT(aResponse);
-    if (!aResponse)
-        return true;
-    Lock lLock(mMutex);
-    mState = RESPONDED;
-    mResponseMsgPtr = aResponse;
-    return aResponse->mResponse.mType != RN_SUCCESS;
+    CMsg_Simple::setResponse(aResponse);
+    // Only a successful response leaves the message waiting for its events.
+    return !aResponse || aResponse->mResponse.mType != RN_SUCCESS;
 }
 
 // ---------------------------------------------------------------------------------------------
