@@ -21,6 +21,18 @@ std::mutex gSessionsMutex;
 std::set<QString> gSessions;
 } // namespace
 
+void readRows(QSqlQuery &aQuery, std::vector<std::vector<std::string>> &aRows)
+{
+    const int lColumns = aQuery.record().count();
+    while (aQuery.next()) {
+        std::vector<std::string> lRow;
+        lRow.reserve(static_cast<std::size_t>(lColumns));
+        for (int i = 0; i < lColumns; ++i)
+            lRow.push_back(cellText(aQuery.value(i)));
+        aRows.push_back(std::move(lRow));
+    }
+}
+
 std::string cellText(const QVariant &aValue)
 {
     if (aValue.isNull())
@@ -136,14 +148,7 @@ int DbConnection::runQuery(const std::string &aSql, std::vector<std::vector<std:
         }
         return ErrorCodes::Failed;
     }
-    const int lColumns = lQuery.record().count();
-    while (lQuery.next()) {
-        std::vector<std::string> lRow;
-        lRow.reserve(static_cast<std::size_t>(lColumns));
-        for (int i = 0; i < lColumns; ++i)
-            lRow.push_back(cellText(lQuery.value(i)));
-        aRows.push_back(std::move(lRow));
-    }
+    readRows(lQuery, aRows);
     return 0;
 }
 

@@ -284,24 +284,25 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
     return 0;
 }
 
-int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
+int ModelPrivate::query(const Statement &aStatement, QSqlQuery &aQuery)
 {
     QSqlDatabase lDb = database();
     if (!lDb.isOpen())
         return ErrorCodes::NoConnection;
-    QSqlQuery lQuery(lDb);
-    lQuery.setForwardOnly(true);
+    aQuery = QSqlQuery(lDb);
+    aQuery.setForwardOnly(true);
     QString lError;
-    if (!exec(lQuery, aStatement, lError))
-        return failureCode(lQuery, lDb);
-    const int lColumns = lQuery.record().count();
-    while (lQuery.next()) {
-        std::vector<std::string> lRow;
-        lRow.reserve(static_cast<std::size_t>(lColumns));
-        for (int i = 0; i < lColumns; ++i)
-            lRow.push_back(cellText(lQuery.value(i)));
-        aRows.push_back(std::move(lRow));
-    }
+    if (!exec(aQuery, aStatement, lError))
+        return failureCode(aQuery, lDb);
+    return 0;
+}
+
+int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
+{
+    QSqlQuery lQuery;
+    if (const int lResult = query(aStatement, lQuery))
+        return lResult;
+    readRows(lQuery, aRows);
     return 0;
 }
 
@@ -462,14 +463,9 @@ int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, 
 
 int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted)
 {
-    QSqlDatabase lDb = database();
-    if (!lDb.isOpen())
-        return ErrorCodes::NoConnection;
-    QSqlQuery lQuery(lDb);
-    lQuery.setForwardOnly(true);
-    QString lError;
-    if (!exec(lQuery, aStatement, lError))
-        return failureCode(lQuery, lDb);
+    QSqlQuery lQuery;
+    if (const int lResult = query(aStatement, lQuery))
+        return lResult;
     struct Key
     {
         std::string family;

@@ -50,6 +50,8 @@ public:
                      const std::string &aResponse, QString &aError);
     // Reads rows through bound values, in runQuery's text form.
     int select(const Statement &aStatement, DbRows &aRows);
+    // Runs a read on the calling thread's session, forward only; 0, or the failure code.
+    int query(const Statement &aStatement, QSqlQuery &aQuery);
 
     void notifyDatabaseChange(int aHint);
     void notifyMPTest(MPTestEvent::Hint aHint, bool aIsCentre);
