@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include <lmdfu.h>
+
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -20,45 +22,20 @@ namespace Win32 {
 
 namespace {
 
-// The DFU library's own types, as its entry points take them.
-typedef void *tDFUHandle;
-
-struct SDFUDeviceInfo {
-    uint16_t usVID;
-    uint16_t usPID;
-    uint16_t usDevice;
-    uint16_t usDetachTimeOut;
-    uint16_t usTransferSize;
-    uint8_t ucDFUAttributes;
-    uint8_t ucManufacturerString;
-    uint8_t ucProductString;
-    uint8_t ucSerialString;
-    uint8_t ucDFUInterfaceString;
-    bool bSupportsTivaExtensions;
-    bool bDFUMode;
-    uint32_t ulPartNumber;
-    char cRevisionMajor;
-    char cRevisionMinor;
-    char pcPartNumber[10];
-};
-
-constexpr int DFU_OK = 0;
-constexpr int DFU_ERR_HANDLE = -1;
-constexpr int DFU_ERR_NOT_FOUND = -3;
-constexpr int DFU_ERR_INVALID_ADDR = -7;
-
 constexpr uint16_t kBootLoaderVendor = 0x1CBE;
 constexpr uint16_t kBootLoaderProduct = 0x00FF;
 // The instrument's boot loader names itself so; another board's TivaWare boot loader with the
 // same generic identity must never get our image.
 const char *const kInstrumentProductMarker = "Tovrek7";
 
-typedef int (*FInit)();
-typedef int (*FDeviceOpen)(int, SDFUDeviceInfo *, tDFUHandle *);
-typedef int (*FDeviceClose)(tDFUHandle, bool);
-typedef int (*FDeviceASCIIStringGet)(tDFUHandle, uint8_t, char *, uint16_t *);
-typedef bool (*FIsValidImage)(const unsigned char *, uint32_t);
-typedef int (*FDownloadBin)(tDFUHandle, const unsigned char *, uint32_t, uint32_t, bool, HWND);
+// The entry points' types come from the DFU library's own header, so the binding cannot
+// drift from the library it loads; the library itself is only loaded at run time.
+typedef decltype(&LMDFUInit) FInit;
+typedef decltype(&LMDFUDeviceOpen) FDeviceOpen;
+typedef decltype(&LMDFUDeviceClose) FDeviceClose;
+typedef decltype(&LMDFUDeviceASCIIStringGet) FDeviceASCIIStringGet;
+typedef decltype(&LMDFUIsValidImage) FIsValidImage;
+typedef decltype(&LMDFUDownloadBin) FDownloadBin;
 
 // Entry points, in the library's table order.
 const char *const kEntryPoints[] = {
@@ -81,19 +58,19 @@ int forwardInit()
     return lEntry ? lEntry() : DFU_ERR_HANDLE;
 }
 
-int forwardOpen(int aIndex, SDFUDeviceInfo *aInfo, tDFUHandle *aHandle)
+int forwardOpen(int aIndex, tLMDFUDeviceInfo *aInfo, tLMDFUHandle *aHandle)
 {
     auto lEntry = reinterpret_cast<FDeviceOpen>(gEntries[E_OPEN]);
     return lEntry ? lEntry(aIndex, aInfo, aHandle) : DFU_ERR_HANDLE;
 }
 
-int forwardClose(tDFUHandle aHandle, bool aReset)
+int forwardClose(tLMDFUHandle aHandle, bool aReset)
 {
     auto lEntry = reinterpret_cast<FDeviceClose>(gEntries[E_CLOSE]);
     return lEntry ? lEntry(aHandle, aReset) : DFU_ERR_HANDLE;
 }
 
-int forwardASCIIStringGet(tDFUHandle aHandle, uint8_t aIndex, char *aText, uint16_t *aLength)
+int forwardASCIIStringGet(tLMDFUHandle aHandle, uint8_t aIndex, char *aText, uint16_t *aLength)
 {
     auto lEntry = reinterpret_cast<FDeviceASCIIStringGet>(gEntries[E_ASCII_STRING]);
     return lEntry ? lEntry(aHandle, aIndex, aText, aLength) : DFU_ERR_HANDLE;
@@ -105,7 +82,7 @@ bool forwardIsValidImage(const unsigned char *aImage, uint32_t aLength)
     return lEntry ? lEntry(aImage, aLength) : false;
 }
 
-int forwardDownloadBin(tDFUHandle aHandle, const unsigned char *aImage, uint32_t aLength, uint32_t aStart, bool aVerify,
+int forwardDownloadBin(tLMDFUHandle aHandle, const unsigned char *aImage, uint32_t aLength, uint32_t aStart, bool aVerify,
                        HWND aNotify)
 {
     auto lEntry = reinterpret_cast<FDownloadBin>(gEntries[E_DOWNLOAD_BIN]);
@@ -153,8 +130,8 @@ struct SDFUDeviceEntry {
     Veskar::LogPerComponent &mLog;
     int32_t mIndex;
     bool mReset = false;
-    SDFUDeviceInfo mInfo{};
-    tDFUHandle mHandle = nullptr;
+    tLMDFUDeviceInfo mInfo{};
+    tLMDFUHandle mHandle = nullptr;
 };
 
 void closeEntry(SDFUDeviceEntry *aEntry)
@@ -175,7 +152,7 @@ std::string deviceString(const SDFUDeviceEntry &aEntry, uint8_t aIndex)
 
 void dumpDevice(const SDFUDeviceEntry &aEntry)
 {
-    const SDFUDeviceInfo &lInfo = aEntry.mInfo;
+    const tLMDFUDeviceInfo &lInfo = aEntry.mInfo;
     std::ostringstream lText;
     lText << "Found device:\n";
     lText << "usVID: " << lInfo.usVID << "\n";
