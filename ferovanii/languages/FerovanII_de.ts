@@ -523,7 +523,7 @@ wechseln</translation>
     </message>
     <message>
         <source>The system language file &quot;%1&quot; is missing. The application will default to using English (UK) for the system dialogs and buttons.</source>
-        <translation>Die Systemsprachdatei "%1" fehlt. Die Anwendung verwendet für Systemdialoge und Schaltflächen Englisch (UK).</translation>
+        <translation>Die Systemsprachdatei &quot;%1&quot; fehlt. Die Anwendung verwendet für Systemdialoge und Schaltflächen Englisch (UK).</translation>
     </message>
     <message>
         <source>Ferovan II Language File Error</source>
@@ -531,7 +531,7 @@ wechseln</translation>
     </message>
     <message>
         <source>The language file &quot;%1&quot; is missing. The application will default to using English (UK)</source>
-        <translation>Die Sprachdatei "%1" fehlt. Die Anwendung verwendet Englisch (UK)</translation>
+        <translation>Die Sprachdatei &quot;%1&quot; fehlt. Die Anwendung verwendet Englisch (UK)</translation>
     </message>
     <message>
         <source>No Operator</source>
