@@ -56,6 +56,54 @@
     </message>
 </context>
 <context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Name des Bedieners</translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Bediener ist aktiv</translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Zum aktuellen Bediener machen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -167,6 +215,16 @@
         <source>%1%2%3%4%5%6%7%8%9</source>
         <comment>Address line1, address line2, city, province,zip</comment>
         <translation>%1%2%3%4%5%6%7%8%9</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Yes text - Used throughout app</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>No text - Used throughout app</comment>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -640,12 +698,106 @@ wechseln</translation>
 <context>
     <name>ManageUsersDialog</name>
     <message>
-        <source>Manage Operators</source>
-        <translation>Bediener verwalten</translation>
+        <source>Manage Operators...</source>
+        <comment>Title of Manage Operators dialog</comment>
+        <translation>Bediener verwalten...</translation>
     </message>
     <message>
-        <source>Current operator:</source>
-        <translation>Aktueller Bediener:</translation>
+        <source>Edit these settings...</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation>Diese Einstellungen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation>Vorhandene Bediener</translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation>Inaktive Bediener anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv</numerusform>
+            <numerusform>%n inaktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -692,15 +844,18 @@ wechseln</translation>
     <name>SelectUserDialog</name>
     <message>
         <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
         <translation>Bediener auswählen</translation>
     </message>
     <message>
-        <source>Select the current operator:</source>
-        <translation>Wählen Sie den aktuellen Bediener:</translation>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wählen Sie den Bediener für diese Sitzung aus</translation>
     </message>
     <message>
-        <source>Use this operator next time without asking</source>
-        <translation>Diesen Bediener beim nächsten Mal ohne Nachfrage verwenden</translation>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
     </message>
 </context>
 <context>
@@ -720,6 +875,21 @@ wechseln</translation>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>UserListModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <translation>Name des Bedieners</translation>
     </message>
 </context>
 </TS>

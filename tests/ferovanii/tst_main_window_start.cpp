@@ -169,14 +169,14 @@ private slots:
         QString lPreselected;
         if (dialog == QLatin1String("SelectUserDialog")) {
             lAnswerer.then([&](QWidget *aDialog) {
-                auto *lCombo = aDialog->findChild<QComboBox *>(QStringLiteral("operatorCombo"));
+                auto *lCombo = aDialog->findChild<QComboBox *>(QStringLiteral("comboBox"));
                 lPreselected = lCombo->currentText();
                 auto *lDialog = static_cast<QDialog *>(aDialog);
                 if (answer.isEmpty()) {
                     lDialog->reject();
                 } else {
                     lCombo->setCurrentText(answer);
-                    aDialog->findChild<QCheckBox *>(QStringLiteral("usePreviousCheckBox"))->setChecked(true);
+                    aDialog->findChild<QCheckBox *>(QStringLiteral("usePreviousOperator"))->setChecked(true);
                     lDialog->accept();
                 }
             });

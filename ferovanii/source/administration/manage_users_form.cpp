@@ -33,6 +33,9 @@ ManageUsersForm::ManageUsersForm(const QString &aCurrentOperatorName, bool aRead
     proxy->setSourceModel(model);
     proxy->setSortRole(UserListModel::SortRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    // Rows move only when the form sorts again: a click that makes an operator current must not
+    // move the row under the pointer before a double-click's second press.
+    proxy->setDynamicSortFilter(false);
     ui->tableView->setModel(proxy);
     ui->tableView->setSortingEnabled(true);
 
@@ -150,6 +153,7 @@ void ManageUsersForm::on_showDeactivatedOperators_clicked(bool aState)
 
 void ManageUsersForm::slot_ModelReset()
 {
+    resort();
     filterAndCount(ui->showDeactivatedOperators->isChecked());
     // A reset drops the view's current row without telling the selection's listeners.
     updateButtons();
