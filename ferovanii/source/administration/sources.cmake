@@ -13,5 +13,7 @@ target_sources(ferovanii_app PRIVATE
   ${_fv_admin}/manage_users_page.h ${_fv_admin}/manage_users_page.cpp
   ${_fv_admin}/select_user_dialog.h ${_fv_admin}/select_user_dialog.cpp
   ${_fv_admin}/manage_users_dialog.h ${_fv_admin}/manage_users_dialog.cpp
+  ${_fv_admin}/practice_details_form.h ${_fv_admin}/practice_details_form.cpp
+  ${_fv_admin}/practice_details_page.h ${_fv_admin}/practice_details_page.cpp
   ${_fv_admin}/practice_details_dialog.h ${_fv_admin}/practice_details_dialog.cpp
 )
