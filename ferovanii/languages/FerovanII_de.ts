@@ -104,14 +104,40 @@
     </message>
 </context>
 <context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation>Antwort der Datenbank</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
+        <comment>Title of Audit Log Viewer</comment>
         <translation>Prüfprotokoll</translation>
     </message>
     <message>
-        <source>Audit trail of the practice&apos;s database.</source>
-        <translation>Prüfprotokoll der Praxisdatenbank.</translation>
+        <source>Audit Details</source>
+        <comment>Appears on Audit Log Viewer</comment>
+        <translation>Protokolleinträge</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Appears on Audit Log Viewer</comment>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>

@@ -104,13 +104,39 @@
     </message>
 </context>
 <context>
-    <name>AuditViewerDialog</name>
+    <name>AuditListModel</name>
     <message>
-        <source>Audit Log</source>
+        <source>Date and Time</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Audit trail of the practice&apos;s database.</source>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditViewerDialog</name>
+    <message>
+        <source>Audit Log</source>
+        <comment>Title of Audit Log Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit Details</source>
+        <comment>Appears on Audit Log Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Appears on Audit Log Viewer</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
