@@ -4,6 +4,7 @@ target_sources(ferovanii_app PRIVATE
   ${_fv_admin}/login_details_form.h ${_fv_admin}/login_details_form.cpp
   ${_fv_admin}/password_dialog.h ${_fv_admin}/password_dialog.cpp
   ${_fv_admin}/login_page.h ${_fv_admin}/login_page.cpp
+  ${_fv_admin}/language_page.h ${_fv_admin}/language_page.cpp
   ${_fv_admin}/config_wizard.h ${_fv_admin}/config_wizard.cpp
   ${_fv_admin}/audit_list_model.h ${_fv_admin}/audit_list_model.cpp
   ${_fv_admin}/audit_viewer_dialog.h ${_fv_admin}/audit_viewer_dialog.cpp
