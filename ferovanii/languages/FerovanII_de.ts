@@ -186,15 +186,20 @@
     <name>ConfigWizard</name>
     <message>
         <source>Configuration Wizard</source>
+        <comment>Title of Configuration Wizard</comment>
         <translation>Konfigurationsassistent</translation>
     </message>
     <message>
-        <source>Welcome</source>
-        <translation>Willkommen</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
-        <source>Set up the language, operators, practice details and backups.</source>
-        <translation>Sprache, Bediener, Praxisdaten und Sicherungen einrichten.</translation>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -342,6 +347,24 @@ wechseln</translation>
     <message>
         <source>There are no existing patients, please add a patient using the Test New Patient button.</source>
         <translation>Es sind keine Patienten vorhanden. Bitte legen Sie mit der Schaltfläche Neuen Patienten testen einen Patienten an.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
     </message>
 </context>
 <context>
