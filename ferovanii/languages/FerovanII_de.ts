@@ -274,6 +274,37 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation>Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corlith Ferovan II</source>
@@ -620,16 +651,8 @@ wechseln</translation>
 <context>
     <name>PasswordDialog</name>
     <message>
-        <source>%1 Password</source>
-        <translation>%1-Passwort</translation>
-    </message>
-    <message>
-        <source>Enter the %1 password:</source>
-        <translation>Geben Sie das %1-Passwort ein:</translation>
-    </message>
-    <message>
-        <source>The password is not correct.</source>
-        <translation>Das Passwort ist nicht korrekt.</translation>
+        <source>Enter %1 Password</source>
+        <translation>Passwort für %1 eingeben</translation>
     </message>
 </context>
 <context>

@@ -270,6 +270,37 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corlith Ferovan II</source>
@@ -616,15 +647,7 @@ Operator</source>
 <context>
     <name>PasswordDialog</name>
     <message>
-        <source>%1 Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the %1 password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password is not correct.</source>
+        <source>Enter %1 Password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
