@@ -722,4 +722,47 @@ wechseln</translation>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
 </context>
+<context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation>Nummer des Testergebnisses</translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation>MP-Wert</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation>Geschätzter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation>Absoluter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation>Grafisch angepasster MP-Wert</translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation>Ergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
+        <translation>Ergebnisse linkes Auge</translation>
+    </message>
+</context>
 </TS>

@@ -718,4 +718,47 @@ Operator</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
+<context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>
