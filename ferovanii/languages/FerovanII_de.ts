@@ -689,40 +689,6 @@ wechseln</translation>
     </message>
 </context>
 <context>
-    <name>SelectUserDialog</name>
-    <message>
-        <source>Select Operator</source>
-        <translation>Bediener auswählen</translation>
-    </message>
-    <message>
-        <source>Select the current operator:</source>
-        <translation>Wählen Sie den aktuellen Bediener:</translation>
-    </message>
-    <message>
-        <source>Use this operator next time without asking</source>
-        <translation>Diesen Bediener beim nächsten Mal ohne Nachfrage verwenden</translation>
-    </message>
-</context>
-<context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation>MP-Test</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation>Ein Test läuft noch</translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
-    </message>
-</context>
-<context>
     <name>ReportsPlot</name>
     <message>
         <source>Test Result Number</source>
@@ -763,6 +729,40 @@ wechseln</translation>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
         <translation>Ergebnisse linkes Auge</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserDialog</name>
+    <message>
+        <source>Select Operator</source>
+        <translation>Bediener auswählen</translation>
+    </message>
+    <message>
+        <source>Select the current operator:</source>
+        <translation>Wählen Sie den aktuellen Bediener:</translation>
+    </message>
+    <message>
+        <source>Use this operator next time without asking</source>
+        <translation>Diesen Bediener beim nächsten Mal ohne Nachfrage verwenden</translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation>MP-Test</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation>Ein Test läuft noch</translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
+        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
 </context>
 </TS>

@@ -685,40 +685,6 @@ Operator</source>
     </message>
 </context>
 <context>
-    <name>SelectUserDialog</name>
-    <message>
-        <source>Select Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the current operator:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Use this operator next time without asking</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ReportsPlot</name>
     <message>
         <source>Test Result Number</source>
@@ -758,6 +724,40 @@ Operator</source>
     <message>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserDialog</name>
+    <message>
+        <source>Select Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the current operator:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use this operator next time without asking</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
