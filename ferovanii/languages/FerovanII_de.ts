@@ -232,7 +232,7 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">-</translation>
     </message>
     <message>
         <source>%1%2%3%4%5%6%7%8%9</source>
@@ -373,6 +373,49 @@ wechseln</translation>
     <message>
         <source>Enter the %1 password provided with the software.</source>
         <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation>Gesch.</translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation>Abs.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation>Max (%1)</translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
+        <translation>Min (0)</translation>
     </message>
 </context>
 <context>
@@ -738,6 +781,39 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Green / Blue Ratio [dB]</source>
+        <extracomment>Displayed on graph - X axis label</extracomment>
+        <translation>Grün-/Blau-Verhältnis [dB]</translation>
+    </message>
+    <message>
+        <source>Temporal Frequency [Hz]</source>
+        <extracomment>Displayed on graph - Y axis label</extracomment>
+        <translation>Zeitliche Frequenz [Hz]</translation>
+    </message>
+    <message>
+        <source>Smoothed central</source>
+        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
+        <translation>Geglättet zentral</translation>
+    </message>
+    <message>
+        <source>Raw central</source>
+        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
+        <translation>Roh zentral</translation>
+    </message>
+    <message>
+        <source>Smoothed peripheral</source>
+        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
+        <translation>Geglättet peripher</translation>
+    </message>
+    <message>
+        <source>Raw peripheral</source>
+        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
+        <translation>Roh peripher</translation>
+    </message>
+</context>
+<context>
     <name>PracticeDetailsDialog</name>
     <message>
         <source>Practice Details</source>
@@ -872,82 +948,6 @@ wechseln</translation>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
-    </message>
-</context>
-<context>
-    <name>MPIndicatorWidget</name>
-    <message>
-        <source>Est</source>
-        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
-        <translation>Gesch.</translation>
-    </message>
-    <message>
-        <source>Abs</source>
-        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
-        <translation>Abs.</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>MP</source>
-        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
-        <translation>MP</translation>
-    </message>
-    <message>
-        <source>Max (%1)</source>
-        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
-        <translation>Max (%1)</translation>
-    </message>
-    <message>
-        <source>Min (0)</source>
-        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
-        <translation>Min (0)</translation>
-    </message>
-</context>
-<context>
-    <name>Plot</name>
-    <message>
-        <source>Green / Blue Ratio [dB]</source>
-        <extracomment>Displayed on graph - X axis label</extracomment>
-        <translation>Grün-/Blau-Verhältnis [dB]</translation>
-    </message>
-    <message>
-        <source>Temporal Frequency [Hz]</source>
-        <extracomment>Displayed on graph - Y axis label</extracomment>
-        <translation>Zeitliche Frequenz [Hz]</translation>
-    </message>
-    <message>
-        <source>Smoothed central</source>
-        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
-        <translation>Geglättet zentral</translation>
-    </message>
-    <message>
-        <source>Raw central</source>
-        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
-        <translation>Roh zentral</translation>
-    </message>
-    <message>
-        <source>Smoothed peripheral</source>
-        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
-        <translation>Geglättet peripher</translation>
-    </message>
-    <message>
-        <source>Raw peripheral</source>
-        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
-        <translation>Roh peripher</translation>
     </message>
 </context>
 </TS>

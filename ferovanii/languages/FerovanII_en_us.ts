@@ -372,6 +372,49 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Corlith Ferovan II</source>
@@ -734,6 +777,39 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Green / Blue Ratio [dB]</source>
+        <extracomment>Displayed on graph - X axis label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporal Frequency [Hz]</source>
+        <extracomment>Displayed on graph - Y axis label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothed central</source>
+        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw central</source>
+        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothed peripheral</source>
+        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw peripheral</source>
+        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PracticeDetailsDialog</name>
     <message>
         <source>Practice Details</source>
@@ -867,82 +943,6 @@ Operator</source>
     </message>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MPIndicatorWidget</name>
-    <message>
-        <source>Est</source>
-        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abs</source>
-        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-</source>
-        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP</source>
-        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max (%1)</source>
-        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min (0)</source>
-        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Plot</name>
-    <message>
-        <source>Green / Blue Ratio [dB]</source>
-        <extracomment>Displayed on graph - X axis label</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temporal Frequency [Hz]</source>
-        <extracomment>Displayed on graph - Y axis label</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smoothed central</source>
-        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raw central</source>
-        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smoothed peripheral</source>
-        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raw peripheral</source>
-        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
