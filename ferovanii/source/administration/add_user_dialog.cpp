@@ -1,7 +1,6 @@
 #include "add_user_dialog.h"
 #include "ui_adduserdialog.h"
 
-#include "administration_resources.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -56,7 +55,6 @@ AddUserDialog::~AddUserDialog()
 
 void AddUserDialog::build()
 {
-    initAdministrationResources();
     ui->setupUi(this);
     ui->warningLabel->hide();
 }

@@ -1,7 +1,6 @@
 #include "config_wizard.h"
 #include "ui_configwizard.h"
 
-#include "administration_resources.h"
 #include "language_page.h"
 #include "login_page.h"
 #include "manage_users_page.h"
@@ -16,7 +15,6 @@ ConfigWizard::ConfigWizard(BackupManager *aBackupManager, const QString &aCurren
     , ui(new Ui::ConfigWizard)
 {
     Q_UNUSED(aBackupManager);
-    initAdministrationResources();
     practiceDetailsPage = new PracticeDetailsPage(aCurrentOperator, this);
     ui->setupUi(this);
 

@@ -1,7 +1,6 @@
 #include "manage_users_dialog.h"
 #include "ui_manageusersdialog.h"
 
-#include "administration_resources.h"
 #include "display_helpers.h"
 #include "manage_users_form.h"
 #include "password_dialog.h"
@@ -15,7 +14,6 @@ ManageUsersDialog::ManageUsersDialog(const QString &aCurrentOperatorName, const 
     , adminPassword(aAdminPassword)
     , ui(new Ui::ManageUsersDialog)
 {
-    initAdministrationResources();
     ui->setupUi(this);
     auto *lLayout = new QHBoxLayout(ui->widget);
     lLayout->setContentsMargins(2, 2, 2, 2);

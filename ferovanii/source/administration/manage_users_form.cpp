@@ -2,7 +2,6 @@
 #include "ui_manageusersform.h"
 
 #include "add_user_dialog.h"
-#include "administration_resources.h"
 #include "user_list_model.h"
 
 #include "model/model.h"
@@ -24,7 +23,6 @@ ManageUsersForm::ManageUsersForm(const QString &aCurrentOperatorName, bool aRead
     , currentOperatorName(aCurrentOperatorName)
     , initialOperatorName(aCurrentOperatorName)
 {
-    initAdministrationResources();
     ui->setupUi(this);
     ui->showDeactivatedOperators->setChecked(QSettings().value(QLatin1String(ShowDeactivatedKey), true).toBool());
 

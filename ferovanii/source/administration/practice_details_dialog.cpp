@@ -1,7 +1,6 @@
 #include "practice_details_dialog.h"
 #include "ui_practicedetailsdialog.h"
 
-#include "administration_resources.h"
 #include "display_helpers.h"
 #include "password_dialog.h"
 #include "practice_details_form.h"
@@ -15,7 +14,6 @@ PracticeDetailsDialog::PracticeDetailsDialog(const QString &aCurrentOperator, co
     , adminPassword(aAdminPassword)
     , ui(new Ui::PracticeDetailsDialog)
 {
-    initAdministrationResources();
     ui->setupUi(this);
     auto *lLayout = new QVBoxLayout(ui->centralWidget);
     lLayout->setObjectName(QStringLiteral("layout"));

@@ -8,7 +8,6 @@ target_sources(ferovanii_app PRIVATE
   ${_fv_admin}/config_wizard.h ${_fv_admin}/config_wizard.cpp
   ${_fv_admin}/audit_list_model.h ${_fv_admin}/audit_list_model.cpp
   ${_fv_admin}/audit_viewer_dialog.h ${_fv_admin}/audit_viewer_dialog.cpp
-  ${_fv_admin}/administration_resources.h ${_fv_admin}/administration_resources.cpp
   ${_fv_admin}/user_list_model.h ${_fv_admin}/user_list_model.cpp
   ${_fv_admin}/add_user_dialog.h ${_fv_admin}/add_user_dialog.cpp
   ${_fv_admin}/manage_users_form.h ${_fv_admin}/manage_users_form.cpp

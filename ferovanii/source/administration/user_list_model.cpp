@@ -1,6 +1,5 @@
 #include "user_list_model.h"
 
-#include "administration_resources.h"
 
 #include "model/model.h"
 
@@ -11,7 +10,6 @@ UserListModel::UserListModel(bool aReadOnly, QObject *parent)
     : QAbstractListModel(parent)
     , readOnly(aReadOnly)
 {
-    initAdministrationResources();
     icon = QPixmap(QStringLiteral(":/icons/selectedoperator32")).scaled(32, 32);
     setHeaders();
 }

@@ -5,6 +5,7 @@
 #include "shell_test_support.h"
 
 #include "administration/password_dialog.h"
+#include "application_resources.h"
 #include "style_sheet.h"
 
 #include <QApplication>
@@ -44,7 +45,7 @@ int main(int argc, char *argv[])
 {
     FvShellTest::prepareEnvironment();
     QApplication lApp(argc, argv);
-    Q_INIT_RESOURCE(ferovanii);
+    initialiseApplicationResources();
     FvShellTest::prepareApplication();
     if (argc < 2)
         return 1;
