@@ -104,13 +104,87 @@
     </message>
 </context>
 <context>
-    <name>AuditViewerDialog</name>
+    <name>AddUserDialog</name>
     <message>
-        <source>Audit Log</source>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Audit trail of the practice&apos;s database.</source>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditViewerDialog</name>
+    <message>
+        <source>Audit Log</source>
+        <comment>Title of Audit Log Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit Details</source>
+        <comment>Appears on Audit Log Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Appears on Audit Log Viewer</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -160,14 +234,19 @@
     <name>ConfigWizard</name>
     <message>
         <source>Configuration Wizard</source>
+        <comment>Title of Configuration Wizard</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Welcome</source>
+        <source>&amp;Next &gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set up the language, operators, practice details and backups.</source>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -237,6 +316,16 @@
     <message>
         <source>%1%2%3%4%5%6%7%8%9</source>
         <comment>Address line1, address line2, city, province,zip</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Yes text - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>No text - Used throughout app</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -324,6 +413,24 @@ Operator</source>
     </message>
     <message>
         <source>There are no existing patients, please add a patient using the Test New Patient button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -750,11 +857,105 @@ Operator</source>
 <context>
     <name>ManageUsersDialog</name>
     <message>
-        <source>Manage Operators</source>
+        <source>Manage Operators...</source>
+        <comment>Title of Manage Operators dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current operator:</source>
+        <source>Edit these settings...</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n active</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive</numerusform>
+            <numerusform>%n inactive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive (hidden)</numerusform>
+            <numerusform>%n inactive (hidden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -813,10 +1014,111 @@ Operator</source>
     <name>PracticeDetailsDialog</name>
     <message>
         <source>Practice Details</source>
+        <comment>Title of the Practice Details dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name and address of the practice.</source>
+        <source>Edit these settings...</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -878,14 +1180,17 @@ Operator</source>
     <name>SelectUserDialog</name>
     <message>
         <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select the current operator:</source>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use this operator next time without asking</source>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -943,6 +1248,21 @@ Operator</source>
     </message>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserListModel</name>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
