@@ -314,7 +314,9 @@ private slots:
             << "B" << lNull << lNull << "1 High St" << "Leeds" << lNull << false << false << "Duplicate patient"
             << lEditing;
         QTest::newRow("edit: a blank after the surname is no duplicate of itself")
-            << "A" << "Smith " << lNull << lNull << lNull << "0113 496" << false << false << "" << "";
+            << "A" << "Smith " << lNull << lNull << lNull << lNull << false << false << "" << "";
+        QTest::newRow("edit: a new telephone number only")
+            << "A" << lNull << lNull << lNull << lNull << "0113 496" << false << false << "" << "";
         QTest::newRow("edit: tested unchanged is no duplicate of itself")
             << "A" << lNull << lNull << lNull << lNull << lNull << true << false << "" << "";
         QTest::newRow("add: the search for duplicates fails")
