@@ -45,6 +45,7 @@ QGroupBox *groupBoxAround(QWidget *aForm, QWidget *aParent)
 {
     auto *lBox = new QGroupBox(aParent);
     auto *lLayout = new QVBoxLayout(lBox);
+    lLayout->setContentsMargins(6, 2, 6, 4);
     lLayout->addWidget(aForm);
     return lBox;
 }
