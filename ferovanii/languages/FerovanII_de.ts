@@ -230,6 +230,10 @@
         <source>If the new patient is listed below, you can switch to it to fill in the rest of the fields.</source>
         <translation>Wenn der neue Patient unten aufgeführt ist, können Sie zu ihm wechseln und die übrigen Felder ausfüllen.</translation>
     </message>
+    <message>
+        <source>Patient Related Notes</source>
+        <translation>Notizen zum Patienten</translation>
+    </message>
 </context>
 <context>
     <name>AddSupplementDialog</name>

@@ -230,6 +230,10 @@
         <source>If the new patient is listed below, you can switch to it to fill in the rest of the fields.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Patient Related Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddSupplementDialog</name>

@@ -3,9 +3,11 @@
 
 #include "display_helpers.h"
 #include "medical_details_form.h"
+#include "notes_form.h"
 #include "patient_address_form.h"
 #include "patient_name_form.h"
 #include "risk_factors_form.h"
+#include "supplements_form.h"
 #include "text_elider.h"
 
 #include "model/model.h"
@@ -56,20 +58,9 @@ QString utf8(const std::string &aText)
 }
 } // namespace
 
-// The page's icons live in a resource file of their own, which a static build only links when
-// something refers to it.
-static void initialiseResources()
-{
-    static const bool sDone = [] {
-        Q_INIT_RESOURCE(patients_edit);
-        return true;
-    }();
-    (void)sDone;
-}
-
 AddPatientForm::AddPatientForm(const QString &aOperatorName, QWidget *parent)
     : QWidget(parent)
-    , ui((initialiseResources(), new Ui::AddPatientForm))
+    , ui(new Ui::AddPatientForm)
     , mOperatorName(aOperatorName)
 {
     ui->setupUi(this);
@@ -107,6 +98,8 @@ AddPatientForm::AddPatientForm(const QString &aOperatorName, QWidget *parent)
     mAddressForm = new PatientAddressForm;
     mMedicalDetailsForm = new MedicalDetailsForm;
     mRiskFactorsForm = new RiskFactorsForm;
+    mNotesForm = new NotesForm;
+    mSupplementsForm = new SupplementsForm;
 
     auto *lContents = new QGridLayout(ui->contentsWidget);
     lContents->setSpacing(4);
@@ -123,6 +116,13 @@ AddPatientForm::AddPatientForm(const QString &aOperatorName, QWidget *parent)
     mRiskFactorsGroupBox = groupBoxAround(mRiskFactorsForm, ui->riskFactorTabContents);
     lRiskContents->addWidget(mRiskFactorsGroupBox);
     lRiskContents->addStretch(1);
+
+    auto *lNotesContents = new QVBoxLayout(ui->notesTabContents);
+    mNotesGroupBox = groupBoxAround(mNotesForm, ui->notesTabContents);
+    lNotesContents->addWidget(mNotesGroupBox);
+
+    auto *lSupplementsContents = new QVBoxLayout(ui->supplementationTab);
+    lSupplementsContents->addWidget(groupBoxAround(mSupplementsForm, ui->supplementationTab));
 
     mClashPopup = new QWidget(this, Qt::Popup);
     mClashPopup->setObjectName(QStringLiteral("clashEntryPopup"));
@@ -149,7 +149,7 @@ AddPatientForm::~AddPatientForm()
 
 void AddPatientForm::connectSubForms(bool aConnect)
 {
-    const QList<QObject *> lForms{mNameForm, mMedicalDetailsForm, mAddressForm, mRiskFactorsForm};
+    const QList<QObject *> lForms{mNameForm, mMedicalDetailsForm, mAddressForm, mRiskFactorsForm, mNotesForm};
     for (QObject *lForm : lForms) {
         if (aConnect)
             connect(lForm, SIGNAL(signal_FormEdited()), this, SLOT(slot_FormEdited()), Qt::UniqueConnection);
@@ -164,6 +164,8 @@ void AddPatientForm::loadSubForms()
     mMedicalDetailsForm->loadPatient(mEditedPatient);
     mAddressForm->loadPatient(mEditedPatient);
     mRiskFactorsForm->loadPatient(mEditedPatient);
+    mNotesForm->loadPatient(mEditedPatient);
+    mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
 }
 
 void AddPatientForm::startAddPatient()
@@ -238,6 +240,7 @@ bool AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
 void AddPatientForm::setCurrentOperatorName(const QString &aName)
 {
     mOperatorName = aName;
+    mSupplementsForm->setOperatorName(aName);
 }
 
 void AddPatientForm::slot_FormEdited()
@@ -255,6 +258,7 @@ void AddPatientForm::collectFormData()
     mMedicalDetailsForm->storePatient(mEditedPatient);
     mAddressForm->storePatient(mEditedPatient);
     mRiskFactorsForm->storePatient(mEditedPatient);
+    mNotesForm->storePatient(mEditedPatient);
 }
 
 void AddPatientForm::updateSaveButton()
@@ -269,7 +273,7 @@ void AddPatientForm::updateTestButton()
 
 void AddPatientForm::updateNoteIndicator()
 {
-    mNoteIndicator->setVisible(!mEditedPatient.notes().empty());
+    mNoteIndicator->setVisible(!mNotesForm->isEmpty());
 }
 
 void AddPatientForm::showModeTexts()
@@ -297,6 +301,8 @@ bool AddPatientForm::savePatient(bool aThenTest)
         return refuseIncomplete(PersonalDetailsTab, lMessage);
     if (!mRiskFactorsForm->isValid(lMessage))
         return refuseIncomplete(RiskFactorsTab, lMessage);
+    if (!mNotesForm->isValid(lMessage))
+        return refuseIncomplete(NotesTab, lMessage);
 
     collectFormData();
 
@@ -359,6 +365,8 @@ bool AddPatientForm::savePatient(bool aThenTest)
         return true;
     mEditMode = true;
     mStoredPatient = mEditedPatient;
+    // Stored now, the patient can take dosages.
+    mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
     mNameElider->setText(utf8(mEditedPatient.name().toString()));
     showModeTexts();
     setClashTexts();
@@ -438,6 +446,7 @@ void AddPatientForm::retranslate()
     mMedicalGroupBox->setTitle(tr("Medical Details"));
     mContactGroupBox->setTitle(tr("Contact Details"));
     mRiskFactorsGroupBox->setTitle(tr("Risk Factors"));
+    mNotesGroupBox->setTitle(tr("Patient Related Notes"));
     mNameClashButton->setText(tr("Matching Patients"));
 }
 

@@ -12,11 +12,13 @@ class AddPatientForm;
 }
 
 class MedicalDetailsForm;
+class NotesForm;
 class PatientAddressForm;
 class PatientNameForm;
 class QLabel;
 class QPushButton;
 class RiskFactorsForm;
+class SupplementsForm;
 class TextElider;
 
 // Page 2: enrols a new patient or edits a stored one. It keeps the patient as the sub-forms
@@ -111,6 +113,8 @@ private:
     PatientAddressForm *mAddressForm = nullptr;
     MedicalDetailsForm *mMedicalDetailsForm = nullptr;
     RiskFactorsForm *mRiskFactorsForm = nullptr;
+    NotesForm *mNotesForm = nullptr;
+    SupplementsForm *mSupplementsForm = nullptr;
     TextElider *mNameElider = nullptr;
     QLabel *mNoteIndicator = nullptr;
     QWidget *mErrorContainer = nullptr;

@@ -5,6 +5,7 @@
 #include "shell_test_support.h"
 
 #include "patients/clashing_patient_entry.h"
+#include "patients/supplements_form.h"
 #include "display_helpers.h"
 
 #include "model/model.h"
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -157,6 +159,10 @@ private slots:
         QCOMPARE(mPage->editedPatient().pId(), lId);
         QVERIFY(mPage->isEditMode());
         QCOMPARE(storedPatients(), 1);
+        // Stored now, so dosages can be added to it, by the page's operator.
+        auto *lSupplements = mPage->findChild<SupplementsForm *>();
+        QCOMPARE(lSupplements->patient().pId(), lId);
+        QCOMPARE(lSupplements->operatorName(), QStringLiteral("Ann"));
 
         // Tested again without a change: written again (nothing to refuse), one more request.
         page().click(QStringLiteral("testPatientButton"));
@@ -496,6 +502,10 @@ private slots:
         auto *lColours = lPage.widget<QComboBox>(QStringLiteral("eyeColourComboBox"));
         lPage.choose(QStringLiteral("eyeColourComboBox"), lColours->findData(int(Veskar::EyeColourGreen)));
 
+        QVERIFY(!lPage.isShown(QStringLiteral("noteIndicator")));
+        lPage.widget<QTextEdit>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("  first line\nsecond  "));
+        QVERIFY(lPage.isShown(QStringLiteral("noteIndicator")));
+
         ModalBoxAnswerer lAnswerer;
         lPage.click(QStringLiteral("saveButton"));
         QCOMPARE(titles(lAnswerer), QStringList{});
@@ -529,11 +539,16 @@ private slots:
         lExpected.setVegetablePortionsPerDay(0);
         lExpected.setAMDFamilyHistory(Veskar::AnswerYes);
         lExpected.setEyeColour(Veskar::EyeColourGreen);
+        lExpected.setNotes("  first line\nsecond  ");
         QVERIFY(readPatient(lId) == lExpected);
 
         // Shown again after leaving: the forms give back exactly what is stored.
         mPage->startAddPatient();
+        QVERIFY(!lPage.isShown(QStringLiteral("noteIndicator")));
+        QCOMPARE(mPage->findChild<SupplementsForm *>()->patient().pId(), Veskar::FerovanPid(-1));
         QVERIFY(mPage->startEditPatient(lId));
+        QVERIFY(lPage.isShown(QStringLiteral("noteIndicator")));
+        QCOMPARE(mPage->findChild<SupplementsForm *>()->patient().pId(), lId);
         mPage->slot_FormEdited();
         QVERIFY(mPage->editedPatient() == lExpected);
         QVERIFY(!lPage.isEnabled(QStringLiteral("saveButton")));
