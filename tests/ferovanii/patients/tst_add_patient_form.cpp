@@ -476,6 +476,65 @@ private slots:
         mFixture = std::move(lFixture);
     }
 
+    // From the home screen through the main window: enrolled, found by the patient search's
+    // query, edited and saved; the same patient entered again is refused.
+    void enrolFindEditAndRefuseADuplicate()
+    {
+        mPage.reset();
+        mFixture.reset();
+        std::unique_ptr<ModelFixture> lFixture = Probe::configuredPractice(QStringLiteral("enrol"));
+        QVERIFY(lFixture);
+        auto lWindow = Probe::openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(lWindow.get()));
+        auto *lPage = Probe::page<AddPatientForm>(*lWindow, 2);
+        AddPatientPageDriver lDriver(*lPage);
+        ModalBoxAnswerer lAnswerer;
+
+        QTest::mouseClick(lWindow->findChild<QAbstractButton *>(QStringLiteral("enrolPatientButton")), Qt::LeftButton);
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
+        lDriver.enterName(QStringLiteral("Ada"), QStringLiteral("Byron"), QDate(1950, 12, 10));
+        lDriver.type(QStringLiteral("addressLine1Editor1"), QStringLiteral("12 St James's Sq"));
+        lDriver.widget<QDoubleSpinBox>(QStringLiteral("weightKilosSpinBox"))->setValue(58.0);
+        lDriver.widget<QTextEdit>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("Mathematician"));
+        // The shortcut animates the click, which comes a moment later.
+        QTest::keySequence(lPage, QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+        QTRY_VERIFY(lPage->isEditMode());
+        const Veskar::FerovanPid lId = lPage->editedPatient().pId();
+        QCOMPARE(lPage->findChild<SupplementsForm *>()->operatorName(), QStringLiteral("Ann"));
+
+        lDriver.click(QStringLiteral("selectPatient"));
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 1);
+        Veskar::Patient lProbe;
+        lProbe.setName(Veskar::Name("byr", ""));
+        std::vector<Veskar::Patient> lFound;
+        QCOMPARE(Veskar::Model::instance()->findPatient("", lProbe, lFound, false), 0);
+        QCOMPARE(lFound.size(), std::size_t(1));
+        QCOMPARE(lFound.front().pId(), lId);
+
+        lWindow->slot_EditExistingPatient(lId);
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
+        lDriver.type(QStringLiteral("cityEditor1"), QStringLiteral("London"));
+        lDriver.click(QStringLiteral("saveButton"));
+        QCOMPARE(readPatient(lId).address().city(), std::string("London"));
+        QCOMPARE(readPatient(lId).weight(), 58.0);
+        QCOMPARE(readPatient(lId).notes(), std::string("Mathematician"));
+
+        lDriver.click(QStringLiteral("backToHomeButton"));
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 0);
+        QTest::mouseClick(lWindow->findChild<QAbstractButton *>(QStringLiteral("enrolPatientButton")), Qt::LeftButton);
+        lDriver.enterName(QStringLiteral("Ada"), QStringLiteral("Byron"), QDate(1950, 12, 10));
+        lDriver.type(QStringLiteral("addressLine1Editor1"), QStringLiteral("12 St James's Sq"));
+        lDriver.type(QStringLiteral("cityEditor1"), QStringLiteral("London"));
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lDriver.click(QStringLiteral("testPatientButton"));
+        QCOMPARE(titles(lAnswerer), QStringList{"Duplicate patient"});
+        QVERIFY(!lPage->isEditMode());
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
+
+        lWindow.reset();
+        mFixture = std::move(lFixture);
+    }
+
     // Every field typed in, saved, read back and shown again as it was.
     void everyFieldIsKept()
     {
