@@ -59,11 +59,9 @@ void AddPatientForm::setClashTexts()
 bool AddPatientForm::findMatchingPatients(const Veskar::Patient &aProbe, int &aCode)
 {
     std::vector<Veskar::Patient> lFound;
-    {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-        aCode = Veskar::Model::instance()->findPatient(mOperatorName.toUtf8().toStdString(), aProbe, lFound, true);
-        QApplication::restoreOverrideCursor();
-    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    aCode = Veskar::Model::instance()->findPatient(mOperatorName.toUtf8().toStdString(), aProbe, lFound, true);
+    QApplication::restoreOverrideCursor();
     if (aCode != 0)
         return false;
     // The patient being edited is stored too, so it always matches itself: known by its

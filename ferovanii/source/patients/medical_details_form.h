@@ -9,6 +9,8 @@ namespace Ui {
 class MedicalDetailsForm;
 }
 
+class QSpinBox;
+
 // Intraocular lenses and their ages, the medical reference and the diabetes answer of the
 // patient being added or edited. A diabetic patient is tested in the detailed mode, which the
 // form says beside the answer.
@@ -45,7 +47,7 @@ private:
     };
 
     void fillLists();
-    void lensChosen(const QString &aText, class QSpinBox *aSpinBox);
+    void lensChosen(const QString &aText, QSpinBox *aSpinBox);
     void showDiabetesWarning();
 
     Ui::MedicalDetailsForm *ui;

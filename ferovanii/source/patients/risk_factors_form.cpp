@@ -4,8 +4,6 @@
 #include <QEvent>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 namespace {
 constexpr double KilogramsPerPound = 0.45359237;
 constexpr double InchesPerMetre = 39.3701;

@@ -30,11 +30,13 @@ constexpr int ImportFailed = 4;
 constexpr int UnsupportedOldVersion = 11;
 } // namespace InitialiseCodes
 
-// As the program stores it: 1 for a male patient, 0 for every other. The underlying type is
-// fixed so that a value stored by another program version passes through unchanged.
+// As the program stores it: 1 for a male patient, 0 for every other (shown as female). The
+// underlying type is fixed so that a value stored by another program version passes through
+// unchanged.
 enum Sex : int
 {
     SexUnknown = 0,
+    SexFemale = 0,
     SexMale = 1
 };
 
