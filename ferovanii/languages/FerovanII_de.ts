@@ -388,6 +388,24 @@
     </message>
 </context>
 <context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation>Patient
+übernehmen</translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation>Geburtsdatum: %1  Geschlecht: %2</translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
+        <translation>&lt;Keine Adresse eingegeben&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ClosedownErrorDialog</name>
     <message>
         <source>Backup on Close Error</source>
@@ -428,6 +446,69 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -1154,10 +1235,246 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>MedicalDetailsForm</name>
+    <message>
+        <source>Intraocular Lens</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Intraokularlinse</translation>
+    </message>
+    <message>
+        <source>Right Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Rechts eingesetzt:</translation>
+    </message>
+    <message>
+        <source>Left Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Links eingesetzt:</translation>
+    </message>
+    <message>
+        <source>IOL Age:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>IOL-Alter:</translation>
+    </message>
+    <message>
+        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
+        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
+        <translation>Das IOL-Alter muss zwischen 3 und 99 Jahren liegen.</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Medizinische Referenz</translation>
+    </message>
+    <message>
+        <source>Diabetic</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Diabetiker</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
+        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
+        <translation>Hinweis: Bei Patienten mit Diabetes wird der detaillierte Testmodus verwendet.</translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <comment>Suffix of the IOL age editors: years</comment>
+        <translation> J.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
         <translation>Passwort für %1 eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>PatientAddressForm</name>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Bundesland/Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>PatientNameForm</name>
+    <message>
+        <source>Title</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Please enter the first name and any other names</source>
+        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
+        <translation>Bitte Vornamen und weitere Vornamen eingeben</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Please enter the surname</source>
+        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
+        <translation>Bitte Nachnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Please Specify</source>
+        <comment>Gender not chosen yet on the Add/Edit form</comment>
+        <translation>Bitte angeben</translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <comment>Title</comment>
+        <translation>Herr</translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <comment>Title</comment>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <comment>Title</comment>
+        <translation>Fräulein</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <comment>Title</comment>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation>Bitte geben Sie einen Vornamen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a surname.</source>
+        <translation>Bitte geben Sie einen Nachnamen ein.</translation>
+    </message>
+    <message>
+        <source>Please specify the gender of the patient.</source>
+        <translation>Bitte geben Sie das Geschlecht des Patienten an.</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>Age shown for an invalid date of birth</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Please specify a valid date of birth.</source>
+        <translation>Bitte geben Sie ein gültiges Geburtsdatum an.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Please enter the following fields: </source>
+        <translation>Bitte füllen Sie folgende Felder aus: </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4</source>
+        <translation>%1, %2, %3 und %4</translation>
     </message>
 </context>
 <context>
@@ -1371,413 +1688,6 @@ wechseln</translation>
     </message>
 </context>
 <context>
-    <name>SelectUserDialog</name>
-    <message>
-        <source>Select Operator</source>
-        <comment>Title of popup shown when no operator is selected on startup</comment>
-        <translation>Bediener auswählen</translation>
-    </message>
-    <message>
-        <source>Select the operator you wish to use for this session</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation>Wählen Sie den Bediener für diese Sitzung aus</translation>
-    </message>
-    <message>
-        <source>Always use the operator from the previous session if possible.</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
-    </message>
-</context>
-<context>
-    <name>SupplementsForm</name>
-    <message>
-        <source>Patient Supplement History</source>
-        <comment>Appears on Supplement form above list of supplements</comment>
-        <translation>Bisherige Nahrungsergänzung des Patienten</translation>
-    </message>
-    <message>
-        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
-        <comment>Tooltip for the add supplement button on the Supplement form</comment>
-        <translation>Nahrungsergänzung für diesen Patienten hinzufügen (Strg+Alt+L)</translation>
-    </message>
-    <message>
-        <source>Supplements cannot be added until the patient has been saved</source>
-        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
-        <translation>Nahrungsergänzungen können erst hinzugefügt werden, wenn der Patient gespeichert ist</translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+L</source>
-        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
-        <translation>Ctrl+Alt+L</translation>
-    </message>
-    <message>
-        <source>Supplement Not Saved</source>
-        <comment>Title of the message box when a supplement could not be stored</comment>
-        <translation>Nahrungsergänzung nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The supplement could not be saved to the database (error %1).</source>
-        <comment>Heading of the message box when a supplement could not be stored</comment>
-        <translation>Die Nahrungsergänzung konnte nicht in der Datenbank gespeichert werden (Fehler %1).</translation>
-    </message>
-    <message>
-        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
-        <comment>Detail of the message box when a supplement could not be stored</comment>
-        <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
-    </message>
-</context>
-<context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation>MP-Test</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation>Ein Test läuft noch</translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
-    </message>
-</context>
-<context>
-    <name>UserListModel</name>
-    <message>
-        <source>Id</source>
-        <translation>Nr.</translation>
-    </message>
-    <message>
-        <source>Active</source>
-        <translation>Aktiv</translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <translation>Name des Bedieners</translation>
-    </message>
-</context>
-<context>
-    <name>ClashingPatientEntry</name>
-    <message>
-        <source>Use this
-patient</source>
-        <comment>Button in the matching patients list</comment>
-        <translation>Patient
-übernehmen</translation>
-    </message>
-    <message>
-        <source>Date of Birth: %1  Gender: %2</source>
-        <translation>Geburtsdatum: %1  Geschlecht: %2</translation>
-    </message>
-    <message>
-        <source>&lt;No Address Entered&gt;</source>
-        <translation>&lt;Keine Adresse eingegeben&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DateOfBirthForm</name>
-    <message>
-        <source>January</source>
-        <comment>Month 1</comment>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <comment>Month 2</comment>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <comment>Month 3</comment>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <comment>Month 4</comment>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <comment>Month 5</comment>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <comment>Month 6</comment>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <comment>Month 7</comment>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <comment>Month 8</comment>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <comment>Month 9</comment>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <comment>Month 10</comment>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <comment>Month 11</comment>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <comment>Month 12</comment>
-        <translation>Dezember</translation>
-    </message>
-</context>
-<context>
-    <name>MedicalDetailsForm</name>
-    <message>
-        <source>Intraocular Lens</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Intraokularlinse</translation>
-    </message>
-    <message>
-        <source>Right Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Rechts eingesetzt:</translation>
-    </message>
-    <message>
-        <source>Left Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Links eingesetzt:</translation>
-    </message>
-    <message>
-        <source>IOL Age:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>IOL-Alter:</translation>
-    </message>
-    <message>
-        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
-        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
-        <translation>Das IOL-Alter muss zwischen 3 und 99 Jahren liegen.</translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Medizinische Referenz</translation>
-    </message>
-    <message>
-        <source>Diabetic</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Diabetiker</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
-        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
-        <translation>Hinweis: Bei Patienten mit Diabetes wird der detaillierte Testmodus verwendet.</translation>
-    </message>
-    <message>
-        <source>yrs</source>
-        <comment>Suffix of the IOL age editors: years</comment>
-        <translation> J.</translation>
-    </message>
-</context>
-<context>
-    <name>PatientAddressForm</name>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Adresszeile 1</translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Adresszeile 2</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Bundesland/Region</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Mobiltelefon</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>E-Mail</translation>
-    </message>
-</context>
-<context>
-    <name>PatientNameForm</name>
-    <message>
-        <source>Title</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Anrede</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Please enter the first name and any other names</source>
-        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
-        <translation>Bitte Vornamen und weitere Vornamen eingeben</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Please enter the surname</source>
-        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
-        <translation>Bitte Nachnamen eingeben</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Alter</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Please Specify</source>
-        <comment>Gender not chosen yet on the Add/Edit form</comment>
-        <translation>Bitte angeben</translation>
-    </message>
-    <message>
-        <source>Mr</source>
-        <comment>Title</comment>
-        <translation>Herr</translation>
-    </message>
-    <message>
-        <source>Mrs</source>
-        <comment>Title</comment>
-        <translation>Frau</translation>
-    </message>
-    <message>
-        <source>Miss</source>
-        <comment>Title</comment>
-        <translation>Fräulein</translation>
-    </message>
-    <message>
-        <source>Dr</source>
-        <comment>Title</comment>
-        <translation>Dr.</translation>
-    </message>
-    <message>
-        <source>Please enter a first name.</source>
-        <translation>Bitte geben Sie einen Vornamen ein.</translation>
-    </message>
-    <message>
-        <source>Please enter a surname.</source>
-        <translation>Bitte geben Sie einen Nachnamen ein.</translation>
-    </message>
-    <message>
-        <source>Please specify the gender of the patient.</source>
-        <translation>Bitte geben Sie das Geschlecht des Patienten an.</translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <comment>Age shown for an invalid date of birth</comment>
-        <translation>Ungültig</translation>
-    </message>
-    <message>
-        <source>Please specify a valid date of birth.</source>
-        <translation>Bitte geben Sie ein gültiges Geburtsdatum an.</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Please enter the following fields: </source>
-        <translation>Bitte füllen Sie folgende Felder aus: </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, %2 and %3</source>
-        <translation>%1, %2 und %3</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3 and %4</source>
-        <translation>%1, %2, %3 und %4</translation>
-    </message>
-</context>
-<context>
     <name>RiskFactorsForm</name>
     <message>
         <source>Diet and Lifestyle</source>
@@ -1934,6 +1844,96 @@ patient</source>
     <message>
         <source>Other</source>
         <translation>Andere</translation>
+    </message>
+</context>
+<context>
+    <name>SelectUserDialog</name>
+    <message>
+        <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
+        <translation>Bediener auswählen</translation>
+    </message>
+    <message>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wählen Sie den Bediener für diese Sitzung aus</translation>
+    </message>
+    <message>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplementsForm</name>
+    <message>
+        <source>Patient Supplement History</source>
+        <comment>Appears on Supplement form above list of supplements</comment>
+        <translation>Bisherige Nahrungsergänzung des Patienten</translation>
+    </message>
+    <message>
+        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
+        <comment>Tooltip for the add supplement button on the Supplement form</comment>
+        <translation>Nahrungsergänzung für diesen Patienten hinzufügen (Strg+Alt+L)</translation>
+    </message>
+    <message>
+        <source>Supplements cannot be added until the patient has been saved</source>
+        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
+        <translation>Nahrungsergänzungen können erst hinzugefügt werden, wenn der Patient gespeichert ist</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+L</source>
+        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
+        <translation>Ctrl+Alt+L</translation>
+    </message>
+    <message>
+        <source>Supplement Not Saved</source>
+        <comment>Title of the message box when a supplement could not be stored</comment>
+        <translation>Nahrungsergänzung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The supplement could not be saved to the database (error %1).</source>
+        <comment>Heading of the message box when a supplement could not be stored</comment>
+        <translation>Die Nahrungsergänzung konnte nicht in der Datenbank gespeichert werden (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
+        <comment>Detail of the message box when a supplement could not be stored</comment>
+        <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation>MP-Test</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation>Ein Test läuft noch</translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
+        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>UserListModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <translation>Name des Bedieners</translation>
     </message>
 </context>
 </TS>
