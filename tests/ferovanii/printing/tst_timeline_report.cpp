@@ -179,6 +179,8 @@ private slots:
         for (int p = 1; p <= lPageCount; ++p)
             QVERIFY(FvPdf::text(lPdf, p).contains(QStringLiteral("Confidence")));
         QVERIFY(!FvPdf::text(lPdf).contains(QStringLiteral("HIDDEN")));
+        // Columns are as wide as their texts: a date stays on one line.
+        QVERIFY(FvPdf::text(lPdf, 1).contains(QStringLiteral("R0001 2024-03-02")));
         QVERIFY(!FvPdf::text(lPdf).contains(QStringLiteral("Internal id")));
     }
 
