@@ -56,6 +56,121 @@
     </message>
 </context>
 <context>
+    <name>AddSupplementDialog</name>
+    <message>
+        <source>Add Supplement</source>
+        <comment>Title of Add Supplement dialog</comment>
+        <translation>Nahrungsergänzung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter the supplementation details for this patient. </source>
+        <comment>Instruction on Add Supplement dialog</comment>
+        <translation>Bitte geben Sie die Angaben zur Nahrungsergänzung dieses Patienten ein. </translation>
+    </message>
+    <message>
+        <source>Lutein Dosage</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Lutein-Dosis</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <comment>Used when no dosage is specified</comment>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>mg</source>
+        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
+        <translation>mg</translation>
+    </message>
+    <message>
+        <source>Intake per day</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Einnahmen pro Tag</translation>
+    </message>
+    <message>
+        <source>Supplement description*</source>
+        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
+        <translation>Beschreibung des Präparats*</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Name des Bedieners</translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Bediener ist aktiv</translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Zum aktuellen Bediener machen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation>Antwort der Datenbank</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -133,6 +248,29 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DosageListModel</name>
+    <message>
+        <source>%1mg</source>
+        <translation>%1 mg</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Dosage</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -291,6 +429,24 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
+    </message>
+</context>
+<context>
     <name>LicenseViewDialog</name>
     <message>
         <source>Ferovan II Licence Details</source>
@@ -301,6 +457,37 @@ wechseln</translation>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation>Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
     </message>
 </context>
 <context>
@@ -698,6 +885,93 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation>Vorhandene Bediener</translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation>Inaktive Bediener anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv</numerusform>
+            <numerusform>%n inaktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -772,6 +1046,95 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation>Geben Sie die Daten der Praxis oder Einrichtung ein.</translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Name der Praxis oder Einrichtung</translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation>&lt;Name der Praxis/Einrichtung eingeben&gt;</translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Bundesland/Kanton</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation>Der Name der Praxis darf nicht leer sein, wenn andere Felder ausgefüllt sind.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht in der Datenbank angelegt werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
+    </message>
+</context>
+<context>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
@@ -780,6 +1143,49 @@ wechseln</translation>
     <message>
         <source>Practice and patient timeline reports.</source>
         <translation>Zeitverlaufsberichte für Praxis und Patienten.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation>Nummer des Testergebnisses</translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation>MP-Wert</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation>Geschätzter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation>Absoluter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation>Grafisch angepasster MP-Wert</translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation>Ergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
+        <translation>Ergebnisse linkes Auge</translation>
     </message>
 </context>
 <context>
@@ -1005,431 +1411,6 @@ Patient name on patient test report</extracomment>
     </message>
 </context>
 <context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation>MP-Test</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation>Ein Test läuft noch</translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
-    </message>
-</context>
-<context>
-    <name>AddSupplementDialog</name>
-    <message>
-        <source>Add Supplement</source>
-        <comment>Title of Add Supplement dialog</comment>
-        <translation>Nahrungsergänzung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Please enter the supplementation details for this patient. </source>
-        <comment>Instruction on Add Supplement dialog</comment>
-        <translation>Bitte geben Sie die Angaben zur Nahrungsergänzung dieses Patienten ein. </translation>
-    </message>
-    <message>
-        <source>Lutein Dosage</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Lutein-Dosis</translation>
-    </message>
-    <message>
-        <source>Not specified</source>
-        <comment>Used when no dosage is specified</comment>
-        <translation>Nicht angegeben</translation>
-    </message>
-    <message>
-        <source>mg</source>
-        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
-        <translation>mg</translation>
-    </message>
-    <message>
-        <source>Intake per day</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Einnahmen pro Tag</translation>
-    </message>
-    <message>
-        <source>Supplement description*</source>
-        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
-        <translation>Beschreibung des Präparats*</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>AddUserDialog</name>
-    <message>
-        <source>Add Operator</source>
-        <comment>Title of Add Operator dialog</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Name des Bedieners</translation>
-    </message>
-    <message>
-        <source>This operator is active</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Dieser Bediener ist aktiv</translation>
-    </message>
-    <message>
-        <source>Make this the current operator</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Zum aktuellen Bediener machen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Title of Edit Operator dialog</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-    <message>
-        <source>Edit the name and active state of this operator as required.</source>
-        <comment>Appears on Edit Operator dialog</comment>
-        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
-    </message>
-    <message>
-        <source>This name already exists in the database, please enter another.</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
-    </message>
-</context>
-<context>
-    <name>AuditListModel</name>
-    <message>
-        <source>Date and Time</source>
-        <translation>Datum und Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>Database Response</source>
-        <translation>Antwort der Datenbank</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Bediener</translation>
-    </message>
-</context>
-<context>
-    <name>DosageListModel</name>
-    <message>
-        <source>%1mg</source>
-        <translation>%1 mg</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Dosage</source>
-        <translation>Dosis</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Pro Tag</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-</context>
-<context>
-    <name>LanguagePage</name>
-    <message>
-        <source>Language Selection</source>
-        <comment>Title of the form for changing the language (not currently visible)</comment>
-        <translation>Sprachauswahl</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <comment>Text on language page of wizard</comment>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
-        <comment>Description on the Language wizard page</comment>
-        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
-    </message>
-</context>
-<context>
-    <name>LoginDetailsForm</name>
-    <message>
-        <source>Login Details</source>
-        <comment>Title of the password login form</comment>
-        <translation>Anmeldedaten</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <comment>Label displayed on the password login form</comment>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <comment>Text displayed on button on the password login form</comment>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>The entered password is not correct. Please try again.</source>
-        <comment>Error message displayed on the password login form</comment>
-        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
-        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>Enter the %1 password provided with the software.</source>
-        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
-    </message>
-</context>
-<context>
-    <name>ManageUsersForm</name>
-    <message>
-        <source>Existing Operators</source>
-        <comment>Title text for existing operators on Manage Operators form</comment>
-        <translation>Vorhandene Bediener</translation>
-    </message>
-    <message>
-        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
-        <comment>First line of description text on Manage Operators form</comment>
-        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
-    </message>
-    <message>
-        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
-        <comment>Second line of description text on Manage Operators form</comment>
-        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Tooltip of the add button on Manage Operators form</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Tooltip of the edit button on Manage Operators form</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-    <message>
-        <source>Show inactive operators</source>
-        <comment>Checkbox on Manage Operators form</comment>
-        <translation>Inaktive Bediener anzeigen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n active</source>
-        <comment>Count of active operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n aktiv</numerusform>
-            <numerusform>%n aktiv</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive</source>
-        <comment>Count of inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inaktiv</numerusform>
-            <numerusform>%n inaktiv</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive (hidden)</source>
-        <comment>Count of hidden inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
-            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation>Datenbankfehler</translation>
-    </message>
-    <message>
-        <source>The addition of this operator to the database failed.</source>
-        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
-    </message>
-    <message>
-        <source>The added operator will not be visible</source>
-        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
-    </message>
-    <message>
-        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
-        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
-    </message>
-    <message>
-        <source>This user could not be updated.</source>
-        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>PracticeDetailsForm</name>
-    <message>
-        <source>Enter the details of the practice or facility.</source>
-        <comment>Instruction that appears on the first line of the practice details form</comment>
-        <translation>Geben Sie die Daten der Praxis oder Einrichtung ein.</translation>
-    </message>
-    <message>
-        <source>Practice or Facility Name</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Name der Praxis oder Einrichtung</translation>
-    </message>
-    <message>
-        <source>&lt;Enter the name of the practice/facility&gt;</source>
-        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
-        <translation>&lt;Name der Praxis/Einrichtung eingeben&gt;</translation>
-    </message>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Adresszeile 1</translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Adresszeile 2</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Bundesland/Kanton</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Mobiltelefon</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Webseite</translation>
-    </message>
-    <message>
-        <source>The practice name should not be empty if other fields have been entered.</source>
-        <translation>Der Name der Praxis darf nicht leer sein, wenn andere Felder ausgefüllt sind.</translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation>Datenbankfehler</translation>
-    </message>
-    <message>
-        <source>The creation of the practice details in the database failed. Check your database installation.</source>
-        <translation>Die Praxisdaten konnten nicht in der Datenbank angelegt werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
-    </message>
-    <message>
-        <source>Editing of the practice details failed. Check your database installation.</source>
-        <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
-    </message>
-</context>
-<context>
-    <name>ReportsPlot</name>
-    <message>
-        <source>Test Result Number</source>
-        <comment>Title of Practice/Patient Timeline X axis</comment>
-        <translation>Nummer des Testergebnisses</translation>
-    </message>
-    <message>
-        <source>MP Value</source>
-        <comment>Title of Practice/Patient Timeline Y axis</comment>
-        <translation>MP-Wert</translation>
-    </message>
-    <message>
-        <source>Estimated MP Value</source>
-        <comment>Name of Estimated MP plot - currently not visible</comment>
-        <translation>Geschätzter MP-Wert</translation>
-    </message>
-    <message>
-        <source>Absolute MP Value</source>
-        <comment>Name of Absolute MP plot - currently not visible</comment>
-        <translation>Absoluter MP-Wert</translation>
-    </message>
-    <message>
-        <source>Graph Adjusted MP Value</source>
-        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
-        <translation>Grafisch angepasster MP-Wert</translation>
-    </message>
-    <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <comment>Graph title for right eye</comment>
-        <translation>Ergebnisse rechtes Auge</translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <comment>Graph title for left eye</comment>
-        <translation>Ergebnisse linkes Auge</translation>
-    </message>
-</context>
-<context>
     <name>SupplementsForm</name>
     <message>
         <source>Patient Supplement History</source>
@@ -1465,6 +1446,25 @@ Patient name on patient test report</extracomment>
         <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
         <comment>Detail of the message box when a supplement could not be stored</comment>
         <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation>MP-Test</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation>Ein Test läuft noch</translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
+        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
 </context>
 <context>

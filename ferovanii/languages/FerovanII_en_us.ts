@@ -56,6 +56,121 @@
     </message>
 </context>
 <context>
+    <name>AddSupplementDialog</name>
+    <message>
+        <source>Add Supplement</source>
+        <comment>Title of Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the supplementation details for this patient. </source>
+        <comment>Instruction on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lutein Dosage</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <comment>Used when no dosage is specified</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg</source>
+        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intake per day</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplement description*</source>
+        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -132,6 +247,29 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DosageListModel</name>
+    <message>
+        <source>%1mg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -287,6 +425,24 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LicenseViewDialog</name>
     <message>
         <source>Ferovan II Licence Details</source>
@@ -296,6 +452,37 @@ Operator</source>
     <message>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -694,6 +881,93 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n active</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive</numerusform>
+            <numerusform>%n inactive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive (hidden)</numerusform>
+            <numerusform>%n inactive (hidden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -768,6 +1042,95 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
@@ -775,6 +1138,49 @@ Operator</source>
     </message>
     <message>
         <source>Practice and patient timeline reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -999,431 +1405,6 @@ Patient name on patient test report</extracomment>
     </message>
 </context>
 <context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddSupplementDialog</name>
-    <message>
-        <source>Add Supplement</source>
-        <comment>Title of Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the supplementation details for this patient. </source>
-        <comment>Instruction on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lutein Dosage</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not specified</source>
-        <comment>Used when no dosage is specified</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mg</source>
-        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intake per day</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplement description*</source>
-        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddUserDialog</name>
-    <message>
-        <source>Add Operator</source>
-        <comment>Title of Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This operator is active</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make this the current operator</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Title of Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit the name and active state of this operator as required.</source>
-        <comment>Appears on Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This name already exists in the database, please enter another.</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuditListModel</name>
-    <message>
-        <source>Date and Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DosageListModel</name>
-    <message>
-        <source>%1mg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dosage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LanguagePage</name>
-    <message>
-        <source>Language Selection</source>
-        <comment>Title of the form for changing the language (not currently visible)</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <comment>Text on language page of wizard</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
-        <comment>Description on the Language wizard page</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginDetailsForm</name>
-    <message>
-        <source>Login Details</source>
-        <comment>Title of the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <comment>Label displayed on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <comment>Text displayed on button on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The entered password is not correct. Please try again.</source>
-        <comment>Error message displayed on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the %1 password provided with the software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ManageUsersForm</name>
-    <message>
-        <source>Existing Operators</source>
-        <comment>Title text for existing operators on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
-        <comment>First line of description text on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
-        <comment>Second line of description text on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Tooltip of the add button on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Tooltip of the edit button on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show inactive operators</source>
-        <comment>Checkbox on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n active</source>
-        <comment>Count of active operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n active</numerusform>
-            <numerusform>%n active</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive</source>
-        <comment>Count of inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inactive</numerusform>
-            <numerusform>%n inactive</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive (hidden)</source>
-        <comment>Count of hidden inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inactive (hidden)</numerusform>
-            <numerusform>%n inactive (hidden)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The addition of this operator to the database failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The added operator will not be visible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This user could not be updated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PracticeDetailsForm</name>
-    <message>
-        <source>Enter the details of the practice or facility.</source>
-        <comment>Instruction that appears on the first line of the practice details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice or Facility Name</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;Enter the name of the practice/facility&gt;</source>
-        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The practice name should not be empty if other fields have been entered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The creation of the practice details in the database failed. Check your database installation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Editing of the practice details failed. Check your database installation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReportsPlot</name>
-    <message>
-        <source>Test Result Number</source>
-        <comment>Title of Practice/Patient Timeline X axis</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP Value</source>
-        <comment>Title of Practice/Patient Timeline Y axis</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Estimated MP Value</source>
-        <comment>Name of Estimated MP plot - currently not visible</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute MP Value</source>
-        <comment>Name of Absolute MP plot - currently not visible</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph Adjusted MP Value</source>
-        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <comment>Graph title for right eye</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <comment>Graph title for left eye</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>SupplementsForm</name>
     <message>
         <source>Patient Supplement History</source>
@@ -1458,6 +1439,25 @@ Patient name on patient test report</extracomment>
     <message>
         <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
         <comment>Detail of the message box when a supplement could not be stored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

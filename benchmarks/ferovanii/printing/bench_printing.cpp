@@ -2,6 +2,7 @@
 // curve) and a practice timeline of 1,000 results (14 columns). The save dialog and the viewer
 // are replaced; the PDFs go to a temporary folder, and their sizes are reported.
 // Run: eval "$(scripts/local-database start)"; QT_QPA_PLATFORM=offscreen bin/bench_printing
+#include "application_resources.h"
 #include "result_printer.h"
 #include "style_sheet.h"
 #include "test_database.h"
@@ -144,7 +145,7 @@ int main(int argc, char **argv)
     if (qgetenv("QT_QPA_PLATFORM").isEmpty())
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication lApp(argc, argv);
-    Q_INIT_RESOURCE(ferovanii);
+    initialiseApplicationResources();
     lApp.setStyleSheet(StyleSheet::read());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
