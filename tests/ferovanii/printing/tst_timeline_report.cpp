@@ -4,13 +4,12 @@
 #include "result_printer.h"
 #include "shell_test_support.h"
 
+#include "report_table_view.h"
+#include "reports_plot.h"
+
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <qwt_legend.h>
-#include <qwt_plot.h>
-#include <qwt_plot_curve.h>
-#include <qwt_symbol.h>
 #include <qwt_text.h>
 
 #include <memory>
@@ -44,36 +43,43 @@ struct Table
         view.setColumnHidden(4, true);
     }
     QStandardItemModel model;
-    QTableView view;
+    ReportTableView view;
 };
 
 // Summary lines as the report forms make them: a heading table pushed below the logos, three
-// empty lines, then a line break and the counts.
-QList<QwtText> summary(const QString &aTitle)
+// empty lines, then a line break and the counts (the practice report's two tables, or the
+// patient report's one).
+QList<QwtText> summary(const QString &aTitle, bool aPatient = false)
 {
     auto lRow = [](const char *aLabel, const char *aValue) {
         return htmlTableRow(htmlTableCell(QLatin1String(aLabel), false) + htmlTableCell(QLatin1String(aValue), false));
     };
+    const QString lCounts = aPatient
+        ? htmlTable(lRow("Patient:", "Ann O'Neill & Co") + lRow("Period:", "01/01/2024 to 31/12/2024") + lRow("RE tests:", "   40")
+                    + lRow("LE tests:", "   10") + lRow("Total tests:", "   50"))
+        : htmlTable(lRow("Practice:", "Eyes & Co") + lRow("Operator:", "All Operators"))
+            + htmlTable(lRow("Total tests:", "   50") + lRow("Records:", "40") + lRow("Patients:", "12") + lRow("RE tests:", "   40")
+                        + lRow("LE tests:", "   10") + lRow("Both eyes:", "    0"));
     return {QwtText(QStringLiteral("<br><br><br>")
                     + htmlTable(htmlTableRow(htmlTableCell(aTitle, true)
                                              + htmlTableCell(QStringLiteral("Generated: 01/02/2025 10:00"), false)))),
-            QwtText(), QwtText(), QwtText(),
-            QwtText(QStringLiteral("<br>") + htmlTable(lRow("Practice:", "Eyes & Co") + lRow("Operator:", "All Operators"))
-                    + htmlTable(lRow("Total tests:", "   50") + lRow("Records:", "40") + lRow("Patients:", "12")
-                                + lRow("RE tests:", "   40") + lRow("LE tests:", "   10") + lRow("Both eyes:", "    0")))};
+            QwtText(), QwtText(), QwtText(), QwtText(QStringLiteral("<br>") + lCounts)};
 }
 
-// A timeline plot with a legend, as the reports dialog draws one.
-std::unique_ptr<QwtPlot> timelinePlot(const QString &aTitle)
+// The reports dialog's timeline plot of one eye over five results.
+std::unique_ptr<ReportsPlot> timelinePlot(bool aRightEye)
 {
-    std::unique_ptr<QwtPlot> lPlot(new QwtPlot(QwtText(aTitle)));
-    lPlot->insertLegend(new QwtLegend, QwtPlot::BottomLegend);
-    QwtPlotCurve *lCurve = new QwtPlotCurve(QStringLiteral("MP value"));
-    lCurve->setPen(QPen(Qt::darkCyan, 2));
-    lCurve->setSymbol(new QwtSymbol(QwtSymbol::Ellipse, QBrush(Qt::darkCyan), QPen(Qt::darkCyan), QSize(7, 7)));
-    lCurve->setSamples(QVector<double>{1, 2, 3, 4, 5}, QVector<double>{0.31, 0.35, 0.42, 0.40, 0.47});
-    lCurve->attach(lPlot.get());
-    lPlot->setAxisScale(QwtPlot::yLeft, 0, 1);
+    std::unique_ptr<ReportsPlot> lPlot(new ReportsPlot);
+    lPlot->setProperty("isRightEye", aRightEye);
+    const Veskar::Eye lEye = aRightEye ? Veskar::EyeRight : Veskar::EyeLeft;
+    std::vector<Veskar::Result> lResults(5);
+    for (std::size_t i = 0; i < lResults.size(); ++i) {
+        Veskar::ResultData &lData = *lResults[i].getResultData(lEye);
+        lData.setPId(int64_t(i) + 1);
+        lData.centreRawPoints().emplace_back(5.0, 25.0);
+        lData.setMpValue(Veskar::MPValueEstimated, 0.3 + 0.04 * double(i));
+    }
+    lPlot->setResults(lResults, lEye);
     lPlot->replot();
     return lPlot;
 }
@@ -235,13 +241,13 @@ private slots:
         right = std::abs(right);
         Table lRight(right, QStringLiteral("R"), lLongCells);
         Table lLeft(left, QStringLiteral("L"));
-        std::unique_ptr<QwtPlot> lRightPlot = timelinePlot(QStringLiteral("Right eye"));
-        std::unique_ptr<QwtPlot> lLeftPlot = timelinePlot(QStringLiteral("Left eye"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false);
         const QString lPdf = path(QStringLiteral("patient-%1-%2.pdf").arg(right).arg(left));
         ReportSeams lSeams;
         lSeams.answer(lPdf);
         ResultPrinter lPrinter;
-        QVERIFY(lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline")),
+        QVERIFY(lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline"), true),
                                                     &lRight.view, &lLeft.view, lRightPlot.get(), lLeftPlot.get()));
         QCOMPARE(lSeams.opened.size(), 1);
         QCOMPARE(FvPdf::pageSize(lPdf), A4Landscape);
@@ -274,7 +280,8 @@ private slots:
         }
         // Page 1: the summary, both plots with their titles and legends.
         const QString lFirst = FvPdf::text(lPdf, 1);
-        for (const char *lText : {"Patient Timeline", "Eyes & Co", "Right eye", "Left eye", "MP value"})
+        for (const char *lText : {"Patient Timeline", "Ann O'Neill & Co", "Right Eye Test Results", "Left Eye Test Results",
+                                  "Estimated MP Value"})
             QVERIFY2(lFirst.contains(QLatin1String(lText)), lText);
         const QImage lPage = FvPdf::image(lPdf, 1, 50);
         int lCurve = 0;
