@@ -1696,6 +1696,210 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation>Ende des Berichts</translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation>PDF-Bericht (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation>Kein PDF-Betrachter gefunden</translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation>Auf diesem System ist kein Standard-PDF-Betrachter installiert. Um die erstellten Ferovan-II-Berichte anzusehen, installieren Sie bitte ein Programm, das PDF-Dateien anzeigen kann, z. B. Adobe Reader.
+Der Bericht wurde in folgendem Verzeichnis erstellt:
+%1</translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation>Ein Logo des Berichts konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation>Das Bild %1 fehlt im Programm.</translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation>Es wurde kein Bericht nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation>Bericht nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation>Patienten-Testbericht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Praxisdaten</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation>Adresse: </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation>Telefon: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation>Webseite: </translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation>Der Patient dieses Testergebnisses wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation>Die Patientendaten konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Patientendaten</translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation>IOL-Alter (R/L): %1/%2</translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation>Geburtsdatum: </translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation>IOL eingesetzt (R/L Auge): </translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation>Datum (Uhrzeit) des Tests: </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Rechtes Auge: %1 / Linkes Auge: %2</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Geschätzter MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation>Absoluter MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation>Grafisch angepasster MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation>Rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation>Linkes Auge</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation>Notizen </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation>Seriennummer des Geräts: </translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse linkes Auge</translation>
+    </message>
+</context>
+<context>
     <name>RiskFactorsForm</name>
     <message>
         <source>Diet and Lifestyle</source>
@@ -1942,210 +2146,6 @@ wechseln</translation>
     <message>
         <source>Operator Name</source>
         <translation>Name des Bedieners</translation>
-    </message>
-</context>
-<context>
-    <name>ResultPrinter</name>
-    <message>
-        <source>End of Report</source>
-        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
-        <translation>Ende des Berichts</translation>
-    </message>
-    <message>
-        <source>Save Report File</source>
-        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
-        <translation>Berichtsdatei speichern</translation>
-    </message>
-    <message>
-        <source>PDF Report (*.pdf)</source>
-        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
-        <translation>PDF-Bericht (*.pdf)</translation>
-    </message>
-    <message>
-        <source>No PDF Viewer Found</source>
-        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
-        <translation>Kein PDF-Betrachter gefunden</translation>
-    </message>
-    <message>
-        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
-The report has been created in the following directory:
-%1</source>
-        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
-        <translation>Auf diesem System ist kein Standard-PDF-Betrachter installiert. Um die erstellten Ferovan-II-Berichte anzusehen, installieren Sie bitte ein Programm, das PDF-Dateien anzeigen kann, z. B. Adobe Reader.
-Der Bericht wurde in folgendem Verzeichnis erstellt:
-%1</translation>
-    </message>
-    <message>
-        <source>A logo of the report could not be loaded.</source>
-        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
-        <translation>Ein Logo des Berichts konnte nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>The image %1 is missing from the program.</source>
-        <extracomment>%1 is the image&apos;s resource path</extracomment>
-        <translation>Das Bild %1 fehlt im Programm.</translation>
-    </message>
-    <message>
-        <source>No report was written to %1.</source>
-        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
-        <translation>Es wurde kein Bericht nach %1 geschrieben.</translation>
-    </message>
-    <message>
-        <source>Report Not Created</source>
-        <extracomment>Title of the message when a report cannot be made</extracomment>
-        <translation>Bericht nicht erstellt</translation>
-    </message>
-    <message>
-        <source>The report file could not be written.</source>
-        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
-        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Check that the folder exists and that you may write to it.</source>
-        <extracomment>Why a report file may not be writable</extracomment>
-        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
-    </message>
-    <message>
-        <source>Patient Test Report</source>
-        <extracomment>Title of Patient Test Report</extracomment>
-        <translation>Patienten-Testbericht</translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <extracomment>Report generation date on patient test report</extracomment>
-        <translation>Erstellt am: </translation>
-    </message>
-    <message>
-        <source>Practice Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation>Praxisdaten</translation>
-    </message>
-    <message>
-        <source>Name: </source>
-        <extracomment>Appears on patient test report in header
-----------
-Patient name on patient test report</extracomment>
-        <translation>Name: </translation>
-    </message>
-    <message>
-        <source>Address: </source>
-        <translation>Adresse: </translation>
-    </message>
-    <message>
-        <source>%1, %2 %3</source>
-        <extracomment>Practice address fields on report</extracomment>
-        <translation>%1, %2 %3</translation>
-    </message>
-    <message>
-        <source>Phone: </source>
-        <translation>Telefon: </translation>
-    </message>
-    <message>
-        <source>Email: </source>
-        <translation>E-Mail: </translation>
-    </message>
-    <message>
-        <source>Website: </source>
-        <translation>Webseite: </translation>
-    </message>
-    <message>
-        <source>The patient of this test result was not found.</source>
-        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
-        <translation>Der Patient dieses Testergebnisses wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The patient&apos;s record could not be read from the database.</source>
-        <extracomment>Explains the missing patient of a test report</extracomment>
-        <translation>Die Patientendaten konnten nicht aus der Datenbank gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Patient Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation>Patientendaten</translation>
-    </message>
-    <message>
-        <source>IOL Age (R/L): %1/%2</source>
-        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
-        <translation>IOL-Alter (R/L): %1/%2</translation>
-    </message>
-    <message>
-        <source>Date of Birth: </source>
-        <translation>Geburtsdatum: </translation>
-    </message>
-    <message>
-        <source>IOL Fitted (R/L Eye): </source>
-        <translation>IOL eingesetzt (R/L Auge): </translation>
-    </message>
-    <message>
-        <source>Date (Time) of Test: </source>
-        <translation>Datum (Uhrzeit) des Tests: </translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>Date and time of test</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Right Eye: %1 / Left Eye: %2</source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation>Rechtes Auge: %1 / Linkes Auge: %2</translation>
-    </message>
-    <message>
-        <source>Estimated MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation>Geschätzter MP-Wert: </translation>
-    </message>
-    <message>
-        <source>Absolute MP Value:  </source>
-        <translation>Absoluter MP-Wert:  </translation>
-    </message>
-    <message>
-        <source>Graph adjusted MP Value:  </source>
-        <translation>Grafisch angepasster MP-Wert:  </translation>
-    </message>
-    <message>
-        <source>MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation>MP-Wert: </translation>
-    </message>
-    <message>
-        <source>Right Eye</source>
-        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
-        <translation>Rechtes Auge</translation>
-    </message>
-    <message>
-        <source>Left Eye</source>
-        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
-        <translation>Linkes Auge</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <extracomment>Unknown operator name on patient test name</extracomment>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>Notes </source>
-        <extracomment>Test notes header on patient test report</extracomment>
-        <translation>Notizen </translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <extracomment>Operator name on patient test name</extracomment>
-        <translation>Name des Bedieners: </translation>
-    </message>
-    <message>
-        <source>Instrument Serial Number: </source>
-        <translation>Seriennummer des Geräts: </translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
-        <translation>Testergebnisse rechtes Auge</translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
-        <translation>Testergebnisse linkes Auge</translation>
     </message>
 </context>
 </TS>

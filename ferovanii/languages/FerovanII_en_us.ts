@@ -1691,6 +1691,208 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>RiskFactorsForm</name>
     <message>
         <source>Diet and Lifestyle</source>
@@ -1936,208 +2138,6 @@ Operator</source>
     </message>
     <message>
         <source>Operator Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ResultPrinter</name>
-    <message>
-        <source>End of Report</source>
-        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Report File</source>
-        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF Report (*.pdf)</source>
-        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No PDF Viewer Found</source>
-        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
-The report has been created in the following directory:
-%1</source>
-        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A logo of the report could not be loaded.</source>
-        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The image %1 is missing from the program.</source>
-        <extracomment>%1 is the image&apos;s resource path</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No report was written to %1.</source>
-        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report Not Created</source>
-        <extracomment>Title of the message when a report cannot be made</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report file could not be written.</source>
-        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check that the folder exists and that you may write to it.</source>
-        <extracomment>Why a report file may not be writable</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient Test Report</source>
-        <extracomment>Title of Patient Test Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <extracomment>Report generation date on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name: </source>
-        <extracomment>Appears on patient test report in header
-----------
-Patient name on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 %3</source>
-        <extracomment>Practice address fields on report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Website: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The patient of this test result was not found.</source>
-        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The patient&apos;s record could not be read from the database.</source>
-        <extracomment>Explains the missing patient of a test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IOL Age (R/L): %1/%2</source>
-        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IOL Fitted (R/L Eye): </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date (Time) of Test: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>Date and time of test</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye: %1 / Left Eye: %2</source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Estimated MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute MP Value:  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph adjusted MP Value:  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye</source>
-        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Eye</source>
-        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <extracomment>Unknown operator name on patient test name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes </source>
-        <extracomment>Test notes header on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <extracomment>Operator name on patient test name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Instrument Serial Number: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
