@@ -1,0 +1,465 @@
+// A day at the practice: the program as main() builds it, on an empty database and the
+// simulated instrument, worked through its screens as the practice's staff would, from the
+// first start to the close-down backup. Each step checks what the user sees.
+#include "day_support.h"
+#include "modal_box_answerer.h"
+#include "shell_test_support.h"
+
+#include "built_in_passwords.h"
+#include "main_window.h"
+#include "test_database.h"
+
+#include "instrument/instrument.h"
+#include "model/model.h"
+#include "model/mp_test_driver.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QDate>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QWizard>
+#include <QtTest>
+
+#include <memory>
+
+using namespace PracticeDay;
+
+namespace {
+
+// The people of the day.
+const QString FirstOperator = QStringLiteral("Ann Baker");
+const QString SecondOperator = QStringLiteral("Ben Carter");
+
+struct Person
+{
+    QString title;
+    QString given;
+    QString family;
+    QDate birth;
+    bool male;
+    QString street;
+    QString city;
+    QString postcode;
+};
+
+const Person Ada{QStringLiteral("Mrs"), QStringLiteral("Ada"), QStringLiteral("Lovelace"), QDate(1955, 12, 10),
+                 false, QStringLiteral("12 St James's Square"), QStringLiteral("London"), QStringLiteral("SW1Y 4JH")};
+const Person Grace{QString(), QStringLiteral("Grace"), QStringLiteral("Hopper"), QDate(1946, 12, 9),
+                   false, QStringLiteral("1 Navy Yard"), QStringLiteral("Arlington"), QStringLiteral("22202")};
+
+QStackedWidget *pages(QWidget *aWindow)
+{
+    return find<QStackedWidget>(aWindow, QStringLiteral("stackedWidget"));
+}
+
+int currentPage(QWidget *aWindow)
+{
+    QStackedWidget *lPages = pages(aWindow);
+    return lPages ? lPages->currentIndex() : -1;
+}
+
+QWidget *page(QWidget *aWindow, int aIndex)
+{
+    QStackedWidget *lPages = pages(aWindow);
+    return lPages ? lPages->widget(aIndex) : nullptr;
+}
+
+QString statusText(QWidget *aWindow, const char *aLabel)
+{
+    return text(aWindow, QLatin1String(aLabel));
+}
+
+// The editors of the layout a form shows: its stacked widget's page n has editors named
+// "<field>Editor<n>".
+QString layoutEditor(QWidget *aForm, const QString &aField)
+{
+    auto *lStack = find<QStackedWidget>(aForm, QStringLiteral("stackedWidget"));
+    return aField + QStringLiteral("Editor") + QString::number(lStack ? lStack->currentIndex() + 1 : 1);
+}
+
+bool chooseTab(QWidget *aRoot, const QString &aTabWidget, int aIndex)
+{
+    auto *lTabs = find<QTabWidget>(aRoot, aTabWidget);
+    if (!lTabs)
+        return false;
+    QTabBar *lBar = lTabs->tabBar();
+    QTest::mouseClick(lBar, Qt::LeftButton, Qt::NoModifier, lBar->tabRect(aIndex).center());
+    return lTabs->currentIndex() == aIndex;
+}
+
+bool enterBirth(QWidget *aRoot, const QDate &aDate)
+{
+    auto *lYear = find<QComboBox>(aRoot, QStringLiteral("yearCombo"));
+    return lYear && choose(aRoot, QStringLiteral("dayCombo"), aDate.day() - 1)
+           && choose(aRoot, QStringLiteral("monthCombo"), aDate.month() - 1)
+           && choose(aRoot, QStringLiteral("yearCombo"), QString::number(aDate.year()));
+}
+
+// Name, date of birth, gender and the address on the add or edit patient page.
+bool enterPersonalDetails(QWidget *aPage, const Person &aPerson)
+{
+    QWidget *lAddress = find<QWidget>(aPage, QStringLiteral("PatientAddressForm"));
+    return (aPerson.title.isEmpty()
+            || choose(aPage, QStringLiteral("titleCombo"), ui("PatientNameForm", aPerson.title.toUtf8().constData(), "Title")))
+           && type(aPage, QStringLiteral("givenNameEditor"), aPerson.given)
+           && type(aPage, QStringLiteral("familyNameEditor"), aPerson.family)
+           && choose(aPage, QStringLiteral("sexCombo"), aPerson.male ? 2 : 1) && enterBirth(aPage, aPerson.birth)
+           && type(aPage, layoutEditor(lAddress, QStringLiteral("addressLine1")), aPerson.street)
+           && type(aPage, layoutEditor(lAddress, QStringLiteral("city")), aPerson.city)
+           && type(aPage, layoutEditor(lAddress, QStringLiteral("postcode")), aPerson.postcode);
+}
+
+int rowCount(QWidget *aRoot, const QString &aTable)
+{
+    auto *lView = find<QTableView>(aRoot, aTable);
+    return lView && lView->model() ? lView->model()->rowCount() : -1;
+}
+
+// Every cell of the table, row by row.
+QStringList cells(QWidget *aRoot, const QString &aTable)
+{
+    QStringList lTexts;
+    auto *lView = find<QTableView>(aRoot, aTable);
+    if (!lView || !lView->model())
+        return lTexts;
+    for (int lRow = 0; lRow < lView->model()->rowCount(); ++lRow)
+        for (int lColumn = 0; lColumn < lView->model()->columnCount(); ++lColumn)
+            lTexts << lView->model()->index(lRow, lColumn).data().toString();
+    return lTexts;
+}
+
+// Every cell of a row.
+QStringList rowTexts(QWidget *aRoot, const QString &aTable, int aRow)
+{
+    QStringList lTexts;
+    auto *lView = find<QTableView>(aRoot, aTable);
+    if (!lView || !lView->model())
+        return lTexts;
+    for (int lColumn = 0; lColumn < lView->model()->columnCount(); ++lColumn)
+        lTexts << lView->model()->index(aRow, lColumn).data().toString();
+    return lTexts;
+}
+
+int ageToday(const QDate &aBirth)
+{
+    const QDate lToday = QDate::currentDate();
+    int lAge = lToday.year() - aBirth.year();
+    if (QDate(lToday.year(), aBirth.month(), 1).addDays(aBirth.day() - 1) > lToday)
+        --lAge;
+    return lAge;
+}
+
+QStringList boxTitles(const ModalBoxAnswerer &aAnswerer)
+{
+    QStringList lTitles;
+    for (const ModalBoxAnswerer::Seen &lSeen : aAnswerer.seen())
+        lTitles << lSeen.title;
+    return lTitles;
+}
+
+// Waits until every answer was used and no dialog is left open.
+bool answered(const ModalBoxAnswerer &aAnswerer, int aTimeoutMs = 30000)
+{
+    return QTest::qWaitFor([&]() { return aAnswerer.pending() == 0 && !QApplication::activeModalWidget(); },
+                           aTimeoutMs);
+}
+
+} // namespace
+
+class TstPracticeDay : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<FvTest::TestDatabase> mDatabase;
+    std::unique_ptr<MainWindow> mWindow;
+
+    // What the configuration wizard showed on its way, read while it was open.
+    struct WizardSeen
+    {
+        QStringList languages;
+        QString title;
+        bool nextBeforePassword = true;
+        int pageAfterPassword = -1;
+        int operatorRows = -1;
+        QStringList operators;
+        QString activeCount;
+        bool finishBeforePracticeName = true;
+        int pageAtFinish = -1;
+    };
+
+    void runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, WizardSeen &aSeen);
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void step1_firstStartSetsUpThePractice();
+    void step2_twoPatientsEnrolledAndADuplicateRefused();
+};
+
+void TstPracticeDay::initTestCase()
+{
+    QVERIFY2(installBesideProgram(), "the translations and the licence were not built beside the program");
+    mDatabase.reset(new FvTest::TestDatabase(QStringLiteral("practice_day")));
+    QVERIFY2(mDatabase->isReady(), qPrintable(mDatabase->error()));
+    FvShellTest::clearSettings();
+    // The flicker tests move only when the walk steps them.
+    Veskar::MPTestDriver::setManual(true);
+    QCOMPARE(Veskar::Instrument::instance()->state(), 2);
+}
+
+void TstPracticeDay::cleanupTestCase()
+{
+    mWindow.reset();
+    mDatabase.reset();
+}
+
+void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, WizardSeen &aSeen)
+{
+    if (!aWizard)
+        return;
+    QComboBox *lLanguages = find<QComboBox>(aWizard, QStringLiteral("languageComboBox"));
+    for (int i = 0; lLanguages && i < lLanguages->count(); ++i)
+        aSeen.languages << lLanguages->itemText(i);
+    Camera::snap(QStringLiteral("1-1-wizard-language"), aWizard);
+    if (!choose(aWizard, QStringLiteral("languageComboBox"), dayLanguage()))
+        return;
+    // The screens follow the language on their next turn of the event loop.
+    QTest::qWait(20);
+    aSeen.title = aWizard->windowTitle();
+    Camera::snap(QStringLiteral("1-2-wizard-language-chosen"), aWizard);
+
+    QTest::mouseClick(aWizard->button(QWizard::NextButton), Qt::LeftButton);
+    aSeen.nextBeforePassword = aWizard->button(QWizard::NextButton)->isEnabled();
+    Camera::snap(QStringLiteral("1-3-wizard-password"), aWizard);
+    QWidget *lLogin = aWizard->currentPage();
+    if (!type(lLogin, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword()))
+        return;
+    QTest::keyClick(find<QWidget>(lLogin, QStringLiteral("passwordEditor")), Qt::Key_Return);
+    aSeen.pageAfterPassword = aWizard->currentId();
+
+    // The first operator, made current as they are added.
+    QWidget *lOperators = aWizard->currentPage();
+    aAnswerer.then([](QWidget *aDialog) {
+        Camera::snap(QStringLiteral("1-4-wizard-add-operator"), aDialog);
+        type(aDialog, QStringLiteral("usernameEdit"), FirstOperator);
+        check(aDialog, QStringLiteral("currentCheckBox"));
+        Camera::snap(QStringLiteral("1-5-wizard-add-operator-filled"), aDialog);
+        click(aDialog, QStringLiteral("okButton"));
+    });
+    if (!click(lOperators, QStringLiteral("addUserButton")))
+        return;
+    aSeen.operatorRows = rowCount(lOperators, QStringLiteral("tableView"));
+    aSeen.operators = cells(lOperators, QStringLiteral("tableView"));
+    aSeen.activeCount = text(lOperators, QStringLiteral("totalOperatorsLabel"));
+    Camera::snap(QStringLiteral("1-6-wizard-operators"), aWizard);
+    QTest::mouseClick(aWizard->button(QWizard::NextButton), Qt::LeftButton);
+
+    // The practice, in the address layout of the language chosen.
+    QWidget *lPractice = find<QWidget>(aWizard->currentPage(), QStringLiteral("practiceDetailsForm"));
+    if (!lPractice)
+        return;
+    aSeen.finishBeforePracticeName = aWizard->button(QWizard::FinishButton)->isEnabled();
+    type(lPractice, layoutEditor(lPractice, QStringLiteral("addressLine1")), QStringLiteral("4 Harley Street"));
+    aSeen.finishBeforePracticeName = aWizard->button(QWizard::FinishButton)->isEnabled();
+    type(lPractice, layoutEditor(lPractice, QStringLiteral("practice")), QStringLiteral("Baker Eye Care"));
+    type(lPractice, layoutEditor(lPractice, QStringLiteral("city")), QStringLiteral("London"));
+    type(lPractice, layoutEditor(lPractice, QStringLiteral("postcode")), QStringLiteral("W1G 9PF"));
+    type(lPractice, layoutEditor(lPractice, QStringLiteral("phone")), QStringLiteral("020 7946 0000"));
+    type(lPractice, layoutEditor(lPractice, QStringLiteral("email")), QStringLiteral("desk@bakereyecare.example"));
+    Camera::snap(QStringLiteral("1-7-wizard-practice"), aWizard);
+    aSeen.pageAtFinish = aWizard->currentId();
+    QTest::mouseClick(aWizard->button(QWizard::FinishButton), Qt::LeftButton);
+}
+
+void TstPracticeDay::step1_firstStartSetsUpThePractice()
+{
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    WizardSeen lSeen;
+    lAnswerer.then([&](QWidget *aDialog) { runWizard(qobject_cast<QWizard *>(aDialog), lAnswerer, lSeen); });
+
+    mWindow.reset(new MainWindow);
+    mWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
+    QCOMPARE(mWindow->size(), QSize(990, 759));
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+
+    // The wizard came by itself in English, offered the translations beside the program, and
+    // worked in the language chosen from then on.
+    QCOMPARE(boxTitles(lAnswerer).value(0), QStringLiteral("Configuration Wizard"));
+    QVERIFY(lSeen.languages.contains(QStringLiteral("English (UK)")));
+    QVERIFY(lSeen.languages.contains(QStringLiteral("Deutsch")));
+    QCOMPARE(lSeen.title, ui("ConfigWizard", "Configuration Wizard", "Title of Configuration Wizard"));
+    if (dayLanguage() == QLatin1String("de"))
+        QVERIFY(lSeen.title != QLatin1String("Configuration Wizard"));
+    QVERIFY(!lSeen.nextBeforePassword);
+    QCOMPARE(lSeen.pageAfterPassword, 2);
+    // The program's own default operator of an empty database, and the one added.
+    QCOMPARE(lSeen.operatorRows, 2);
+    QVERIFY(lSeen.operators.contains(FirstOperator));
+    QVERIFY(lSeen.operators.contains(QStringLiteral("Default Operator")));
+    QCOMPARE(lSeen.activeCount, ui("ManageUsersForm", "%n active", "Count of active operators on Manage Operators form", 2));
+    // A practice with an address but no name is not valid.
+    QVERIFY(!lSeen.finishBeforePracticeName);
+    QCOMPARE(lSeen.pageAtFinish, 3);
+
+    // The home screen, in the chosen language, for the operator made current.
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+    QCOMPARE(mWindow->windowTitle(), ui("MainWindow", "Corlith Ferovan II", "Application title"));
+    QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), FirstOperator);
+    QCOMPARE(statusText(mWindow.get(), "instrumentStateLabel"), ui("MainWindow", "Ready"));
+    QVERIFY(isEnabled(mWindow.get(), QStringLiteral("enrolPatientButton")));
+    QVERIFY(!isEnabled(mWindow.get(), QStringLiteral("existingPatientButton")));
+    QVERIFY(isEnabled(mWindow.get(), QStringLiteral("viewReportsButton")));
+    QVERIFY(find<QAction>(mWindow.get(), QStringLiteral("actionReports"))->isEnabled());
+    QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), dayLanguage());
+    QCOMPARE(QSettings().value(QStringLiteral("firstTimeConfigPerformed")).toBool(), true);
+    Camera::snap(QStringLiteral("1-8-home"), mWindow.get());
+
+    // The practice as the locked practice dialog shows it.
+    QString lPracticeName;
+    lAnswerer.then([&](QWidget *aDialog) {
+        QWidget *lForm = find<QWidget>(aDialog, QStringLiteral("practiceDetailsForm"));
+        lPracticeName = text(lForm, layoutEditor(lForm, QStringLiteral("practice")));
+        Camera::snap(QStringLiteral("1-9-practice-details"), aDialog);
+        click(aDialog, QStringLiteral("cancelButton"));
+    });
+    find<QAction>(mWindow.get(), QStringLiteral("actionEditPractice"))->trigger();
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lPracticeName, QStringLiteral("Baker Eye Care"));
+}
+
+void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    QWidget *lPage = page(mWindow.get(), MainWindow::AddPatientPage);
+
+    // Ada, with every tab filled in.
+    QVERIFY(click(mWindow.get(), QStringLiteral("enrolPatientButton")));
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::AddPatientPage));
+    QCOMPARE(text(lPage, QStringLiteral("addNewPatientGroupBox")), ui("AddPatientForm", "Adding New Patient"));
+    QVERIFY(!isEnabled(lPage, QStringLiteral("testPatientButton")));
+    QVERIFY(enterPersonalDetails(lPage, Ada));
+    QVERIFY(type(lPage, QStringLiteral("medicalReferenceEditor"), QStringLiteral("MR-1815")));
+    QVERIFY(check(lPage, QStringLiteral("diabetesNo")));
+    QVERIFY(isEnabled(lPage, QStringLiteral("testPatientButton")));
+    QCOMPARE(text(lPage, QStringLiteral("ageValue")), QString::number(ageToday(Ada.birth)));
+    Camera::snap(QStringLiteral("2-1-add-patient-personal"), mWindow.get());
+
+    QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 1));
+    QVERIFY(check(lPage, QStringLiteral("weightKnown")));
+    QVERIFY(setValue(lPage, QStringLiteral("weightKilosSpinBox"), 58.0));
+    QVERIFY(check(lPage, QStringLiteral("heightKnown")));
+    QVERIFY(setValue(lPage, QStringLiteral("heightMetresSpinBox"), 1.65));
+    QVERIFY(check(lPage, QStringLiteral("smokerNo")));
+    QVERIFY(check(lPage, QStringLiteral("alcoholYes")));
+    QVERIFY(setValue(lPage, QStringLiteral("unitsSpinBox"), 4));
+    QVERIFY(check(lPage, QStringLiteral("vegetableYes")));
+    QVERIFY(setValue(lPage, QStringLiteral("vegetablesSpinBox"), 3));
+    QVERIFY(check(lPage, QStringLiteral("AMDNo")));
+    QVERIFY(choose(lPage, QStringLiteral("eyeColourComboBox"), 2));
+    Camera::snap(QStringLiteral("2-2-add-patient-risk-factors"), mWindow.get());
+
+    QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 2));
+    QVERIFY(type(lPage, QStringLiteral("textEdit"), QStringLiteral("Prefers morning appointments.")));
+    Camera::snap(QStringLiteral("2-3-add-patient-notes"), mWindow.get());
+
+    // Supplements are kept for stored patients only: saved first.
+    QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 3));
+    QVERIFY(!isEnabled(lPage, QStringLiteral("addSupplementButton")));
+    QVERIFY(click(lPage, QStringLiteral("saveButton")));
+    QCOMPARE(text(lPage, QStringLiteral("addNewPatientGroupBox")), ui("AddPatientForm", "Editing Existing Patient"));
+    QTRY_COMPARE(text(lPage, QStringLiteral("editingName")), QStringLiteral("Ada Lovelace"));
+    QVERIFY(!isEnabled(lPage, QStringLiteral("saveButton")));
+    QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 3));
+    QTRY_VERIFY(isEnabled(lPage, QStringLiteral("addSupplementButton")));
+    lAnswerer.then([](QWidget *aDialog) {
+        Camera::snap(QStringLiteral("2-4-add-supplement"), aDialog);
+        setValue(aDialog, QStringLiteral("valueSpinBox"), 10);
+        setValue(aDialog, QStringLiteral("intakeSpinBox"), 1);
+        type(aDialog, QStringLiteral("descLineEdit"), QStringLiteral("Lutein 10 mg"));
+        Camera::snap(QStringLiteral("2-5-add-supplement-filled"), aDialog);
+        click(aDialog, QStringLiteral("okButton"));
+    });
+    QVERIFY(click(lPage, QStringLiteral("addSupplementButton")));
+    QVERIFY(answered(lAnswerer));
+    QTRY_COMPARE(rowCount(lPage, QStringLiteral("supplementTable")), 1);
+    QVERIFY(rowTexts(lPage, QStringLiteral("supplementTable"), 0).contains(QStringLiteral("Lutein 10 mg")));
+    Camera::snap(QStringLiteral("2-6-add-patient-supplements"), mWindow.get());
+
+    // Home again: there are patients now.
+    QVERIFY(click(lPage, QStringLiteral("backToHomeButton")));
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+    QVERIFY(isEnabled(mWindow.get(), QStringLiteral("existingPatientButton")));
+
+    // Grace.
+    QVERIFY(click(mWindow.get(), QStringLiteral("enrolPatientButton")));
+    QVERIFY(enterPersonalDetails(lPage, Grace));
+    QVERIFY(click(lPage, QStringLiteral("saveButton")));
+    QTRY_COMPARE(text(lPage, QStringLiteral("editingName")), QStringLiteral("Grace Hopper"));
+    QVERIFY(click(lPage, QStringLiteral("backToHomeButton")));
+
+    // Ada once more, as a second desk might enter her: the page points at her before saving
+    // and refuses the copy; the operator then discards it on the way home.
+    QVERIFY(click(mWindow.get(), QStringLiteral("enrolPatientButton")));
+    QVERIFY(enterPersonalDetails(lPage, Ada));
+    QVERIFY(isShown(lPage, QStringLiteral("errorContainer")));
+    QCOMPARE(text(lPage, QStringLiteral("nameClashButton")), ui("AddPatientForm", "Matching Patients"));
+    Camera::snap(QStringLiteral("2-7-add-patient-matching"), mWindow.get());
+    lAnswerer.then([](QWidget *aBox) {
+        Camera::snap(QStringLiteral("2-8-duplicate-refused"), aBox);
+        qobject_cast<QMessageBox *>(aBox)->button(QMessageBox::Ok)->click();
+    });
+    QVERIFY(click(lPage, QStringLiteral("saveButton")));
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.seen().last().title, ui("AddPatientForm", "Duplicate patient"));
+    QCOMPARE(lAnswerer.seen().last().text,
+             ui("AddPatientForm", "You cannot add a new patient with the same name, address and date of birth as an "
+                                  "existing patient."));
+    QCOMPARE(lAnswerer.seen().last().icon, QMessageBox::Critical);
+    QCOMPARE(text(lPage, QStringLiteral("addNewPatientGroupBox")), ui("AddPatientForm", "Adding New Patient"));
+
+    lAnswerer.then([](QWidget *aBox) {
+        Camera::snap(QStringLiteral("2-9-unsaved-patient"), aBox);
+        ModalBoxAnswerer::clickButtonWithText(aBox, ui("AddPatientForm", "Discard"));
+    });
+    QVERIFY(click(lPage, QStringLiteral("backToHomeButton")));
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.seen().last().title, ui("AddPatientForm", "Patient Data Not Saved"));
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+}
+
+int main(int argc, char *argv[])
+{
+    PracticeDay::prepareEnvironment();
+    QApplication lApplication(argc, argv);
+    std::ofstream *lLogFile = PracticeDay::prepareApplication(lApplication);
+    int lResult = 0;
+    {
+        TstPracticeDay lTest;
+        lResult = QTest::qExec(&lTest, argc, argv);
+    }
+    delete Veskar::Instrument::instance();
+    PracticeDay::finishLogging(lLogFile);
+    return lResult;
+}
+
+#include "tst_practice_day.moc"
