@@ -138,6 +138,7 @@ protected:
 
 private:
     void buildStatusBar();
+    void connectRelays();
     void makeConnections();
     void showDatabaseMessage(int aResult);
 
