@@ -41,19 +41,40 @@ QVariant PatientListModel::data(const QModelIndex &aIndex, int aRole) const
     switch (aRole) {
     case Qt::DisplayRole:
         return displayValue(mPatients[static_cast<std::size_t>(aIndex.row())], lColumn);
-    case SortRole: {
-        QVector<QVariant> &lValues = mSortValues[static_cast<std::size_t>(lColumn)];
-        if (lValues.isEmpty()) {
-            lValues.reserve(static_cast<int>(mPatients.size()));
-            for (const Veskar::Patient &lPatient : mPatients)
-                lValues.append(sortValue(lPatient, lColumn));
-        }
-        return lValues.at(aIndex.row());
-    }
+    case SortRole:
+        return sortValues(lColumn).at(aIndex.row());
     case Qt::TextAlignmentRole:
         return lColumn == ColumnDateOfBirth || lColumn == ColumnTests ? AlignCentred : AlignLeftCentred;
     default:
         return QVariant();
+    }
+}
+
+const QVector<QVariant> &PatientListModel::sortValues(int aColumn) const
+{
+    QVector<QVariant> &lValues = mSortValues[static_cast<std::size_t>(aColumn)];
+    if (lValues.isEmpty() && !mPatients.empty()) {
+        lValues.reserve(static_cast<int>(mPatients.size()));
+        for (const Veskar::Patient &lPatient : mPatients)
+            lValues.append(sortValue(lPatient, aColumn));
+    }
+    return lValues;
+}
+
+bool PatientListModel::sortsBefore(int aLeft, int aRight, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const
+{
+    const QVector<QVariant> &lValues = sortValues(aColumn);
+    const QVariant &lLeft = lValues.at(aLeft);
+    const QVariant &lRight = lValues.at(aRight);
+    switch (aColumn) {
+    case ColumnDateOfBirth:
+        return *static_cast<const QDate *>(lLeft.constData()) < *static_cast<const QDate *>(lRight.constData());
+    case ColumnTests:
+        return *static_cast<const int *>(lLeft.constData()) < *static_cast<const int *>(lRight.constData());
+    default:
+        return static_cast<const QString *>(lLeft.constData())
+                   ->compare(*static_cast<const QString *>(lRight.constData()), aCaseSensitivity)
+            < 0;
     }
 }
 
@@ -86,8 +107,14 @@ QVariant PatientListModel::sortValue(const Veskar::Patient &aPatient, int aColum
         return toQDate(aPatient.dateBirth());
     case ColumnTests:
         return aPatient.numberOfTests(Veskar::EyeRight) + aPatient.numberOfTests(Veskar::EyeLeft);
+    case ColumnFirstName:
+        return text(aPatient.name().givenName()).toLower();
+    case ColumnSurname:
+        return text(aPatient.name().familyName()).toLower();
+    case ColumnMedicalReference:
+        return text(aPatient.medicalReference()).toLower();
     default:
-        return displayValue(aPatient, aColumn).toString().toLower();
+        return addressString(aPatient.address()).toLower();
     }
 }
 

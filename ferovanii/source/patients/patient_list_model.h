@@ -46,11 +46,17 @@ public:
     bool patientAtRow(int aRow, Veskar::Patient &aPatient) const;
     // The first row with that identifier, or -1.
     int rowOfPatient(Veskar::FerovanPid aPatientId) const;
+    // Whether row aLeft's sort value in aColumn comes before row aRight's, compared as the
+    // sort proxy compares them (texts with that case sensitivity, dates, numbers), without
+    // the proxy's copies of every value.
+    bool sortsBefore(int aLeft, int aRight, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const;
     void retranslateHeaders();
 
 private:
     QVariant displayValue(const Veskar::Patient &aPatient, int aColumn) const;
     QVariant sortValue(const Veskar::Patient &aPatient, int aColumn) const;
+    // Every row's sort value of that column.
+    const QVector<QVariant> &sortValues(int aColumn) const;
 
     std::vector<Veskar::Patient> mPatients;
     QStringList mHeaders;

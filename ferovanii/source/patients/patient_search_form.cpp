@@ -2,6 +2,7 @@
 #include "ui_patientsearchform.h"
 
 #include "patient_list_model.h"
+#include "patient_sort_proxy.h"
 #include "patients_search_resources.h"
 
 #include "display_helpers.h"
@@ -56,7 +57,7 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
 
     mListModel = new PatientListModel(this);
     ui->patientList->horizontalHeader()->setStretchLastSection(true);
-    mProxy = new QSortFilterProxyModel(this);
+    mProxy = new PatientSortProxy(this);
     mProxy->setSourceModel(mListModel);
     mProxy->setSortRole(PatientListModel::SortRole);
     mProxy->setSortCaseSensitivity(Qt::CaseInsensitive);

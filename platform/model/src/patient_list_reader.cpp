@@ -1,5 +1,7 @@
 #include "patient_list_reader.h"
 
+#include "sql_text.h"
+
 #include <QByteArray>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -8,7 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
+#include <cstring>
 
 namespace Veskar {
 
@@ -20,23 +22,15 @@ const char *const gListSelect =
     " FROM patients WHERE ";
 constexpr int ColumnCount = 18;
 
-// One row of gListSelect, whatever it was read with.
-struct ListRow
-{
-    Patient patient;
-    std::string family;
-    std::string given;
-};
-
-// Fills a row from column texts; aText(i) gives column i as UTF-8.
+// Fills a patient from one row of gListSelect; aText(i) gives column i as UTF-8 text,
+// aInteger(i) as a number.
 template <class TextAt, class IntegerAt>
-void fillRow(ListRow &aRow, const TextAt &aText, const IntegerAt &aInteger)
+void fillPatient(Patient &aPatient, const TextAt &aText, const IntegerAt &aInteger)
 {
-    Patient &lPatient = aRow.patient;
-    lPatient.setPId(aInteger(0));
-    lPatient.setName(Name(aText(3), aText(2), aText(1)));
-    lPatient.setSex(static_cast<Sex>(aInteger(4)));
-    lPatient.setDateBirth(EDate(static_cast<uint16_t>(aInteger(5)), static_cast<uint16_t>(aInteger(6)),
+    aPatient.setPId(aInteger(0));
+    aPatient.setName(Name(aText(3), aText(2), aText(1)));
+    aPatient.setSex(static_cast<Sex>(aInteger(4)));
+    aPatient.setDateBirth(EDate(static_cast<uint16_t>(aInteger(5)), static_cast<uint16_t>(aInteger(6)),
                                 static_cast<uint16_t>(aInteger(7)), false));
     Address lAddress;
     lAddress.setAddressLine1(aText(8));
@@ -44,12 +38,41 @@ void fillRow(ListRow &aRow, const TextAt &aText, const IntegerAt &aInteger)
     lAddress.setCity(aText(10));
     lAddress.setProvince(aText(11));
     lAddress.setZip(aText(12));
-    lPatient.setAddress(lAddress);
-    lPatient.setMedicalReference(aText(13));
-    lPatient.setNumberOfTests(EyeLeft, static_cast<int>(aInteger(14)));
-    lPatient.setNumberOfTests(EyeRight, static_cast<int>(aInteger(15)));
-    aRow.family = aText(16);
-    aRow.given = aText(17);
+    aPatient.setAddress(lAddress);
+    aPatient.setMedicalReference(aText(13));
+    aPatient.setNumberOfTests(EyeLeft, static_cast<int>(aInteger(14)));
+    aPatient.setNumberOfTests(EyeRight, static_cast<int>(aInteger(15)));
+}
+
+// Row order of the list: folded family name, folded given name, identifier. UTF-8 compares
+// by code point, as the server's C collation would. aKey(row, column) gives a NUL-terminated
+// text (texts of the database never hold a NUL), aId(row) the identifier.
+template <class KeyAt, class IdAt>
+std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
+{
+    struct SortKey
+    {
+        const char *family;
+        const char *given;
+        int64_t id;
+        int row;
+    };
+    std::vector<SortKey> lKeys;
+    lKeys.reserve(static_cast<std::size_t>(aRows));
+    for (int lRow = 0; lRow < aRows; ++lRow)
+        lKeys.push_back({aKey(lRow, 16), aKey(lRow, 17), aId(lRow), lRow});
+    std::sort(lKeys.begin(), lKeys.end(), [](const SortKey &aFirst, const SortKey &aSecond) {
+        if (const int lFamily = std::strcmp(aFirst.family, aSecond.family))
+            return lFamily < 0;
+        if (const int lGiven = std::strcmp(aFirst.given, aSecond.given))
+            return lGiven < 0;
+        return aFirst.id < aSecond.id;
+    });
+    std::vector<int> lOrder;
+    lOrder.reserve(lKeys.size());
+    for (const SortKey &lKey : lKeys)
+        lOrder.push_back(lKey.row);
+    return lOrder;
 }
 
 // The session's libpq connection when it can take a statement now: QPSQL, connected, and no
@@ -89,7 +112,6 @@ int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, 
     if (!lDb.isOpen())
         return ErrorCodes::NoConnection;
 
-    std::vector<ListRow> lRows;
     if (PGconn *lConnection = freeNativeConnection(lDb)) {
         std::vector<QByteArray> lValues;
         std::vector<const char *> lPointers;
@@ -110,46 +132,45 @@ int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, 
             }
             return ErrorCodes::Failed;
         }
-        const int lCount = PQntuples(lResult);
-        lRows.resize(static_cast<std::size_t>(lCount));
-        for (int lRow = 0; lRow < lCount; ++lRow) {
-            fillRow(
-                lRows[static_cast<std::size_t>(lRow)],
-                [&](int aColumn) {
+        // Texts come NUL-terminated and never hold a NUL: they compare as they are.
+        const auto lInteger = [lResult](int aRow, int aColumn) {
+            return static_cast<int64_t>(std::strtoll(PQgetvalue(lResult, aRow, aColumn), nullptr, 10));
+        };
+        const std::vector<int> lOrder = listOrder(
+            PQntuples(lResult), [lResult](int aRow, int aColumn) { return PQgetvalue(lResult, aRow, aColumn); },
+            [&lInteger](int aRow) { return lInteger(aRow, 0); });
+        aPatients.reserve(aPatients.size() + lOrder.size());
+        for (int lRow : lOrder) {
+            aPatients.emplace_back();
+            fillPatient(
+                aPatients.back(),
+                [lResult, lRow](int aColumn) {
                     return std::string(PQgetvalue(lResult, lRow, aColumn),
                                        static_cast<std::size_t>(PQgetlength(lResult, lRow, aColumn)));
                 },
-                [&](int aColumn) { return static_cast<int64_t>(std::strtoll(PQgetvalue(lResult, lRow, aColumn), nullptr, 10)); });
+                [&lInteger, lRow](int aColumn) { return lInteger(lRow, aColumn); });
         }
         PQclear(lResult);
-    } else {
-        QSqlQuery lQuery;
-        if (const int lResult = mModel.query({lSql, aValues}, lQuery))
-            return lResult;
-        while (lQuery.next()) {
-            lRows.emplace_back();
-            fillRow(
-                lRows.back(), [&](int aColumn) { return lQuery.value(aColumn).toString().toStdString(); },
-                [&](int aColumn) { return static_cast<int64_t>(lQuery.value(aColumn).toLongLong()); });
-        }
+        return 0;
     }
 
-    // Sorted here rather than by the server, which would sort the rows it sends.
-    // UTF-8 compares by code point, as the server's C collation would.
-    std::vector<std::size_t> lOrder(lRows.size());
-    std::iota(lOrder.begin(), lOrder.end(), std::size_t(0));
-    std::sort(lOrder.begin(), lOrder.end(), [&lRows](std::size_t aFirst, std::size_t aSecond) {
-        const ListRow &lFirst = lRows[aFirst];
-        const ListRow &lSecond = lRows[aSecond];
-        if (lFirst.family != lSecond.family)
-            return lFirst.family < lSecond.family;
-        if (lFirst.given != lSecond.given)
-            return lFirst.given < lSecond.given;
-        return lFirst.patient.pId() < lSecond.patient.pId();
-    });
-    aPatients.reserve(aPatients.size() + lRows.size());
-    for (std::size_t lIndex : lOrder)
-        aPatients.push_back(std::move(lRows[lIndex].patient));
+    QSqlQuery lQuery;
+    if (const int lResult = mModel.query({lSql, aValues}, lQuery))
+        return lResult;
+    DbRows lRows;
+    readRows(lQuery, lRows);
+    const std::vector<int> lOrder = listOrder(
+        static_cast<int>(lRows.size()),
+        [&lRows](int aRow, int aColumn) { return lRows[static_cast<std::size_t>(aRow)][static_cast<std::size_t>(aColumn)].c_str(); },
+        [&lRows](int aRow) { return std::strtoll(lRows[static_cast<std::size_t>(aRow)][0].c_str(), nullptr, 10); });
+    aPatients.reserve(aPatients.size() + lOrder.size());
+    for (int lRow : lOrder) {
+        const std::vector<std::string> &lCells = lRows[static_cast<std::size_t>(lRow)];
+        aPatients.emplace_back();
+        fillPatient(
+            aPatients.back(), [&lCells](int aColumn) { return lCells[static_cast<std::size_t>(aColumn)]; },
+            [&lCells](int aColumn) { return static_cast<int64_t>(std::strtoll(lCells[static_cast<std::size_t>(aColumn)].c_str(), nullptr, 10)); });
+    }
     return 0;
 }
 

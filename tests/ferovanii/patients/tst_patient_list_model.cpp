@@ -1,4 +1,5 @@
 #include "patients/patient_list_model.h"
+#include "patients/patient_sort_proxy.h"
 
 #include "patient_records.h"
 #include "shell_test_support.h"
@@ -107,6 +108,46 @@ private slots:
         if (sortColumn == 1)
             lShown = QStringList(lShown.join(QLatin1Char('|')).toLower().split(QLatin1Char('|')));
         QCOMPARE(lShown, expected);
+    }
+
+    void thePagesProxySortsAsThePlainProxy()
+    {
+        ModelFixture lFixture(QStringLiteral("list_proxy"));
+        QVERIFY(lFixture.isReady());
+        const char *const lNames[] = {"smith", "Smith", "SMITH", "Ölberg", "ölberg", "Zed", "", "abbot", "Abbot", "émile"};
+        for (int i = 0; i < 30; ++i) {
+            QVERIFY(PatientRecords::add(lFixture, QString::fromUtf8(lNames[i % 10]), QString::fromUtf8(lNames[(i * 7) % 10]),
+                                        i % 4 == 0 ? QDate() : QDate(1940 + i % 3, 1 + i % 12, 1), i % 3, i % 5,
+                                        QString::fromUtf8(lNames[(i * 3) % 10]), QString::fromUtf8(lNames[(i * 9) % 10]))
+                        .isValid());
+        }
+        PatientListModel lModel;
+        lModel.findPatients(QString(), Patient());
+        QCOMPARE(lModel.rowCount(), 30);
+        // Every column, both orders, either case rule: the same rows in the same order.
+        for (int lColumn = 0; lColumn < 6; ++lColumn) {
+            for (Qt::SortOrder lOrder : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+                for (Qt::CaseSensitivity lCase : {Qt::CaseInsensitive, Qt::CaseSensitive}) {
+                    QSortFilterProxyModel lPlain;
+                    PatientSortProxy lFast;
+                    QStringList lRows[2];
+                    int lProxyNumber = 0;
+                    for (QSortFilterProxyModel *lProxy : {&lPlain, static_cast<QSortFilterProxyModel *>(&lFast)}) {
+                        lProxy->setSourceModel(&lModel);
+                        lProxy->setSortRole(257);
+                        lProxy->setSortCaseSensitivity(lCase);
+                        lProxy->sort(lColumn, lOrder);
+                        for (int lRow = 0; lRow < 30; ++lRow)
+                            lRows[lProxyNumber] << QString::number(lProxy->mapToSource(lProxy->index(lRow, 0)).row());
+                        ++lProxyNumber;
+                    }
+                    QVERIFY2(lRows[0] == lRows[1], qPrintable(QStringLiteral("column %1, order %2, case %3")
+                                                                  .arg(lColumn)
+                                                                  .arg(lOrder)
+                                                                  .arg(lCase)));
+                }
+            }
+        }
     }
 
     void theModelsResultCodeIsNotLookedAt()
