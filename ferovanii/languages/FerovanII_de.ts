@@ -104,14 +104,88 @@
     </message>
 </context>
 <context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Name des Bedieners</translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Bediener ist aktiv</translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Zum aktuellen Bediener machen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation>Antwort der Datenbank</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
+        <comment>Title of Audit Log Viewer</comment>
         <translation>Prüfprotokoll</translation>
     </message>
     <message>
-        <source>Audit trail of the practice&apos;s database.</source>
-        <translation>Prüfprotokoll der Praxisdatenbank.</translation>
+        <source>Audit Details</source>
+        <comment>Appears on Audit Log Viewer</comment>
+        <translation>Protokolleinträge</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Appears on Audit Log Viewer</comment>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -160,15 +234,20 @@
     <name>ConfigWizard</name>
     <message>
         <source>Configuration Wizard</source>
+        <comment>Title of Configuration Wizard</comment>
         <translation>Konfigurationsassistent</translation>
     </message>
     <message>
-        <source>Welcome</source>
-        <translation>Willkommen</translation>
+        <source>&amp;Next &gt;</source>
+        <translation>&amp;Weiter &gt;</translation>
     </message>
     <message>
-        <source>Set up the language, operators, practice details and backups.</source>
-        <translation>Sprache, Bediener, Praxisdaten und Sicherungen einrichten.</translation>
+        <source>&amp;Finish</source>
+        <translation>&amp;Fertigstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -232,7 +311,7 @@
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">-</translation>
     </message>
     <message>
         <source>%1%2%3%4%5%6%7%8%9</source>
@@ -248,6 +327,16 @@
         <source>Female</source>
         <comment>Female gender - Used throughout app</comment>
         <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Yes text - Used throughout app</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>No text - Used throughout app</comment>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -342,6 +431,24 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
+    </message>
+</context>
+<context>
     <name>LicenseViewDialog</name>
     <message>
         <source>Ferovan II Licence Details</source>
@@ -352,6 +459,80 @@ wechseln</translation>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation>Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation>Gesch.</translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation>Abs.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation>Max (%1)</translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
+        <translation>Min (0)</translation>
     </message>
 </context>
 <context>
@@ -690,27 +871,113 @@ wechseln</translation>
 <context>
     <name>ManageUsersDialog</name>
     <message>
-        <source>Manage Operators</source>
-        <translation>Bediener verwalten</translation>
+        <source>Manage Operators...</source>
+        <comment>Title of Manage Operators dialog</comment>
+        <translation>Bediener verwalten...</translation>
     </message>
     <message>
-        <source>Current operator:</source>
-        <translation>Aktueller Bediener:</translation>
+        <source>Edit these settings...</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation>Diese Einstellungen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation>Vorhandene Bediener</translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation>Inaktive Bediener anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv</numerusform>
+            <numerusform>%n inaktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener bearbeiten</translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
-        <source>%1 Password</source>
-        <translation>%1-Passwort</translation>
-    </message>
-    <message>
-        <source>Enter the %1 password:</source>
-        <translation>Geben Sie das %1-Passwort ein:</translation>
-    </message>
-    <message>
-        <source>The password is not correct.</source>
-        <translation>Das Passwort ist nicht korrekt.</translation>
+        <source>Enter %1 Password</source>
+        <translation>Passwort für %1 eingeben</translation>
     </message>
 </context>
 <context>
@@ -894,14 +1161,148 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Green / Blue Ratio [dB]</source>
+        <extracomment>Displayed on graph - X axis label</extracomment>
+        <translation>Grün-/Blau-Verhältnis [dB]</translation>
+    </message>
+    <message>
+        <source>Temporal Frequency [Hz]</source>
+        <extracomment>Displayed on graph - Y axis label</extracomment>
+        <translation>Zeitliche Frequenz [Hz]</translation>
+    </message>
+    <message>
+        <source>Smoothed central</source>
+        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
+        <translation>Geglättet zentral</translation>
+    </message>
+    <message>
+        <source>Raw central</source>
+        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
+        <translation>Roh zentral</translation>
+    </message>
+    <message>
+        <source>Smoothed peripheral</source>
+        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
+        <translation>Geglättet peripher</translation>
+    </message>
+    <message>
+        <source>Raw peripheral</source>
+        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
+        <translation>Roh peripher</translation>
+    </message>
+</context>
+<context>
     <name>PracticeDetailsDialog</name>
     <message>
         <source>Practice Details</source>
+        <comment>Title of the Practice Details dialog</comment>
         <translation>Praxisdaten</translation>
     </message>
     <message>
-        <source>Name and address of the practice.</source>
-        <translation>Name und Anschrift der Praxis.</translation>
+        <source>Edit these settings...</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation>Diese Einstellungen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation>Geben Sie die Daten der Praxis oder Einrichtung ein.</translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Name der Praxis oder Einrichtung</translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation>&lt;Name der Praxis/Einrichtung eingeben&gt;</translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Bundesland/Kanton</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation>Der Name der Praxis darf nicht leer sein, wenn andere Felder ausgefüllt sind.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht in der Datenbank angelegt werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
     </message>
 </context>
 <context>
@@ -916,18 +1317,64 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation>Nummer des Testergebnisses</translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation>MP-Wert</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation>Geschätzter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation>Absoluter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation>Grafisch angepasster MP-Wert</translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation>Ergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
+        <translation>Ergebnisse linkes Auge</translation>
+    </message>
+</context>
+<context>
     <name>SelectUserDialog</name>
     <message>
         <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
         <translation>Bediener auswählen</translation>
     </message>
     <message>
-        <source>Select the current operator:</source>
-        <translation>Wählen Sie den aktuellen Bediener:</translation>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wählen Sie den Bediener für diese Sitzung aus</translation>
     </message>
     <message>
-        <source>Use this operator next time without asking</source>
-        <translation>Diesen Bediener beim nächsten Mal ohne Nachfrage verwenden</translation>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
     </message>
 </context>
 <context>
@@ -985,6 +1432,21 @@ wechseln</translation>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>UserListModel</name>
+    <message>
+        <source>Id</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <translation>Name des Bedieners</translation>
     </message>
 </context>
 </TS>

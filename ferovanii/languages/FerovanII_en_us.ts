@@ -104,13 +104,87 @@
     </message>
 </context>
 <context>
-    <name>AuditViewerDialog</name>
+    <name>AddUserDialog</name>
     <message>
-        <source>Audit Log</source>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Audit trail of the practice&apos;s database.</source>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditViewerDialog</name>
+    <message>
+        <source>Audit Log</source>
+        <comment>Title of Audit Log Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audit Details</source>
+        <comment>Appears on Audit Log Viewer</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Appears on Audit Log Viewer</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -160,14 +234,19 @@
     <name>ConfigWizard</name>
     <message>
         <source>Configuration Wizard</source>
+        <comment>Title of Configuration Wizard</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Welcome</source>
+        <source>&amp;Next &gt;</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set up the language, operators, practice details and backups.</source>
+        <source>&amp;Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -247,6 +326,16 @@
     <message>
         <source>Female</source>
         <comment>Female gender - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Yes text - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>No text - Used throughout app</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -338,6 +427,24 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LicenseViewDialog</name>
     <message>
         <source>Ferovan II Licence Details</source>
@@ -347,6 +454,80 @@ Operator</source>
     <message>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -686,26 +867,112 @@ Operator</source>
 <context>
     <name>ManageUsersDialog</name>
     <message>
-        <source>Manage Operators</source>
+        <source>Manage Operators...</source>
+        <comment>Title of Manage Operators dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Current operator:</source>
+        <source>Edit these settings...</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>Text on button of Manage Operators dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n active</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive</numerusform>
+            <numerusform>%n inactive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive (hidden)</numerusform>
+            <numerusform>%n inactive (hidden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PasswordDialog</name>
     <message>
-        <source>%1 Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the %1 password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The password is not correct.</source>
+        <source>Enter %1 Password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -890,13 +1157,147 @@ Operator</source>
     </message>
 </context>
 <context>
-    <name>PracticeDetailsDialog</name>
+    <name>Plot</name>
     <message>
-        <source>Practice Details</source>
+        <source>Green / Blue Ratio [dB]</source>
+        <extracomment>Displayed on graph - X axis label</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Name and address of the practice.</source>
+        <source>Temporal Frequency [Hz]</source>
+        <extracomment>Displayed on graph - Y axis label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothed central</source>
+        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw central</source>
+        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothed peripheral</source>
+        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw peripheral</source>
+        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDetailsDialog</name>
+    <message>
+        <source>Practice Details</source>
+        <comment>Title of the Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit these settings...</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -912,17 +1313,63 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SelectUserDialog</name>
     <message>
         <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Select the current operator:</source>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Use this operator next time without asking</source>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -980,6 +1427,21 @@ Operator</source>
     </message>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserListModel</name>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,8 @@
 // search alone is measured beside it.
 #include "patients/patient_search_form.h"
 
+#include "application_resources.h"
+
 #include "test_database.h"
 
 #include "model/model.h"
@@ -136,6 +138,7 @@ int main(int argc, char **argv)
     QTemporaryDir lSettings;
     qputenv("XDG_CONFIG_HOME", lSettings.path().toLocal8Bit());
     QApplication lApplication(argc, argv);
+    initialiseApplicationResources();
     FvTest::TestDatabase lDb("bench_search");
     if (!lDb.isReady()) {
         std::fprintf(stderr, "bench_patient_search: no database server (%s); start one, e.g. eval \"$(scripts/local-database start)\"\n",

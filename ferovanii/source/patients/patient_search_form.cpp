@@ -3,7 +3,6 @@
 
 #include "patient_list_model.h"
 #include "patient_sort_proxy.h"
-#include "patients_search_resources.h"
 
 #include "display_helpers.h"
 #include "text_elider.h"
@@ -48,7 +47,6 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
     , mOperatorName(aOperatorName)
     , mShowBoxes(aShowBoxes)
 {
-    ensurePatientsSearchResources();
     ui->setupUi(this);
     mAddressElider = new TextElider(ui->addressValue, Qt::ElideRight);
     mNameElider = new TextElider(ui->nameValue, Qt::ElideRight);
