@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QSqlDriver>
-#include <QSqlError>
 
 #include <libpq-fe.h>
 
