@@ -1361,6 +1361,33 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation>#Tests (R/L)</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Med. Referenz</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+</context>
+<context>
     <name>PatientNameForm</name>
     <message>
         <source>Title</source>
@@ -2288,33 +2315,6 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Operator Name</source>
         <translation>Name des Bedieners</translation>
-    </message>
-</context>
-<context>
-    <name>PatientListModel</name>
-    <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>#Tests (R/L)</source>
-        <translation>#Tests (R/L)</translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <translation>Med. Referenz</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
     </message>
 </context>
 </TS>

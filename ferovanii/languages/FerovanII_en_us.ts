@@ -1356,6 +1356,33 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PatientNameForm</name>
     <message>
         <source>Title</source>
@@ -2280,33 +2307,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Operator Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientListModel</name>
-    <message>
-        <source>First Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#Tests (R/L)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
