@@ -1361,6 +1361,33 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation>#Tests (R/L)</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Med. Referenz</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+</context>
+<context>
     <name>PatientNameForm</name>
     <message>
         <source>Title</source>
@@ -1488,12 +1515,154 @@ wechseln</translation>
 <context>
     <name>PatientSearchForm</name>
     <message>
+        <source>Selected Patient</source>
+        <comment>Title of Selected Patient group box on Select Patient screen</comment>
+        <translation>Ausgewählter Patient</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Medical Reference:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Medizinische Referenz:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Title of Actions group box on Select Patient screen</comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for goto home screen button on Select Patient screen</comment>
+        <translation>Zum Startbildschirm (Strg+Alt+H)</translation>
+    </message>
+    <message>
+        <source>Add New Patient (Ctrl+Alt+N)</source>
+        <comment>Tooltip for Add NewPatient button on Select Patient screen</comment>
+        <translation>Neuen Patienten hinzufügen (Strg+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Edit Patient Details (Ctrl+Alt+E)</source>
+        <comment>Tooltip for Edit Patient button on Select Patient screen</comment>
+        <translation>Patientendaten bearbeiten (Strg+Alt+E)</translation>
+    </message>
+    <message>
+        <source>View Patient Results (Ctrl+Alt+V)</source>
+        <comment>Tooltip for View Results button on Select Patient screen</comment>
+        <translation>Ergebnisse des Patienten anzeigen (Strg+Alt+V)</translation>
+    </message>
+    <message>
+        <source>Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip for Test Patient button on Select Patient screen</comment>
+        <translation>Patienten testen (Strg+Alt+T)</translation>
+    </message>
+    <message>
         <source>Patient Search</source>
+        <comment>Title of Patient Search group box on Select Patient screen</comment>
         <translation>Patientensuche</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
+        <source>Enter some or all of the patient&apos;s name to view matching entries.</source>
+        <comment>Displayed on Patient Search group box on Select Patient form</comment>
+        <translation>Geben Sie den Namen des Patienten ganz oder teilweise ein, um passende Einträge anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Medizinische Referenz</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for the Go To Home screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for the Edit Patient screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+E</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for the Test Patient screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+N</source>
+        <comment>Shortcut for the Add Patient Screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+V</source>
+        <comment>Shortcut for the View Patient Screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+V</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Matching Patient(s)</source>
+        <comment>Displayed below the Patient List - please supply the different plural forms</comment>
+        <translation>
+            <numerusform>%n passender Patient</numerusform>
+            <numerusform>%n passende Patienten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;Please select a patient&gt;</source>
+        <translation>&lt;Bitte wählen Sie einen Patienten aus&gt;</translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <translation>Fehler beim Starten des Tests</translation>
+    </message>
+    <message>
+        <source>Patient record is not valid.</source>
+        <translation>Der Patientendatensatz ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Edit Patient Details</source>
+        <translation>Patientendaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <translation>Ergebnisse des Patienten anzeigen</translation>
+    </message>
+    <message>
+        <source>Test Patient</source>
+        <translation>Patienten testen</translation>
+    </message>
+    <message>
+        <source>&lt;None Entered&gt;</source>
+        <translation>&lt;Keine Angabe&gt;</translation>
     </message>
 </context>
 <context>
