@@ -45,6 +45,12 @@ const Person Ada{QStringLiteral("Mrs"), QStringLiteral("Ada"), QStringLiteral("L
 const Person Grace{QString(), QStringLiteral("Grace"), QStringLiteral("Hopper"), QDate(1946, 12, 9),
                    false, QStringLiteral("1 Navy Yard"), QStringLiteral("Arlington"), QStringLiteral("22202")};
 
+QString matchingCount(int aCount)
+{
+    return ui("PatientSearchForm", "%n Matching Patient(s)",
+              "Displayed below the Patient List - please supply the different plural forms", aCount);
+}
+
 QString statusText(QWidget *aWindow, const char *aLabel)
 {
     return text(aWindow, QLatin1String(aLabel));
@@ -319,6 +325,15 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY(answered(lAnswerer));
     QCOMPARE(lAnswerer.seen().last().title, ui("AddPatientForm", "Patient Data Not Saved"));
     QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+
+    // The practice's patients: two, the refused copy not among them.
+    QWidget *lSearch = page(mWindow.get(), MainWindow::PatientSearchPage);
+    QVERIFY(click(mWindow.get(), QStringLiteral("existingPatientButton")));
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::PatientSearchPage));
+    QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(2));
+    QCOMPARE(columnTexts(lSearch, QStringLiteral("patientList"), 1), (QStringList{Grace.family, Ada.family}));
+    Camera::snap(QStringLiteral("2-10-patient-search"), mWindow.get());
+    QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
     QCOMPARE(lAnswerer.unexpected(), 0);
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
