@@ -190,7 +190,8 @@ void ReportsDialog::changeEvent(QEvent *aEvent)
         for (int i = 0; lItems && i < lItems->rowCount(); ++i)
             lItems->item(i)->setText(patientItemText(patients.at(static_cast<std::size_t>(i))));
         ui->patientComboBox->setCurrentIndex(lCurrent);
-        updateDetails();
+        // The forms get the event after the dialog: their summaries are read once they have it.
+        QMetaObject::invokeMethod(this, &ReportsDialog::updateDetails, Qt::QueuedConnection);
     }
     QDialog::changeEvent(aEvent);
 }
