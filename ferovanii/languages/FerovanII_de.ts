@@ -56,6 +56,54 @@
     </message>
 </context>
 <context>
+    <name>AddSupplementDialog</name>
+    <message>
+        <source>Add Supplement</source>
+        <comment>Title of Add Supplement dialog</comment>
+        <translation>Nahrungsergänzung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter the supplementation details for this patient. </source>
+        <comment>Instruction on Add Supplement dialog</comment>
+        <translation>Bitte geben Sie die Angaben zur Nahrungsergänzung dieses Patienten ein. </translation>
+    </message>
+    <message>
+        <source>Lutein Dosage</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Lutein-Dosis</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <comment>Used when no dosage is specified</comment>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>mg</source>
+        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
+        <translation>mg</translation>
+    </message>
+    <message>
+        <source>Intake per day</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Einnahmen pro Tag</translation>
+    </message>
+    <message>
+        <source>Supplement description*</source>
+        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
+        <translation>Beschreibung des Präparats*</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -124,6 +172,29 @@
     </message>
 </context>
 <context>
+    <name>DosageListModel</name>
+    <message>
+        <source>%1mg</source>
+        <translation>%1 mg</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Dosage</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
     <name>Global</name>
     <message>
         <source>Administrator</source>
@@ -157,7 +228,7 @@
     </message>
     <message>
         <source>&gt; 0.9</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&gt; 0,9</translation>
     </message>
     <message>
         <source>-</source>
@@ -271,6 +342,80 @@ wechseln</translation>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation>Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation>Gesch.</translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation>Abs.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation>Max (%1)</translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
+        <translation>Min (0)</translation>
     </message>
 </context>
 <context>
@@ -959,6 +1104,39 @@ angepasst</translation>
     </message>
 </context>
 <context>
+    <name>Plot</name>
+    <message>
+        <source>Green / Blue Ratio [dB]</source>
+        <extracomment>Displayed on graph - X axis label</extracomment>
+        <translation>Grün-/Blau-Verhältnis [dB]</translation>
+    </message>
+    <message>
+        <source>Temporal Frequency [Hz]</source>
+        <extracomment>Displayed on graph - Y axis label</extracomment>
+        <translation>Zeitliche Frequenz [Hz]</translation>
+    </message>
+    <message>
+        <source>Smoothed central</source>
+        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
+        <translation>Geglättet zentral</translation>
+    </message>
+    <message>
+        <source>Raw central</source>
+        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
+        <translation>Roh zentral</translation>
+    </message>
+    <message>
+        <source>Smoothed peripheral</source>
+        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
+        <translation>Geglättet peripher</translation>
+    </message>
+    <message>
+        <source>Raw peripheral</source>
+        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
+        <translation>Roh peripher</translation>
+    </message>
+</context>
+<context>
     <name>PracticeDetailsDialog</name>
     <message>
         <source>Practice Details</source>
@@ -1106,211 +1284,6 @@ angepasst</translation>
     </message>
 </context>
 <context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation>MP-Test</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation>Ein Test läuft noch</translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
-    </message>
-</context>
-<context>
-    <name>UserReportModel</name>
-    <message>
-        <source>All Operators</source>
-        <comment>All Operators entry on Practice Timeline</comment>
-        <translation>Alle Bediener</translation>
-    </message>
-</context>
-<context>
-    <name>AddSupplementDialog</name>
-    <message>
-        <source>Add Supplement</source>
-        <comment>Title of Add Supplement dialog</comment>
-        <translation>Nahrungsergänzung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Please enter the supplementation details for this patient. </source>
-        <comment>Instruction on Add Supplement dialog</comment>
-        <translation>Bitte geben Sie die Angaben zur Nahrungsergänzung dieses Patienten ein. </translation>
-    </message>
-    <message>
-        <source>Lutein Dosage</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Lutein-Dosis</translation>
-    </message>
-    <message>
-        <source>Not specified</source>
-        <comment>Used when no dosage is specified</comment>
-        <translation>Nicht angegeben</translation>
-    </message>
-    <message>
-        <source>mg</source>
-        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
-        <translation>mg</translation>
-    </message>
-    <message>
-        <source>Intake per day</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Einnahmen pro Tag</translation>
-    </message>
-    <message>
-        <source>Supplement description*</source>
-        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
-        <translation>Beschreibung des Präparats*</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>DosageListModel</name>
-    <message>
-        <source>%1mg</source>
-        <translation>%1 mg</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Dosage</source>
-        <translation>Dosis</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Pro Tag</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-</context>
-<context>
-    <name>LoginDetailsForm</name>
-    <message>
-        <source>Login Details</source>
-        <comment>Title of the password login form</comment>
-        <translation>Anmeldedaten</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <comment>Label displayed on the password login form</comment>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <comment>Text displayed on button on the password login form</comment>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>The entered password is not correct. Please try again.</source>
-        <comment>Error message displayed on the password login form</comment>
-        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
-        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>Enter the %1 password provided with the software.</source>
-        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
-    </message>
-</context>
-<context>
-    <name>MPIndicatorWidget</name>
-    <message>
-        <source>Est</source>
-        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
-        <translation>Gesch.</translation>
-    </message>
-    <message>
-        <source>Abs</source>
-        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
-        <translation>Abs.</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>MP</source>
-        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
-        <translation>MP</translation>
-    </message>
-    <message>
-        <source>Max (%1)</source>
-        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
-        <translation>Max (%1)</translation>
-    </message>
-    <message>
-        <source>Min (0)</source>
-        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
-        <translation>Min (0)</translation>
-    </message>
-</context>
-<context>
-    <name>Plot</name>
-    <message>
-        <source>Green / Blue Ratio [dB]</source>
-        <extracomment>Displayed on graph - X axis label</extracomment>
-        <translation>Grün-/Blau-Verhältnis [dB]</translation>
-    </message>
-    <message>
-        <source>Temporal Frequency [Hz]</source>
-        <extracomment>Displayed on graph - Y axis label</extracomment>
-        <translation>Zeitliche Frequenz [Hz]</translation>
-    </message>
-    <message>
-        <source>Smoothed central</source>
-        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
-        <translation>Geglättet zentral</translation>
-    </message>
-    <message>
-        <source>Raw central</source>
-        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
-        <translation>Roh zentral</translation>
-    </message>
-    <message>
-        <source>Smoothed peripheral</source>
-        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
-        <translation>Geglättet peripher</translation>
-    </message>
-    <message>
-        <source>Raw peripheral</source>
-        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
-        <translation>Roh peripher</translation>
-    </message>
-</context>
-<context>
     <name>SupplementsForm</name>
     <message>
         <source>Patient Supplement History</source>
@@ -1346,6 +1319,33 @@ angepasst</translation>
         <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
         <comment>Detail of the message box when a supplement could not be stored</comment>
         <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation>MP-Test</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation>Ein Test läuft noch</translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
+        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>UserReportModel</name>
+    <message>
+        <source>All Operators</source>
+        <comment>All Operators entry on Practice Timeline</comment>
+        <translation>Alle Bediener</translation>
     </message>
 </context>
 </TS>
