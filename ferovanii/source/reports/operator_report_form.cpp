@@ -260,24 +260,24 @@ bool OperatorReportForm::refresh(const QDate &aStart, const QDate &aEnd, int aRo
 void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
 {
     const QLocale lLocale;
-    auto *lModel = new QStandardItemModel(static_cast<int>(aResults.size()), gColumns);
-    int lRow = 0;
+    auto *lModel = new QStandardItemModel(0, gColumns);
+    QList<QStandardItem *> lItems;
+    int lNumber = 0;
     for (const Veskar::Result &lResult : aResults) {
+        lItems.clear();
         const QDate lDate = toQDate(lResult.dateEntry());
         QStandardItem *lDateItem = centredItem(lLocale.toString(lDate, QLocale::ShortFormat));
         lDateItem->setData(lDate, ReportModel::sortRole);
-        lModel->setItem(lRow, 0, centredItem(QString::number(lRow + 1)));
-        lModel->setItem(lRow, 1, lDateItem);
-        lModel->setItem(lRow, 2, centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat)));
-        lModel->setItem(lRow, 3, centredItem(QString::number(lResult.patientId())));
-        int lColumn = 4;
+        lItems << centredItem(QString::number(++lNumber)) << lDateItem
+               << centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))
+               << centredItem(QString::number(lResult.patientId()));
         for (Veskar::Eye lEye : {Veskar::EyeRight, Veskar::EyeLeft}) {
             for (Veskar::MPValueSource lSource : {Veskar::MPValueEstimated, Veskar::MPValueAbsolute, Veskar::MPValueGraphAdjusted})
-                lModel->setItem(lRow, lColumn++, centredItem(mpValueString(&lResult, lSource, lEye)));
-            lModel->setItem(lRow, lColumn++, centredItem(confidenceLevelDisplayString(lResult.centreConfidenceLevel(lEye))));
-            lModel->setItem(lRow, lColumn++, centredItem(confidenceLevelDisplayString(lResult.peripheralConfidenceLevel(lEye))));
+                lItems << centredItem(mpValueString(&lResult, lSource, lEye));
+            lItems << centredItem(confidenceLevelDisplayString(lResult.centreConfidenceLevel(lEye)))
+                   << centredItem(confidenceLevelDisplayString(lResult.peripheralConfidenceLevel(lEye)));
         }
-        ++lRow;
+        lModel->appendRow(lItems);
     }
     replaceModel(lModel);
     setTableHeaders();
