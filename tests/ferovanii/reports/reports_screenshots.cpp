@@ -4,6 +4,7 @@
 #include "shell_test_support.h"
 #include "stored_results.h"
 
+#include "application_resources.h"
 #include "reports/reports_dialog.h"
 #include "style_sheet.h"
 
@@ -16,7 +17,7 @@ int main(int argc, char *argv[])
 {
     FvShellTest::prepareEnvironment();
     QApplication lApp(argc, argv);
-    Q_INIT_RESOURCE(ferovanii);
+    initialiseApplicationResources();
     FvShellTest::prepareApplication();
     lApp.setStyleSheet(StyleSheet::read());
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
