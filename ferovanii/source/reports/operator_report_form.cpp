@@ -142,7 +142,7 @@ void OperatorReportForm::showNothing()
 {
     clearCounts();
     summaryLines.clear();
-    replaceModel(nullptr);
+    fillTable(std::vector<Veskar::Result>());
 }
 
 QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &aEnd, int aRow,
@@ -243,8 +243,7 @@ bool OperatorReportForm::refresh(const QDate &aStart, const QDate &aEnd, int aRo
     std::vector<Veskar::Result> lResults;
     summaryLines = reportHtml(aStart, aEnd, aRow, lResults);
     if (!lastReadSucceeded) {
-        replaceModel(nullptr);
-        summaryLines.clear();
+        showNothing();
         QMessageBox::warning(
             this, tr("Reading results failed", "Title of the box shown when a report's results cannot be read"),
             QStringLiteral("<p align='left'><b>%1</b><br>%2</p>")

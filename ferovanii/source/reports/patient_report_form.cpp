@@ -136,9 +136,8 @@ void PatientReportForm::showNothing()
 {
     clearCounts();
     summaryLines.clear();
-    setTableModel(ui->tableView, rightProxy, nullptr);
-    setTableModel(ui->lEyeTableView, leftProxy, nullptr);
     std::vector<Veskar::Result> lNone;
+    fillTables(lNone);
     ui->rightPatientGraph->setResults(lNone, Veskar::EyeRight);
     ui->leftPatientGraph->setResults(lNone, Veskar::EyeLeft);
 }
