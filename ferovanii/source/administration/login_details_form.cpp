@@ -4,6 +4,7 @@
 #include "display_helpers.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace {
 // Where practices ask for the export password, which is handed out by support only.
@@ -57,6 +58,18 @@ void LoginDetailsForm::on_passwordEditor_returnPressed()
 void LoginDetailsForm::on_passwordEditor_textChanged(const QString &)
 {
     ui->incorrectPasswordWarning->hide();
+}
+
+void LoginDetailsForm::keyPressEvent(QKeyEvent *aEvent)
+{
+    // Return in the editor has submitted already. Passed on, it would also press the default
+    // button of the dialog around, such as the wizard's Next on the page the right password
+    // has just opened.
+    if (aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter) {
+        aEvent->accept();
+        return;
+    }
+    QWidget::keyPressEvent(aEvent);
 }
 
 void LoginDetailsForm::changeEvent(QEvent *aEvent)

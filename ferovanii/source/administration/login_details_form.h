@@ -27,6 +27,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *aEvent) override;
+    void keyPressEvent(QKeyEvent *aEvent) override;
 
 private slots:
     void on_submitButton_clicked();

@@ -146,7 +146,7 @@ bool MainWindow::runConfigWizard()
         backupManager->pauseScheduledBackupCheck(true);
     bool lAccepted = false;
     {
-        ConfigWizard lWizard(backupManager, currentOperatorName, startLanguage, adminPassword, this);
+        ConfigWizard lWizard(backupManager, currentOperatorName, currentLanguage, adminPassword, this);
         lAccepted = lWizard.exec() == QDialog::Accepted;
     }
     if (lAccepted) {

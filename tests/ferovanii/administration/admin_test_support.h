@@ -1,5 +1,9 @@
 #pragma once
 
+#include "model_fixture.h"
+
+#include "model/operator.h"
+
 #include <QLineEdit>
 #include <QString>
 #include <QTranslator>
@@ -34,5 +38,15 @@ QLineEdit *typeInto(QWidget *aParent, const char *aEditorName, const QString &aT
 
 // Types a password into a password prompt and submits it with Return.
 void submitPassword(QWidget *aPrompt, const QString &aPassword);
+
+// Makes the test database refuse, as a failing server would, every statement of that kind on
+// the table ("INSERT" or "UPDATE"); for an UPDATE only when aColumn changes (empty: always).
+bool refuseWrites(ModelFixture &aFixture, const QString &aTable, const QString &aStatement,
+                  const QString &aColumn = QString());
+
+// The stored operator of that name (an invalid one when there is none).
+Veskar::Operator storedOperator(const QString &aName);
+// Number of rows of the audit trail.
+int auditCount(ModelFixture &aFixture);
 
 } // namespace FvAdminTest

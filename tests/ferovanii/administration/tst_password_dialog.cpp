@@ -196,13 +196,16 @@ private slots:
                  QStringLiteral("Enter the Technician password provided with the software."));
     }
 
-    // The wizard's page never completes; only a submitted right password moves on.
+    // The wizard's page never completes; only a submitted right password moves on, by exactly
+    // one page: the Return that submitted must not also press the next page's Next.
     void loginPageGatesTheWizard()
     {
         QWizard lWizard;
         auto *lPage = new LoginPage(QStringLiteral("plonkur"));
         lWizard.addPage(lPage);
         lWizard.addPage(new QWizardPage);
+        lWizard.addPage(new QWizardPage);
+        connect(lPage, &LoginPage::signal_CorrectPasswordEntered, &lWizard, &QWizard::next);
         lWizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lWizard));
         QVERIFY(lPage->isFinalPage());
@@ -217,11 +220,11 @@ private slots:
 
         FvAdminTest::submitPassword(lForm, QStringLiteral("plonku"));
         QCOMPARE(lCorrect.count(), 0);
+        QCOMPARE(lWizard.currentId(), 0);
         FvAdminTest::submitPassword(lForm, QStringLiteral("plonkur"));
         QCOMPARE(lCorrect.count(), 1);
         QVERIFY(!lPage->isComplete());
-        // Return in the editor never reaches the wizard's default button.
-        QCOMPARE(lWizard.currentId(), 0);
+        QCOMPARE(lWizard.currentId(), 1);
     }
 };
 
