@@ -284,6 +284,73 @@
     </message>
 </context>
 <context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Name des Bedieners</translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Bediener ist aktiv</translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Zum aktuellen Bediener machen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation>Antwort der Datenbank</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -318,6 +385,24 @@
     <message>
         <source>Backup location, schedule and restore.</source>
         <translation>Speicherort, Zeitplan und Wiederherstellung der Sicherungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation>Patient
+übernehmen</translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation>Geburtsdatum: %1  Geschlecht: %2</translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
+        <translation>&lt;Keine Adresse eingegeben&gt;</translation>
     </message>
 </context>
 <context>
@@ -361,6 +446,69 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -549,6 +697,24 @@ wechseln</translation>
     <message>
         <source>There are no existing patients, please add a patient using the Test New Patient button.</source>
         <translation>Es sind keine Patienten vorhanden. Bitte legen Sie mit der Schaltfläche Neuen Patienten testen einen Patienten an.</translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1156,156 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation>Vorhandene Bediener</translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation>Inaktive Bediener anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv</numerusform>
+            <numerusform>%n inaktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>MedicalDetailsForm</name>
+    <message>
+        <source>Intraocular Lens</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Intraokularlinse</translation>
+    </message>
+    <message>
+        <source>Right Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Rechts eingesetzt:</translation>
+    </message>
+    <message>
+        <source>Left Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Links eingesetzt:</translation>
+    </message>
+    <message>
+        <source>IOL Age:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>IOL-Alter:</translation>
+    </message>
+    <message>
+        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
+        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
+        <translation>Das IOL-Alter muss zwischen 3 und 99 Jahren liegen.</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Medizinische Referenz</translation>
+    </message>
+    <message>
+        <source>Diabetic</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Diabetiker</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
+        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
+        <translation>Hinweis: Bei Patienten mit Diabetes wird der detaillierte Testmodus verwendet.</translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <comment>Suffix of the IOL age editors: years</comment>
+        <translation> J.</translation>
+    </message>
+</context>
+<context>
     <name>OperatorReportForm</name>
     <message>
         <source>Date Generated: </source>
@@ -1198,6 +1514,179 @@ peripher</translation>
     </message>
 </context>
 <context>
+    <name>PatientAddressForm</name>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Bundesland/Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>PatientNameForm</name>
+    <message>
+        <source>Title</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Please enter the first name and any other names</source>
+        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
+        <translation>Bitte Vornamen und weitere Vornamen eingeben</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Please enter the surname</source>
+        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
+        <translation>Bitte Nachnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Please Specify</source>
+        <comment>Gender not chosen yet on the Add/Edit form</comment>
+        <translation>Bitte angeben</translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <comment>Title</comment>
+        <translation>Herr</translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <comment>Title</comment>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <comment>Title</comment>
+        <translation>Fräulein</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <comment>Title</comment>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation>Bitte geben Sie einen Vornamen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a surname.</source>
+        <translation>Bitte geben Sie einen Nachnamen ein.</translation>
+    </message>
+    <message>
+        <source>Please specify the gender of the patient.</source>
+        <translation>Bitte geben Sie das Geschlecht des Patienten an.</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>Age shown for an invalid date of birth</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Please specify a valid date of birth.</source>
+        <translation>Bitte geben Sie ein gültiges Geburtsdatum an.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Please enter the following fields: </source>
+        <translation>Bitte füllen Sie folgende Felder aus: </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4</source>
+        <translation>%1, %2, %3 und %4</translation>
+    </message>
+</context>
+<context>
     <name>PatientReportForm</name>
     <message>
         <source>No patient selected</source>
@@ -1387,6 +1876,95 @@ angepasst</translation>
     </message>
 </context>
 <context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation>Geben Sie die Daten der Praxis oder Einrichtung ein.</translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Name der Praxis oder Einrichtung</translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation>&lt;Name der Praxis/Einrichtung eingeben&gt;</translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Bundesland/Kanton</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation>Der Name der Praxis darf nicht leer sein, wenn andere Felder ausgefüllt sind.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht in der Datenbank angelegt werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
+    </message>
+</context>
+<context>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
@@ -1505,667 +2083,6 @@ angepasst</translation>
         <source>&gt; 0.9</source>
         <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
         <translation>&gt; 0,9</translation>
-    </message>
-</context>
-<context>
-    <name>SelectUserDialog</name>
-    <message>
-        <source>Select Operator</source>
-        <comment>Title of popup shown when no operator is selected on startup</comment>
-        <translation>Bediener auswählen</translation>
-    </message>
-    <message>
-        <source>Select the operator you wish to use for this session</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation>Wählen Sie den Bediener für diese Sitzung aus</translation>
-    </message>
-    <message>
-        <source>Always use the operator from the previous session if possible.</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
-    </message>
-</context>
-<context>
-    <name>SupplementsForm</name>
-    <message>
-        <source>Patient Supplement History</source>
-        <comment>Appears on Supplement form above list of supplements</comment>
-        <translation>Bisherige Nahrungsergänzung des Patienten</translation>
-    </message>
-    <message>
-        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
-        <comment>Tooltip for the add supplement button on the Supplement form</comment>
-        <translation>Nahrungsergänzung für diesen Patienten hinzufügen (Strg+Alt+L)</translation>
-    </message>
-    <message>
-        <source>Supplements cannot be added until the patient has been saved</source>
-        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
-        <translation>Nahrungsergänzungen können erst hinzugefügt werden, wenn der Patient gespeichert ist</translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+L</source>
-        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
-        <translation>Ctrl+Alt+L</translation>
-    </message>
-    <message>
-        <source>Supplement Not Saved</source>
-        <comment>Title of the message box when a supplement could not be stored</comment>
-        <translation>Nahrungsergänzung nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The supplement could not be saved to the database (error %1).</source>
-        <comment>Heading of the message box when a supplement could not be stored</comment>
-        <translation>Die Nahrungsergänzung konnte nicht in der Datenbank gespeichert werden (Fehler %1).</translation>
-    </message>
-    <message>
-        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
-        <comment>Detail of the message box when a supplement could not be stored</comment>
-        <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
-    </message>
-</context>
-<context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation>MP-Test</translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation>Ein Test läuft noch</translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
-    </message>
-</context>
-<context>
-    <name>UserReportModel</name>
-    <message>
-        <source>All Operators</source>
-        <comment>All Operators entry on Practice Timeline</comment>
-        <translation>Alle Bediener</translation>
-    </message>
-</context>
-<context>
-    <name>AddUserDialog</name>
-    <message>
-        <source>Add Operator</source>
-        <comment>Title of Add Operator dialog</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Name des Bedieners</translation>
-    </message>
-    <message>
-        <source>This operator is active</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Dieser Bediener ist aktiv</translation>
-    </message>
-    <message>
-        <source>Make this the current operator</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Zum aktuellen Bediener machen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Title of Edit Operator dialog</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-    <message>
-        <source>Edit the name and active state of this operator as required.</source>
-        <comment>Appears on Edit Operator dialog</comment>
-        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
-    </message>
-    <message>
-        <source>This name already exists in the database, please enter another.</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
-    </message>
-</context>
-<context>
-    <name>AuditListModel</name>
-    <message>
-        <source>Date and Time</source>
-        <translation>Datum und Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>Database Response</source>
-        <translation>Antwort der Datenbank</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Bediener</translation>
-    </message>
-</context>
-<context>
-    <name>ClashingPatientEntry</name>
-    <message>
-        <source>Use this
-patient</source>
-        <comment>Button in the matching patients list</comment>
-        <translation>Patient
-übernehmen</translation>
-    </message>
-    <message>
-        <source>Date of Birth: %1  Gender: %2</source>
-        <translation>Geburtsdatum: %1  Geschlecht: %2</translation>
-    </message>
-    <message>
-        <source>&lt;No Address Entered&gt;</source>
-        <translation>&lt;Keine Adresse eingegeben&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DateOfBirthForm</name>
-    <message>
-        <source>January</source>
-        <comment>Month 1</comment>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <comment>Month 2</comment>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <comment>Month 3</comment>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <comment>Month 4</comment>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <comment>Month 5</comment>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <comment>Month 6</comment>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <comment>Month 7</comment>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <comment>Month 8</comment>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <comment>Month 9</comment>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <comment>Month 10</comment>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <comment>Month 11</comment>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <comment>Month 12</comment>
-        <translation>Dezember</translation>
-    </message>
-</context>
-<context>
-    <name>LanguagePage</name>
-    <message>
-        <source>Language Selection</source>
-        <comment>Title of the form for changing the language (not currently visible)</comment>
-        <translation>Sprachauswahl</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <comment>Text on language page of wizard</comment>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
-        <comment>Description on the Language wizard page</comment>
-        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
-    </message>
-</context>
-<context>
-    <name>ManageUsersForm</name>
-    <message>
-        <source>Existing Operators</source>
-        <comment>Title text for existing operators on Manage Operators form</comment>
-        <translation>Vorhandene Bediener</translation>
-    </message>
-    <message>
-        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
-        <comment>First line of description text on Manage Operators form</comment>
-        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
-    </message>
-    <message>
-        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
-        <comment>Second line of description text on Manage Operators form</comment>
-        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Tooltip of the add button on Manage Operators form</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Tooltip of the edit button on Manage Operators form</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-    <message>
-        <source>Show inactive operators</source>
-        <comment>Checkbox on Manage Operators form</comment>
-        <translation>Inaktive Bediener anzeigen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n active</source>
-        <comment>Count of active operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n aktiv</numerusform>
-            <numerusform>%n aktiv</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive</source>
-        <comment>Count of inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inaktiv</numerusform>
-            <numerusform>%n inaktiv</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive (hidden)</source>
-        <comment>Count of hidden inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
-            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation>Datenbankfehler</translation>
-    </message>
-    <message>
-        <source>The addition of this operator to the database failed.</source>
-        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
-    </message>
-    <message>
-        <source>The added operator will not be visible</source>
-        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
-    </message>
-    <message>
-        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
-        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
-    </message>
-    <message>
-        <source>This user could not be updated.</source>
-        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>MedicalDetailsForm</name>
-    <message>
-        <source>Intraocular Lens</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Intraokularlinse</translation>
-    </message>
-    <message>
-        <source>Right Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Rechts eingesetzt:</translation>
-    </message>
-    <message>
-        <source>Left Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Links eingesetzt:</translation>
-    </message>
-    <message>
-        <source>IOL Age:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>IOL-Alter:</translation>
-    </message>
-    <message>
-        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
-        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
-        <translation>Das IOL-Alter muss zwischen 3 und 99 Jahren liegen.</translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Medizinische Referenz</translation>
-    </message>
-    <message>
-        <source>Diabetic</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Diabetiker</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
-        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
-        <translation>Hinweis: Bei Patienten mit Diabetes wird der detaillierte Testmodus verwendet.</translation>
-    </message>
-    <message>
-        <source>yrs</source>
-        <comment>Suffix of the IOL age editors: years</comment>
-        <translation> J.</translation>
-    </message>
-</context>
-<context>
-    <name>PatientAddressForm</name>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Adresszeile 1</translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Adresszeile 2</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Bundesland/Region</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Mobiltelefon</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>E-Mail</translation>
-    </message>
-</context>
-<context>
-    <name>PatientNameForm</name>
-    <message>
-        <source>Title</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Anrede</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Please enter the first name and any other names</source>
-        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
-        <translation>Bitte Vornamen und weitere Vornamen eingeben</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Please enter the surname</source>
-        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
-        <translation>Bitte Nachnamen eingeben</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Alter</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Please Specify</source>
-        <comment>Gender not chosen yet on the Add/Edit form</comment>
-        <translation>Bitte angeben</translation>
-    </message>
-    <message>
-        <source>Mr</source>
-        <comment>Title</comment>
-        <translation>Herr</translation>
-    </message>
-    <message>
-        <source>Mrs</source>
-        <comment>Title</comment>
-        <translation>Frau</translation>
-    </message>
-    <message>
-        <source>Miss</source>
-        <comment>Title</comment>
-        <translation>Fräulein</translation>
-    </message>
-    <message>
-        <source>Dr</source>
-        <comment>Title</comment>
-        <translation>Dr.</translation>
-    </message>
-    <message>
-        <source>Please enter a first name.</source>
-        <translation>Bitte geben Sie einen Vornamen ein.</translation>
-    </message>
-    <message>
-        <source>Please enter a surname.</source>
-        <translation>Bitte geben Sie einen Nachnamen ein.</translation>
-    </message>
-    <message>
-        <source>Please specify the gender of the patient.</source>
-        <translation>Bitte geben Sie das Geschlecht des Patienten an.</translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <comment>Age shown for an invalid date of birth</comment>
-        <translation>Ungültig</translation>
-    </message>
-    <message>
-        <source>Please specify a valid date of birth.</source>
-        <translation>Bitte geben Sie ein gültiges Geburtsdatum an.</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Please enter the following fields: </source>
-        <translation>Bitte füllen Sie folgende Felder aus: </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, %2 and %3</source>
-        <translation>%1, %2 und %3</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3 and %4</source>
-        <translation>%1, %2, %3 und %4</translation>
-    </message>
-</context>
-<context>
-    <name>PracticeDetailsForm</name>
-    <message>
-        <source>Enter the details of the practice or facility.</source>
-        <comment>Instruction that appears on the first line of the practice details form</comment>
-        <translation>Geben Sie die Daten der Praxis oder Einrichtung ein.</translation>
-    </message>
-    <message>
-        <source>Practice or Facility Name</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Name der Praxis oder Einrichtung</translation>
-    </message>
-    <message>
-        <source>&lt;Enter the name of the practice/facility&gt;</source>
-        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
-        <translation>&lt;Name der Praxis/Einrichtung eingeben&gt;</translation>
-    </message>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Adresszeile 1</translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Adresszeile 2</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Bundesland/Kanton</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Mobiltelefon</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Webseite</translation>
-    </message>
-    <message>
-        <source>The practice name should not be empty if other fields have been entered.</source>
-        <translation>Der Name der Praxis darf nicht leer sein, wenn andere Felder ausgefüllt sind.</translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation>Datenbankfehler</translation>
-    </message>
-    <message>
-        <source>The creation of the practice details in the database failed. Check your database installation.</source>
-        <translation>Die Praxisdaten konnten nicht in der Datenbank angelegt werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
-    </message>
-    <message>
-        <source>Editing of the practice details failed. Check your database installation.</source>
-        <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
     </message>
 </context>
 <context>
@@ -2532,6 +2449,81 @@ Patient name on patient test report</extracomment>
     </message>
 </context>
 <context>
+    <name>SelectUserDialog</name>
+    <message>
+        <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
+        <translation>Bediener auswählen</translation>
+    </message>
+    <message>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wählen Sie den Bediener für diese Sitzung aus</translation>
+    </message>
+    <message>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplementsForm</name>
+    <message>
+        <source>Patient Supplement History</source>
+        <comment>Appears on Supplement form above list of supplements</comment>
+        <translation>Bisherige Nahrungsergänzung des Patienten</translation>
+    </message>
+    <message>
+        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
+        <comment>Tooltip for the add supplement button on the Supplement form</comment>
+        <translation>Nahrungsergänzung für diesen Patienten hinzufügen (Strg+Alt+L)</translation>
+    </message>
+    <message>
+        <source>Supplements cannot be added until the patient has been saved</source>
+        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
+        <translation>Nahrungsergänzungen können erst hinzugefügt werden, wenn der Patient gespeichert ist</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+L</source>
+        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
+        <translation>Ctrl+Alt+L</translation>
+    </message>
+    <message>
+        <source>Supplement Not Saved</source>
+        <comment>Title of the message box when a supplement could not be stored</comment>
+        <translation>Nahrungsergänzung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The supplement could not be saved to the database (error %1).</source>
+        <comment>Heading of the message box when a supplement could not be stored</comment>
+        <translation>Die Nahrungsergänzung konnte nicht in der Datenbank gespeichert werden (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
+        <comment>Detail of the message box when a supplement could not be stored</comment>
+        <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation>MP-Test</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation>Ein Test läuft noch</translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
+        <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
+    </message>
+</context>
+<context>
     <name>UserListModel</name>
     <message>
         <source>Id</source>
@@ -2544,6 +2536,14 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Operator Name</source>
         <translation>Name des Bedieners</translation>
+    </message>
+</context>
+<context>
+    <name>UserReportModel</name>
+    <message>
+        <source>All Operators</source>
+        <comment>All Operators entry on Practice Timeline</comment>
+        <translation>Alle Bediener</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,73 @@
     </message>
 </context>
 <context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -317,6 +384,23 @@
     </message>
     <message>
         <source>Backup location, schedule and restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -360,6 +444,69 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -544,6 +691,24 @@ Operator</source>
     </message>
     <message>
         <source>There are no existing patients, please add a patient using the Test New Patient button.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -986,6 +1151,156 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n active</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive</numerusform>
+            <numerusform>%n inactive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive (hidden)</numerusform>
+            <numerusform>%n inactive (hidden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MedicalDetailsForm</name>
+    <message>
+        <source>Intraocular Lens</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
+        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diabetic</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
+        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <comment>Suffix of the IOL age editors: years</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OperatorReportForm</name>
     <message>
         <source>Date Generated: </source>
@@ -1175,6 +1490,179 @@ Level</source>
     </message>
 </context>
 <context>
+    <name>PatientAddressForm</name>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientNameForm</name>
+    <message>
+        <source>Title</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the first name and any other names</source>
+        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the surname</source>
+        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify</source>
+        <comment>Gender not chosen yet on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a surname.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify the gender of the patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>Age shown for an invalid date of birth</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify a valid date of birth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the following fields: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PatientReportForm</name>
     <message>
         <source>No patient selected</source>
@@ -1357,6 +1845,95 @@ Adjusted</source>
     </message>
 </context>
 <context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
@@ -1474,666 +2051,6 @@ Adjusted</source>
     <message>
         <source>&gt; 0.9</source>
         <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectUserDialog</name>
-    <message>
-        <source>Select Operator</source>
-        <comment>Title of popup shown when no operator is selected on startup</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the operator you wish to use for this session</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always use the operator from the previous session if possible.</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SupplementsForm</name>
-    <message>
-        <source>Patient Supplement History</source>
-        <comment>Appears on Supplement form above list of supplements</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
-        <comment>Tooltip for the add supplement button on the Supplement form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplements cannot be added until the patient has been saved</source>
-        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+L</source>
-        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplement Not Saved</source>
-        <comment>Title of the message box when a supplement could not be stored</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The supplement could not be saved to the database (error %1).</source>
-        <comment>Heading of the message box when a supplement could not be stored</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
-        <comment>Detail of the message box when a supplement could not be stored</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>UserReportModel</name>
-    <message>
-        <source>All Operators</source>
-        <comment>All Operators entry on Practice Timeline</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddUserDialog</name>
-    <message>
-        <source>Add Operator</source>
-        <comment>Title of Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This operator is active</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make this the current operator</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Title of Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit the name and active state of this operator as required.</source>
-        <comment>Appears on Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This name already exists in the database, please enter another.</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuditListModel</name>
-    <message>
-        <source>Date and Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ClashingPatientEntry</name>
-    <message>
-        <source>Use this
-patient</source>
-        <comment>Button in the matching patients list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth: %1  Gender: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;No Address Entered&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DateOfBirthForm</name>
-    <message>
-        <source>January</source>
-        <comment>Month 1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>February</source>
-        <comment>Month 2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>March</source>
-        <comment>Month 3</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>April</source>
-        <comment>Month 4</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May</source>
-        <comment>Month 5</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>June</source>
-        <comment>Month 6</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>July</source>
-        <comment>Month 7</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>August</source>
-        <comment>Month 8</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>September</source>
-        <comment>Month 9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>October</source>
-        <comment>Month 10</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>November</source>
-        <comment>Month 11</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>December</source>
-        <comment>Month 12</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LanguagePage</name>
-    <message>
-        <source>Language Selection</source>
-        <comment>Title of the form for changing the language (not currently visible)</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <comment>Text on language page of wizard</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
-        <comment>Description on the Language wizard page</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ManageUsersForm</name>
-    <message>
-        <source>Existing Operators</source>
-        <comment>Title text for existing operators on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
-        <comment>First line of description text on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
-        <comment>Second line of description text on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Tooltip of the add button on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Tooltip of the edit button on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show inactive operators</source>
-        <comment>Checkbox on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n active</source>
-        <comment>Count of active operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n active</numerusform>
-            <numerusform>%n active</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive</source>
-        <comment>Count of inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inactive</numerusform>
-            <numerusform>%n inactive</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive (hidden)</source>
-        <comment>Count of hidden inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inactive (hidden)</numerusform>
-            <numerusform>%n inactive (hidden)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The addition of this operator to the database failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The added operator will not be visible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This user could not be updated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MedicalDetailsForm</name>
-    <message>
-        <source>Intraocular Lens</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IOL Age:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
-        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diabetic</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
-        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yrs</source>
-        <comment>Suffix of the IOL age editors: years</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientAddressForm</name>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientNameForm</name>
-    <message>
-        <source>Title</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the first name and any other names</source>
-        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the surname</source>
-        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Specify</source>
-        <comment>Gender not chosen yet on the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mr</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mrs</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Miss</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dr</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a first name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a surname.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please specify the gender of the patient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <comment>Age shown for an invalid date of birth</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please specify a valid date of birth.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the following fields: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PracticeDetailsForm</name>
-    <message>
-        <source>Enter the details of the practice or facility.</source>
-        <comment>Instruction that appears on the first line of the practice details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice or Facility Name</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;Enter the name of the practice/facility&gt;</source>
-        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The practice name should not be empty if other fields have been entered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The creation of the practice details in the database failed. Check your database installation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Editing of the practice details failed. Check your database installation.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2499,6 +2416,81 @@ Patient name on patient test report</extracomment>
     </message>
 </context>
 <context>
+    <name>SelectUserDialog</name>
+    <message>
+        <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupplementsForm</name>
+    <message>
+        <source>Patient Supplement History</source>
+        <comment>Appears on Supplement form above list of supplements</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
+        <comment>Tooltip for the add supplement button on the Supplement form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplements cannot be added until the patient has been saved</source>
+        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+L</source>
+        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplement Not Saved</source>
+        <comment>Title of the message box when a supplement could not be stored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplement could not be saved to the database (error %1).</source>
+        <comment>Heading of the message box when a supplement could not be stored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
+        <comment>Detail of the message box when a supplement could not be stored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>UserListModel</name>
     <message>
         <source>Id</source>
@@ -2510,6 +2502,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Operator Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserReportModel</name>
+    <message>
+        <source>All Operators</source>
+        <comment>All Operators entry on Practice Timeline</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
