@@ -3,8 +3,9 @@
 
 #include "display_helpers.h"
 #include "report_model.h"
-#include "report_text.h"
 #include "user_report_model.h"
+
+#include "testing/result_printer.h"
 
 #include "model/model.h"
 
@@ -19,10 +20,6 @@
 
 #include <set>
 
-using ReportText::htmlTable;
-using ReportText::htmlTableCell;
-using ReportText::htmlTableRow;
-
 namespace {
 
 constexpr int gColumns = 14;
@@ -35,7 +32,7 @@ QString countText(long aCount)
 
 QString labelValueRow(const QString &aLabel, const QString &aValue)
 {
-    return htmlTableRow(htmlTableCell(aLabel) + htmlTableCell(aValue));
+    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
 }
 
 QStandardItem *centredItem(const QString &aText)
@@ -50,6 +47,7 @@ QStandardItem *centredItem(const QString &aText)
 OperatorReportForm::OperatorReportForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::OperatorReportForm)
+    , printer(new ResultPrinter)
 {
     ui->setupUi(this);
     // No sort until the user asks for one; a later table keeps the order chosen.
@@ -158,7 +156,7 @@ QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &
     setLabelTexts();
     if (lOperator.isValid())
         title = tr("Report for %1: %2 to %3", "Title of the Practice Timeline report: operator name, start date, end date")
-                    .arg(lOperatorName.toHtmlEscaped(), lLocale.toString(aStart, QLocale::ShortFormat),
+                    .arg(lOperatorName, lLocale.toString(aStart, QLocale::ShortFormat),
                          lLocale.toString(aEnd, QLocale::ShortFormat));
     else
         title = tr("Report for All Operators: %1 to %2", "Title of the Practice Timeline report: start date, end date")
@@ -204,8 +202,8 @@ QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &
     QString lBody = QStringLiteral("<br>");
     Veskar::Practice lPractice;
     if (Veskar::Model::instance()->getEntry(lPractice) == 0)
-        lBody += htmlTable(labelValueRow(practiceLabel, QString::fromUtf8(lPractice.name().c_str()).toHtmlEscaped())
-                           + labelValueRow(operatorLabel, lOperatorName.toHtmlEscaped()));
+        lBody += htmlTable(labelValueRow(practiceLabel, QString::fromUtf8(lPractice.name().c_str()))
+                           + labelValueRow(operatorLabel, lOperatorName));
     lBody += htmlTable(labelValueRow(totalLabel, total) + labelValueRow(recordsLabel, QString::number(lRecords))
                        + labelValueRow(patientsLabel, QString::number(static_cast<qulonglong>(lPatients.size())))
                        + labelValueRow(reLabel, reCount) + labelValueRow(leLabel, leCount)
@@ -355,11 +353,10 @@ void OperatorReportForm::saveReport()
 
 bool OperatorReportForm::printReport(const QString &aFileName)
 {
-    Q_UNUSED(aFileName);
     // The saved report and the screen come from the same read, made now.
     if (!refresh(startDate, endDate, operatorRow))
         return false;
-    return true;
+    return printer->printPracticeTimelineReport(aFileName, summaryLines, ui->operatorTableView);
 }
 
 void OperatorReportForm::changeEvent(QEvent *aEvent)

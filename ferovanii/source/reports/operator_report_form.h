@@ -9,12 +9,14 @@
 
 #include <qwt_text.h>
 
+#include <memory>
 #include <vector>
 
 class QDateTime;
 class QStandardItemModel;
 class QTableView;
 class ReportModel;
+class ResultPrinter;
 class UserReportModel;
 
 namespace Ui {
@@ -74,6 +76,7 @@ private:
     void replaceModel(QStandardItemModel *aModel);
 
     Ui::OperatorReportForm *ui;
+    std::unique_ptr<ResultPrinter> printer;
     UserReportModel *operatorModel = nullptr;
     ReportModel *proxy = nullptr;
     QDate startDate;

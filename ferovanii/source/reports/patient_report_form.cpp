@@ -5,6 +5,8 @@
 #include "report_model.h"
 #include "report_text.h"
 
+#include "testing/result_printer.h"
+
 #include "model/model.h"
 
 #include <QDateTime>
@@ -13,10 +15,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QStandardItemModel>
-
-using ReportText::htmlTable;
-using ReportText::htmlTableCell;
-using ReportText::htmlTableRow;
 
 namespace {
 
@@ -30,7 +28,7 @@ QString countText(long aCount)
 
 QString labelValueRow(const QString &aLabel, const QString &aValue)
 {
-    return htmlTableRow(htmlTableCell(aLabel) + htmlTableCell(aValue));
+    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
 }
 
 QStandardItem *centredItem(const QString &aText)
@@ -50,6 +48,7 @@ QString nameOf(const Veskar::Patient &aPatient)
 PatientReportForm::PatientReportForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::PatientReportForm)
+    , printer(new ResultPrinter)
 {
     ui->setupUi(this);
     for (QTableView *lView : {static_cast<QTableView *>(ui->tableView), static_cast<QTableView *>(ui->lEyeTableView)})
@@ -223,7 +222,7 @@ QList<QwtText> PatientReportForm::reportHtml(const Veskar::Patient &aPatient, co
     leCount = countText(lLeft);
 
     lLines << QwtText(QStringLiteral("<br>")
-                      + htmlTable(labelValueRow(patientLabel, patientText.toHtmlEscaped()) + labelValueRow(periodLabel, period)
+                      + htmlTable(labelValueRow(patientLabel, patientText) + labelValueRow(periodLabel, period)
                                   + labelValueRow(reLabel, reCount) + labelValueRow(leLabel, leCount)
                                   + labelValueRow(totalLabel, total)));
     return lLines;
@@ -231,7 +230,7 @@ QList<QwtText> PatientReportForm::reportHtml(const Veskar::Patient &aPatient, co
 
 QString PatientReportForm::summaryHtml() const
 {
-    QString lHtml = htmlTable(labelValueRow(dateLabel, generated) + labelValueRow(patientLabel, patientText.toHtmlEscaped())
+    QString lHtml = htmlTable(labelValueRow(dateLabel, generated) + labelValueRow(patientLabel, patientText)
                               + labelValueRow(periodLabel, period) + labelValueRow(reLabel, reCount)
                               + labelValueRow(leLabel, leCount));
     if (rangeInverted)
@@ -333,11 +332,11 @@ void PatientReportForm::saveReport()
 
 bool PatientReportForm::printReport(const Veskar::Patient &aPatient, const QString &aFileName)
 {
-    Q_UNUSED(aFileName);
     // The saved report and the screen come from the same read, made now.
     if (!refresh(aPatient, startDate, endDate))
         return false;
-    return true;
+    return printer->printPatientTimelineReport(aFileName, summaryLines, ui->tableView, ui->lEyeTableView,
+                                               ui->rightPatientGraph, ui->leftPatientGraph);
 }
 
 void PatientReportForm::changeEvent(QEvent *aEvent)

@@ -10,12 +10,14 @@
 
 #include <qwt_text.h>
 
+#include <memory>
 #include <vector>
 
 class QDateTime;
 class QStandardItemModel;
 class QTableView;
 class ReportModel;
+class ResultPrinter;
 class ReportTableView;
 class ReportsPlot;
 
@@ -76,6 +78,7 @@ private:
     void setTableModel(QTableView *aView, ReportModel *&aProxy, QStandardItemModel *aModel);
 
     Ui::PatientReportForm *ui;
+    std::unique_ptr<ResultPrinter> printer;
     Veskar::Patient currentPatient;
     ReportModel *rightProxy = nullptr;
     ReportModel *leftProxy = nullptr;

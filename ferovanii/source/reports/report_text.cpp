@@ -2,22 +2,6 @@
 
 namespace ReportText {
 
-QString htmlTableCell(const QString &aText, bool aBold)
-{
-    return aBold ? QStringLiteral("<td width=\"50%\"><b>%1</b></td>").arg(aText)
-                 : QStringLiteral("<td width=\"50%\">%1</td>").arg(aText);
-}
-
-QString htmlTableRow(const QString &aText)
-{
-    return QStringLiteral("<tr>%1</tr>").arg(aText);
-}
-
-QString htmlTable(const QString &aText)
-{
-    return QStringLiteral("<table>%1</table>").arg(aText);
-}
-
 QString fileNamePart(const QString &aName)
 {
     static const QString sForbidden = QStringLiteral("/\\:*?\"<>|");

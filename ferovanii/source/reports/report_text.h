@@ -2,16 +2,8 @@
 
 #include <QString>
 
-// Text pieces that both timeline reports build: the HTML of their summaries and the parts of
-// their proposed file names.
+// Text pieces that both timeline reports build: the parts of their proposed file names.
 namespace ReportText {
-
-// "<td width="50%">text</td>", the text in bold when aBold.
-QString htmlTableCell(const QString &aText, bool aBold = false);
-// "<tr>text</tr>"
-QString htmlTableRow(const QString &aText);
-// "<table>text</table>"
-QString htmlTable(const QString &aText);
 
 // A name as part of a proposed file name: characters that a file name cannot hold on the
 // systems the program runs on (path separators, the drive colon, wildcards, quotes, angle

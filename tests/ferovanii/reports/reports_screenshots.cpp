@@ -1,13 +1,15 @@
 // Not a test: fills a practice database, opens the reports dialog on each tab in English and
-// German and saves what it shows as PNG files in the folder given (default: the temporary
-// folder), for a person to look at. Needs the database environment of the tests (PGHOST...).
+// German and saves what it shows as PNG files, and both reports as PDF files, in the folder
+// given (default: the temporary folder), for a person to look at. Needs the database environment of the tests (PGHOST...).
 #include "shell_test_support.h"
+#include "report_seams.h"
 #include "stored_results.h"
 
 #include "application_resources.h"
 #include "reports/reports_dialog.h"
 #include "style_sheet.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
@@ -50,6 +52,14 @@ int main(int argc, char *argv[])
         QTest::keyClick(lPatients, Qt::Key_Up);
         QTest::qWait(50);
         lDialog.grab().save(lFolder + QStringLiteral("/reports_patient_%1.png").arg(lLanguage));
+        // And both reports as saved, for a look at the PDFs.
+        auto *lExport = lDialog.findChild<QAbstractButton *>(QStringLiteral("exportButton"));
+        ReportSeams lSeams;
+        lSeams.answer(lFolder + QStringLiteral("/reports_patient_%1.pdf").arg(lLanguage));
+        lExport->click();
+        lTabs->setCurrentIndex(0);
+        lSeams.answer(lFolder + QStringLiteral("/reports_practice_%1.pdf").arg(lLanguage));
+        lExport->click();
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "shell_test_support.h"
 #include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
 #include "stored_results.h"
 
 #include "reports/operator_report_form.h"
@@ -9,7 +11,10 @@
 #include "model/model.h"
 
 #include <QHeaderView>
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QtTest>
 
@@ -264,7 +269,9 @@ private slots:
 
         // Saving is refused the same way, before any file is asked for.
         lAnswerer.pressButton(QMessageBox::Ok);
+        ReportSeams lSeams;
         lForm.saveReport();
+        QVERIFY(lSeams.proposed.isEmpty());
         QCOMPARE(lAnswerer.seen().size(), 2);
         QCOMPARE(lAnswerer.seen().last().title, QStringLiteral("Invalid start date"));
         QCOMPARE(lAnswerer.unexpected(), 0);
@@ -326,6 +333,69 @@ private slots:
         lForm.setOperatorIndex(rowOf(lOperators, mPractice.piet));
         QCOMPARE(lForm.proposedFileName(lTime),
                  QStringLiteral("FerovanII_Report_Operator_ID_%1_2025_03_07_09_05_03.pdf").arg(mPractice.piet));
+    }
+
+    void aSavedReportIsOneReadOfTheRangeShown()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        QCOMPARE(rowsOf(lForm.tableView()), 7);
+
+        // Another workstation stores a result between the refresh and the save: table, counts
+        // and screen of the saved report all come from the save's own read.
+        StoredResults::Spec lLate{mPractice.bob.pId(), QStringLiteral("Piet"), QDateTime(gLatest, QTime(18, 0))};
+        lLate.left = false;
+        const int64_t lLateId = StoredResults::storeResult(*mFixture, lLate);
+        QVERIFY(lLateId > 0);
+
+        QTemporaryDir lDir;
+        const QString lPdf = lDir.filePath(QStringLiteral("practice.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        QVERIFY(lForm.printReport(QStringLiteral("Practice.pdf")));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+        QCOMPARE(FvPdf::pageSize(lPdf), QStringLiteral("842 x 595 pts (A4)"));
+        QCOMPARE(rowsOf(lForm.tableView()), 8);
+        const QString lText = FvPdf::text(lPdf);
+        const QString lMissing = FvPdf::missingInOrder(
+            lText, {QStringLiteral("Report for All Operators:"), QStringLiteral("Practice Name:"), QStringLiteral("Clear Sight & Co"),
+                    QStringLiteral("Total Number of Tests:"), QStringLiteral("12"), QStringLiteral("Number of Records:"),
+                    QStringLiteral("8"), QStringLiteral("Number of RE Tests:"), QStringLiteral("7"),
+                    QStringLiteral("Number of LE Tests:"), QStringLiteral("5")});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QStringLiteral("\n") + lText));
+        QVERIFY(lText.contains(QStringLiteral("> 0.9")));
+        QVERIFY(lText.contains(QStringLiteral("End of Report")));
+        // The eighth row (the late result) is printed: its number and its time.
+        QVERIFY2(lText.contains(QLocale().toString(QTime(18, 0), QLocale::ShortFormat)), qPrintable(lText));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QVERIFY(mFixture->exec(QStringLiteral("DELETE FROM results WHERE result_id = %1").arg(lLateId)));
+    }
+
+    void savingProposesTheOperatorsFileInTheDataFolder()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        lForm.setOperatorIndex(rowOf(lOperators, mPractice.olga));
+        ReportSeams lSeams; // cancelled: no file, no viewer
+        lForm.saveReport();
+        QCOMPARE(lSeams.proposed.size(), 1);
+        const QFileInfo lProposed(lSeams.proposed.first());
+        QCOMPARE(lProposed.absolutePath(),
+                 QFileInfo(QStandardPaths::standardLocations(QStandardPaths::DataLocation).first()).absoluteFilePath());
+        QVERIFY2(QRegularExpression(QStringLiteral("^FerovanII_Report_Operator_ID_%1_\\d{4}(_\\d\\d){5}\\.pdf$").arg(mPractice.olga))
+                     .match(lProposed.fileName())
+                     .hasMatch(),
+                 qPrintable(lProposed.fileName()));
+        QVERIFY(lSeams.opened.isEmpty());
+        QCOMPARE(lAnswerer.unexpected(), 0);
     }
 };
 

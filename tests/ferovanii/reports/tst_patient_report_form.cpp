@@ -1,5 +1,7 @@
 #include "shell_test_support.h"
 #include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
 #include "stored_results.h"
 
 #include "reports/patient_report_form.h"
@@ -8,7 +10,10 @@
 
 #include "model/model.h"
 
+#include <QFileInfo>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <qwt_plot_curve.h>
@@ -184,9 +189,11 @@ private slots:
         QVERIFY(!lForm.summaryHtml().contains(padded(4)));
         QVERIFY(lForm.summaryHtml().contains("Ann Adams"));
 
-        // Saving now is refused the same way, and writes nothing.
+        // Saving now is refused the same way, and asks for no file.
         lAnswerer.pressButton(QMessageBox::Ok);
+        ReportSeams lSeams;
         QVERIFY(!lForm.printReport(mPractice.ann, QStringLiteral("never.pdf")));
+        QVERIFY(lSeams.proposed.isEmpty());
         QCOMPARE(lAnswerer.seen().size(), 2);
         QCOMPARE(lAnswerer.unexpected(), 0);
     }
@@ -243,6 +250,58 @@ private slots:
         lForm.setPatient(lPatient); // not stored: nothing is read
         QCOMPARE(lForm.proposedFileName(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3))), name);
         QVERIFY(!lForm.proposedFileName(QDateTime::currentDateTime()).contains(QLatin1Char('/')));
+    }
+
+    void theSavedReportHasTheSummaryPlotsAndBothTables()
+    {
+        PatientReportForm lForm;
+        lForm.resize(1200, 500);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        lForm.setPatient(mPractice.ann);
+        QTemporaryDir lDir;
+        const QString lPdf = lDir.filePath(QStringLiteral("ann.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        lForm.saveReport();
+        QCOMPARE(lSeams.proposed.size(), 1);
+        QVERIFY2(QFileInfo(lSeams.proposed.first()).fileName().startsWith(QStringLiteral("FerovanII_Report_Ann_Adams_")),
+                 qPrintable(lSeams.proposed.first()));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+        QCOMPARE(FvPdf::pageCount(lPdf), 2);
+        const QString lHeader = FvPdf::text(lPdf, 1);
+        const QString lMissing = FvPdf::missingInOrder(
+            lHeader, {QStringLiteral("Patient Summary Report"), QStringLiteral("Report for Patient:"), QStringLiteral("Ann Adams"),
+                      QStringLiteral("Number of RE Tests:"), QStringLiteral("3"), QStringLiteral("Number of LE Tests:"),
+                      QStringLiteral("4"), QStringLiteral("Total Number of Tests:"), QStringLiteral("7")});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QStringLiteral("\n") + lHeader));
+        // Both plots on the header page, with their titles.
+        QVERIFY(lHeader.contains(QStringLiteral("Right Eye Test Results")));
+        QVERIFY(lHeader.contains(QStringLiteral("Left Eye Test Results")));
+        const QString lTables = FvPdf::text(lPdf, 2);
+        QVERIFY(lTables.contains(QStringLiteral("> 0.9")));
+        QVERIFY(lTables.contains(QStringLiteral("End of Report")));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void aNameWithPathCharactersStaysInTheDataFolder()
+    {
+        PatientReportForm lForm;
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        lForm.setPatient(mPractice.cole); // "Jo/../x" "Cole:*?"
+        ReportSeams lSeams; // cancelled
+        lForm.saveReport();
+        QCOMPARE(lSeams.proposed.size(), 1);
+        const QFileInfo lProposed(lSeams.proposed.first());
+        QCOMPARE(lProposed.absolutePath(),
+                 QFileInfo(QStandardPaths::standardLocations(QStandardPaths::DataLocation).first()).absoluteFilePath());
+        QVERIFY2(lProposed.fileName().startsWith(QStringLiteral("FerovanII_Report_Jo___x_Cole____")),
+                 qPrintable(lProposed.fileName()));
+        QVERIFY(lSeams.opened.isEmpty());
+        QCOMPARE(lAnswerer.unexpected(), 0);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "shell_test_support.h"
 #include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
 #include "stored_results.h"
 
 #include "reports/operator_report_form.h"
@@ -14,6 +16,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTranslator>
@@ -184,6 +187,32 @@ private slots:
         QCOMPARE(lParts.practiceRows(), 3);
         QVERIFY(lParts.details->text().contains(lRightCount));
         QVERIFY(lParts.practice->proposedFileName(QDateTime::currentDateTime()).contains(QString::number(mPractice.piet)));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void exportSavesTheReportOfTheCurrentTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("practice") << 0 << "Report for All Operators:";
+        QTest::newRow("patient") << 1 << "Patient Summary Report";
+    }
+
+    void exportSavesTheReportOfTheCurrentTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, title);
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        lParts.tabs->setCurrentIndex(tab);
+        QTemporaryDir lDir;
+        const QString lPdf = lDir.filePath(QStringLiteral("report.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        lParts.exportButton->click();
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+        QVERIFY(FvPdf::text(lPdf, 1).contains(title));
         QCOMPARE(lAnswerer.unexpected(), 0);
     }
 
