@@ -20,6 +20,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTimer>
 #include <QVariant>
 #include <QtTest>
 
@@ -221,6 +222,41 @@ int main(int argc, char *argv[])
                                      && !text(lEdit, QStringLiteral("editingName")).isEmpty();
                           }))
                 return false;
+
+            // The reports dialog: opening it reads every patient for its patient list; a change
+            // of operator refreshes the practice timeline.
+            click(lEdit, QStringLiteral("backToHomeButton"));
+            QList<double> lOpening;
+            QList<double> lRefreshing;
+            for (int i = 0; i < lRepeat; ++i) {
+                QElapsedTimer lTimer;
+                bool lShown = false;
+                // Runs on the dialog's own event loop, so once it is up and shown.
+                QTimer::singleShot(0, [&]() {
+                    lOpening << lTimer.nsecsElapsed() / 1e6;
+                    QWidget *lDialog = QApplication::activeModalWidget();
+                    lShown = lDialog && lDialog->objectName() == QLatin1String("ReportsDialog");
+                    for (int lRow : {1, 0}) {
+                        QElapsedTimer lRefresh;
+                        lRefresh.start();
+                        lShown = lShown && choose(lDialog, QStringLiteral("operatorComboBox"), lRow);
+                        lRefreshing << lRefresh.nsecsElapsed() / 1e6;
+                    }
+                    if (lDialog)
+                        lDialog->close();
+                });
+                lTimer.start();
+                if (!click(lWindow.get(), QStringLiteral("viewReportsButton")) || !lShown)
+                    return false;
+            }
+            gFigures << Figures{QStringLiteral("reports: open the dialog"), lOpening};
+            // Of which: the read of every patient that the dialog makes for its patient list.
+            if (!timeStep(QStringLiteral("  of which reading every patient"), lRepeat, nullptr, [&]() {
+                    std::vector<Veskar::Patient> lAll;
+                    return Veskar::Model::instance()->getAll(lAll) == 0 && int(lAll.size()) == lPatients;
+                }))
+                return false;
+            gFigures << Figures{QStringLiteral("reports: refresh the practice report"), lRefreshing};
             return true;
         }();
         if (!lDone)
