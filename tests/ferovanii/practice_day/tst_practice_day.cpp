@@ -88,6 +88,7 @@ private slots:
 
     void step1_firstStartSetsUpThePractice();
     void step2_twoPatientsEnrolledAndADuplicateRefused();
+    void step4_secondOperatorTestsTheSecondPatient();
 };
 
 void TstPracticeDay::initTestCase()
@@ -335,6 +336,52 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     Camera::snap(QStringLiteral("2-10-patient-search"), mWindow.get());
     QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
     QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+}
+
+void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+
+    // Ben joins: the operators are unlocked with the administrator password, he is added and
+    // made current.
+    bool lLockedAtFirst = false;
+    bool lUnlocked = false;
+    int lRows = -1;
+    QString lActive;
+    lAnswerer.then([&](QWidget *aDialog) {
+        Camera::snap(QStringLiteral("4-1-manage-operators"), aDialog);
+        lLockedAtFirst = !isEnabled(aDialog, QStringLiteral("addUserButton"));
+        lAnswerer.then([](QWidget *aPrompt) {
+            Camera::snap(QStringLiteral("4-2-administrator-password"), aPrompt);
+            type(aPrompt, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword());
+            QTest::keyClick(find<QWidget>(aPrompt, QStringLiteral("passwordEditor")), Qt::Key_Return);
+        });
+        click(aDialog, QStringLiteral("unlockButton"));
+        lUnlocked = !isEnabled(aDialog, QStringLiteral("unlockButton")) && isEnabled(aDialog, QStringLiteral("addUserButton"));
+        lAnswerer.then([](QWidget *aAdd) {
+            type(aAdd, QStringLiteral("usernameEdit"), SecondOperator);
+            check(aAdd, QStringLiteral("currentCheckBox"));
+            Camera::snap(QStringLiteral("4-3-add-operator"), aAdd);
+            click(aAdd, QStringLiteral("okButton"));
+        });
+        click(aDialog, QStringLiteral("addUserButton"));
+        lRows = rowCount(aDialog, QStringLiteral("tableView"));
+        lActive = text(aDialog, QStringLiteral("totalOperatorsLabel"));
+        Camera::snap(QStringLiteral("4-4-operators"), aDialog);
+        click(aDialog, QStringLiteral("closeButton"));
+    });
+    QVERIFY(click(mWindow.get(), QStringLiteral("changeOperatorButton")));
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY(lLockedAtFirst);
+    QVERIFY(lUnlocked);
+    QCOMPARE(lRows, 3);
+    QCOMPARE(lActive, ui("ManageUsersForm", "%n active", "Count of active operators on Manage Operators form", 3));
+    QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), SecondOperator);
+    Camera::snap(QStringLiteral("4-5-home-second-operator"), mWindow.get());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 
