@@ -115,17 +115,17 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     QComboBox *lLanguages = find<QComboBox>(aWizard, QStringLiteral("languageComboBox"));
     for (int i = 0; lLanguages && i < lLanguages->count(); ++i)
         aSeen.languages << lLanguages->itemText(i);
-    Camera::snap(QStringLiteral("1-1-wizard-language"), aWizard);
+    Camera::snap(QStringLiteral("1-01-wizard-language"), aWizard);
     if (!choose(aWizard, QStringLiteral("languageComboBox"), dayLanguage()))
         return;
     // The screens follow the language on their next turn of the event loop.
     QTest::qWait(20);
     aSeen.title = aWizard->windowTitle();
-    Camera::snap(QStringLiteral("1-2-wizard-language-chosen"), aWizard);
+    Camera::snap(QStringLiteral("1-02-wizard-language-chosen"), aWizard);
 
     QTest::mouseClick(aWizard->button(QWizard::NextButton), Qt::LeftButton);
     aSeen.nextBeforePassword = aWizard->button(QWizard::NextButton)->isEnabled();
-    Camera::snap(QStringLiteral("1-3-wizard-password"), aWizard);
+    Camera::snap(QStringLiteral("1-03-wizard-password"), aWizard);
     QWidget *lLogin = aWizard->currentPage();
     if (!type(lLogin, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword()))
         return;
@@ -135,10 +135,10 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     // The first operator, made current as they are added.
     QWidget *lOperators = aWizard->currentPage();
     aAnswerer.then([](QWidget *aDialog) {
-        Camera::snap(QStringLiteral("1-4-wizard-add-operator"), aDialog);
+        Camera::snap(QStringLiteral("1-04-wizard-add-operator"), aDialog);
         type(aDialog, QStringLiteral("usernameEdit"), FirstOperator);
         check(aDialog, QStringLiteral("currentCheckBox"));
-        Camera::snap(QStringLiteral("1-5-wizard-add-operator-filled"), aDialog);
+        Camera::snap(QStringLiteral("1-05-wizard-add-operator-filled"), aDialog);
         click(aDialog, QStringLiteral("okButton"));
     });
     if (!click(lOperators, QStringLiteral("addUserButton")))
@@ -146,7 +146,7 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     aSeen.operatorRows = rowCount(lOperators, QStringLiteral("tableView"));
     aSeen.operators = cells(lOperators, QStringLiteral("tableView"));
     aSeen.activeCount = text(lOperators, QStringLiteral("totalOperatorsLabel"));
-    Camera::snap(QStringLiteral("1-6-wizard-operators"), aWizard);
+    Camera::snap(QStringLiteral("1-06-wizard-operators"), aWizard);
     QTest::mouseClick(aWizard->button(QWizard::NextButton), Qt::LeftButton);
 
     // The practice, in the address layout of the language chosen.
@@ -161,7 +161,7 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     type(lPractice, layoutEditor(lPractice, QStringLiteral("postcode")), QStringLiteral("W1G 9PF"));
     type(lPractice, layoutEditor(lPractice, QStringLiteral("phone")), QStringLiteral("020 7946 0000"));
     type(lPractice, layoutEditor(lPractice, QStringLiteral("email")), QStringLiteral("desk@bakereyecare.example"));
-    Camera::snap(QStringLiteral("1-7-wizard-practice"), aWizard);
+    Camera::snap(QStringLiteral("1-07-wizard-practice"), aWizard);
     aSeen.pageAtFinish = aWizard->currentId();
     QTest::mouseClick(aWizard->button(QWizard::FinishButton), Qt::LeftButton);
 }
@@ -211,14 +211,14 @@ void TstPracticeDay::step1_firstStartSetsUpThePractice()
     QVERIFY(find<QAction>(mWindow.get(), QStringLiteral("actionReports"))->isEnabled());
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), dayLanguage());
     QCOMPARE(QSettings().value(QStringLiteral("firstTimeConfigPerformed")).toBool(), true);
-    Camera::snap(QStringLiteral("1-8-home"), mWindow.get());
+    Camera::snap(QStringLiteral("1-08-home"), mWindow.get());
 
     // The practice as the locked practice dialog shows it.
     QString lPracticeName;
     lAnswerer.then([&](QWidget *aDialog) {
         QWidget *lForm = find<QWidget>(aDialog, QStringLiteral("practiceDetailsForm"));
         lPracticeName = text(lForm, layoutEditor(lForm, QStringLiteral("practice")));
-        Camera::snap(QStringLiteral("1-9-practice-details"), aDialog);
+        Camera::snap(QStringLiteral("1-09-practice-details"), aDialog);
         click(aDialog, QStringLiteral("cancelButton"));
     });
     find<QAction>(mWindow.get(), QStringLiteral("actionEditPractice"))->trigger();
@@ -243,7 +243,7 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY(check(lPage, QStringLiteral("diabetesNo")));
     QVERIFY(isEnabled(lPage, QStringLiteral("testPatientButton")));
     QCOMPARE(text(lPage, QStringLiteral("ageValue")), QString::number(ageToday(Ada.birth)));
-    Camera::snap(QStringLiteral("2-1-add-patient-personal"), mWindow.get());
+    Camera::snap(QStringLiteral("2-01-add-patient-personal"), mWindow.get());
 
     QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 1));
     QVERIFY(check(lPage, QStringLiteral("weightKnown")));
@@ -257,11 +257,11 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY(setValue(lPage, QStringLiteral("vegetablesSpinBox"), 3));
     QVERIFY(check(lPage, QStringLiteral("AMDNo")));
     QVERIFY(choose(lPage, QStringLiteral("eyeColourComboBox"), 2));
-    Camera::snap(QStringLiteral("2-2-add-patient-risk-factors"), mWindow.get());
+    Camera::snap(QStringLiteral("2-02-add-patient-risk-factors"), mWindow.get());
 
     QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 2));
     QVERIFY(type(lPage, QStringLiteral("textEdit"), QStringLiteral("Prefers morning appointments.")));
-    Camera::snap(QStringLiteral("2-3-add-patient-notes"), mWindow.get());
+    Camera::snap(QStringLiteral("2-03-add-patient-notes"), mWindow.get());
 
     // Supplements are kept for stored patients only: saved first.
     QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 3));
@@ -273,18 +273,18 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 3));
     QTRY_VERIFY(isEnabled(lPage, QStringLiteral("addSupplementButton")));
     lAnswerer.then([](QWidget *aDialog) {
-        Camera::snap(QStringLiteral("2-4-add-supplement"), aDialog);
+        Camera::snap(QStringLiteral("2-04-add-supplement"), aDialog);
         setValue(aDialog, QStringLiteral("valueSpinBox"), 10);
         setValue(aDialog, QStringLiteral("intakeSpinBox"), 1);
         type(aDialog, QStringLiteral("descLineEdit"), QStringLiteral("Lutein 10 mg"));
-        Camera::snap(QStringLiteral("2-5-add-supplement-filled"), aDialog);
+        Camera::snap(QStringLiteral("2-05-add-supplement-filled"), aDialog);
         click(aDialog, QStringLiteral("okButton"));
     });
     QVERIFY(click(lPage, QStringLiteral("addSupplementButton")));
     QVERIFY(answered(lAnswerer));
     QTRY_COMPARE(rowCount(lPage, QStringLiteral("supplementTable")), 1);
     QVERIFY(rowTexts(lPage, QStringLiteral("supplementTable"), 0).contains(QStringLiteral("Lutein 10 mg")));
-    Camera::snap(QStringLiteral("2-6-add-patient-supplements"), mWindow.get());
+    Camera::snap(QStringLiteral("2-06-add-patient-supplements"), mWindow.get());
 
     // Home again: there are patients now.
     QVERIFY(click(lPage, QStringLiteral("backToHomeButton")));
@@ -304,9 +304,9 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY(enterPersonalDetails(lPage, Ada));
     QVERIFY(isShown(lPage, QStringLiteral("errorContainer")));
     QCOMPARE(text(lPage, QStringLiteral("nameClashButton")), ui("AddPatientForm", "Matching Patients"));
-    Camera::snap(QStringLiteral("2-7-add-patient-matching"), mWindow.get());
+    Camera::snap(QStringLiteral("2-07-add-patient-matching"), mWindow.get());
     lAnswerer.then([](QWidget *aBox) {
-        Camera::snap(QStringLiteral("2-8-duplicate-refused"), aBox);
+        Camera::snap(QStringLiteral("2-08-duplicate-refused"), aBox);
         qobject_cast<QMessageBox *>(aBox)->button(QMessageBox::Ok)->click();
     });
     QVERIFY(click(lPage, QStringLiteral("saveButton")));
@@ -319,7 +319,7 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QCOMPARE(text(lPage, QStringLiteral("addNewPatientGroupBox")), ui("AddPatientForm", "Adding New Patient"));
 
     lAnswerer.then([](QWidget *aBox) {
-        Camera::snap(QStringLiteral("2-9-unsaved-patient"), aBox);
+        Camera::snap(QStringLiteral("2-09-unsaved-patient"), aBox);
         ModalBoxAnswerer::clickButtonWithText(aBox, ui("AddPatientForm", "Discard"));
     });
     QVERIFY(click(lPage, QStringLiteral("backToHomeButton")));
@@ -352,10 +352,10 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
     int lRows = -1;
     QString lActive;
     lAnswerer.then([&](QWidget *aDialog) {
-        Camera::snap(QStringLiteral("4-1-manage-operators"), aDialog);
+        Camera::snap(QStringLiteral("4-01-manage-operators"), aDialog);
         lLockedAtFirst = !isEnabled(aDialog, QStringLiteral("addUserButton"));
         lAnswerer.then([](QWidget *aPrompt) {
-            Camera::snap(QStringLiteral("4-2-administrator-password"), aPrompt);
+            Camera::snap(QStringLiteral("4-02-administrator-password"), aPrompt);
             type(aPrompt, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword());
             QTest::keyClick(find<QWidget>(aPrompt, QStringLiteral("passwordEditor")), Qt::Key_Return);
         });
@@ -364,13 +364,13 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
         lAnswerer.then([](QWidget *aAdd) {
             type(aAdd, QStringLiteral("usernameEdit"), SecondOperator);
             check(aAdd, QStringLiteral("currentCheckBox"));
-            Camera::snap(QStringLiteral("4-3-add-operator"), aAdd);
+            Camera::snap(QStringLiteral("4-03-add-operator"), aAdd);
             click(aAdd, QStringLiteral("okButton"));
         });
         click(aDialog, QStringLiteral("addUserButton"));
         lRows = rowCount(aDialog, QStringLiteral("tableView"));
         lActive = text(aDialog, QStringLiteral("totalOperatorsLabel"));
-        Camera::snap(QStringLiteral("4-4-operators"), aDialog);
+        Camera::snap(QStringLiteral("4-04-operators"), aDialog);
         click(aDialog, QStringLiteral("closeButton"));
     });
     QVERIFY(click(mWindow.get(), QStringLiteral("changeOperatorButton")));
@@ -381,7 +381,7 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
     QCOMPARE(lRows, 3);
     QCOMPARE(lActive, ui("ManageUsersForm", "%n active", "Count of active operators on Manage Operators form", 3));
     QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), SecondOperator);
-    Camera::snap(QStringLiteral("4-5-home-second-operator"), mWindow.get());
+    Camera::snap(QStringLiteral("4-05-home-second-operator"), mWindow.get());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 
