@@ -3,7 +3,7 @@
 // walk works them, each step timed from the user's action to the screen showing its outcome.
 // A timing tool, never run by the tests:
 //   eval "$(scripts/local-database start)"
-//   QT_QPA_PLATFORM=offscreen build/bin/time_practice_day [--patients N] [--repeat N]
+//   QT_QPA_PLATFORM=offscreen build/bin/time_practice_day [--patients N] [--results N] [--repeat N]
 // It works in a database of its own and drops it. Prints one line per step: the median, the
 // fastest and the slowest of the repeats, in milliseconds.
 #include "day_screens.h"
@@ -13,6 +13,7 @@
 
 #include "instrument/instrument.h"
 #include "model/model.h"
+#include "model/mp_test_driver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -81,6 +82,59 @@ bool fillPatients(QSqlDatabase aDb, int aCount)
     return lQuery.exec(QStringLiteral("VACUUM ANALYZE patients"));
 }
 
+// One result measured by the simulated observer on both eyes and stored, then copied
+// directly to aCount results of random patients over the last year, so that the practice
+// report has a year's work to show.
+bool fillResults(QSqlDatabase aDb, int aPatients, int aCount)
+{
+    using namespace Veskar;
+    Model *lModel = Model::instance();
+    Patient lPatient;
+    MPTestDriver::setManual(true);
+    if (lModel->setPatientUnderTest(1, EyeRight, lPatient) != 0)
+        return false;
+    for (Eye lEye : {EyeRight, EyeLeft})
+        for (bool lCentral : {true, false}) {
+            if (lModel->startMPTest(1, lEye, lCentral) != 0)
+                return false;
+            MPTestDriver::runToEnd();
+            MPTestDriver::waitForEvents();
+        }
+    if (lModel->saveCurrentResultToDb("Ann Baker") != 0)
+        return false;
+    lModel->clearCurrentResult();
+    QSqlQuery lQuery(aDb);
+    const auto lRun = [&lQuery](const QString &aSql, const QVariantList &aValues) {
+        if (!lQuery.prepare(aSql))
+            return false;
+        for (const QVariant &lValue : aValues)
+            lQuery.addBindValue(lValue);
+        if (lQuery.exec())
+            return true;
+        std::fprintf(stderr, "fill: %s\n", qPrintable(lQuery.lastError().text()));
+        return false;
+    };
+    return lRun(QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number, note,"
+                               " expert_mode, centre_graph_bi, peripheral_graph_bi)"
+                               " SELECT 1 + (g * 7919) % ?, r.operator_id, current_date - (g % 365), r.time_entry,"
+                               " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi, r.peripheral_graph_bi"
+                               " FROM results r, generate_series(1, ?) g WHERE r.result_id = 1"),
+                {aPatients, aCount - 1})
+           && lRun(QStringLiteral("INSERT INTO result_data (result_id, eye, centre_flicker, peripheral_flicker, centre_raw,"
+                                  " peripheral_raw, centre_smooth, peripheral_smooth, min_centre_bi, min_centre_f,"
+                                  " min_peripheral_bi, min_peripheral_f, centre_flicker_adjustment,"
+                                  " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence,"
+                                  " peripheral_confidence, grade, invalid_centre_points, valid)"
+                                  " SELECT n.result_id, d.eye, d.centre_flicker, d.peripheral_flicker, d.centre_raw,"
+                                  " d.peripheral_raw, d.centre_smooth, d.peripheral_smooth, d.min_centre_bi, d.min_centre_f,"
+                                  " d.min_peripheral_bi, d.min_peripheral_f, d.centre_flicker_adjustment,"
+                                  " d.peripheral_flicker_adjustment, d.mp_estimated, d.mp_absolute, d.mp_graph,"
+                                  " d.centre_confidence, d.peripheral_confidence, d.grade, d.invalid_centre_points, d.valid"
+                                  " FROM results n JOIN result_data d ON d.result_id = 1 WHERE n.result_id <> 1"),
+                   {})
+           && lQuery.exec(QStringLiteral("VACUUM ANALYZE results")) && lQuery.exec(QStringLiteral("VACUUM ANALYZE result_data"));
+}
+
 struct Figures
 {
     QString step;
@@ -144,6 +198,7 @@ int main(int argc, char *argv[])
     const QStringList lArguments = QCoreApplication::arguments();
     const int lPatients = argument(lArguments, QStringLiteral("--patients"), 100000);
     const int lRepeat = std::max(1, argument(lArguments, QStringLiteral("--repeat"), 5));
+    const int lResults = std::max(1, argument(lArguments, QStringLiteral("--results"), 10000));
 
     int lExit = 0;
     {
@@ -155,12 +210,13 @@ int main(int argc, char *argv[])
         }
         Veskar::Operator lOperator("Ann Baker", true);
         if (!installBesideProgram() || Veskar::Model::instance()->initialise(false) != 0
-            || Veskar::Model::instance()->addThisOperator(lOperator, "System") != 0 || !fillPatients(lDb.connection(), lPatients)) {
-            std::fprintf(stderr, "time_practice_day: could not prepare %d patients\n", lPatients);
+            || Veskar::Model::instance()->addThisOperator(lOperator, "System") != 0 || !fillPatients(lDb.connection(), lPatients)
+            || !fillResults(lDb.connection(), lPatients, lResults)) {
+            std::fprintf(stderr, "time_practice_day: could not prepare %d patients and %d results\n", lPatients, lResults);
             return 1;
         }
         QSettings().setValue(QStringLiteral("firstTimeConfigPerformed"), true);
-        std::printf("%d patients, %d repeats\n", lPatients, lRepeat);
+        std::printf("%d patients, %d results over the last year, %d repeats\n", lPatients, lResults, lRepeat);
 
         std::unique_ptr<MainWindow> lWindow;
         QWidget *lSearch = nullptr;
