@@ -3,6 +3,7 @@
 // first start to the close-down backup. Each step checks what the user sees.
 #include "day_screens.h"
 #include "modal_box_answerer.h"
+#include "pdf_reader.h"
 #include "shell_test_support.h"
 
 #include "built_in_passwords.h"
@@ -17,6 +18,11 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QDate>
 #include <QMenu>
 #include <QMenuBar>
@@ -45,6 +51,17 @@ const Person Ada{QStringLiteral("Mrs"), QStringLiteral("Ada"), QStringLiteral("L
 const Person Grace{QString(), QStringLiteral("Grace"), QStringLiteral("Hopper"), QDate(1946, 12, 9),
                    false, QStringLiteral("1 Navy Yard"), QStringLiteral("Arlington"), QStringLiteral("22202")};
 
+// Answers the next save dialog with that path, after a picture of it.
+void answerSaveDialog(ModalBoxAnswerer &aAnswerer, const QString &aPath, const QString &aPicture)
+{
+    aAnswerer.then([aPath, aPicture](QWidget *aDialog) {
+        Camera::snap(aPicture, aDialog);
+        // The whole path typed into the file name, as an operator may.
+        if (type(aDialog, QStringLiteral("fileNameEdit"), aPath))
+            QTest::keyClick(find<QWidget>(aDialog, QStringLiteral("fileNameEdit")), Qt::Key_Return);
+    });
+}
+
 QString matchingCount(int aCount)
 {
     return ui("PatientSearchForm", "%n Matching Patient(s)",
@@ -65,6 +82,12 @@ class TstPracticeDay : public QObject
 private:
     std::unique_ptr<FvTest::TestDatabase> mDatabase;
     std::unique_ptr<MainWindow> mWindow;
+    // Where the reports are saved, and what the desktop was asked to open.
+    QTemporaryDir mReports;
+    QList<QUrl> mOpened;
+    // The results stored so far, by patient.
+    int mAdaResults = 0;
+    int mGraceResults = 0;
 
     // What the configuration wizard showed on its way, read while it was open.
     struct WizardSeen
@@ -82,6 +105,10 @@ private:
 
     void runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, WizardSeen &aSeen);
 
+public slots:
+    // Stands in for the desktop's PDF viewer.
+    void openUrl(const QUrl &aUrl) { mOpened << aUrl; }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -89,6 +116,7 @@ private slots:
     void step1_firstStartSetsUpThePractice();
     void step2_twoPatientsEnrolledAndADuplicateRefused();
     void step4_secondOperatorTestsTheSecondPatient();
+    void step5_theReportsShowTheDay();
 };
 
 void TstPracticeDay::initTestCase()
@@ -100,10 +128,13 @@ void TstPracticeDay::initTestCase()
     // The flicker tests move only when the walk steps them.
     Veskar::MPTestDriver::setManual(true);
     QCOMPARE(Veskar::Instrument::instance()->state(), 2);
+    QVERIFY(mReports.isValid());
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
 }
 
 void TstPracticeDay::cleanupTestCase()
 {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     mWindow.reset();
     mDatabase.reset();
 }
@@ -383,6 +414,70 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
     QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), SecondOperator);
     Camera::snap(QStringLiteral("4-05-home-second-operator"), mWindow.get());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+}
+
+void TstPracticeDay::step5_theReportsShowTheDay()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    const QString lPdf = mReports.filePath(QStringLiteral("practice-timeline.pdf"));
+    mOpened.clear();
+
+    struct
+    {
+        int practiceRows = -1;
+        QString practiceDetails;
+        bool patientListed = false;
+        int rightRows = -1;
+        int leftRows = -1;
+        QString patientDetails;
+    } lSeen;
+    lAnswerer.then([&](QWidget *aDialog) {
+        // The practice timeline of all operators over the last year.
+        lSeen.practiceRows = rowCount(aDialog, QStringLiteral("operatorTableView"));
+        lSeen.practiceDetails = text(aDialog, QStringLiteral("detailsLabel"));
+        Camera::snap(QStringLiteral("5-01-reports-practice-timeline"), aDialog);
+
+        // Ada's timeline.
+        chooseTab(aDialog, QStringLiteral("tabWidget"), 1);
+        auto *lPatients = find<QComboBox>(aDialog, QStringLiteral("patientComboBox"));
+        for (int i = 0; lPatients && i < lPatients->count(); ++i)
+            if (lPatients->itemText(i).contains(QStringLiteral("Ada Lovelace  [")))
+                lSeen.patientListed = choose(aDialog, QStringLiteral("patientComboBox"), i);
+        lSeen.rightRows = rowCount(aDialog, QStringLiteral("tableView"));
+        lSeen.leftRows = rowCount(aDialog, QStringLiteral("lEyeTableView"));
+        lSeen.patientDetails = text(aDialog, QStringLiteral("detailsLabel"));
+        Camera::snap(QStringLiteral("5-02-reports-patient-timeline"), aDialog);
+
+        // The practice timeline saved as PDF.
+        chooseTab(aDialog, QStringLiteral("tabWidget"), 0);
+        answerSaveDialog(lAnswerer, lPdf, QStringLiteral("5-03-save-practice-report"));
+        click(aDialog, QStringLiteral("exportButton"));
+        QTest::keyClick(aDialog, Qt::Key_Escape);
+    });
+    QVERIFY(click(mWindow.get(), QStringLiteral("viewReportsButton")));
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+
+    QCOMPARE(lSeen.practiceRows, mAdaResults + mGraceResults);
+    QVERIFY(lSeen.practiceDetails.contains(QString::number(mAdaResults + mGraceResults)));
+    QVERIFY(lSeen.patientListed);
+    QCOMPARE(lSeen.rightRows, mAdaResults);
+    QCOMPARE(lSeen.leftRows, mAdaResults);
+
+    // The PDF, as its reader sees it.
+    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+    QCOMPARE(FvPdf::pageCount(lPdf), 1);
+    const QString lText = FvPdf::text(lPdf);
+    QVERIFY2(lText.contains(ui("OperatorReportForm", "Report for All Operators: %1 to %2").section(QLatin1Char(':'), 0, 0)),
+             qPrintable(lText));
+    QVERIFY(lText.contains(QStringLiteral("Baker Eye Care")));
+    QVERIFY2(lText.contains(QRegularExpression(QRegularExpression::escape(ui("OperatorReportForm", "Number of Records: ").trimmed())
+                                               + QStringLiteral("\\s+") + QString::number(mAdaResults + mGraceResults) + QStringLiteral("\\b"))),
+             qPrintable(lText));
+    Camera::keep(QStringLiteral("5-practice-timeline.pdf"), lPdf);
 }
 
 int main(int argc, char *argv[])
