@@ -154,6 +154,11 @@ int BackupManager::backupDatabase(int aType)
     }
 
     const int lResult = BackupEnvironment::current().backupDb(lAuthor.toStdString(), lFile.toStdString());
+    if (lResult != 0) {
+        // The name was free before the dump, so whatever stands under it now is part of this
+        // failed dump and must not pass for a backup.
+        QFile::remove(lFile);
+    }
     if (lResult == 0) {
         lastBackupStatus = BackupSucceeded;
         lastBackupFile = lFile;
@@ -169,8 +174,6 @@ int BackupManager::backupDatabase(int aType)
         lastBackupStatus = LocationNotAccessible;
         emit signal_BackupDirectoryDoesntExist();
     } else if (lResult == 5) {
-        // The name was free before the dump, so whatever stands under it is this dump's.
-        QFile::remove(lFile);
         lastBackupStatus = LocationFull;
         emit signal_BackupLocationFull();
     } else {
