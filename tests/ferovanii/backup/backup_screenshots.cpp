@@ -72,8 +72,13 @@ int main(int argc, char *argv[])
 
         lManager.backupDirectory.clear();
         QWizard lWizard;
-        lWizard.addPage(new BackupManagerPage(&lManager));
+        auto *lPage = new BackupManagerPage(&lManager);
+        lWizard.addPage(lPage);
         save(lWizard, lOutput + QStringLiteral("/wizard_page_%1.png").arg(lLanguage));
+        lPage->form()->findChild<QRadioButton *>(QStringLiteral("everyWeekButton"))->click();
+        save(lWizard, lOutput + QStringLiteral("/wizard_page_weekly_%1.png").arg(lLanguage));
+        lPage->form()->findChild<QRadioButton *>(QStringLiteral("everyMonthButton"))->click();
+        save(lWizard, lOutput + QStringLiteral("/wizard_page_monthly_%1.png").arg(lLanguage));
 
         ClosedownErrorDialog lClosedown(&lManager, BackupManager::DumpFailed, nullptr);
         save(lClosedown, lOutput + QStringLiteral("/closedown_error_%1.png").arg(lLanguage));
