@@ -97,7 +97,9 @@ MainWindow::MainWindow(QWidget *parent)
     buildStatusBar();
     operatorNameElider = new TextElider(operatorNameLabel, Qt::ElideRight);
 
-    // Listen first, then show the state: a change between the two is not lost.
+    // The relays are connected before any listener is registered, and the state is shown only
+    // once the window listens: a change reported at any moment of this is not lost.
+    connectRelays();
     instrument->addListener(this);
     instrument->addListener(testingScreen);
     slot_InstrumentStateChanged();
@@ -197,6 +199,10 @@ void MainWindow::makeConnections()
             SLOT(slot_RequestFreshTestScreen(const Veskar::FerovanPid, bool)));
     connect(patientSearchPage, SIGNAL(signal_RequestNewTestScreen(const Veskar::FerovanPid, bool)), this,
             SLOT(slot_RequestFreshTestScreen(const Veskar::FerovanPid, bool)));
+}
+
+void MainWindow::connectRelays()
+{
     connect(this, SIGNAL(signal_InstrumentStateChanged()), this, SLOT(slot_InstrumentStateChanged()));
     connect(this, SIGNAL(signal_DatabaseStateChanged()), this, SLOT(slot_BackupChanged()));
 }
@@ -226,7 +232,9 @@ void MainWindow::slot_AddNewPatient()
 
 void MainWindow::slot_EditExistingPatient(const Veskar::FerovanPid pid)
 {
-    addPatientPage->startEditPatient(pid);
+    // A patient that cannot be read is not shown: the page has told the operator why.
+    if (!addPatientPage->startEditPatient(pid))
+        return;
     ui->stackedWidget->setCurrentIndex(AddPatientPage);
     updateActionStates();
 }

@@ -1,6 +1,7 @@
 #include "model/model.h"
 
 #include "model_private.h"
+#include "patient_list_reader.h"
 #include "mp_test_sequence.h"
 #include "row_reader.h"
 #include "sql_text.h"
@@ -71,6 +72,8 @@ const char *const gSchema[] = {
     "CREATE TABLE audit_log (audit_id bigserial PRIMARY KEY,"
     " time timestamp(0) without time zone NOT NULL DEFAULT LOCALTIMESTAMP(0), value text NOT NULL DEFAULT '',"
     " database_response text NOT NULL DEFAULT '', operator_name text NOT NULL DEFAULT '')",
+    // The viewer reads the trail newest first, ties by entry.
+    "CREATE INDEX audit_log_time ON audit_log (time, audit_id)",
     // Every change of the practice's data counts, so that a backup can tell whether it is needed.
     "CREATE FUNCTION fv_count_change() RETURNS trigger LANGUAGE plpgsql AS $$"
     " BEGIN UPDATE fv_meta SET change_count = change_count + 1; RETURN NULL; END $$",
@@ -435,27 +438,29 @@ int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, 
                        bool aSurnameAndBirth)
 {
     (void)aOperatorName;
-    Statement lStatement;
-    lStatement.sql = QLatin1String(gPatientSelect) + QStringLiteral(" WHERE true");
-    if (aSurnameAndBirth) {
-        const EDate &lBirth = aProbe.dateBirth();
-        lStatement.sql += QStringLiteral(" AND family_folded = ? AND birth_year = ? AND birth_month = ? AND birth_day = ?");
-        lStatement.values << folded(trimmed(aProbe.name().familyName())) << lBirth.year() << lBirth.month() << lBirth.day();
-        if (!trimmed(aProbe.name().givenName()).empty()) {
-            lStatement.sql += QStringLiteral(" AND given_folded = ?");
-            lStatement.values << folded(trimmed(aProbe.name().givenName()));
-        }
-    } else {
+    if (!aSurnameAndBirth) {
+        QString lWhere = QStringLiteral("true");
+        QVariantList lValues;
         const std::pair<const char *, const std::string *> lFragments[] = {
-            {" AND given_folded LIKE ? ESCAPE '\\'", &aProbe.name().givenName()},
-            {" AND family_folded LIKE ? ESCAPE '\\'", &aProbe.name().familyName()},
-            {" AND reference_folded LIKE ? ESCAPE '\\'", &aProbe.medicalReference()}};
+            {" AND strpos(given_folded, ?) > 0", &aProbe.name().givenName()},
+            {" AND strpos(family_folded, ?) > 0", &aProbe.name().familyName()},
+            {" AND strpos(reference_folded, ?) > 0", &aProbe.medicalReference()}};
         for (const auto &lFragment : lFragments) {
             if (lFragment.second->empty())
                 continue;
-            lStatement.sql += QString::fromLatin1(lFragment.first);
-            lStatement.values << containsPattern(folded(*lFragment.second));
+            lWhere += QString::fromLatin1(lFragment.first);
+            lValues << folded(*lFragment.second);
         }
+        return PatientListReader(*d).read(lWhere, lValues, aPatients);
+    }
+    Statement lStatement;
+    lStatement.sql = QLatin1String(gPatientSelect) + QStringLiteral(" WHERE true");
+    const EDate &lBirth = aProbe.dateBirth();
+    lStatement.sql += QStringLiteral(" AND family_folded = ? AND birth_year = ? AND birth_month = ? AND birth_day = ?");
+    lStatement.values << folded(trimmed(aProbe.name().familyName())) << lBirth.year() << lBirth.month() << lBirth.day();
+    if (!trimmed(aProbe.name().givenName()).empty()) {
+        lStatement.sql += QStringLiteral(" AND given_folded = ?");
+        lStatement.values << folded(trimmed(aProbe.name().givenName()));
     }
     // Sorted here rather than by the server, which would have to sort the whole wide rows.
     return d->selectPatients(lStatement, aPatients, true);
@@ -683,6 +688,22 @@ int Model::activateOperator(const std::string &aName, bool aActive, int64_t aId)
         aName, std::string(aActive ? "Activate" : "Deactivate") + " operator " + aName,
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery, {QStringLiteral("UPDATE operators SET active = ? WHERE operator_id = ?"), {aActive, qlonglong(aId)}},
+                         aError))
+                return ErrorCodes::Failed;
+            return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
+        },
+        {DatabaseChangeEvent::OperatorsChanged});
+}
+
+int Model::updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId)
+{
+    return d->write(
+        aNewName,
+        "Rename operator " + aOldName + " to " + aNewName + " and " + (aActive ? "activate" : "deactivate") + " it",
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE operators SET name = ?, active = ? WHERE operator_id = ?"),
+                          {text(aNewName), aActive, qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;

@@ -504,7 +504,8 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                 return ErrorCodes::Failed;
             return 0;
         },
-        {DatabaseChangeEvent::ResultsChanged});
+        // The patient's test counts changed with the result: lists of patients must reload.
+        {DatabaseChangeEvent::ResultsChanged, DatabaseChangeEvent::PatientEdited});
     if (lResult != 0)
         return lResult;
     for (Eye lEye : {EyeLeft, EyeRight}) {

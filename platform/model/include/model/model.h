@@ -55,7 +55,9 @@ public:
     // Reads one record by its identifier, or the newest row when the record has none.
     template <class T>
     int getEntry(T &aEntry);
-    // Appends every row of T's table (with aClause between the table name and the ';').
+    // Appends every row of T's table (with aClause between the table name and the ';'). A
+    // clause that only orders the rows gets the table's identifier as its last key, so that
+    // rows with equal keys come back in one order (see DbManager::withStableOrder).
     template <class T>
     int getAll(const std::string &aClause, std::vector<T> &aEntries);
     template <class T>
@@ -67,8 +69,10 @@ public:
     // --- Patients ---
     // aSurnameAndBirth false: patients whose given name, family name and medical reference
     // contain the probe's texts (case-insensitive; an empty text matches all), by family
-    // name, given name, id. True: patients with the probe's family name (trimmed,
-    // case-insensitive) and date of birth. Appends to aPatients.
+    // name, given name, id; each with what a list shows (identifier, name, sex, date of birth,
+    // address lines, city, province, zip, medical reference, test counts), the other fields
+    // at their unknown values (getPatient gives them). True: whole patients with the probe's
+    // family name (trimmed, case-insensitive) and date of birth. Appends to aPatients.
     int findPatient(const std::string &aOperatorName, const Patient &aProbe, std::vector<Patient> &aPatients,
                     bool aSurnameAndBirth);
     // Fills the patient whose identifier is set, the test counts included. aWithoutCounts
@@ -89,6 +93,9 @@ public:
     int addThisOperator(Operator &aOperator, const std::string &aAuthor);
     int renameOperator(const std::string &aOldName, const std::string &aNewName, int64_t aId);
     int activateOperator(const std::string &aName, bool aActive, int64_t aId);
+    // Renames and (de)activates the operator with that identifier in one transaction: both
+    // changes are stored, or neither. 3 when no operator has the identifier.
+    int updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId);
     int addThePractice(Practice &aPractice, const std::string &aAuthor);
     // Updates the current (newest) practice record and writes its identifier into aPractice;
     // with no practice stored yet it adds one.
@@ -215,7 +222,8 @@ int Model::getAll(const std::string &aClause, std::vector<T> &aEntries)
         lResult = 2;
     } else {
         std::vector<std::vector<std::string>> lRows;
-        lResult = dbManager->connection->runQuery("SELECT * FROM " + lTable + aClause + ";", lRows);
+        lResult = dbManager->connection->runQuery(
+            "SELECT * FROM " + lTable + dbManager->withStableOrder(aClause, Adaptor::pIdStr) + ";", lRows);
         if (lResult != 0) {
             Logging::log(2, "Model: Failed to get all the entries in the " + lTable + " table.");
         } else {
