@@ -236,6 +236,121 @@
     </message>
 </context>
 <context>
+    <name>AddSupplementDialog</name>
+    <message>
+        <source>Add Supplement</source>
+        <comment>Title of Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the supplementation details for this patient. </source>
+        <comment>Instruction on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lutein Dosage</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <comment>Used when no dosage is specified</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg</source>
+        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intake per day</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplement description*</source>
+        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -668,6 +783,23 @@ On pressing OK, the backup file to restore can be selected.</source>
     </message>
 </context>
 <context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClosedownErrorDialog</name>
     <message>
         <source>Backup on Close Error</source>
@@ -717,6 +849,92 @@ On pressing OK, the backup file to restore can be selected.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DosageListModel</name>
+    <message>
+        <source>%1mg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -882,6 +1100,24 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LicenseViewDialog</name>
     <message>
         <source>Ferovan II Licence Details</source>
@@ -891,6 +1127,80 @@ Operator</source>
     <message>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1246,547 +1556,6 @@ Operator</source>
     </message>
 </context>
 <context>
-    <name>PasswordDialog</name>
-    <message>
-        <source>Enter %1 Password</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientSearchForm</name>
-    <message>
-        <source>Selected Patient</source>
-        <comment>Title of Selected Patient group box on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name:</source>
-        <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address:</source>
-        <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Age:</source>
-        <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth:</source>
-        <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gender:</source>
-        <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical Reference:</source>
-        <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Actions</source>
-        <comment>Title of Actions group box on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Go to Home Screen (Ctrl+Alt+H)</source>
-        <comment>Tooltip for goto home screen button on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add New Patient (Ctrl+Alt+N)</source>
-        <comment>Tooltip for Add NewPatient button on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Patient Details (Ctrl+Alt+E)</source>
-        <comment>Tooltip for Edit Patient button on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View Patient Results (Ctrl+Alt+V)</source>
-        <comment>Tooltip for View Results button on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Patient (Ctrl+Alt+T)</source>
-        <comment>Tooltip for Test Patient button on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient Search</source>
-        <comment>Title of Patient Search group box on Select Patient screen</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter some or all of the patient&apos;s name to view matching entries.</source>
-        <comment>Displayed on Patient Search group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+H</source>
-        <comment>Shortcut for the Go To Home screen on the Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+E</source>
-        <comment>Shortcut for the Edit Patient screen on the Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+T</source>
-        <comment>Shortcut for the Test Patient screen on the Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+N</source>
-        <comment>Shortcut for the Add Patient Screen on the Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+V</source>
-        <comment>Shortcut for the View Patient Screen on the Select Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n Matching Patient(s)</source>
-        <comment>Displayed below the Patient List - please supply the different plural forms</comment>
-        <translation>
-            <numerusform>%n Matching Patient</numerusform>
-            <numerusform>%n Matching Patients</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>&lt;Please select a patient&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error starting the test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient record is not valid.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Patient Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>View Patient Results</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test Patient</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;None Entered&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PracticeDetailsDialog</name>
-    <message>
-        <source>Practice Details</source>
-        <comment>Title of the Practice Details dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit these settings...</source>
-        <comment>Displayed on button on Practice Details dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Displayed on button on Practice Details dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Displayed on button on Practice Details dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReportsDialog</name>
-    <message>
-        <source>Reports</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice and patient timeline reports.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SelectUserDialog</name>
-    <message>
-        <source>Select Operator</source>
-        <comment>Title of popup shown when no operator is selected on startup</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select the operator you wish to use for this session</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Always use the operator from the previous session if possible.</source>
-        <comment>Appears in popup shown when no operator is selected on startup</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>TestingForm</name>
-    <message>
-        <source>MP Test</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Home</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still running</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A test is still in progress - do you want to abort it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddSupplementDialog</name>
-    <message>
-        <source>Add Supplement</source>
-        <comment>Title of Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the supplementation details for this patient. </source>
-        <comment>Instruction on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lutein Dosage</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not specified</source>
-        <comment>Used when no dosage is specified</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mg</source>
-        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intake per day</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplement description*</source>
-        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddUserDialog</name>
-    <message>
-        <source>Add Operator</source>
-        <comment>Title of Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This operator is active</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make this the current operator</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Title of Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit the name and active state of this operator as required.</source>
-        <comment>Appears on Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This name already exists in the database, please enter another.</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuditListModel</name>
-    <message>
-        <source>Date and Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ClashingPatientEntry</name>
-    <message>
-        <source>Use this
-patient</source>
-        <comment>Button in the matching patients list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth: %1  Gender: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;No Address Entered&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DateOfBirthForm</name>
-    <message>
-        <source>January</source>
-        <comment>Month 1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>February</source>
-        <comment>Month 2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>March</source>
-        <comment>Month 3</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>April</source>
-        <comment>Month 4</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May</source>
-        <comment>Month 5</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>June</source>
-        <comment>Month 6</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>July</source>
-        <comment>Month 7</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>August</source>
-        <comment>Month 8</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>September</source>
-        <comment>Month 9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>October</source>
-        <comment>Month 10</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>November</source>
-        <comment>Month 11</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>December</source>
-        <comment>Month 12</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DosageListModel</name>
-    <message>
-        <source>%1mg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dosage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LanguagePage</name>
-    <message>
-        <source>Language Selection</source>
-        <comment>Title of the form for changing the language (not currently visible)</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <comment>Text on language page of wizard</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
-        <comment>Description on the Language wizard page</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginDetailsForm</name>
-    <message>
-        <source>Login Details</source>
-        <comment>Title of the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <comment>Label displayed on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <comment>Text displayed on button on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The entered password is not correct. Please try again.</source>
-        <comment>Error message displayed on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the %1 password provided with the software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MPIndicatorWidget</name>
-    <message>
-        <source>Est</source>
-        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abs</source>
-        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-</source>
-        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP</source>
-        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max (%1)</source>
-        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min (0)</source>
-        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>ManageUsersForm</name>
     <message>
         <source>Existing Operators</source>
@@ -1933,6 +1702,13 @@ patient</source>
     <message>
         <source>yrs</source>
         <comment>Suffix of the IOL age editors: years</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>Enter %1 Password</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2137,6 +1913,159 @@ patient</source>
     </message>
 </context>
 <context>
+    <name>PatientSearchForm</name>
+    <message>
+        <source>Selected Patient</source>
+        <comment>Title of Selected Patient group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Title of Actions group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for goto home screen button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Patient (Ctrl+Alt+N)</source>
+        <comment>Tooltip for Add NewPatient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient Details (Ctrl+Alt+E)</source>
+        <comment>Tooltip for Edit Patient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results (Ctrl+Alt+V)</source>
+        <comment>Tooltip for View Results button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip for Test Patient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Search</source>
+        <comment>Title of Patient Search group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter some or all of the patient&apos;s name to view matching entries.</source>
+        <comment>Displayed on Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for the Go To Home screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for the Edit Patient screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for the Test Patient screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+N</source>
+        <comment>Shortcut for the Add Patient Screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+V</source>
+        <comment>Shortcut for the View Patient Screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Matching Patient(s)</source>
+        <comment>Displayed below the Patient List - please supply the different plural forms</comment>
+        <translation>
+            <numerusform>%n Matching Patient</numerusform>
+            <numerusform>%n Matching Patients</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;Please select a patient&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient record is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None Entered&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Plot</name>
     <message>
         <source>Green / Blue Ratio [dB]</source>
@@ -2166,6 +2095,29 @@ patient</source>
     <message>
         <source>Raw peripheral</source>
         <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PracticeDetailsDialog</name>
+    <message>
+        <source>Practice Details</source>
+        <comment>Title of the Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit these settings...</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Displayed on button on Practice Details dialog</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2255,6 +2207,17 @@ patient</source>
     </message>
     <message>
         <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportsDialog</name>
+    <message>
+        <source>Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice and patient timeline reports.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2663,6 +2626,24 @@ Patient name on patient test report</extracomment>
     </message>
 </context>
 <context>
+    <name>SelectUserDialog</name>
+    <message>
+        <source>Select Operator</source>
+        <comment>Title of popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the operator you wish to use for this session</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always use the operator from the previous session if possible.</source>
+        <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SupplementsForm</name>
     <message>
         <source>Patient Supplement History</source>
@@ -2697,6 +2678,25 @@ Patient name on patient test report</extracomment>
     <message>
         <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
         <comment>Detail of the message box when a supplement could not be stored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TestingForm</name>
+    <message>
+        <source>MP Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A test is still in progress - do you want to abort it?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
