@@ -8,10 +8,17 @@
 ClosedownErrorDialog::ClosedownErrorDialog(BackupManager *aBackupManager, int aStatus, QWidget *parent)
     : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(new Ui::ClosedownErrorDialog)
+    , mManager(aBackupManager)
+    , mStatus(aStatus)
 {
     ui->setupUi(this);
-    if (aBackupManager != nullptr)
-        ui->errorDetailstext->setText(aBackupManager->backupResultMessage(aStatus));
+    showDetails();
+}
+
+void ClosedownErrorDialog::showDetails()
+{
+    if (mManager != nullptr)
+        ui->errorDetailstext->setText(mManager->backupResultMessage(mStatus));
 }
 
 ClosedownErrorDialog::~ClosedownErrorDialog()
@@ -32,11 +39,9 @@ void ClosedownErrorDialog::on_editBackupSettings_clicked()
 
 void ClosedownErrorDialog::changeEvent(QEvent *aEvent)
 {
-    // The failure's text comes from the manager and keeps the language it was made in.
     if (aEvent->type() == QEvent::LanguageChange) {
-        const QString lDetails = ui->errorDetailstext->text();
         ui->retranslateUi(this);
-        ui->errorDetailstext->setText(lDetails);
+        showDetails();
     }
     QDialog::changeEvent(aEvent);
 }

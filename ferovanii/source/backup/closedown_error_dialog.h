@@ -28,5 +28,9 @@ private slots:
     void on_editBackupSettings_clicked();
 
 private:
+    void showDetails();
+
     Ui::ClosedownErrorDialog *ui;
+    BackupManager *mManager;
+    int mStatus;
 };

@@ -10,6 +10,8 @@
 
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QGroupBox>
+#include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -586,6 +588,29 @@ private slots:
         Veskar::Model::instance()->findPatient("", Veskar::Patient(), lPatients, false);
         QCOMPARE(lPatients.size(), size_t(1));
         QCOMPARE(text(&lForm, "backupWarningText"), QStringLiteral("There have been changes to the database since the last backup."));
+    }
+
+    void theTextsFollowTheLanguage()
+    {
+        mEnvironment->dirtyResult = 0;
+        auto lManager = manager();
+        BackupManagerDialog lDialog(lManager.get(), AdminPassword);
+        lDialog.form()->setReadOnly(false);
+        child<QRadioButton>(&lDialog, "doNotBackupButton")->click();
+        QTranslator lGerman;
+        QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+        QCoreApplication::installTranslator(&lGerman);
+        QCoreApplication::processEvents();
+        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Sicherungen verwalten"));
+        QCOMPARE(child<QGroupBox>(&lDialog, "groupBox")->title(), QStringLiteral("Sicherungsplan"));
+        QCOMPARE(text(&lDialog, "nextBackupDate"), QStringLiteral("Kein Plan festgelegt"));
+        QCOMPARE(text(&lDialog, "lastBackupDate"), QStringLiteral("Es gab noch keine Sicherungen."));
+        QCOMPARE(text(&lDialog, "backupWarningText"),
+                 QStringLiteral("Warnung: Es ist keine regelmäßige Sicherung geplant. Fällt Ihre Festplatte aus, können "
+                                "alle Ihre Daten verloren gehen."));
+        QCoreApplication::removeTranslator(&lGerman);
+        QCoreApplication::processEvents();
+        QCOMPARE(text(&lDialog, "nextBackupDate"), QStringLiteral("No schedule set"));
     }
 
     // A failed restore is reported by the main window, which also takes back the busy cursor.

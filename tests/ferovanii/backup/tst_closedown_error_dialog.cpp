@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QtTest>
 
 // The dialog shown when the backup at close-down failed: why, and its three ways out.
@@ -42,6 +43,16 @@ private slots:
         ClosedownErrorDialog lDialog(&lManager, status, nullptr);
         QCOMPARE(lDialog.objectName(), QStringLiteral("ClosedownErrorDialog"));
         QCOMPARE(lDialog.windowTitle(), QStringLiteral("Backup on Close Error"));
+        QCOMPARE(lDialog.findChild<QLabel *>("errorDetailstext")->text(), text);
+        QTranslator lGerman;
+        QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+        QCoreApplication::installTranslator(&lGerman);
+        QCoreApplication::processEvents();
+        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Fehler bei der Sicherung beim Beenden"));
+        QVERIFY(lDialog.findChild<QLabel *>("errorDetailstext")->text().contains(status == 1 ? "Sicherungsort" : "PostgreSQL"));
+        QVERIFY(lDialog.findChild<QLabel *>("errorDetailstext")->text() != text);
+        QCoreApplication::removeTranslator(&lGerman);
+        QCoreApplication::processEvents();
         QCOMPARE(lDialog.findChild<QLabel *>("errorDetailstext")->text(), text);
         ClosedownErrorDialog lWithout(nullptr, status, nullptr);
         QCOMPARE(lWithout.findChild<QLabel *>("errorDetailstext")->text(), QString());
