@@ -199,15 +199,30 @@ bool BackupManager::restoreDatabase(const QString &aFile)
 
 QStringList BackupManager::programFolders()
 {
+#ifdef Q_OS_WIN
+    QStringList lFolders;
+    for (const char *lVariable : {"PROGRAMW6432", "PROGRAMFILES(x86)", "PROGRAMFILES"}) {
+        // An unset variable names no folder (not the working directory).
+        const QString lFolder = qEnvironmentVariable(lVariable);
+        if (!lFolder.isEmpty())
+            lFolders << lFolder;
+    }
+    return lFolders;
+#else
     return {QStringLiteral("/usr"), QStringLiteral("/usr/local"), QStringLiteral("/opt")};
+#endif
 }
 
 QStringList BackupManager::databaseFolders()
 {
+#ifdef Q_OS_WIN
+    return {QStringLiteral("c:\\postgresql"), QStringLiteral("c:\\data")};
+#else
     // The PostgreSQL installation, the system's clusters, and the program's own cluster in the
     // user's data folder.
     return {QStringLiteral("/usr/lib/postgresql"), QStringLiteral("/var/lib/postgresql"),
             QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/FerovanII")};
+#endif
 }
 
 QStringList BackupManager::reservedParentFolders()
