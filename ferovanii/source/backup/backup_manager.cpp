@@ -422,5 +422,11 @@ void BackupManager::slot_BackupCompleted()
     lastBackupDate = BackupEnvironment::current().now();
     QSettings lSettings;
     saveLastBackup(lSettings);
-    reschedule();
+    // The time this backup was due is done with, even when it ended within the very moment it
+    // fell due: the next one lies after it, never again at once.
+    schedule.calculateNextScheduledBackup();
+    if (schedule.nextScheduledBackup.isValid() && schedule.nextScheduledBackup <= lastBackupDate)
+        schedule.calculateNextScheduledBackup(lastBackupDate.addSecs(1));
+    slot_ScheduleHandler();
+    emit signal_BackupSettingsChanged();
 }

@@ -28,7 +28,12 @@ BackupSchedule::BackupSchedule()
 
 QDate BackupSchedule::nextWeeklyDate() const
 {
-    const QDateTime lNow = BackupEnvironment::current().now();
+    return nextWeeklyDate(BackupEnvironment::current().now());
+}
+
+QDate BackupSchedule::nextWeeklyDate(const QDateTime &aNow) const
+{
+    const QDateTime &lNow = aNow;
     const QDate lToday = lNow.date();
     const int lDayOfWeek = lToday.dayOfWeek();
     if (daysOfWeek.contains(lDayOfWeek) && lNow.time() < scheduleTime)
@@ -42,7 +47,12 @@ QDate BackupSchedule::nextWeeklyDate() const
 
 QDateTime BackupSchedule::nextScheduledDateTime() const
 {
-    const QDateTime lNow = BackupEnvironment::current().now();
+    return nextScheduledDateTime(BackupEnvironment::current().now());
+}
+
+QDateTime BackupSchedule::nextScheduledDateTime(const QDateTime &aNow) const
+{
+    const QDateTime &lNow = aNow;
     const QDate lToday = lNow.date();
     QDate lDate;
     switch (frequency) {
@@ -50,7 +60,7 @@ QDateTime BackupSchedule::nextScheduledDateTime() const
         lDate = scheduleTime < lNow.time() ? lToday.addDays(1) : lToday;
         break;
     case Weekly:
-        lDate = nextWeeklyDate();
+        lDate = nextWeeklyDate(lNow);
         break;
     case Monthly: {
         const int lDay = qMin(dayOfMonth, lToday.daysInMonth());
@@ -80,6 +90,12 @@ QDateTime BackupSchedule::atScheduleTime(const QDate &aDate) const
 QDateTime BackupSchedule::calculateNextScheduledBackup()
 {
     nextScheduledBackup = nextScheduledDateTime();
+    return nextScheduledBackup;
+}
+
+QDateTime BackupSchedule::calculateNextScheduledBackup(const QDateTime &aNow)
+{
+    nextScheduledBackup = nextScheduledDateTime(aNow);
     return nextScheduledBackup;
 }
 

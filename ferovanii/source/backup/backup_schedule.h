@@ -26,10 +26,13 @@ public:
     // The next date on one of the days of the week, today while the time of day is still to
     // come; invalid when no day is set.
     QDate nextWeeklyDate() const;
+    QDate nextWeeklyDate(const QDateTime &aNow) const;
     // The next backup time for the frequency, from now; invalid when nothing is scheduled.
     QDateTime nextScheduledDateTime() const;
+    QDateTime nextScheduledDateTime(const QDateTime &aNow) const;
     // nextScheduledBackup = nextScheduledDateTime(); returns it.
     QDateTime calculateNextScheduledBackup();
+    QDateTime calculateNextScheduledBackup(const QDateTime &aNow);
 
     // One digit 1 to 7 per day; reading keeps only those digits.
     QString daysOfWeekString() const;

@@ -502,6 +502,22 @@ private slots:
         QCOMPARE(lEnvironment.files.size(), 3);
     }
 
+    // A backup that ends within the moment it fell due is that day's backup: the next one is
+    // tomorrow's, not another one at once.
+    void aBackupEndingAtItsTimeIsNotRepeated()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 15, 0);
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        lManager.startScheduler();
+        lEnvironment.backupResults = {0, 0};
+        lEnvironment.clock = at(7, 16, 0);
+        lManager.slot_ScheduleHandler();
+        QCOMPARE(lEnvironment.files.size(), 1);
+        QCOMPARE(lManager.schedule.nextScheduledBackup, at(8, 16, 0));
+    }
+
     void aScheduledBackupNeedsTheDatabase_data()
     {
         QTest::addColumn<int>("dirtyResult");
