@@ -1723,6 +1723,207 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl kombinierter Tests RA + LA: </translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Patienten: </translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Datensätze: </translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name der Praxis: </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation>Bericht für %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation>Bericht für alle Bediener: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation>Der Praxisverlauf zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Patienten-
+ID</translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+absolut</translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+angepasst</translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+zentral</translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+peripher</translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+absolut</translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+angepasst</translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+zentral</translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+peripher</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation>FerovanII_Bericht_Alle_Bediener_</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation>FerovanII_Bericht_Bediener_ID_</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -1927,6 +2128,128 @@ wechseln</translation>
     <message>
         <source>%1, %2, %3 and %4</source>
         <translation>%1, %2, %3 und %4</translation>
+    </message>
+</context>
+<context>
+    <name>PatientReportForm</name>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
+        <translation>Kein Patient ausgewählt</translation>
+    </message>
+    <message>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation>Patientenübersicht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation>Bericht für Patient: </translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation>Zeitraum: </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation>Der Patientenverlauf von %1 zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+geschätzt</translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+absolut</translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+angepasst</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
+        <translation>FerovanII_Bericht_</translation>
     </message>
 </context>
 <context>
@@ -2799,329 +3122,6 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Operator Name</source>
         <translation>Name des Bedieners</translation>
-    </message>
-</context>
-<context>
-    <name>OperatorReportForm</name>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
-        <translation>Erstellt am: </translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Anzahl der Tests RA: </translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Anzahl der Tests LA: </translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Gesamtzahl der Tests: </translation>
-    </message>
-    <message>
-        <source>Number of Combined RE + LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Anzahl kombinierter Tests RA + LA: </translation>
-    </message>
-    <message>
-        <source>Number of Patients: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Anzahl der Patienten: </translation>
-    </message>
-    <message>
-        <source>Number of Records: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Anzahl der Datensätze: </translation>
-    </message>
-    <message>
-        <source>Practice Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Name der Praxis: </translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Name des Bedieners: </translation>
-    </message>
-    <message>
-        <source>Report for %1: %2 to %3</source>
-        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
-        <translation>Bericht für %1: %2 bis %3</translation>
-    </message>
-    <message>
-        <source>Report for All Operators: %1 to %2</source>
-        <comment>Title of the Practice Timeline report: start date, end date</comment>
-        <translation>Bericht für alle Bediener: %1 bis %2</translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date.</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation>Ungültiges Startdatum</translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The Practice Timeline shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box</comment>
-        <translation>Der Praxisverlauf zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Nr. des
-Test-
-ergebnisses</translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Test-
-datum</translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Test-
-zeit</translation>
-    </message>
-    <message>
-        <source>Patient
-ID</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Patienten-
-ID</translation>
-    </message>
-    <message>
-        <source>RE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP RA
-geschätzt</translation>
-    </message>
-    <message>
-        <source>RE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP RA
-absolut</translation>
-    </message>
-    <message>
-        <source>RE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP RA
-angepasst</translation>
-    </message>
-    <message>
-        <source>RE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-RA
-zentral</translation>
-    </message>
-    <message>
-        <source>RE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-RA
-peripher</translation>
-    </message>
-    <message>
-        <source>LE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP LA
-geschätzt</translation>
-    </message>
-    <message>
-        <source>LE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP LA
-absolut</translation>
-    </message>
-    <message>
-        <source>LE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP LA
-angepasst</translation>
-    </message>
-    <message>
-        <source>LE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-LA
-zentral</translation>
-    </message>
-    <message>
-        <source>LE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-LA
-peripher</translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_All_Operators_</source>
-        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
-        <translation>FerovanII_Bericht_Alle_Bediener_</translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_Operator_ID_</source>
-        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
-        <translation>FerovanII_Bericht_Bediener_ID_</translation>
-    </message>
-</context>
-<context>
-    <name>PatientReportForm</name>
-    <message>
-        <source>No patient selected</source>
-        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
-        <translation>Kein Patient ausgewählt</translation>
-    </message>
-    <message>
-        <source>Patient Summary Report</source>
-        <comment>Title of the saved Patient Timeline report</comment>
-        <translation>Patientenübersicht</translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
-        <translation>Erstellt am: </translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation>Anzahl der Tests RA: </translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation>Anzahl der Tests LA: </translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the saved Patient Timeline report</comment>
-        <translation>Gesamtzahl der Tests: </translation>
-    </message>
-    <message>
-        <source>Report for Patient: </source>
-        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
-        <translation>Bericht für Patient: </translation>
-    </message>
-    <message>
-        <source>From: </source>
-        <comment>Label on the Patient Timeline summary, before the date range</comment>
-        <translation>Zeitraum: </translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation>Ungültiges Startdatum</translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation>Das Startdatum darf nicht nach dem Enddatum liegen</translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
-        <translation>Der Patientenverlauf von %1 zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>Nr. des
-Test-
-ergebnisses</translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>Test-
-datum</translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>Test-
-zeit</translation>
-    </message>
-    <message>
-        <source>MP
-Estimate</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>MP
-geschätzt</translation>
-    </message>
-    <message>
-        <source>MP
-Absolute</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>MP
-absolut</translation>
-    </message>
-    <message>
-        <source>MP
-Adjusted</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>MP
-angepasst</translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_</source>
-        <comment>Start of the file name of a saved Patient Timeline</comment>
-        <translation>FerovanII_Bericht_</translation>
     </message>
 </context>
 <context>

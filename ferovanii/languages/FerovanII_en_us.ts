@@ -1706,6 +1706,188 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -1909,6 +2091,121 @@ Operator</source>
     </message>
     <message>
         <source>%1, %2, %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientReportForm</name>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2779,303 +3076,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Operator Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OperatorReportForm</name>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Combined RE + LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Patients: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Records: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report for %1: %2 to %3</source>
-        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report for All Operators: %1 to %2</source>
-        <comment>Title of the Practice Timeline report: start date, end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date.</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Practice Timeline shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient
-ID</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_All_Operators_</source>
-        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_Operator_ID_</source>
-        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientReportForm</name>
-    <message>
-        <source>No patient selected</source>
-        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient Summary Report</source>
-        <comment>Title of the saved Patient Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the saved Patient Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report for Patient: </source>
-        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From: </source>
-        <comment>Label on the Patient Timeline summary, before the date range</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP
-Estimate</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP
-Absolute</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP
-Adjusted</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_</source>
-        <comment>Start of the file name of a saved Patient Timeline</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
