@@ -3,6 +3,7 @@
 // Each screen is built on a manager with a made-up state and saved as <screen>_<language>.png.
 
 #include "fake_backup_environment.h"
+#include "application_resources.h"
 #include "shell_test_support.h"
 #include "style_sheet.h"
 
@@ -37,7 +38,7 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "en_GB.UTF-8");
     FvShellTest::prepareEnvironment();
     QApplication lApp(argc, argv);
-    Q_INIT_RESOURCE(ferovanii);
+    initialiseApplicationResources();
     FvShellTest::prepareApplication();
     lApp.setStyleSheet(StyleSheet::read());
     const QString lOutput = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::tempPath();

@@ -1,6 +1,7 @@
 #include "fake_backup_environment.h"
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
+#include "application_resources.h"
 #include "shell_test_support.h"
 
 #include "backup/backup_manager.h"
@@ -644,7 +645,7 @@ int main(int argc, char *argv[])
     // The toolkit's own file dialogs, which a test can fill in.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication lApp(argc, argv);
-    Q_INIT_RESOURCE(ferovanii);
+    initialiseApplicationResources();
     FvShellTest::prepareApplication();
     TstBackupManagerForm lTest;
     return QTest::qExec(&lTest, argc, argv);

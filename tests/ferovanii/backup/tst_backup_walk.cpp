@@ -143,7 +143,7 @@ int main(int argc, char *argv[])
     FvShellTest::prepareEnvironment();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     QApplication lApp(argc, argv);
-    Q_INIT_RESOURCE(ferovanii);
+    initialiseApplicationResources();
     FvShellTest::prepareApplication();
     TstBackupWalk lTest;
     return QTest::qExec(&lTest, argc, argv);
