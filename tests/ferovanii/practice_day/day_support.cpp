@@ -260,9 +260,8 @@ void Camera::snap(const QString &aName, QWidget *aWindow)
         // What the X server shows, once it has had time to draw the window.
         if (!QTest::qWaitForWindowExposed(lWindow))
             qWarning("%s was never shown", lWindow->metaObject()->className());
-        QTest::qWait(150);
-        const QRect lFrame = lWindow->frameGeometry();
-        lPicture = lWindow->screen()->grabWindow(0, lFrame.x(), lFrame.y(), lFrame.width(), lFrame.height());
+        QTest::qWait(300);
+        lPicture = lWindow->screen()->grabWindow(lWindow->winId());
     } else {
         lPicture = lWindow->grab();
     }

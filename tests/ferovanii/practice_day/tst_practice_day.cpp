@@ -18,12 +18,15 @@
 #include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QDate>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -48,6 +51,8 @@ const QString SecondOperator = QStringLiteral("Ben Carter");
 
 const Person Ada{QStringLiteral("Mrs"), QStringLiteral("Ada"), QStringLiteral("Lovelace"), QDate(1955, 12, 10),
                  false, QStringLiteral("12 St James's Square"), QStringLiteral("London"), QStringLiteral("SW1Y 4JH")};
+const Person Alan{QStringLiteral("Mr"), QStringLiteral("Alan"), QStringLiteral("Turing"), QDate(1952, 6, 23),
+                  true, QStringLiteral("43 Adlington Road"), QStringLiteral("Wilmslow"), QStringLiteral("SK9 2BJ")};
 const Person Grace{QString(), QStringLiteral("Grace"), QStringLiteral("Hopper"), QDate(1946, 12, 9),
                    false, QStringLiteral("1 Navy Yard"), QStringLiteral("Arlington"), QStringLiteral("22202")};
 
@@ -60,6 +65,32 @@ void answerSaveDialog(ModalBoxAnswerer &aAnswerer, const QString &aPath, const Q
         if (type(aDialog, QStringLiteral("fileNameEdit"), aPath))
             QTest::keyClick(find<QWidget>(aDialog, QStringLiteral("fileNameEdit")), Qt::Key_Return);
     });
+}
+
+// The backups in a folder, oldest first.
+QStringList backupFiles(const QString &aFolder)
+{
+    return QDir(aFolder).entryList({QStringLiteral("FerovanII_*.backup")}, QDir::Files, QDir::Name);
+}
+
+// Unlocks a locked dialog of the administrator with the password.
+void unlockWithPassword(ModalBoxAnswerer &aAnswerer, QWidget *aDialog, const QString &aPicture)
+{
+    aAnswerer.then([aPicture](QWidget *aPrompt) {
+        Camera::snap(aPicture, aPrompt);
+        type(aPrompt, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword());
+        QTest::keyClick(find<QWidget>(aPrompt, QStringLiteral("passwordEditor")), Qt::Key_Return);
+    });
+    click(aDialog, QStringLiteral("unlockButton"));
+}
+
+// Presses the message box's button of that text, after a picture of the box.
+ModalBoxAnswerer::Action pressAfterPicture(const QString &aPicture, const QString &aButton)
+{
+    return [aPicture, aButton](QWidget *aBox) {
+        Camera::snap(aPicture, aBox);
+        ModalBoxAnswerer::clickButtonWithText(aBox, aButton);
+    };
 }
 
 QString matchingCount(int aCount)
@@ -88,6 +119,7 @@ private:
     // The results stored so far, by patient.
     int mAdaResults = 0;
     int mGraceResults = 0;
+    QString mBackupFolder;
 
     // What the configuration wizard showed on its way, read while it was open.
     struct WizardSeen
@@ -100,7 +132,10 @@ private:
         QStringList operators;
         QString activeCount;
         bool finishBeforePracticeName = true;
-        int pageAtFinish = -1;
+        int pageOfBackups = -1;
+        QString backupWarning;
+        bool finishBeforeFolder = true;
+        bool closedownBackup = false;
     };
 
     void runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, WizardSeen &aSeen);
@@ -117,6 +152,8 @@ private slots:
     void step2_twoPatientsEnrolledAndADuplicateRefused();
     void step4_secondOperatorTestsTheSecondPatient();
     void step5_theReportsShowTheDay();
+    void step6_backupRestoreAndTheAuditLog();
+    void step7_closedWithABackup();
 };
 
 void TstPracticeDay::initTestCase()
@@ -129,6 +166,8 @@ void TstPracticeDay::initTestCase()
     Veskar::MPTestDriver::setManual(true);
     QCOMPARE(Veskar::Instrument::instance()->state(), 2);
     QVERIFY(mReports.isValid());
+    mBackupFolder = mReports.filePath(QStringLiteral("backups"));
+    QVERIFY(QDir().mkpath(mBackupFolder));
     QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "openUrl");
 }
 
@@ -193,7 +232,17 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     type(lPractice, layoutEditor(lPractice, QStringLiteral("phone")), QStringLiteral("020 7946 0000"));
     type(lPractice, layoutEditor(lPractice, QStringLiteral("email")), QStringLiteral("desk@bakereyecare.example"));
     Camera::snap(QStringLiteral("1-07-wizard-practice"), aWizard);
-    aSeen.pageAtFinish = aWizard->currentId();
+    QTest::mouseClick(aWizard->button(QWizard::NextButton), Qt::LeftButton);
+
+    // The backups: a new settings store has no folder, and the wizard waits for one.
+    QWidget *lBackups = aWizard->currentPage();
+    aSeen.pageOfBackups = aWizard->currentId();
+    aSeen.backupWarning = text(lBackups, QStringLiteral("warningError"));
+    aSeen.finishBeforeFolder = aWizard->button(QWizard::FinishButton)->isEnabled();
+    type(lBackups, QStringLiteral("backupLocation"), mBackupFolder);
+    aSeen.closedownBackup = find<QAbstractButton>(lBackups, QStringLiteral("onClosedownCheckBox"))
+                            && find<QAbstractButton>(lBackups, QStringLiteral("onClosedownCheckBox"))->isChecked();
+    Camera::snap(QStringLiteral("1-08-wizard-backups"), aWizard);
     QTest::mouseClick(aWizard->button(QWizard::FinishButton), Qt::LeftButton);
 }
 
@@ -229,7 +278,13 @@ void TstPracticeDay::step1_firstStartSetsUpThePractice()
     QCOMPARE(lSeen.activeCount, ui("ManageUsersForm", "%n active", "Count of active operators on Manage Operators form", 2));
     // A practice with an address but no name is not valid.
     QVERIFY(!lSeen.finishBeforePracticeName);
-    QCOMPARE(lSeen.pageAtFinish, 3);
+    // No backup folder yet: the wizard cannot finish until one is given; backups at
+    // close-down are on.
+    QCOMPARE(lSeen.pageOfBackups, 4);
+    QCOMPARE(lSeen.backupWarning, ui("BackupManagerForm", "The backup location cannot be empty. Please specify a directory.",
+                                     "Appears on Backup Manager form"));
+    QVERIFY(!lSeen.finishBeforeFolder);
+    QVERIFY(lSeen.closedownBackup);
 
     // The home screen, in the chosen language, for the operator made current.
     QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
@@ -242,14 +297,16 @@ void TstPracticeDay::step1_firstStartSetsUpThePractice()
     QVERIFY(find<QAction>(mWindow.get(), QStringLiteral("actionReports"))->isEnabled());
     QCOMPARE(QSettings().value(QStringLiteral("language")).toString(), dayLanguage());
     QCOMPARE(QSettings().value(QStringLiteral("firstTimeConfigPerformed")).toBool(), true);
-    Camera::snap(QStringLiteral("1-08-home"), mWindow.get());
+    QVERIFY(statusText(mWindow.get(), "lastBackupStatusText")
+                .startsWith(ui("MainWindow", "Next Backup: %1").section(QStringLiteral("%1"), 0, 0)));
+    Camera::snap(QStringLiteral("1-09-home"), mWindow.get());
 
     // The practice as the locked practice dialog shows it.
     QString lPracticeName;
     lAnswerer.then([&](QWidget *aDialog) {
         QWidget *lForm = find<QWidget>(aDialog, QStringLiteral("practiceDetailsForm"));
         lPracticeName = text(lForm, layoutEditor(lForm, QStringLiteral("practice")));
-        Camera::snap(QStringLiteral("1-09-practice-details"), aDialog);
+        Camera::snap(QStringLiteral("1-10-practice-details"), aDialog);
         click(aDialog, QStringLiteral("cancelButton"));
     });
     find<QAction>(mWindow.get(), QStringLiteral("actionEditPractice"))->trigger();
@@ -478,6 +535,162 @@ void TstPracticeDay::step5_theReportsShowTheDay()
                                                + QStringLiteral("\\s+") + QString::number(mAdaResults + mGraceResults) + QStringLiteral("\\b"))),
              qPrintable(lText));
     Camera::keep(QStringLiteral("5-practice-timeline.pdf"), lPdf);
+}
+
+void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    QWidget *lSearch = page(mWindow.get(), MainWindow::PatientSearchPage);
+    QAction *lManageBackups = find<QAction>(mWindow.get(), QStringLiteral("actionManage_Backups"));
+    const QString lOk = QStringLiteral("OK");
+
+    // Backup Now works while the settings are locked.
+    struct
+    {
+        QString location;
+        bool restoreLocked = false;
+        QString lastBefore;
+        QString lastAfter;
+    } lSeen;
+    lAnswerer.then([&](QWidget *aDialog) {
+        Camera::snap(QStringLiteral("6-01-manage-backups"), aDialog);
+        lSeen.location = text(aDialog, QStringLiteral("backupLocation"));
+        lSeen.restoreLocked = !isEnabled(aDialog, QStringLiteral("restoreButton"));
+        lSeen.lastBefore = text(aDialog, QStringLiteral("lastBackupDate"));
+        lAnswerer.then(pressAfterPicture(QStringLiteral("6-02-backed-up"), lOk));
+        click(aDialog, QStringLiteral("backupNowButton"));
+        lSeen.lastAfter = text(aDialog, QStringLiteral("lastBackupDate"));
+        click(aDialog, QStringLiteral("cancelButton"));
+    });
+    lManageBackups->trigger();
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.seen().value(1).title, ui("BackupManager", "Database Backed Up Successfully"));
+    QCOMPARE(lAnswerer.seen().value(1).icon, QMessageBox::Information);
+    QVERIFY(lSeen.restoreLocked);
+    QCOMPARE(lSeen.lastBefore, ui("BackupManagerForm", "There have been no backups.", "Appears on Backup Manager form"));
+    QVERIFY2(lSeen.lastAfter.endsWith(QLatin1Char('(') + ui("BackupManager", "Manual", "Type of the last backup on Backup Manager form")
+                                      + QLatin1Char(')')),
+             qPrintable(lSeen.lastAfter));
+    const QString lFolder = QDir::fromNativeSeparators(lSeen.location);
+    const QStringList lBackups = backupFiles(lFolder);
+    QCOMPARE(lFolder, mBackupFolder);
+    QCOMPARE(lBackups.size(), 1);
+    QVERIFY(statusText(mWindow.get(), "lastBackupStatusText")
+                .startsWith(ui("MainWindow", "Last Backup: %1").section(QStringLiteral("%1"), 0, 0)));
+
+    // Alan is enrolled after the backup; the status bar says a backup is due again.
+    QVERIFY(enrol(mWindow.get(), Alan));
+    QVERIFY(click(page(mWindow.get(), MainWindow::AddPatientPage), QStringLiteral("selectPatient")));
+    QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(3));
+    QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
+    QVERIFY(statusText(mWindow.get(), "lastBackupStatusText")
+                .startsWith(ui("MainWindow", "Next Backup: %1").section(QStringLiteral("%1"), 0, 0)));
+
+    // The backup is restored: unlocked with the administrator password, without another
+    // backup first.
+    QString lQuestion;
+    lAnswerer.then([&](QWidget *aDialog) {
+        unlockWithPassword(lAnswerer, aDialog, QStringLiteral("6-03-administrator-password"));
+        Camera::snap(QStringLiteral("6-04-manage-backups-unlocked"), aDialog);
+        lAnswerer.then([&](QWidget *aBox) {
+            lQuestion = qobject_cast<QMessageBox *>(aBox)->text();
+            pressAfterPicture(QStringLiteral("6-05-restore-question"),
+                              ui("BackupManagerForm", "No, just restore", "Restore question"))(aBox);
+        });
+        lAnswerer.then([&](QWidget *aFiles) {
+            Camera::snap(QStringLiteral("6-06-restore-file"), aFiles);
+            if (type(aFiles, QStringLiteral("fileNameEdit"), lFolder + QLatin1Char('/') + lBackups.first()))
+                QTest::keyClick(find<QWidget>(aFiles, QStringLiteral("fileNameEdit")), Qt::Key_Return);
+        });
+        lAnswerer.then(pressAfterPicture(QStringLiteral("6-07-restored"), lOk));
+        click(aDialog, QStringLiteral("restoreButton"));
+        click(aDialog, QStringLiteral("cancelButton"));
+    });
+    lManageBackups->trigger();
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lQuestion, ui("BackupManagerForm", "Warning: Data entered since the last backup will be lost.", "Restore question"));
+    QCOMPARE(lAnswerer.seen().last().title, ui("BackupManagerForm", "Database Restored Successfully", "Restore question"));
+    QCOMPARE(lAnswerer.unexpected(), 0);
+
+    // Alan is gone; the operator of the restored day is still at the desk.
+    QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), SecondOperator);
+    QVERIFY(click(mWindow.get(), QStringLiteral("existingPatientButton")));
+    QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(2));
+    QVERIFY(!columnTexts(lSearch, QStringLiteral("patientList"), 1).contains(Alan.family));
+    Camera::snap(QStringLiteral("6-08-patients-after-restore"), mWindow.get());
+    QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
+
+    // The audit log: the day's writes, newest first, each under the operator who made it. The
+    // viewer is window-modal but does not block: it is read once it is up, then closed.
+    QStringList lTrail;
+    lAnswerer.then([&](QWidget *aViewer) {
+        if (!QTest::qWaitFor([&]() { return rowCount(aViewer, QStringLiteral("tableView")) > 0; }))
+            return;
+        Camera::snap(QStringLiteral("6-09-audit-log"), aViewer);
+        for (int i = rowCount(aViewer, QStringLiteral("tableView")) - 1; i >= 0; --i) {
+            const QStringList lRow = rowTexts(aViewer, QStringLiteral("tableView"), i);
+            lTrail << lRow.value(1).section(QLatin1Char(' '), 0, 1) + QStringLiteral(" | ") + lRow.value(3);
+        }
+        click(aViewer, QStringLiteral("pushButton"));
+    });
+    find<QAction>(mWindow.get(), QStringLiteral("actionView_Audit_Log"))->trigger();
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.seen().last().title, ui("AuditViewerDialog", "Audit Log", "Title of Audit Log Viewer"));
+    QStringList lExpected{QStringLiteral("Add operator | System"), QStringLiteral("Add operator | Default Operator"),
+                          QStringLiteral("Add practice | ") + FirstOperator, QStringLiteral("Add patient | ") + FirstOperator,
+                          QStringLiteral("Add dosage | ") + FirstOperator, QStringLiteral("Add patient | ") + FirstOperator};
+    for (int i = 0; i < mAdaResults; ++i)
+        lExpected << QStringLiteral("Save result | ") + FirstOperator;
+    lExpected << QStringLiteral("Add operator | ") + FirstOperator;
+    for (int i = 0; i < mGraceResults; ++i)
+        lExpected << QStringLiteral("Save result | ") + SecondOperator;
+    // The backup holds the trail as it was when it was made, so the trail goes on from there
+    // with the restore.
+    lExpected << QStringLiteral("Restore from | ") + SecondOperator;
+    QCOMPARE(lTrail, lExpected);
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+}
+
+void TstPracticeDay::step7_closedWithABackup()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    const int lBackupsBefore = backupFiles(mBackupFolder).size();
+
+    // File > Exit: nothing is left unsaved, so the program only makes its close-down backup.
+    find<QAction>(mWindow.get(), QStringLiteral("actionExit"))->trigger();
+    QTRY_VERIFY(!mWindow->isVisible());
+    QCOMPARE(lAnswerer.seen().size(), 0);
+    QCOMPARE(backupFiles(mBackupFolder).size(), lBackupsBefore + 1);
+    mWindow.reset();
+
+    // The next morning: the desk asks who is working, and Manage Backups names last night's
+    // backup as the close-down backup.
+    QString lLastBackup;
+    lAnswerer.then([](QWidget *aDialog) {
+        Camera::snap(QStringLiteral("7-01-next-morning-operator"), aDialog);
+        choose(aDialog, QStringLiteral("comboBox"), FirstOperator);
+        find<QDialogButtonBox>(aDialog, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    });
+    mWindow.reset(new MainWindow);
+    mWindow->show();
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), FirstOperator);
+    lAnswerer.then([&](QWidget *aDialog) {
+        lLastBackup = text(aDialog, QStringLiteral("lastBackupDate"));
+        Camera::snap(QStringLiteral("7-02-last-backup-on-closedown"), aDialog);
+        click(aDialog, QStringLiteral("cancelButton"));
+    });
+    find<QAction>(mWindow.get(), QStringLiteral("actionManage_Backups"))->trigger();
+    QVERIFY(answered(lAnswerer));
+    QVERIFY2(lLastBackup.endsWith(QLatin1Char('(') + ui("BackupManager", "On Closedown", "Type of the last backup on Backup Manager form")
+                                  + QLatin1Char(')')),
+             qPrintable(lLastBackup));
+    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 
 int main(int argc, char *argv[])
