@@ -20,7 +20,9 @@
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QAction>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVariant>
 #include <QtTest>
@@ -216,6 +218,8 @@ int main(int argc, char *argv[])
             return 1;
         }
         QSettings().setValue(QStringLiteral("firstTimeConfigPerformed"), true);
+        QTemporaryDir lBackups;
+        QSettings().setValue(QStringLiteral("backupDirectory"), lBackups.path());
         std::printf("%d patients, %d results over the last year, %d repeats\n", lPatients, lResults, lRepeat);
 
         std::unique_ptr<MainWindow> lWindow;
@@ -313,6 +317,31 @@ int main(int argc, char *argv[])
                 }))
                 return false;
             gFigures << Figures{QStringLiteral("reports: refresh the practice report"), lRefreshing};
+
+            // Backup Now in Manage Backups, until its result box is up.
+            QList<double> lBackingUp;
+            for (int i = 0; i < lRepeat; ++i) {
+                bool lReported = false;
+                QTimer::singleShot(0, [&]() {
+                    QWidget *lDialog = QApplication::activeModalWidget();
+                    QElapsedTimer lTimer;
+                    QTimer::singleShot(0, [&]() {
+                        lBackingUp << lTimer.nsecsElapsed() / 1e6;
+                        QWidget *lBox = QApplication::activeModalWidget();
+                        lReported = lBox && lBox != lDialog;
+                        if (lBox)
+                            lBox->close();
+                    });
+                    lTimer.start();
+                    click(lDialog, QStringLiteral("backupNowButton"));
+                    if (lDialog)
+                        lDialog->close();
+                });
+                lWindow->findChild<QAction *>(QStringLiteral("actionManage_Backups"))->trigger();
+                if (!lReported)
+                    return false;
+            }
+            gFigures << Figures{QStringLiteral("backup now"), lBackingUp};
             return true;
         }();
         if (!lDone)
