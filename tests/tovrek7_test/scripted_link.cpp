@@ -143,6 +143,7 @@ CScriptedRequests::CScriptedRequests(CCompletionListener &aListener)
 
 CScriptedRequests::~CScriptedRequests()
 {
+    stopTakingAborts();
     for (std::thread &lThread : mThreads)
         lThread.join();
 }
