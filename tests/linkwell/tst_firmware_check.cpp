@@ -1,11 +1,14 @@
 // The firmware check's state machine, driven through the scripted detector, instrument and DFU
 // device: which requests it sends, which result it reaches and what the lease then does.
+#include "link_fixture.h"
 #include "link_listeners.h"
 #include "scripted_factory.h"
 #include "scripted_instrument.h"
 
 #include "firmware.h"
 #include "linkwell_pimpl.h"
+#include "usb_firmware_check.h"
+#include "usb_firmware_check_handler.h"
 #include "usb_message_factory.h"
 
 #include <logging/log_capture.h>
@@ -33,6 +36,31 @@ int linesWith(const Veskar::LogCapture &aLog, const std::string &aText)
                              [&](const Veskar::LogCapture::Entry &aEntry) { return aEntry.text.find(aText) != std::string::npos; }));
 }
 
+// Keeps a check's finish notice instead of posting it, so that the test decides what the check
+// sees between its finish and the end of it.
+class RecordingHandler : public CFirmwareCheckHandler
+{
+public:
+    using CFirmwareCheckHandler::CFirmwareCheckHandler;
+    void postFinish() override { ++mFinishes; }
+    int mFinishes = 0;
+};
+
+// The next message that came back to the lease's listener.
+QSharedPointer<CMsg> nextMessage(CompletionCollector &aCompletions)
+{
+    if (!aCompletions.waitFor())
+        return {};
+    return aCompletions.events().back()->mMsgPtr;
+}
+
+void respond(const QSharedPointer<CMsg> &aMsg, const SResponse &aResponse)
+{
+    std::lock_guard<std::recursive_mutex> lLock(aMsg->mMutex);
+    aMsg->mResponseMsgPtr = QSharedPointer<CResponseMsg>::create(aResponse);
+    aMsg->mState = CMsg::RESPONDED;
+}
+
 } // namespace
 
 class TestFirmwareCheck : public QObject
@@ -44,6 +72,8 @@ private slots:
     void cleanup();
     void checkOutcome_data();
     void checkOutcome();
+    void lateCompletionOfAFinishedCheckIsIgnored_data();
+    void lateCompletionOfAFinishedCheckIsIgnored();
 };
 
 void TestFirmwareCheck::initTestCase()
@@ -142,6 +172,63 @@ void TestFirmwareCheck::checkOutcome()
         QCOMPARE(lConnections.events().size(), size_t(ready ? 1 : 0));
         lLinkwell->removeListener(&lConnections);
     }
+}
+
+void TestFirmwareCheck::lateCompletionOfAFinishedCheckIsIgnored_data()
+{
+    // What the check sees while its enter-update request is still outstanding.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("downloadResult");
+    QTest::addColumn<int>("result");
+    QTest::newRow("download fails") << QStringList{"DFU+"} << 1 << int(CFirmwareCheck::RESULT_DFU_FAILED);
+    QTest::newRow("boot loader leaves") << QStringList{"DFU-"} << 0 << int(CFirmwareCheck::RESULT_DISCONNECTED);
+    QTest::newRow("instrument back, then the download fails")
+        << QStringList{"HID+", "DFU+"} << 1 << int(CFirmwareCheck::RESULT_DFU_FAILED);
+    QTest::newRow("instrument back, then the boot loader leaves")
+        << QStringList{"HID+", "DFU-"} << 0 << int(CFirmwareCheck::RESULT_DISCONNECTED);
+}
+
+void TestFirmwareCheck::lateCompletionOfAFinishedCheckIsIgnored()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(int, downloadResult);
+    QFETCH(int, result);
+
+    // Nothing is connected, so the check's requests come straight back to the lease's
+    // listener, and the test answers them itself.
+    LinkFixture lLink(false);
+    CFirmware::mRequiredFirmwareVersion = "1.0.0";
+    lLink.mFactory->mDownloadResult = downloadResult;
+    RecordingHandler lHandler(*lLink.mLinkwell, &lLink.mLinkwell->getMessageQueue(), "tovrek7.bin");
+    CFirmwareCheck lCheck(lLink.mMessages, "tovrek7.bin", &lHandler, CFirmwareCheck::INITIAL_HID,
+                          lLink.mFactory->createDFUDevice());
+
+    const QSharedPointer<CMsg> lVersion = nextMessage(lLink.mCompletions);
+    QVERIFY(lVersion);
+    QCOMPARE(lVersion->mRequest.mType, REQUEST_GET_VERSION);
+    respond(lVersion, buildResponse_GVersion("0.9.0"));
+    QVERIFY(lCheck.handleCompletion(lVersion));
+    const QSharedPointer<CMsg> lEnter = nextMessage(lLink.mCompletions);
+    QVERIFY(lEnter);
+    QCOMPARE(lEnter->mRequest.mType, REQUEST_FIRMWARE_UPDATE_ENTER);
+
+    for (const QString &lStep : steps) {
+        const auto lType = lStep.startsWith("HID") ? CUSBDetectionEvent::DETECTION_TOVREK7_HID
+                                                   : CUSBDetectionEvent::DETECTION_TIVAWARE_DFU;
+        const auto lChange = lStep.endsWith('+') ? CUSBDetectionEvent::DETECTION_CONNECTED
+                                                 : CUSBDetectionEvent::DETECTION_DISCONNECTED;
+        lCheck.handleDetection(CUSBDetectionEvent(lType, lChange));
+    }
+    QCOMPARE(lCheck.getState(), CFirmwareCheck::COMPLETE);
+    QCOMPARE(int(lCheck.getResult()), result);
+    QCOMPARE(lHandler.mFinishes, 1);
+
+    // The instrument's answer to the enter-update request comes before the finish record.
+    respond(lEnter, buildResponse_Success());
+    QVERIFY(!lCheck.handleCompletion(lEnter));
+    QCOMPARE(lCheck.getState(), CFirmwareCheck::COMPLETE);
+    QCOMPARE(int(lCheck.getResult()), result);
+    QCOMPARE(lHandler.mFinishes, 1);
 }
 
 QTEST_GUILESS_MAIN(TestFirmwareCheck)

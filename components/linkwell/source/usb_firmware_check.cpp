@@ -109,6 +109,10 @@ void CFirmwareCheck::finish(EResult aResult)
 {
     mState = COMPLETE;
     mResult = aResult;
+    // A message still outstanding (the enter-update request when the download failed or the
+    // boot loader left) is no longer waited for: its completion may yet come before the
+    // finish record and must find nothing to act on.
+    mCurrentMsgPtr.clear();
     mHandler->postFinish();
 }
 
