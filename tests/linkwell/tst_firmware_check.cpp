@@ -88,7 +88,8 @@ void TestFirmwareCheck::cleanup()
 
 void TestFirmwareCheck::checkOutcome_data()
 {
-    QTest::addColumn<bool>("imageValid");
+    // What the DFU device answers before the instrument is sent into its boot loader.
+    QTest::addColumn<int>("preCheck");
     QTest::addColumn<int>("downloadResult");
     // Detector reports after the check has asked the instrument to enter its boot loader:
     // "HID-", "HID+", "DFU-", "DFU+"; "1.0.0" makes the instrument report the required version.
@@ -98,32 +99,37 @@ void TestFirmwareCheck::checkOutcome_data()
     QTest::addColumn<int>("enterRequests");
     QTest::addColumn<int>("downloads");
 
+    const int lPossible = CDFUDevice::UPGRADE_POSSIBLE;
     QTest::newRow("update succeeds")
-        << true << 0 << QStringList{"HID-", "DFU+", "1.0.0", "DFU-", "HID+"} << "CFirmwareCheckHandler: firmware check success"
+        << lPossible << 0 << QStringList{"HID-", "DFU+", "1.0.0", "DFU-", "HID+"} << "CFirmwareCheckHandler: firmware check success"
         << true << 1 << 1;
     QTest::newRow("boot loader leaves before the download")
-        << true << 0 << QStringList{"HID-", "DFU-"} << "CFirmwareCheckHandler: firmware check failed due to disconnect so retrying"
+        << lPossible << 0 << QStringList{"HID-", "DFU-"} << "CFirmwareCheckHandler: firmware check failed due to disconnect so retrying"
         << false << 1 << 0;
     QTest::newRow("download fails")
-        << true << 1 << QStringList{"HID-", "DFU+"} << "CFirmwareCheckHandler: firmware check failed due to DFU upgrade so retrying"
+        << lPossible << 1 << QStringList{"HID-", "DFU+"} << "CFirmwareCheckHandler: firmware check failed due to DFU upgrade so retrying"
         << false << 1 << 1;
     QTest::newRow("instrument leaves after the download")
-        << true << 0 << QStringList{"HID-", "DFU+", "HID-"}
+        << lPossible << 0 << QStringList{"HID-", "DFU+", "HID-"}
         << "CFirmwareCheckHandler: firmware check failed due to disconnect so retrying" << false << 1 << 1;
     QTest::newRow("wrong version after the update")
-        << true << 0 << QStringList{"HID-", "DFU+", "HID+"}
+        << lPossible << 0 << QStringList{"HID-", "DFU+", "HID+"}
         << "CFirmwareCheckHandler: firmware check failed due to wrong version so NOT retrying" << false << 1 << 1;
     QTest::newRow("HID back while waiting for the boot loader resends")
-        << true << 0 << QStringList{"HID-", "HID+"} << "" << false << 2 << 0;
+        << lPossible << 0 << QStringList{"HID-", "HID+"} << "" << false << 2 << 0;
     QTest::newRow("bad image never enters the boot loader")
-        << false << 0 << QStringList{} << "firmware check failed due to missing or invalid firmware image so NOT retrying" << false
-        << 0 << 0;
+        << int(CDFUDevice::UPGRADE_BAD_IMAGE) << 0 << QStringList{}
+        << "firmware check failed due to missing or invalid firmware image so NOT retrying" << false << 0 << 0;
+    QTest::newRow("no DFU library never enters the boot loader, and is no image fault")
+        << int(CDFUDevice::UPGRADE_NO_DFU_LIBRARY) << 0 << QStringList{}
+        << "CFirmwareCheckHandler: firmware check failed due to DFU upgrade so retrying" << false << 0 << 0;
 }
 
 void TestFirmwareCheck::checkOutcome()
 {
-    QFETCH(bool, imageValid);
+    QFETCH(int, preCheck);
     QFETCH(int, downloadResult);
+    const bool imageValid = preCheck == CDFUDevice::UPGRADE_POSSIBLE;
     QFETCH(QStringList, steps);
     QFETCH(QString, resultLine);
     QFETCH(bool, ready);
@@ -138,7 +144,7 @@ void TestFirmwareCheck::checkOutcome()
     CompletionCollector lCompletions;
     CFirmware::mRequiredFirmwareVersion = "1.0.0";
     QSharedPointer<ScriptedFactory> lFactory(new ScriptedFactory(lInstrument, true));
-    lFactory->mImageResult = imageValid ? 0 : 1;
+    lFactory->mImageResult = preCheck;
     lFactory->mDownloadResult = downloadResult;
     {
         QSharedPointer<CLinkwellPimpl> lLinkwell = CLinkwellPimpl::create(lFactory, "tovrek7.bin");
@@ -169,6 +175,8 @@ void TestFirmwareCheck::checkOutcome()
         QCOMPARE(countOf(lInstrument.writtenRequests(), "REQUEST_FIRMWARE_UPDATE_ENTER"), enterRequests);
         QCOMPARE(lFactory->mDownloads.load(), downloads);
         QCOMPARE(bool(lLinkwell->getMessageFactory(lCompletions)), ready);
+        if (!imageValid)
+            QCOMPARE(lLog.contains("missing or invalid firmware image"), preCheck == CDFUDevice::UPGRADE_BAD_IMAGE);
         QCOMPARE(lConnections.events().size(), size_t(ready ? 1 : 0));
         lLinkwell->removeListener(&lConnections);
     }
