@@ -80,22 +80,30 @@ public:
     }
 
     // Waits for aMsg's own completion and logs it; the message is logged whatever the wait
-    // gave, so its state shows how far it got.
+    // gave, so its state shows how far it got. A message that did not end with a success
+    // response (busy, timed out, disconnected, device error, an error response, or not
+    // finished in time) fails the pass.
     void finish(const CMsgPtr &aMsg, const SRequest &aRequest, long long aGivenMs)
     {
         listener.waitForMessage(aMsg, completionWaitMs(aRequest, aGivenMs));
         logMsgResult(log, aMsg);
+        if (!aMsg->isSuccess())
+            failed = true;
     }
 
     void exchange(const CMsgPtr &aMsg, const SRequest &aRequest, long long aGivenMs)
     {
         if (aMsg)
             finish(aMsg, aRequest, aGivenMs);
+        else
+            failed = true;
     }
 
     LogPerComponent &log;
     CommsEventListener &listener;
     CConsoleRequests &requests;
+    // A request of the pass failed or was never sent (its arguments rejected).
+    bool failed = false;
 };
 
 QSharedPointer<CEventMsg> storedEvent(const QSharedPointer<CMsg_Abortable> &aMsg)
@@ -184,6 +192,7 @@ void runFactoryTest(CPass &aPass, const CCmdOptions &aOptions, int &aResult)
     {
         Logging::log(aPass.log.error, "TOVREK7_TEST: Invalid parameters for Factory test\n");
         aResult = 0;
+        aPass.failed = true;
         return;
     }
     CMsgPtr lMsg = aPass.requests.start_factoryTest(&lSpec);
@@ -217,6 +226,7 @@ void runFrequencyTest(CPass &aPass, const CCmdOptions &aOptions, int &aResult)
     else if (!readFrequencyTest(aOptions.frequencyTest, lArgs))
     {
         Logging::log(aPass.log.error, "TOVREK7_TEST: Invalid parameters for frequency test\n");
+        aPass.failed = true;
         return;
     }
     CMsgPtr lMsg = aPass.requests.start_frequencyTest(lArgs.mBlue, lArgs.mGreen, lArgs.mWhite, lArgs.mStartHz,
@@ -311,6 +321,7 @@ void runSet(CPass &aPass, const CCmd::CSetCmd &aSet)
     {
         Logging::log(aPass.log.error,
                      "exception attempting to call set cmd: " + aSet.name + " " + aSet.value + ": " + aError.what());
+        aPass.failed = true;
     }
 }
 
@@ -411,6 +422,7 @@ int runCommands(CCmdOptions &aOptions, LogPerComponent &aLog, QSharedPointer<CCo
         if (!readIllumination(aOptions.illumination, lArgs))
         {
             Logging::log(aLog.error, "TOVREK7_TEST: Invalid parameters for illumination command");
+            lPass.failed = true;
         }
         else
         {
@@ -446,5 +458,6 @@ int runCommands(CCmdOptions &aOptions, LogPerComponent &aLog, QSharedPointer<CCo
         runBurnIn(lPass);
 
     lLease.reset();
-    return lResult;
+    // The tests' judgements stand; any other failure of the pass fails it as well.
+    return lPass.failed ? -1 : lResult;
 }
