@@ -59,6 +59,9 @@ private slots:
     void unboundedRepeatRunsUntilAPassFails();
     void everyThousandthPassIsWrittenToStandardOutput();
     void withoutLinkNothingRunsAndTheRunFails();
+    void linkThatCannotStartEndsTheRun_data();
+    void linkThatCannotStartEndsTheRun();
+    void failedRequestEndsARepeatedRun();
 };
 
 void TestConsoleRun::init()
@@ -177,6 +180,44 @@ void TestConsoleRun::withoutLinkNothingRunsAndTheRunFails()
     const CRunResult lRun = run({"--beep", "10"}, nullptr);
     QCOMPARE(lRun.exitCode, kNoLinkExitCode);
     QVERIFY(lRun.log.contains("TOVREK7_TEST: this build has no instrument link; no command was run"));
+}
+
+void TestConsoleRun::linkThatCannotStartEndsTheRun_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("creating throws") << "create" << "the link library ran out of threads";
+    QTest::newRow("starting throws") << "start" << "Failed to initialise device notification";
+    QTest::newRow("nothing made") << "none" << "no communications object was made";
+}
+
+void TestConsoleRun::linkThatCannotStartEndsTheRun()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    CScriptedLinkMaker lMaker;
+    lMaker.failure = failure.toStdString();
+    const CRunResult lRun = run({"--beep", "10"}, &lMaker);
+    QCOMPARE(lRun.exitCode, -1);
+    QVERIFY2(lRun.log.contains("TOVREK7_TEST: Failed to start the instrument link: " + reason), qPrintable(lRun.log));
+    // At once: no second communications object, no wait for a connection.
+    QCOMPARE(int(lMaker.firmwarePaths.size()), 1);
+    QVERIFY(!lRun.log.contains("Timed out waiting for usb init"));
+    QCOMPARE(CScriptedLink::sLeases, 0);
+}
+
+void TestConsoleRun::failedRequestEndsARepeatedRun()
+{
+    SScriptedOutcome lUnplugged;
+    lUnplugged.state = Veskar::USB::CMsg::DISCONNECTED;
+    lUnplugged.responseType = -1;
+    CScriptedRequests::setOutcome(REQUEST_GET_SERIAL, lUnplugged);
+    CScriptedLinkMaker lMaker;
+    const CRunResult lRun = run({"--get", "SERIAL", "--repeat", "100000"}, &lMaker);
+    QCOMPARE(lRun.exitCode, -1);
+    QCOMPARE(CScriptedLink::sLeases, 1);
+    QCOMPARE(int(CScriptedRequests::calls().size()), 1);
+    QCOMPARE(lRun.log.count("TOVREK7_TEST: Executing repeat: "), 1);
 }
 
 QTEST_GUILESS_MAIN(TestConsoleRun)

@@ -32,16 +32,35 @@ void logBanner(Veskar::LogPerComponent &aLog)
     Logging::log(aLog.info, lBanner.str());
 }
 
+// Null when the link library could not make or start the communications object (a bus that
+// cannot be watched, for one); the reason is logged and written to the error stream, so that
+// it is seen even when the log goes to no stream.
 QSharedPointer<CConsoleLink> bindLink(CConsoleLinkMaker &aMaker, const std::string &aFirmwarePath,
-                                      CommsEventListener &aListener)
+                                      CommsEventListener &aListener, Veskar::LogPerComponent &aLog)
 {
-    QSharedPointer<CConsoleLink> lLink = aMaker.create(aFirmwarePath);
-    if (lLink)
+    std::string lReason;
+    try
     {
-        lLink->addConnectionListener(aListener.connectionListener());
-        lLink->start();
+        QSharedPointer<CConsoleLink> lLink = aMaker.create(aFirmwarePath);
+        if (lLink)
+        {
+            lLink->addConnectionListener(aListener.connectionListener());
+            lLink->start();
+            return lLink;
+        }
+        lReason = "no communications object was made";
     }
-    return lLink;
+    catch (const std::exception &aError)
+    {
+        lReason = aError.what();
+    }
+    catch (...)
+    {
+        lReason = "unknown error";
+    }
+    Logging::log(aLog.error, "TOVREK7_TEST: Failed to start the instrument link: " + lReason);
+    std::cerr << "tovrek7_test: failed to start the instrument link: " << lReason << "\n";
+    return {};
 }
 
 int runPasses(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, const QSharedPointer<CConsoleLink> &aLink,
@@ -68,12 +87,16 @@ int runLinked(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, CConsoleLink
     CommsEventListener lListener(aLog);
     aMaker.setRequiredFirmwareVersion(aOptions.version);
 
-    QSharedPointer<CConsoleLink> lLink = bindLink(aMaker, aOptions.firmware, lListener);
+    QSharedPointer<CConsoleLink> lLink = bindLink(aMaker, aOptions.firmware, lListener, aLog);
+    if (!lLink)
+        return -1;
     bool lConnected = !lListener.waitForInit(aSettings.initWaitMs).isNull();
     if (!lConnected)
     {
         lLink.reset();
-        lLink = bindLink(aMaker, aOptions.firmware, lListener);
+        lLink = bindLink(aMaker, aOptions.firmware, lListener, aLog);
+        if (!lLink)
+            return -1;
         lConnected = !lListener.waitForInit(aSettings.initWaitMs).isNull();
     }
 
