@@ -93,6 +93,8 @@ private slots:
     void busThatCannotBeWatchedEndsWithAMessage();
     void repeatedRunEndsAtTheFirstFailedRequest_data();
     void repeatedRunEndsAtTheFirstFailedRequest();
+    void signalEndsTheRunWithEveryLineWritten_data();
+    void signalEndsTheRunWithEveryLineWritten();
 
 private:
     QTemporaryDir mBus;
@@ -269,6 +271,58 @@ void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest()
     QVERIFY(lLastResult > 0);
     QVERIFY2(!lLog.mid(lLastResult).contains("RESPONDED"), qPrintable(lLog.mid(lLastResult)));
     QCOMPARE(lLog.mid(lLastResult).count("TOVREK7_TEST: Executing repeat: "), 0);
+}
+
+void TestConsoleProgram::signalEndsTheRunWithEveryLineWritten_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl-C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestConsoleProgram::signalEndsTheRunWithEveryLineWritten()
+{
+    QFETCH(int, signal);
+    std::unique_ptr<QProcess> lSimulator = startSimulator(mBus.path());
+    QVERIFY(lSimulator);
+    QTemporaryDir lDir;
+    QVERIFY(lDir.isValid());
+    const QString lLogPath = lDir.filePath("run.txt");
+    QProcess lConsole;
+    lConsole.setWorkingDirectory(lDir.path());
+    lConsole.setStandardOutputFile(QProcess::nullDevice());
+    lConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
+                                         "--log", lLogPath});
+    QVERIFY(lConsole.waitForStarted());
+    // Far more passes are run than the log has written so far.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(lLogPath).count("Response: RN_G_SERIAL") >= 200, 60000);
+
+    QCOMPARE(::kill(pid_t(lConsole.processId()), signal), 0);
+    const bool lEnded = lConsole.waitForFinished(60000);
+    stopSimulator(*lSimulator);
+    if (!lEnded)
+    {
+        lConsole.kill();
+        lConsole.waitForFinished(-1);
+        QFAIL("the console did not end");
+    }
+    QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lConsole.exitCode(), 0);
+
+    // Every pass that began is in the log to its end, then why the run ended, then the
+    // link's teardown to its last line.
+    const QString lLog = readFile(lLogPath);
+    const QRegularExpressionMatch lStop =
+        QRegularExpression(kStamp + "TOVREK7_TEST: Stopped by signal (\\d+) after (\\d+) passes\n").match(lLog);
+    QVERIFY2(lStop.hasMatch(), qPrintable(lLog.right(400)));
+    QVERIFY2(lLog.endsWith("USB Detector: shutdown complete\n"), qPrintable(lLog.right(400)));
+    QCOMPARE(lStop.captured(1).toInt(), signal);
+    const int lPasses = lStop.captured(2).toInt();
+    QVERIFY(lPasses >= 200);
+    QCOMPARE(lLog.count("TOVREK7_TEST: Executing repeat: "), lPasses);
+    QVERIFY(lLog.contains(QString("TOVREK7_TEST: Executing repeat: %1\n").arg(lPasses - 1)));
+    QCOMPARE(lLog.count("Response: RN_G_SERIAL"), lPasses);
+    QCOMPARE(lLog.count("CLinkwellPimpl: releasing message factory"), lPasses);
 }
 
 QTEST_GUILESS_MAIN(TestConsoleProgram)

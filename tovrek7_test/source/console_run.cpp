@@ -6,6 +6,7 @@
 #include "console_link.h"
 #include "handlers.h"
 #include "log_streams.h"
+#include "stop_request.h"
 
 #include <logging/log_per_component.h>
 #include <logging/logging.h>
@@ -63,15 +64,32 @@ QSharedPointer<CConsoleLink> bindLink(CConsoleLinkMaker &aMaker, const std::stri
     return {};
 }
 
+// The end of a run that was asked to stop: an unbounded run has no other way to end well,
+// so it ends with what its passes gave; a counted one was cut short and did not do what it
+// was asked.
+int stoppedRun(const CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, long long aPasses, int aResult)
+{
+    std::ostringstream lText;
+    lText << "TOVREK7_TEST: Stopped by signal " << stopSignal() << " after " << aPasses << " passes";
+    Logging::log(aLog.info, lText.str());
+    if (aResult != 0)
+        return aResult;
+    return aOptions.repeat < 0 ? 0 : -1;
+}
+
 int runPasses(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, const QSharedPointer<CConsoleLink> &aLink,
               CommsEventListener &aListener, std::ostream &aOut)
 {
-    // A negative count runs until a pass fails, as the help text offers.
+    // A negative count runs until a pass fails, as the help text offers, or until stopped.
     const bool lUnbounded = aOptions.repeat < 0;
     for (long long lPass = 0; lUnbounded || lPass < aOptions.repeat; ++lPass)
     {
+        if (stopSignal() != 0)
+            return stoppedRun(aOptions, aLog, lPass, 0);
         Logging::log(aLog.info, "TOVREK7_TEST: Executing repeat: ", lPass);
         const int lResult = runCommands(aOptions, aLog, aLink, &aListener);
+        if (stopSignal() != 0)
+            return stoppedRun(aOptions, aLog, lPass + 1, lResult);
         if (lResult != 0)
             return lResult;
         if (lPass / 1000 != (lPass - 1) / 1000)
@@ -91,7 +109,7 @@ int runLinked(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, CConsoleLink
     if (!lLink)
         return -1;
     bool lConnected = !lListener.waitForInit(aSettings.initWaitMs).isNull();
-    if (!lConnected)
+    if (!lConnected && stopSignal() == 0)
     {
         lLink.reset();
         lLink = bindLink(aMaker, aOptions.firmware, lListener, aLog);
@@ -104,7 +122,10 @@ int runLinked(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, CConsoleLink
     if (!lConnected)
     {
         // Nothing was run: an unattended run must not take that for success.
-        Logging::log(aLog.error, "TOVREK7_TEST: Timed out waiting for usb init");
+        if (stopSignal() != 0)
+            stoppedRun(aOptions, aLog, 0, -1);
+        else
+            Logging::log(aLog.error, "TOVREK7_TEST: Timed out waiting for usb init");
         lResult = -1;
     }
     else

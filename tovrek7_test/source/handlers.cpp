@@ -3,6 +3,7 @@
 #include "cmd_options.h"
 #include "comms_event_listener.h"
 #include "delayed_cmd.h"
+#include "stop_request.h"
 #include "usb_message.h"
 
 #include <logging/log_per_component.h>
@@ -98,6 +99,9 @@ public:
         else
             failed = true;
     }
+
+    // False once the run was asked to stop: no further request is sent.
+    bool proceed() const { return stopSignal() == 0; }
 
     LogPerComponent &log;
     CommsEventListener &listener;
@@ -329,15 +333,18 @@ void runBurnIn(CPass &aPass)
 {
     CConsoleRequests &lR = aPass.requests;
     const auto lIllumination = [&](EIllumination aBehaviour, long aDurationMs) {
-        aPass.exchange(lR.set_illumination(aBehaviour, aDurationMs),
-                       buildRequest_IlluminationSet(aBehaviour, int32_t(aDurationMs)), 20000 + aDurationMs);
+        if (aPass.proceed())
+            aPass.exchange(lR.set_illumination(aBehaviour, aDurationMs),
+                           buildRequest_IlluminationSet(aBehaviour, int32_t(aDurationMs)), 20000 + aDurationMs);
     };
     const auto lFixation = [&](EFixation aFixation) {
-        aPass.exchange(lR.set_fixation(aFixation), buildRequest_SetFixation(aFixation), 20000);
+        if (aPass.proceed())
+            aPass.exchange(lR.set_fixation(aFixation), buildRequest_SetFixation(aFixation), 20000);
     };
     const auto lFrequencyTest = [&] {
-        aPass.exchange(lR.start_frequencyTest(10, 10, 10, 60, 6, 100, 0),
-                       buildRequest_FrequencyTestStart(10, 10, 10, 60, 6, 100, 0), 20000);
+        if (aPass.proceed())
+            aPass.exchange(lR.start_frequencyTest(10, 10, 10, 60, 6, 100, 0),
+                           buildRequest_FrequencyTestStart(10, 10, 10, 60, 6, 100, 0), 20000);
     };
     lIllumination(OFF, 0);
     lFixation(FIXATION_CENTRE);
@@ -354,7 +361,8 @@ void runBurnIn(CPass &aPass)
     lFrequencyTest();
     lFixation(FIXATION_CENTRE);
     lIllumination(RAMP_DOWN, 50);
-    aPass.exchange(lR.sound(4), buildRequest_Sound(4), 22000);
+    if (aPass.proceed())
+        aPass.exchange(lR.sound(4), buildRequest_Sound(4), 22000);
 }
 
 } // namespace
@@ -416,7 +424,7 @@ int runCommands(CCmdOptions &aOptions, LogPerComponent &aLog, QSharedPointer<CCo
         Logging::log(aLog.info, lText.str());
     }
 
-    if (!aOptions.illumination.empty())
+    if (!aOptions.illumination.empty() && lPass.proceed())
     {
         SIlluminationArgs lArgs{};
         if (!readIllumination(aOptions.illumination, lArgs))
@@ -433,28 +441,29 @@ int runCommands(CCmdOptions &aOptions, LogPerComponent &aLog, QSharedPointer<CCo
         }
     }
 
+    // Each step below sends nothing once the run was asked to stop.
     int lResult = 0;
-    if (!aOptions.factoryTest.empty())
+    if (!aOptions.factoryTest.empty() && lPass.proceed())
         runFactoryTest(lPass, aOptions, lResult);
 
-    if (aOptions.ftsimple || !aOptions.frequencyTest.empty())
+    if ((aOptions.ftsimple || !aOptions.frequencyTest.empty()) && lPass.proceed())
         runFrequencyTest(lPass, aOptions, lResult);
 
-    if (aOptions.reset)
+    if (aOptions.reset && lPass.proceed())
         lPass.exchange(lLease->resetToDefaults(), buildRequest_Reset(), 20000);
-    if (aOptions.update)
+    if (aOptions.update && lPass.proceed())
         lPass.exchange(lLease->enterFirmwareUpdateMode(), buildRequest_FirmwareUpdateEnter(), 20000);
-    if (aOptions.dump)
+    if (aOptions.dump && lPass.proceed())
         lPass.exchange(lLease->dataDump(), buildRequest_Dump(), 200000);
-    if (aOptions.get.type != kNoCmdType)
+    if (aOptions.get.type != kNoCmdType && lPass.proceed())
         runGet(lPass, aOptions.get.type);
-    if (aOptions.set.type != kNoCmdType)
+    if (aOptions.set.type != kNoCmdType && lPass.proceed())
         runSet(lPass, aOptions.set);
-    if (aOptions.beep >= 0)
+    if (aOptions.beep >= 0 && lPass.proceed())
         lPass.exchange(lLease->buzzer(aOptions.beep), buildRequest_Buzzer(aOptions.beep), 20000);
-    if (aOptions.sound >= 0)
+    if (aOptions.sound >= 0 && lPass.proceed())
         lPass.exchange(lLease->sound(aOptions.sound), buildRequest_Sound(aOptions.sound), 20000);
-    if (aOptions.burn)
+    if (aOptions.burn && lPass.proceed())
         runBurnIn(lPass);
 
     lLease.reset();

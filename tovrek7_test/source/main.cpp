@@ -1,6 +1,7 @@
 #include "console_run.h"
 #include "linkwell_binding.h"
 #include "single_instance.h"
+#include "stop_request.h"
 
 #include <firmware.h>
 #include <linkwell.h>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
         std::cout << "tovrek7_test.exe or FerovanII.exe is already running\n";
         return -1;
     }
+    installStopSignals();
     int lResult = -1;
     try
     {
