@@ -104,8 +104,9 @@ private slots:
             lWindow.show();
             QTRY_COMPARE(lAnswerer.pending(), 0);
             QTRY_VERIFY(QSettings().value(QStringLiteral("firstTimeConfigPerformed")).toBool());
-            QCOMPARE(lPagesSeen, 2);
+            QCOMPARE(lAnswerer.seen().size(), 2);
             QCOMPARE(lAnswerer.unexpected(), 0);
+            QCOMPARE(lPagesSeen, 2);
             QCOMPARE(lWindow.language(), QStringLiteral("de"));
             QCOMPARE(lWindow.currentOperator(), QStringLiteral("Dan"));
             QCOMPARE(Probe::labelText(lWindow, "operatorNameLabel"), QStringLiteral("Dan"));
