@@ -39,20 +39,200 @@
 <context>
     <name>AddPatientForm</name>
     <message>
-        <source>Patient Details</source>
-        <translation>Patientendaten</translation>
+        <source>Adding New Patient</source>
+        <comment>Title of the group box at the top of the Add/Edit Patient page</comment>
+        <translation>Neuen Patienten anlegen</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
+        <source>Enter the patient&apos;s details and select the test icon to proceed to the test screen.</source>
+        <comment>Instructions in Add New Patient group box</comment>
+        <translation>Geben Sie die Daten des Patienten ein und wählen Sie das Testsymbol, um zum Testbildschirm zu gelangen.</translation>
     </message>
     <message>
-        <source>Patient Details Not Saved</source>
+        <source>Actions</source>
+        <comment>Actions Group Box Title</comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Go to Home screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip of the Home button on the Add/Edit Patient page</comment>
+        <translation>Zum Startbildschirm (Strg+Alt+H)</translation>
+    </message>
+    <message>
+        <source>Select Another Patient (Ctrl+Shift+P)</source>
+        <comment>Tooltip of the Select Patient button on the Add/Edit Patient page</comment>
+        <translation>Anderen Patienten auswählen (Strg+Umschalt+P)</translation>
+    </message>
+    <message>
+        <source>Save Patient (Ctrl+Alt+S)</source>
+        <comment>Tooltip of the Save button on the Add/Edit Patient page</comment>
+        <translation>Patienten speichern (Strg+Alt+S)</translation>
+    </message>
+    <message>
+        <source>Save and Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip of the Test Patient button on the Add/Edit Patient page</comment>
+        <translation>Patienten speichern und testen (Strg+Alt+T)</translation>
+    </message>
+    <message>
+        <source>&amp;Personal Details</source>
+        <comment>Tab title</comment>
+        <translation>&amp;Persönliche Daten</translation>
+    </message>
+    <message>
+        <source>&amp;Risk Factors</source>
+        <comment>Tab title</comment>
+        <translation>&amp;Risikofaktoren</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <comment>Tab title</comment>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Supplementation</source>
+        <comment>Tab title</comment>
+        <translation>Nahrungsergän&amp;zung</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for Home button</comment>
+        <translation>Ctrl+Alt+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <comment>Shortcut for Select Patient button</comment>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+S</source>
+        <comment>Shortcut for Select Patient button</comment>
+        <translation>Ctrl+Alt+S</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for Test Patient button</comment>
+        <translation>Ctrl+Alt+T</translation>
+    </message>
+    <message>
+        <source>Error loading patient</source>
+        <translation>Fehler beim Laden des Patienten</translation>
+    </message>
+    <message>
+        <source>There has been an error loading the patient from the database. Error %1</source>
+        <translation>Beim Laden des Patienten aus der Datenbank ist ein Fehler aufgetreten. Fehler %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Given name and surname of the patient being edited</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Editing Existing Patient</source>
+        <translation>Vorhandenen Patienten bearbeiten</translation>
+    </message>
+    <message>
+        <source>Adding New Patient</source>
+        <translation>Neuen Patienten anlegen</translation>
+    </message>
+    <message>
+        <source>Incomplete patient details</source>
+        <translation>Unvollständige Patientendaten</translation>
+    </message>
+    <message>
+        <source>Error checking patient</source>
+        <translation>Fehler bei der Prüfung des Patienten</translation>
+    </message>
+    <message>
+        <source>There has been an error checking for duplicate patients. The patient has not been saved. Error %1</source>
+        <translation>Bei der Suche nach doppelten Patienten ist ein Fehler aufgetreten. Der Patient wurde nicht gespeichert. Fehler %1</translation>
+    </message>
+    <message>
+        <source>Duplicate patient</source>
+        <translation>Doppelter Patient</translation>
+    </message>
+    <message>
+        <source>You cannot edit an existing patient to have the same name, address and date of birth as another existing patient.</source>
+        <translation>Ein vorhandener Patient kann nicht so geändert werden, dass er denselben Namen, dieselbe Adresse und dasselbe Geburtsdatum wie ein anderer vorhandener Patient hat.</translation>
+    </message>
+    <message>
+        <source>You cannot add a new patient with the same name, address and date of birth as an existing patient.</source>
+        <translation>Ein neuer Patient mit demselben Namen, derselben Adresse und demselben Geburtsdatum wie ein vorhandener Patient kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Error editing patient</source>
+        <translation>Fehler beim Bearbeiten des Patienten</translation>
+    </message>
+    <message>
+        <source>There has been an error editing the patient. Error %1</source>
+        <translation>Beim Bearbeiten des Patienten ist ein Fehler aufgetreten. Fehler %1</translation>
+    </message>
+    <message>
+        <source>Error adding patient</source>
+        <translation>Fehler beim Anlegen des Patienten</translation>
+    </message>
+    <message>
+        <source>There has been an error adding the patient to the database. Error %1</source>
+        <translation>Beim Speichern des neuen Patienten in der Datenbank ist ein Fehler aufgetreten. Fehler %1</translation>
+    </message>
+    <message>
+        <source>Patient Data Not Saved</source>
         <translation>Patientendaten nicht gespeichert</translation>
     </message>
     <message>
-        <source>The patient details have changed. Do you want to save them?</source>
-        <translation>Die Patientendaten wurden geändert. Möchten Sie sie speichern?</translation>
+        <source>Do you want to save or discard the changes to the patient details before continuing?</source>
+        <translation>Möchten Sie die Änderungen an den Patientendaten speichern oder verwerfen, bevor Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name and Date of Birth</source>
+        <translation>Name und Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Medical Details</source>
+        <translation>Medizinische Angaben</translation>
+    </message>
+    <message>
+        <source>Contact Details</source>
+        <translation>Kontaktdaten</translation>
+    </message>
+    <message>
+        <source>Risk Factors</source>
+        <translation>Risikofaktoren</translation>
+    </message>
+    <message>
+        <source>Matching Patients</source>
+        <translation>Passende Patienten</translation>
+    </message>
+    <message>
+        <source>There is at least one existing patient with the same surname and date of birth. Select Matching Patients to view potential duplicates.</source>
+        <translation>Es gibt mindestens einen vorhandenen Patienten mit demselben Nachnamen und Geburtsdatum. Wählen Sie „Passende Patienten“, um mögliche Doppelungen anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Please check the list below to ensure a patient is not being duplicated. You cannot have two patients with matching names, DOB and address details.</source>
+        <translation>Bitte prüfen Sie die folgende Liste, damit kein Patient doppelt angelegt wird. Zwei Patienten mit gleichem Namen, Geburtsdatum und gleicher Adresse sind nicht möglich.</translation>
+    </message>
+    <message>
+        <source>There is at least one patient with the same surname and date of birth. Select the Matching Patients button to view potential duplicates.</source>
+        <translation>Es gibt mindestens einen Patienten mit demselben Nachnamen und Geburtsdatum. Wählen Sie die Schaltfläche „Passende Patienten“, um mögliche Doppelungen anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>If the new patient is listed below, you can switch to it to fill in the rest of the fields.</source>
+        <translation>Wenn der neue Patient unten aufgeführt ist, können Sie zu ihm wechseln und die übrigen Felder ausfüllen.</translation>
+    </message>
+    <message>
+        <source>Patient Related Notes</source>
+        <translation>Notizen zum Patienten</translation>
     </message>
 </context>
 <context>
@@ -208,6 +388,24 @@
     </message>
 </context>
 <context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation>Patient
+übernehmen</translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation>Geburtsdatum: %1  Geschlecht: %2</translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
+        <translation>&lt;Keine Adresse eingegeben&gt;</translation>
+    </message>
+</context>
+<context>
     <name>ClosedownErrorDialog</name>
     <message>
         <source>Backup on Close Error</source>
@@ -248,6 +446,69 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
+        <translation>Dezember</translation>
     </message>
 </context>
 <context>
@@ -326,6 +587,24 @@
     <message>
         <source>No</source>
         <comment>No text - Used throughout app</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <comment>Male gender - Used throughout app</comment>
+        <translation>Männlich</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <comment>Female gender - Used throughout app</comment>
+        <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation>Nein</translation>
     </message>
 </context>
@@ -964,10 +1243,246 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>MedicalDetailsForm</name>
+    <message>
+        <source>Intraocular Lens</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Intraokularlinse</translation>
+    </message>
+    <message>
+        <source>Right Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Rechts eingesetzt:</translation>
+    </message>
+    <message>
+        <source>Left Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Links eingesetzt:</translation>
+    </message>
+    <message>
+        <source>IOL Age:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>IOL-Alter:</translation>
+    </message>
+    <message>
+        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
+        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
+        <translation>Das IOL-Alter muss zwischen 3 und 99 Jahren liegen.</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Medizinische Referenz</translation>
+    </message>
+    <message>
+        <source>Diabetic</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Diabetiker</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
+        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
+        <translation>Hinweis: Bei Patienten mit Diabetes wird der detaillierte Testmodus verwendet.</translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <comment>Suffix of the IOL age editors: years</comment>
+        <translation> J.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
         <translation>Passwort für %1 eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>PatientAddressForm</name>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Bundesland/Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>PatientNameForm</name>
+    <message>
+        <source>Title</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Please enter the first name and any other names</source>
+        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
+        <translation>Bitte Vornamen und weitere Vornamen eingeben</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Please enter the surname</source>
+        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
+        <translation>Bitte Nachnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Please Specify</source>
+        <comment>Gender not chosen yet on the Add/Edit form</comment>
+        <translation>Bitte angeben</translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <comment>Title</comment>
+        <translation>Herr</translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <comment>Title</comment>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <comment>Title</comment>
+        <translation>Fräulein</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <comment>Title</comment>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation>Bitte geben Sie einen Vornamen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a surname.</source>
+        <translation>Bitte geben Sie einen Nachnamen ein.</translation>
+    </message>
+    <message>
+        <source>Please specify the gender of the patient.</source>
+        <translation>Bitte geben Sie das Geschlecht des Patienten an.</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>Age shown for an invalid date of birth</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Please specify a valid date of birth.</source>
+        <translation>Bitte geben Sie ein gültiges Geburtsdatum an.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Please enter the following fields: </source>
+        <translation>Bitte füllen Sie folgende Felder aus: </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4</source>
+        <translation>%1, %2, %3 und %4</translation>
     </message>
 </context>
 <context>
@@ -1178,6 +1693,369 @@ wechseln</translation>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
         <translation>Ergebnisse linkes Auge</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation>Ende des Berichts</translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation>PDF-Bericht (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation>Kein PDF-Betrachter gefunden</translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation>Auf diesem System ist kein Standard-PDF-Betrachter installiert. Um die erstellten Ferovan-II-Berichte anzusehen, installieren Sie bitte ein Programm, das PDF-Dateien anzeigen kann, z. B. Adobe Reader.
+Der Bericht wurde in folgendem Verzeichnis erstellt:
+%1</translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation>Ein Logo des Berichts konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation>Das Bild %1 fehlt im Programm.</translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation>Es wurde kein Bericht nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation>Bericht nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation>Patienten-Testbericht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Praxisdaten</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation>Adresse: </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation>Telefon: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation>Webseite: </translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation>Der Patient dieses Testergebnisses wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation>Die Patientendaten konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Patientendaten</translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation>IOL-Alter (R/L): %1/%2</translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation>Geburtsdatum: </translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation>IOL eingesetzt (R/L Auge): </translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation>Datum (Uhrzeit) des Tests: </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Rechtes Auge: %1 / Linkes Auge: %2</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Geschätzter MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation>Absoluter MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation>Grafisch angepasster MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation>Rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation>Linkes Auge</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation>Notizen </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation>Seriennummer des Geräts: </translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse linkes Auge</translation>
+    </message>
+</context>
+<context>
+    <name>RiskFactorsForm</name>
+    <message>
+        <source>Diet and Lifestyle</source>
+        <comment>Group box title for the Risk Factors form</comment>
+        <translation>Ernährung und Lebensstil</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Metrische Einheiten</translation>
+    </message>
+    <message>
+        <source>US/Imperial Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>US-/britische Einheiten</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Label on the Risk Factors form for unknown value of risk item</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <comment>Label on the Risk Factors form for Known answer to risk item</comment>
+        <translation>Bekannt</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <comment>Label on the Risk Factors form - abbreviation for kilogrammes</comment>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <comment>Label on the Risk Factors form - abbreviation for pounds (weight)</comment>
+        <translation>lbs</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>Label on the Risk Factors form - abbreviation for &quot;metres&quot;</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <comment>Label on the Risk Factors form - abbreviation for feet (height)</comment>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>Label on the Risk Factors form - abbreviation for inches</comment>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Raucher</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Label on the Risk Factors form for No answer to risk item</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Label on the Risk Factors form for Yes answer to risk item</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>cigarettes per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Zigaretten pro Tag</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>units per week</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Einheiten pro Woche</translation>
+    </message>
+    <message>
+        <source>Lutein/Zeaxanthin Intake</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Aufnahme von Lutein/Zeaxanthin</translation>
+    </message>
+    <message>
+        <source>Lutein and Zeaxanthin are found in high quantities in green leafy vegetables such as spinach and kale.</source>
+        <comment>Tooltip for Lutein and Zeaxanthin label</comment>
+        <translation>Lutein und Zeaxanthin sind in großen Mengen in grünem Blattgemüse wie Spinat und Grünkohl enthalten.</translation>
+    </message>
+    <message>
+        <source>portions per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Portionen pro Tag</translation>
+    </message>
+    <message>
+        <source>Medical Factors</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Medizinische Faktoren</translation>
+    </message>
+    <message>
+        <source>AMD Family History</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>AMD in der Familie</translation>
+    </message>
+    <message>
+        <source>Eye Colour</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernsteinfarben</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Hazel</source>
+        <translation>Haselnussbraun</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>

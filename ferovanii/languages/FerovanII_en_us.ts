@@ -39,19 +39,199 @@
 <context>
     <name>AddPatientForm</name>
     <message>
-        <source>Patient Details</source>
+        <source>Adding New Patient</source>
+        <comment>Title of the group box at the top of the Add/Edit Patient page</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home</source>
+        <source>Enter the patient&apos;s details and select the test icon to proceed to the test screen.</source>
+        <comment>Instructions in Add New Patient group box</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Patient Details Not Saved</source>
+        <source>Actions</source>
+        <comment>Actions Group Box Title</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The patient details have changed. Do you want to save them?</source>
+        <source>Go to Home screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip of the Home button on the Add/Edit Patient page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Another Patient (Ctrl+Shift+P)</source>
+        <comment>Tooltip of the Select Patient button on the Add/Edit Patient page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Patient (Ctrl+Alt+S)</source>
+        <comment>Tooltip of the Save button on the Add/Edit Patient page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip of the Test Patient button on the Add/Edit Patient page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Personal Details</source>
+        <comment>Tab title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Risk Factors</source>
+        <comment>Tab title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <comment>Tab title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Supplementation</source>
+        <comment>Tab title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for Home button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <comment>Shortcut for Select Patient button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+S</source>
+        <comment>Shortcut for Select Patient button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for Test Patient button</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error loading patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error loading the patient from the database. Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Given name and surname of the patient being edited</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing Existing Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding New Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incomplete patient details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error checking patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error checking for duplicate patients. The patient has not been saved. Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duplicate patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot edit an existing patient to have the same name, address and date of birth as another existing patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot add a new patient with the same name, address and date of birth as an existing patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error editing patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error editing the patient. Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error adding patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error adding the patient to the database. Error %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Data Not Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to save or discard the changes to the patient details before continuing?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name and Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Risk Factors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matching Patients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is at least one existing patient with the same surname and date of birth. Select Matching Patients to view potential duplicates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please check the list below to ensure a patient is not being duplicated. You cannot have two patients with matching names, DOB and address details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is at least one patient with the same surname and date of birth. Select the Matching Patients button to view potential duplicates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If the new patient is listed below, you can switch to it to fill in the rest of the fields.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Related Notes</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -208,6 +388,23 @@
     </message>
 </context>
 <context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClosedownErrorDialog</name>
     <message>
         <source>Backup on Close Error</source>
@@ -247,6 +444,69 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -326,6 +586,24 @@
     <message>
         <source>No</source>
         <comment>No text - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <comment>Male gender - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <comment>Female gender - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -960,9 +1238,245 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>MedicalDetailsForm</name>
+    <message>
+        <source>Intraocular Lens</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
+        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diabetic</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
+        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <comment>Suffix of the IOL age editors: years</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientAddressForm</name>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientNameForm</name>
+    <message>
+        <source>Title</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the first name and any other names</source>
+        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the surname</source>
+        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify</source>
+        <comment>Gender not chosen yet on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a surname.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify the gender of the patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>Age shown for an invalid date of birth</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify a valid date of birth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the following fields: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1173,6 +1687,367 @@ Operator</source>
     <message>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RiskFactorsForm</name>
+    <message>
+        <source>Diet and Lifestyle</source>
+        <comment>Group box title for the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US/Imperial Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Label on the Risk Factors form for unknown value of risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <comment>Label on the Risk Factors form for Known answer to risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <comment>Label on the Risk Factors form - abbreviation for kilogrammes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <comment>Label on the Risk Factors form - abbreviation for pounds (weight)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>Label on the Risk Factors form - abbreviation for &quot;metres&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <comment>Label on the Risk Factors form - abbreviation for feet (height)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>Label on the Risk Factors form - abbreviation for inches</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Label on the Risk Factors form for No answer to risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Label on the Risk Factors form for Yes answer to risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cigarettes per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>units per week</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lutein/Zeaxanthin Intake</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lutein and Zeaxanthin are found in high quantities in green leafy vegetables such as spinach and kale.</source>
+        <comment>Tooltip for Lutein and Zeaxanthin label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portions per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Factors</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMD Family History</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye Colour</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hazel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

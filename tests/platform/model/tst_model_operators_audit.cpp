@@ -54,6 +54,8 @@ private slots:
         QCOMPARE(mModel->initialise(false), 0);
         Operator lOperator("Ann", true);
         QCOMPARE(mModel->addThisOperator(lOperator, "admin"), 0);
+        // The addition's own change event must not be counted as the update's.
+        MPTestDriver::waitForEvents();
         if (!refused.isEmpty())
             QVERIFY(refuseChangesOf(lDb, refused));
 
