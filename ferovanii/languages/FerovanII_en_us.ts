@@ -1301,6 +1301,188 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -1352,6 +1534,33 @@ Operator</source>
     <message>
         <source>Email</source>
         <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1481,13 +1690,270 @@ Operator</source>
     </message>
 </context>
 <context>
-    <name>PatientSearchForm</name>
+    <name>PatientReportForm</name>
     <message>
-        <source>Patient Search</source>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home</source>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientSearchForm</name>
+    <message>
+        <source>Selected Patient</source>
+        <comment>Title of Selected Patient group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Title of Actions group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for goto home screen button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Patient (Ctrl+Alt+N)</source>
+        <comment>Tooltip for Add NewPatient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient Details (Ctrl+Alt+E)</source>
+        <comment>Tooltip for Edit Patient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results (Ctrl+Alt+V)</source>
+        <comment>Tooltip for View Results button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip for Test Patient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Search</source>
+        <comment>Title of Patient Search group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter some or all of the patient&apos;s name to view matching entries.</source>
+        <comment>Displayed on Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for the Go To Home screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for the Edit Patient screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for the Test Patient screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+N</source>
+        <comment>Shortcut for the Add Patient Screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+V</source>
+        <comment>Shortcut for the View Patient Screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Matching Patient(s)</source>
+        <comment>Displayed below the Patient List - please supply the different plural forms</comment>
+        <translation>
+            <numerusform>%n Matching Patient</numerusform>
+            <numerusform>%n Matching Patients</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;Please select a patient&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient record is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None Entered&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1640,10 +2106,77 @@ Operator</source>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
+        <comment>Title of the Reports dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Practice and patient timeline reports.</source>
+        <source>Report Details</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No patient selected</source>
+        <comment>Displayed on the Reports dialog when no patient is selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Group box title displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and View Report (Ctrl+Alt+R)</source>
+        <comment>Tooltip for the View Report button on the Reports dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <comment>Shortcut for the View Report button displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ractice Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Operator</source>
+        <comment>Label displayed on the Reports dialog on the Practice Timeline tab </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Patient Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;) </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Patient</source>
+        <comment>Label displayed on the Reports dialog on the Patient Timeline tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  [Born: %2]  %3</source>
+        <comment>Patient entry of the Reports dialog: name, date of birth, first address line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Shown on the Reports dialog while the start date is after the end date</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1675,11 +2208,6 @@ Operator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Right Eye Test Results</source>
         <comment>Graph title for right eye</comment>
         <translation type="unfinished"></translation>
@@ -1687,6 +2215,11 @@ Operator</source>
     <message>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt; 0.9</source>
+        <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2138,6 +2671,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Operator Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserReportModel</name>
+    <message>
+        <source>All Operators</source>
+        <comment>All Operators entry on Practice Timeline</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
