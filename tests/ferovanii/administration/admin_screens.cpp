@@ -15,6 +15,7 @@
 #include "administration/practice_details_form.h"
 #include "administration/select_user_dialog.h"
 #include "application_resources.h"
+#include "backup/backup_manager.h"
 #include "built_in_passwords.h"
 #include "style_sheet.h"
 
@@ -66,7 +67,8 @@ void allScreens(const QString &aLanguage, const QString &aCode)
     }
     {
         ScreensMainWindow lMain;
-        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), aCode, lAdmin, &lMain);
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), aCode, lAdmin, &lMain);
         save(lWizard, QStringLiteral("wizard_0_language"), aLanguage);
         lWizard.next();
         save(lWizard, QStringLiteral("wizard_1_login"), aLanguage);
@@ -75,8 +77,7 @@ void allScreens(const QString &aLanguage, const QString &aCode)
         lWizard.next();
         save(lWizard, QStringLiteral("wizard_3_practice"), aLanguage);
         lWizard.next();
-        if (lWizard.currentId() == ConfigWizard::BackupManagerPageId)
-            save(lWizard, QStringLiteral("wizard_4_backup"), aLanguage);
+        save(lWizard, QStringLiteral("wizard_4_backup"), aLanguage);
     }
     {
         ManageUsersDialog lDialog(QStringLiteral("Ann"), lAdmin);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QWizard>
 #include <QtTest>
 
@@ -70,6 +71,7 @@ private slots:
         installGermanFiles();
         const QString lAdmin = BuiltInPasswords::administratorPassword();
 
+        QTemporaryDir lBackupFolder;
         ModalBoxAnswerer lAnswerer;
         int lPagesSeen = 0;
         lAnswerer.then([&](QWidget *aDialog) {
@@ -91,6 +93,11 @@ private slots:
             // The German layout has no county.
             lWizard->currentPage()->findChild<QLineEdit *>(QStringLiteral("practiceEditor4"))->setText(QStringLiteral("Augenpraxis"));
             lWizard->currentPage()->findChild<QLineEdit *>(QStringLiteral("cityEditor4"))->setText(QStringLiteral("Bern"));
+            lWizard->next();
+            if (lWizard->currentId() != ConfigWizard::BackupManagerPageId)
+                return;
+            ++lPagesSeen;
+            FvAdminTest::typeInto(lWizard->currentPage(), "backupLocation", lBackupFolder.path());
             lWizard->button(QWizard::FinishButton)->click();
         });
         lAnswerer.then([](QWidget *aDialog) {
@@ -106,7 +113,8 @@ private slots:
             QTRY_VERIFY(QSettings().value(QStringLiteral("firstTimeConfigPerformed")).toBool());
             QCOMPARE(lAnswerer.seen().size(), 2);
             QCOMPARE(lAnswerer.unexpected(), 0);
-            QCOMPARE(lPagesSeen, 2);
+            QCOMPARE(lPagesSeen, 3);
+            QCOMPARE(QDir(lWindow.backups()->backupDirectory), QDir(lBackupFolder.path()));
             QCOMPARE(lWindow.language(), QStringLiteral("de"));
             QCOMPARE(lWindow.currentOperator(), QStringLiteral("Dan"));
             QCOMPARE(Probe::labelText(lWindow, "operatorNameLabel"), QStringLiteral("Dan"));
