@@ -207,6 +207,11 @@ private slots:
 
         // The backup page moves on only with a folder that can take backups.
         QCOMPARE(lWizard.currentId(), int(ConfigWizard::BackupManagerPageId));
+        // The whole backup form is on screen, above the wizard's buttons.
+        auto *lBackupForm = lWizard.currentPage()->findChild<QWidget *>(QStringLiteral("centralWidget"));
+        QVERIFY(lBackupForm);
+        QTRY_VERIFY(lBackupForm->mapTo(&lWizard, QPoint(0, lBackupForm->height())).y()
+                    <= lWizard.button(QWizard::CancelButton)->mapTo(&lWizard, QPoint(0, 0)).y());
         QTemporaryDir lFolder;
         FvAdminTest::typeInto(lWizard.currentPage(), "backupLocation", lFolder.path() + QStringLiteral("/missing"));
         QVERIFY(!lWizard.button(QWizard::FinishButton)->isEnabled());
