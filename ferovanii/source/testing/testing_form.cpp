@@ -48,6 +48,12 @@ TestingForm::TestingForm(const QString &aOperatorName, QWidget *parent)
     initTestingResources();
     ui->setupUi(this);
 
+    // The style sheet draws the tab titles bold; the tab bar measures them with its own font,
+    // so that font is made bold too, or the titles are cut.
+    QFont lTabFont = ui->resultsNotesSupplementTab->tabBar()->font();
+    lTabFont.setBold(true);
+    ui->resultsNotesSupplementTab->tabBar()->setFont(lTabFont);
+
     mNoteIndicator = new QLabel;
     mNoteIndicator->setPixmap(QPixmap(QStringLiteral(":/icons/noteindicator")));
     mNoteIndicator->setStyleSheet(QStringLiteral("max-height: 15px; max-width: 15px; margin-right: 10px;"));
@@ -134,10 +140,12 @@ QString TestingForm::stateName(int aState)
 void TestingForm::showModeTexts()
 {
     if (mDetailedMode) {
-        ui->switchTestModeButton->setToolTip(tr("Switch to Standard Mode (Ctrl+Alt+=)", "Tooltip for button on Testing Form"));
+        ui->switchTestModeButton->setToolTip(
+            tr("Switch to Standard Mode (Ctrl+Alt+=)", "Tooltip for button on Testing Form"));
         ui->testCentralButton->setToolTip(tr("Start Central Test (Ctrl+Alt+T)", "Tooltip for button on Testing Form"));
     } else {
-        ui->switchTestModeButton->setToolTip(tr("Switch to Detailed Mode (Ctrl+Alt+=)", "Tooltip for button on Testing Form"));
+        ui->switchTestModeButton->setToolTip(
+            tr("Switch to Detailed Mode (Ctrl+Alt+=)", "Tooltip for button on Testing Form"));
         ui->testCentralButton->setToolTip(tr("Start Test (Ctrl+Alt+T)", "Tooltip for button on Testing Form"));
     }
 }
@@ -362,7 +370,8 @@ void TestingForm::changeEventHandler(Veskar::InstrumentStateEvent &)
 
 bool TestingForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (ui && (watched == ui->leftEyeLabel || watched == ui->rightEyeLabel) && event->type() == QEvent::MouseButtonPress) {
+    if (ui && (watched == ui->leftEyeLabel || watched == ui->rightEyeLabel)
+        && event->type() == QEvent::MouseButtonPress) {
         if (ui->switchEyeButton->isEnabled()) {
             mEye = watched == ui->leftEyeLabel ? Veskar::EyeLeft : Veskar::EyeRight;
             emit signal_CurrentResultChanged();
@@ -414,14 +423,16 @@ QString TestingForm::reportFileName(const QString &aPatientName, const QDateTime
         if (sReserved.contains(lChar) || lChar.category() == QChar::Other_Control)
             lChar = QLatin1Char('_');
     return tr("FerovanII_Test_Report_", "Start of the file name proposed for a patient test report") + lName
-           + QLatin1Char('_') + aWhen.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".pdf");
+        + QLatin1Char('_') + aWhen.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".pdf");
 }
 
 void TestingForm::on_reportButton_clicked()
 {
     log("TestingForm::on_reportButton_clicked");
     if (!mShownResult) {
-        QMessageBox::critical(this, tr("Error starting report"), tr("There is no result data yet"), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Error starting report", "Message box title on the Testing form"),
+                              tr("There is no result data yet", "Message box text on the Testing form"),
+                              QMessageBox::Ok);
         return;
     }
     Veskar::Model *lModel = Veskar::Model::instance();
@@ -429,8 +440,8 @@ void TestingForm::on_reportButton_clicked()
     lModel->getEntry(lPractice);
     Veskar::Patient lPatient;
     lPatient.setPId(mShownResult->patientId());
-    const QString lName =
-        lModel->getPatient(lPatient, false) == 0 ? QString::fromStdString(lPatient.name().toString()) : QString();
+    const QString lName
+        = lModel->getPatient(lPatient, false) == 0 ? QString::fromStdString(lPatient.name().toString()) : QString();
     const QString lFileName = reportFileName(lName, QDateTime::currentDateTime());
     Q_UNUSED(lFileName);
     log("TestingForm::on_reportButton_clicked: the test report printer is not built yet");

@@ -53,24 +53,34 @@ void TestingForm::layoutResultTable()
         setStyleProperty(lCell, "Bottom", !mDetailedMode);
     setStyleProperty(ui->confidenceValueLabel, "TableHeading", mDetailedMode);
 
-    for (QWidget *lWidget :
-         {static_cast<QWidget *>(ui->mpValueLabel), static_cast<QWidget *>(ui->rightEyeLabelBlank),
-          static_cast<QWidget *>(ui->leftEyeLabelBlank), ui->legend,
-          static_cast<QWidget *>(ui->peripheralConfidenceLabel),
-          static_cast<QWidget *>(ui->peripheralConfidenceLeftEyeLabel),
-          static_cast<QWidget *>(ui->peripheralConfidenceRightEyeLabel), static_cast<QWidget *>(ui->parametersHeader),
-          static_cast<QWidget *>(ui->leftParametersLabel), static_cast<QWidget *>(ui->rightParametersLabel),
-          static_cast<QWidget *>(ui->centralMinimaLabel), static_cast<QWidget *>(ui->centralTestSensitivity),
-          static_cast<QWidget *>(ui->periphMinimaLabel), static_cast<QWidget *>(ui->periphTestSensitivity),
-          static_cast<QWidget *>(ui->centralLeftMinimaValue), static_cast<QWidget *>(ui->centralRightMinimaValue),
-          static_cast<QWidget *>(ui->centralLeftSensitivityValue),
-          static_cast<QWidget *>(ui->centralRightSensitivityValue),
-          static_cast<QWidget *>(ui->periphLeftMinimaValue), static_cast<QWidget *>(ui->periphRightMinimaValue),
-          static_cast<QWidget *>(ui->periphLeftSensitivityValue),
-          static_cast<QWidget *>(ui->periphRightSensitivityValue), static_cast<QWidget *>(ui->absoluteMpLabel),
-          static_cast<QWidget *>(ui->absoluteMpLeftEyeValue), static_cast<QWidget *>(ui->absoluteMpRightEyeValue),
-          static_cast<QWidget *>(ui->graphMPLabel), static_cast<QWidget *>(ui->graphMpLeftEyeValue),
-          static_cast<QWidget *>(ui->graphMpRightEyeValue)})
+    for (QWidget *lWidget : {static_cast<QWidget *>(ui->mpValueLabel),
+                             static_cast<QWidget *>(ui->rightEyeLabelBlank),
+                             static_cast<QWidget *>(ui->leftEyeLabelBlank),
+                             ui->legend,
+                             static_cast<QWidget *>(ui->peripheralConfidenceLabel),
+                             static_cast<QWidget *>(ui->peripheralConfidenceLeftEyeLabel),
+                             static_cast<QWidget *>(ui->peripheralConfidenceRightEyeLabel),
+                             static_cast<QWidget *>(ui->parametersHeader),
+                             static_cast<QWidget *>(ui->leftParametersLabel),
+                             static_cast<QWidget *>(ui->rightParametersLabel),
+                             static_cast<QWidget *>(ui->centralMinimaLabel),
+                             static_cast<QWidget *>(ui->centralTestSensitivity),
+                             static_cast<QWidget *>(ui->periphMinimaLabel),
+                             static_cast<QWidget *>(ui->periphTestSensitivity),
+                             static_cast<QWidget *>(ui->centralLeftMinimaValue),
+                             static_cast<QWidget *>(ui->centralRightMinimaValue),
+                             static_cast<QWidget *>(ui->centralLeftSensitivityValue),
+                             static_cast<QWidget *>(ui->centralRightSensitivityValue),
+                             static_cast<QWidget *>(ui->periphLeftMinimaValue),
+                             static_cast<QWidget *>(ui->periphRightMinimaValue),
+                             static_cast<QWidget *>(ui->periphLeftSensitivityValue),
+                             static_cast<QWidget *>(ui->periphRightSensitivityValue),
+                             static_cast<QWidget *>(ui->absoluteMpLabel),
+                             static_cast<QWidget *>(ui->absoluteMpLeftEyeValue),
+                             static_cast<QWidget *>(ui->absoluteMpRightEyeValue),
+                             static_cast<QWidget *>(ui->graphMPLabel),
+                             static_cast<QWidget *>(ui->graphMpLeftEyeValue),
+                             static_cast<QWidget *>(ui->graphMpRightEyeValue)})
         lWidget->setVisible(mDetailedMode);
 }
 
@@ -172,17 +182,19 @@ void TestingForm::showBanner()
     switch (lLevel) {
     case Veskar::ConfidenceAccept:
     case Veskar::ConfidenceMpHigh:
-        setStatus(mEye == Veskar::EyeRight ? tr("Right Eye Test Successful") : tr("Left Eye Test Successful"), lStyle);
+        setStatus(mEye == Veskar::EyeRight ? tr("Right Eye Test Successful", "Status line on the Testing form")
+                                           : tr("Left Eye Test Successful", "Status line on the Testing form"),
+                  lStyle);
         break;
     case Veskar::ConfidenceCautionFairTest:
     case Veskar::ConfidenceCautionPoorTest:
     case Veskar::ConfidenceCautionHighYellowing:
-        setStatus(tr("Advise Retest"), lStyle);
+        setStatus(tr("Advise Retest", "Status line on the Testing form"), lStyle);
         break;
     case Veskar::ConfidenceRejectWaitForFlicker:
     case Veskar::ConfidenceReject:
     case Veskar::ConfidenceRejectPeripheralOverlapsCentre:
-        setStatus(tr("Please Retest"), lStyle);
+        setStatus(tr("Please Retest", "Status line on the Testing form"), lStyle);
         break;
     case Veskar::ConfidenceNone:
     case Veskar::ConfidenceNotMeasured:
@@ -200,30 +212,41 @@ void TestingForm::showResultHeader()
     if (mIndex >= 1 && mIndex <= lCount) {
         const Veskar::Result &lEntry = mStoredResults[mIndex - 1];
         const QDate lDate = toQDate(lEntry.dateEntry());
-        const QString lDateText =
-            lDate.isValid() ? QLocale().toString(lDate, QLocale::ShortFormat) : tr("Invalid date");
+        const QString lDateText = lDate.isValid() ? QLocale().toString(lDate, QLocale::ShortFormat)
+                                                  : tr("Invalid date", "Result header on the Testing form");
         const QString lTimeText = toQTime(lEntry.timeEntry()).toString(QStringLiteral("HH:mm:ss"));
-        ui->oneOfNText->setText(tr("%1 of %2").arg(mIndex).arg(lCount));
+        ui->oneOfNText->setText(tr("%1 of %2", "Position of the shown result in the result history on the Testing form")
+                                    .arg(mIndex)
+                                    .arg(lCount));
         ui->oneOfNText->setVisible(true);
-        ui->resultsTimestamp->setText(tr("%3 %4").arg(lDateText, lTimeText));
-        ui->graphGroupBox->setTitle(lRight ? tr("Graph - Right Eye Result from %1 %2").arg(lDateText, lTimeText)
-                                           : tr("Graph - Left Eye Result from %1 %2").arg(lDateText, lTimeText));
+        ui->resultsTimestamp->setText(
+            tr("%3 %4", "Date and time of the shown result on the Testing form").arg(lDateText, lTimeText));
+        ui->graphGroupBox->setTitle(
+            lRight ? tr("Graph - Right Eye Result from %1 %2", "Title of the graph on the Testing form")
+                         .arg(lDateText, lTimeText)
+                   : tr("Graph - Left Eye Result from %1 %2", "Title of the graph on the Testing form")
+                         .arg(lDateText, lTimeText));
         ui->newtestButton->setEnabled(true);
     } else {
         const Veskar::ResultData *lData = mShownResult ? mShownResult->getResultData(mEye) : nullptr;
         if (Veskar::Instrument::instance()->state() == Veskar::Instrument::RunningTest)
-            ui->graphGroupBox->setTitle(lRight ? tr("Graph - Testing Right Eye") : tr("Graph - Testing Left Eye"));
+            ui->graphGroupBox->setTitle(lRight
+                                            ? tr("Graph - Testing Right Eye", "Title of the graph on the Testing form")
+                                            : tr("Graph - Testing Left Eye", "Title of the graph on the Testing form"));
         else if (mShownResult && mShownResult->isDirty() && lData
                  && (lData->containsCentralResult() || lData->containsPeripheralResult()))
-            ui->graphGroupBox->setTitle(lRight ? tr("Graph - Unsaved Right Eye Result")
-                                               : tr("Graph - Unsaved Left Eye Result"));
+            ui->graphGroupBox->setTitle(
+                lRight ? tr("Graph - Unsaved Right Eye Result", "Title of the graph on the Testing form")
+                       : tr("Graph - Unsaved Left Eye Result", "Title of the graph on the Testing form"));
         else
-            ui->graphGroupBox->setTitle(tr("Graph - Select or Start a Test"));
+            ui->graphGroupBox->setTitle(tr("Graph - Select or Start a Test", "Title of the graph on the Testing form"));
         ui->oneOfNText->setVisible(false);
-        ui->resultsTimestamp->setText(tr("Current Test (Unsaved)"));
+        ui->resultsTimestamp->setText(tr("Current Test (Unsaved)", "Result header on the Testing form"));
         ui->newtestButton->setEnabled(false);
     }
-    ui->navigationGroupBox->setTitle(tr("Result History  - %n result(s)", "", static_cast<int>(lCount)));
+    ui->navigationGroupBox->setTitle(tr("Result History  - %n result(s)",
+                                        "Group box title for Navigation box on Testing Form",
+                                        static_cast<int>(lCount)));
 }
 
 void TestingForm::showNotes()
@@ -254,7 +277,8 @@ void TestingForm::slot_UpdateCoordinates(const Veskar::Point &centrePoint, const
 {
     ui->centreXLabel->setText(centrePoint.isValid() ? number(centrePoint.blueIntensity()) : QStringLiteral("-"));
     ui->centreYLabel->setText(centrePoint.isValid() ? number(centrePoint.frequency()) : QStringLiteral("-"));
-    ui->peripheralYLabel->setText(peripheralPoint.isValid() ? number(peripheralPoint.frequency()) : QStringLiteral("-"));
+    ui->peripheralYLabel->setText(peripheralPoint.isValid() ? number(peripheralPoint.frequency())
+                                                            : QStringLiteral("-"));
 }
 
 void TestingForm::slot_UpdateGraphAdjustedMPValue(const Veskar::Point &point, const bool isCentre)
@@ -262,8 +286,8 @@ void TestingForm::slot_UpdateGraphAdjustedMPValue(const Veskar::Point &point, co
     // The model keeps one graph adjustment per result, for the eye last tested: a pick on a
     // stored result or on the other eye's curve would land on the wrong data.
     const bool lOnTestedEye = isCurrentTestShown() && mShownResult && mTestedEye == static_cast<int>(mEye);
-    const int lResult =
-        lOnTestedEye ? Veskar::Model::instance()->setGraphEstimatedMPValue(point, isCentre, mEye) : Veskar::ErrorCodes::WrongState;
+    const int lResult = lOnTestedEye ? Veskar::Model::instance()->setGraphEstimatedMPValue(point, isCentre, mEye)
+                                     : Veskar::ErrorCodes::WrongState;
     if (lResult != 0) {
         Veskar::Logging::log(LogLevel, "TestingForm::slot_UpdateGraphAdjustedMPValue refused", lResult);
         // Put the plot's marker back where the result says it is.

@@ -16,8 +16,7 @@ constexpr int LogLevel = 5;
 
 void logState(const char *aWhere, int aState)
 {
-    Veskar::Logging::log(LogLevel,
-                         std::string(aWhere) + ": new state " + TestingForm::stateName(aState).toStdString());
+    Veskar::Logging::log(LogLevel, std::string(aWhere) + ": new state " + TestingForm::stateName(aState).toStdString());
 }
 } // namespace
 
@@ -69,18 +68,20 @@ void TestingForm::updateFromInstrument()
     switch (Veskar::Instrument::instance()->state()) {
     case Veskar::Instrument::Disconnected:
         setState(NO_INSTRUMENT_CONNECTED, lWhere);
-        setStatus(tr("Instrument is not connected"), QStringLiteral("Reject"));
+        setStatus(tr("Instrument is not connected", "Status line on the Testing form"), QStringLiteral("Reject"));
         mReady = true;
         break;
     case Veskar::Instrument::Initialising:
         setState(INITIALISING_INSTRUMENT, lWhere);
-        setStatus(tr("Instrument is initialising"), QString());
+        setStatus(tr("Instrument is initialising", "Status line on the Testing form"), QString());
         mReady = true;
         break;
     case Veskar::Instrument::Ready:
         if (mReady) {
             setState(INSTRUMENT_IDLE, lWhere);
-            setStatus(mEye == Veskar::EyeRight ? tr("Ready for Right Eye Test") : tr("Ready for Left Eye Test"), QString());
+            setStatus(mEye == Veskar::EyeRight ? tr("Ready for Right Eye Test", "Status line on the Testing form")
+                                               : tr("Ready for Left Eye Test", "Status line on the Testing form"),
+                      QString());
         }
         break;
     case Veskar::Instrument::RunningTest:
@@ -91,11 +92,11 @@ void TestingForm::updateFromInstrument()
         break;
     case Veskar::Instrument::RunningDiagnostics:
         setState(RUNNING_DIAGNOSTICS, lWhere);
-        setStatus(tr("Running Diagnostics"), QString());
+        setStatus(tr("Running Diagnostics", "Status line on the Testing form"), QString());
         break;
     case Veskar::Instrument::RunningCalibration:
         setState(RUNNING_CALIBRATION, lWhere);
-        setStatus(tr("Running Calibration"), QString());
+        setStatus(tr("Running Calibration", "Status line on the Testing form"), QString());
         break;
     case Veskar::Instrument::RequiresReset:
         setState(INSTRUMENT_IN_INVALID_STATE, lWhere);
@@ -148,19 +149,25 @@ void TestingForm::slot_TestStateChanged(int hint)
     switch (hint) {
     case Veskar::MPTestEvent::FlickerTestStarted:
         lState = mCentral ? RUNNING_CENTRAL_FLICKER_TEST : RUNNING_PERIPHERAL_FLICKER_TEST;
-        lStatus = lPick(tr("Flicker Test Running"), tr("Central Flicker Test Running"), tr("Peripheral Flicker Test Running"));
+        lStatus = lPick(tr("Flicker Test Running", "Status line on the Testing form"),
+                        tr("Central Flicker Test Running", "Status line on the Testing form"),
+                        tr("Peripheral Flicker Test Running", "Status line on the Testing form"));
         lHasStatus = true;
         mReady = false;
         break;
     case Veskar::MPTestEvent::FlickerTestCompletedSuccessfully:
-        lState = mCentral ? COMPLETED_CENTRAL_FLICKER_TEST_SUCCESSFULLY : COMPLETED_PERIPHERAL_FLICKER_TEST_SUCCESSFULLY;
-        lStatus = lPick(tr("Flicker Test Completed Successfully"), tr("Central Flicker Test Completed Successfully"),
-                        tr("Peripheral Flicker Test Completed Successfully"));
+        lState
+            = mCentral ? COMPLETED_CENTRAL_FLICKER_TEST_SUCCESSFULLY : COMPLETED_PERIPHERAL_FLICKER_TEST_SUCCESSFULLY;
+        lStatus = lPick(tr("Flicker Test Completed Successfully", "Status line on the Testing form"),
+                        tr("Central Flicker Test Completed Successfully", "Status line on the Testing form"),
+                        tr("Peripheral Flicker Test Completed Successfully", "Status line on the Testing form"));
         lHasStatus = true;
         break;
     case Veskar::MPTestEvent::MainTestStarted:
         lState = mCentral ? RUNNING_CENTRAL_TEST : RUNNING_PERIPHERAL_TEST;
-        lStatus = lPick(tr("Main Test Running"), tr("Central Test Running"), tr("Peripheral Test Running"));
+        lStatus = lPick(tr("Main Test Running", "Status line on the Testing form"),
+                        tr("Central Test Running", "Status line on the Testing form"),
+                        tr("Peripheral Test Running", "Status line on the Testing form"));
         lHasStatus = true;
         mReady = false;
         break;
@@ -179,10 +186,10 @@ void TestingForm::slot_TestStateChanged(int hint)
             mShownResult->resetEyeResult(mCentral, mEye);
             Veskar::Logging::log(Veskar::Model::logPerComponent().info, "Incomplete result removed");
             ui->graphContainer->setResult(mShownResult, mEye);
-            lStatus = tr("Test Manually Stopped - Please Retest");
+            lStatus = tr("Test Manually Stopped - Please Retest", "Status line on the Testing form");
             lDisplay = QStringLiteral("Reject");
         } else {
-            lStatus = tr("Test Completed Unsuccessfully");
+            lStatus = tr("Test Completed Unsuccessfully", "Status line on the Testing form");
         }
         mManualStop = false;
         break;
@@ -203,7 +210,9 @@ void TestingForm::slot_TestStateChanged(int hint)
         default:
             break;
         }
-        lStatus = lPick(tr("Test Paused"), tr("Central Test Paused"), tr("Peripheral Test Paused"));
+        lStatus = lPick(tr("Test Paused", "Status line on the Testing form"),
+                        tr("Central Test Paused", "Status line on the Testing form"),
+                        tr("Peripheral Test Paused", "Status line on the Testing form"));
         lHasStatus = true;
         ui->pauseTestButton->setToolTip(tr("Resume Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form"));
         break;
@@ -224,7 +233,9 @@ void TestingForm::slot_TestStateChanged(int hint)
         default:
             break;
         }
-        lStatus = lPick(tr("Test Resumed"), tr("Central Test Resumed"), tr("Peripheral Test Resumed"));
+        lStatus = lPick(tr("Test Resumed", "Status line on the Testing form"),
+                        tr("Central Test Resumed", "Status line on the Testing form"),
+                        tr("Peripheral Test Resumed", "Status line on the Testing form"));
         lHasStatus = true;
         ui->pauseTestButton->setToolTip(tr("Pause Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form"));
         break;
@@ -264,7 +275,8 @@ TestingForm::Controls TestingForm::controlsForState() const
     case INSTRUMENT_ERROR:
     case COMPLETED_CENTRAL_TEST_SUCCESSFULLY:
     case COMPLETED_PERIPHERAL_TEST_SUCCESSFULLY:
-        lControls.leave = lControls.report = lControls.centralStart = lControls.modeSwitch = lControls.navigation = true;
+        lControls.leave = lControls.report = lControls.centralStart = lControls.modeSwitch = lControls.navigation
+            = true;
         lControls.peripheralStart = lPeripheralRule;
         break;
     case COMPLETED_CENTRAL_TEST_UNSUCCESSFULLY:
@@ -273,8 +285,8 @@ TestingForm::Controls TestingForm::controlsForState() const
         lControls.peripheralStart = lPeripheralRule;
         break;
     case INSTRUMENT_IDLE:
-        lControls.leave = lControls.report = lControls.centralStart = lControls.modeSwitch = lControls.navigation =
-            !mStartPending;
+        lControls.leave = lControls.report = lControls.centralStart = lControls.modeSwitch = lControls.navigation
+            = !mStartPending;
         lControls.peripheralStart = lPeripheralRule && !mStartPending;
         break;
     case TEST_STARTED:
@@ -317,13 +329,12 @@ void TestingForm::updateControls()
     const bool lNextAllowed = lControls.navigation && mIndex >= 1 && mIndex < lCount;
     const bool lPreviousAllowed = lControls.navigation && (mIndex >= 2 || (mIndex == 0 && lCount >= 1));
     const int lInstrumentState = Veskar::Instrument::instance()->state();
-    const bool lInstrumentUsable =
-        lInstrumentState == Veskar::Instrument::Ready || lInstrumentState == Veskar::Instrument::RunningTest;
+    const bool lInstrumentUsable
+        = lInstrumentState == Veskar::Instrument::Ready || lInstrumentState == Veskar::Instrument::RunningTest;
     const Veskar::Eye lOther = mEye == Veskar::EyeRight ? Veskar::EyeLeft : Veskar::EyeRight;
     const bool lOtherEyeShown = isCurrentTestShown()
-                                || (mShownResult
-                                    && (mShownResult->containsResult(lOther, true)
-                                        || mShownResult->containsResult(lOther, false)));
+        || (mShownResult
+            && (mShownResult->containsResult(lOther, true) || mShownResult->containsResult(lOther, false)));
     const bool lSaveable = mShownResult && mShownResult->isDirty() && mShownResult->containsResult(true);
 
     ui->testCentralButton->setEnabled(lControls.centralStart && lInstrumentUsable);
@@ -335,8 +346,9 @@ void TestingForm::updateControls()
     ui->previousEntryButton->setEnabled(lPreviousAllowed);
     ui->toFirstEntryButton->setEnabled(lPreviousAllowed);
     ui->nextEntryButton->setEnabled(lNextAllowed);
-    ui->reportButton->setEnabled(lControls.report && mShownResult
-                                 && (mShownResult->containsLeftResult(true) || mShownResult->containsRightResult(true)));
+    ui->reportButton->setEnabled(
+        lControls.report && mShownResult
+        && (mShownResult->containsLeftResult(true) || mShownResult->containsRightResult(true)));
     ui->backToHomeButton->setEnabled(lControls.leave);
     ui->switchPatient->setEnabled(lControls.leave);
     ui->editPatient->setEnabled(lControls.leave);
@@ -351,22 +363,21 @@ void TestingForm::updateControls()
 
 void TestingForm::setShortcuts()
 {
-    const char *const lComment = "Shortcut for button on the Testing form";
-    ui->testCentralButton->setShortcut(QKeySequence(tr("Ctrl+Alt+T", lComment)));
-    ui->saveDataButton->setShortcut(QKeySequence(tr("Ctrl+Alt+S", lComment)));
-    ui->cancelTestButton->setShortcut(QKeySequence(tr("Ctrl+Alt+A", lComment)));
-    ui->pauseTestButton->setShortcut(QKeySequence(tr("Ctrl+Alt+U", lComment)));
-    ui->switchEyeButton->setShortcut(QKeySequence(tr("Ctrl+Shift+E", lComment)));
-    ui->previousEntryButton->setShortcut(QKeySequence(tr("Ctrl+Alt+,", lComment)));
-    ui->nextEntryButton->setShortcut(QKeySequence(tr("Ctrl+Alt+.", lComment)));
-    ui->switchTestModeButton->setShortcut(QKeySequence(tr("Ctrl+Alt+=", lComment)));
-    ui->toFirstEntryButton->setShortcut(QKeySequence(tr("Ctrl+Alt+Home", lComment)));
-    ui->newtestButton->setShortcut(QKeySequence(tr("Ctrl+Alt+End", lComment)));
-    ui->backToHomeButton->setShortcut(QKeySequence(tr("Ctrl+Alt+H", lComment)));
-    ui->switchPatient->setShortcut(QKeySequence(tr("Ctrl+Shift+P", lComment)));
-    ui->editPatient->setShortcut(QKeySequence(tr("Ctrl+Alt+E", lComment)));
-    ui->reportButton->setShortcut(QKeySequence(tr("Ctrl+Alt+R", lComment)));
-    ui->testPeripheralButton->setShortcut(QKeySequence(tr("Ctrl+Alt+P", lComment)));
+    ui->testCentralButton->setShortcut(QKeySequence(tr("Ctrl+Alt+T", "Shortcut for button on the Testing form")));
+    ui->saveDataButton->setShortcut(QKeySequence(tr("Ctrl+Alt+S", "Shortcut for button on the Testing form")));
+    ui->cancelTestButton->setShortcut(QKeySequence(tr("Ctrl+Alt+A", "Shortcut for button on the Testing form")));
+    ui->pauseTestButton->setShortcut(QKeySequence(tr("Ctrl+Alt+U", "Shortcut for button on the Testing form")));
+    ui->switchEyeButton->setShortcut(QKeySequence(tr("Ctrl+Shift+E", "Shortcut for button on the Testing form")));
+    ui->previousEntryButton->setShortcut(QKeySequence(tr("Ctrl+Alt+,", "Shortcut for button on the Testing form")));
+    ui->nextEntryButton->setShortcut(QKeySequence(tr("Ctrl+Alt+.", "Shortcut for button on the Testing form")));
+    ui->switchTestModeButton->setShortcut(QKeySequence(tr("Ctrl+Alt+=", "Shortcut for button on the Testing form")));
+    ui->toFirstEntryButton->setShortcut(QKeySequence(tr("Ctrl+Alt+Home", "Shortcut for button on the Testing form")));
+    ui->newtestButton->setShortcut(QKeySequence(tr("Ctrl+Alt+End", "Shortcut for button on the Testing form")));
+    ui->backToHomeButton->setShortcut(QKeySequence(tr("Ctrl+Alt+H", "Shortcut for button on the Testing form")));
+    ui->switchPatient->setShortcut(QKeySequence(tr("Ctrl+Shift+P", "Shortcut for button on the Testing form")));
+    ui->editPatient->setShortcut(QKeySequence(tr("Ctrl+Alt+E", "Shortcut for button on the Testing form")));
+    ui->reportButton->setShortcut(QKeySequence(tr("Ctrl+Alt+R", "Shortcut for button on the Testing form")));
+    ui->testPeripheralButton->setShortcut(QKeySequence(tr("Ctrl+Alt+P", "Shortcut for button on the Testing form")));
 }
 
 void TestingForm::updateEyeDisplay()
@@ -385,24 +396,25 @@ void TestingForm::updateEyeDisplay()
     const bool lModeSwitch = controlsForState().modeSwitch;
     const auto lHoldsEye = [this](Veskar::Eye aEye) {
         return isCurrentTestShown()
-               || (mShownResult && (mShownResult->containsResult(aEye, true) || mShownResult->containsResult(aEye, false)));
+            || (mShownResult
+                && (mShownResult->containsResult(aEye, true) || mShownResult->containsResult(aEye, false)));
     };
     setStyleProperty(ui->leftEyeLabel, "Activateable", lModeSwitch && lHoldsEye(Veskar::EyeLeft));
     setStyleProperty(ui->rightEyeLabel, "Activateable", lModeSwitch && lHoldsEye(Veskar::EyeRight));
 
-    const QList<QWidget *> lLeft = {ui->leftParametersLabel,      ui->leftEyeLabel,
-                                    ui->leftEyeLabelBlank,        ui->estimatedMpLeftEyeValue,
-                                    ui->absoluteMpLeftEyeValue,   ui->graphMpLeftEyeValue,
-                                    ui->confidenceLeftEyeLabel,   ui->peripheralConfidenceLeftEyeLabel,
-                                    ui->centralLeftMinimaValue,   ui->centralLeftSensitivityValue,
-                                    ui->periphLeftMinimaValue,    ui->periphLeftSensitivityValue,
+    const QList<QWidget *> lLeft = {ui->leftParametersLabel,    ui->leftEyeLabel,
+                                    ui->leftEyeLabelBlank,      ui->estimatedMpLeftEyeValue,
+                                    ui->absoluteMpLeftEyeValue, ui->graphMpLeftEyeValue,
+                                    ui->confidenceLeftEyeLabel, ui->peripheralConfidenceLeftEyeLabel,
+                                    ui->centralLeftMinimaValue, ui->centralLeftSensitivityValue,
+                                    ui->periphLeftMinimaValue,  ui->periphLeftSensitivityValue,
                                     ui->leftPreviewValue};
-    const QList<QWidget *> lRightCells = {ui->rightParametersLabel,      ui->rightEyeLabel,
-                                          ui->rightEyeLabelBlank,        ui->estimatedMpRightEyeValue,
-                                          ui->absoluteMpRightEyeValue,   ui->graphMpRightEyeValue,
-                                          ui->confidenceRightEyeLabel,   ui->peripheralConfidenceRightEyeLabel,
-                                          ui->centralRightMinimaValue,   ui->centralRightSensitivityValue,
-                                          ui->periphRightMinimaValue,    ui->periphRightSensitivityValue,
+    const QList<QWidget *> lRightCells = {ui->rightParametersLabel,    ui->rightEyeLabel,
+                                          ui->rightEyeLabelBlank,      ui->estimatedMpRightEyeValue,
+                                          ui->absoluteMpRightEyeValue, ui->graphMpRightEyeValue,
+                                          ui->confidenceRightEyeLabel, ui->peripheralConfidenceRightEyeLabel,
+                                          ui->centralRightMinimaValue, ui->centralRightSensitivityValue,
+                                          ui->periphRightMinimaValue,  ui->periphRightSensitivityValue,
                                           ui->rightPreviewValue};
     for (QWidget *lCell : lLeft)
         setStyleProperty(lCell, "ActiveCell", !lRight);

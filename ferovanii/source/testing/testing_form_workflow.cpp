@@ -86,9 +86,10 @@ void TestingForm::startTest(bool aCentral)
             return;
         }
         log("TestingForm::startTest failed");
-        QMessageBox::critical(this, tr("Error starting the test"),
+        QMessageBox::critical(this, tr("Error starting the test", "Message box title on the Testing form"),
                               tr("There has been an error starting the test. Please check the instrument is connected, "
-                                 "turned on, and is reporting \"PC start\". (Error: %1)")
+                                 "turned on, and is reporting \"PC start\". (Error: %1)",
+                                 "Message box text on the Testing form")
                                   .arg(lResult),
                               QMessageBox::Ok);
         return;
@@ -98,18 +99,20 @@ void TestingForm::startTest(bool aCentral)
     switch (lInstrumentState) {
     case Veskar::Instrument::Disconnected:
         log("TestingForm::startTest could not connect");
-        lText = tr("The instrument is not connected or powered on.");
+        lText = tr("The instrument is not connected or powered on.", "Message box text on the Testing form");
         break;
     case Veskar::Instrument::Initialising:
         log("TestingForm::startTest waiting for instrument to start");
-        lText = tr("Please wait for the instrument to complete startup.");
+        lText = tr("Please wait for the instrument to complete startup.", "Message box text on the Testing form");
         break;
     default:
         log("TestingForm::startTest has busy instrument");
-        lText = tr("Please stop any other operations before attempting to start the test.");
+        lText = tr("Please stop any other operations before attempting to start the test.",
+                   "Message box text on the Testing form");
         break;
     }
-    QMessageBox::critical(this, tr("Error starting the test"), lText, QMessageBox::Ok);
+    QMessageBox::critical(this, tr("Error starting the test", "Message box title on the Testing form"), lText,
+                          QMessageBox::Ok);
 }
 
 void TestingForm::on_pauseTestButton_clicked()
@@ -118,14 +121,18 @@ void TestingForm::on_pauseTestButton_clicked()
     if (lModel->isPausedMPTest()) {
         const int lResult = lModel->unpauseMPTest();
         if (lResult != 0)
-            QMessageBox::critical(this, tr("Error resuming the test"),
-                                  tr("The test could not be resumed. Please reset the instrument. Error %1.").arg(lResult),
+            QMessageBox::critical(this, tr("Error resuming the test", "Message box title on the Testing form"),
+                                  tr("The test could not be resumed. Please reset the instrument. Error %1.",
+                                     "Message box text on the Testing form")
+                                      .arg(lResult),
                                   QMessageBox::Ok);
     } else {
         const int lResult = lModel->pauseMPTest();
         if (lResult != 0)
-            QMessageBox::critical(this, tr("Error pausing the test"),
-                                  tr("The test could not be paused. Error %1.").arg(lResult), QMessageBox::Ok);
+            QMessageBox::critical(
+                this, tr("Error pausing the test", "Message box title on the Testing form"),
+                tr("The test could not be paused. Error %1.", "Message box text on the Testing form").arg(lResult),
+                QMessageBox::Ok);
     }
     refresh();
 }
@@ -153,12 +160,15 @@ bool TestingForm::saveResult()
     Veskar::Model *lModel = Veskar::Model::instance();
     const int lResult = lModel->saveCurrentResultToDb(operatorName.toUtf8().toStdString());
     if (lResult != 0) {
-        QMessageBox::critical(this, tr("Error saving the result"),
-                              tr("The result was not saved to the database. Error %1.").arg(lResult), QMessageBox::Ok);
+        QMessageBox::critical(
+            this, tr("Error saving the result", "Message box title on the Testing form"),
+            tr("The result was not saved to the database. Error %1.", "Message box text on the Testing form")
+                .arg(lResult),
+            QMessageBox::Ok);
         return false;
     }
     lModel->clearCurrentResult();
-    setStatus(tr("Test result saved successfully"), QStringLiteral("Accept"));
+    setStatus(tr("Test result saved successfully", "Status line on the Testing form"), QStringLiteral("Accept"));
     loadStoredResults();
     showPatientDetails();
     emit signal_CurrentResultChanged();
@@ -184,15 +194,24 @@ bool TestingForm::confirmDiscardCurrentTest(bool aCentral, Veskar::Eye aEye)
 
     QString lText;
     if (!mDetailedMode)
-        lText = tr("The new test will discard the current test.");
+        lText = tr("The new test will discard the current test.", "Message box text on the Testing form");
     else if (aCentral)
-        lText = tr("The new central test will discard the current central test.");
+        lText
+            = tr("The new central test will discard the current central test.", "Message box text on the Testing form");
     else
-        lText = tr("The new peripheral test will discard the current peripheral test.");
-    QMessageBox lBox(QMessageBox::Question, tr("Warning: Data will be overwritten"), lText, QMessageBox::NoButton, this);
-    lBox.setInformativeText(tr("If you want to keep the current test, select \"Cancel\" and save the data."));
-    QPushButton *lDiscard = lBox.addButton(QCoreApplication::translate("Global", "Discard", "Window button text (imperative) - Used throughout app"), QMessageBox::YesRole);
-    QPushButton *lCancel = lBox.addButton(QCoreApplication::translate("Global", "Cancel", "Window button text (imperative) - Used throughout app"), QMessageBox::NoRole);
+        lText = tr("The new peripheral test will discard the current peripheral test.",
+                   "Message box text on the Testing form");
+    QMessageBox lBox(QMessageBox::Question,
+                     tr("Warning: Data will be overwritten", "Message box title on the Testing form"), lText,
+                     QMessageBox::NoButton, this);
+    lBox.setInformativeText(tr("If you want to keep the current test, select \"Cancel\" and save the data.",
+                               "Message box text on the Testing form"));
+    QPushButton *lDiscard = lBox.addButton(
+        QCoreApplication::translate("Global", "Discard", "Window button text (imperative) - Used throughout app"),
+        QMessageBox::YesRole);
+    QPushButton *lCancel = lBox.addButton(
+        QCoreApplication::translate("Global", "Cancel", "Window button text (imperative) - Used throughout app"),
+        QMessageBox::NoRole);
     lBox.setDefaultButton(lCancel);
     lBox.setEscapeButton(lCancel);
     lBox.exec();
@@ -209,19 +228,25 @@ bool TestingForm::confirmSaveResult()
     const Veskar::Eye lOther = mEye == Veskar::EyeRight ? Veskar::EyeLeft : Veskar::EyeRight;
     const Veskar::ResultData *lShown = mShownResult->getResultData(mEye);
     const Veskar::ResultData *lOtherData = mShownResult->getResultData(lOther);
-    const bool lAsk = (lShown && lShown->isDirty() && mShownResult->containsResult(true))
-                      || (lOtherData && lOtherData->isDirty());
+    const bool lAsk
+        = (lShown && lShown->isDirty() && mShownResult->containsResult(true)) || (lOtherData && lOtherData->isDirty());
     if (!lAsk)
         return true;
 
-    QMessageBox lBox(QMessageBox::Question, tr("Test Data Not Saved"),
+    QMessageBox lBox(QMessageBox::Question, tr("Test Data Not Saved", "Message box title on the Testing form"),
                      tr("The current test result is not saved - do you want to save it before you continue? Any saved "
-                        "result will be added to the patient's result history."),
+                        "result will be added to the patient's result history.",
+                        "Message box text on the Testing form"),
                      QMessageBox::NoButton, this);
-    QPushButton *lSave = lBox.addButton(QCoreApplication::translate("Global", "Save", "Window button text (imperative) - Used throughout app"), QMessageBox::YesRole);
-    QPushButton *lCancel = lBox.addButton(QCoreApplication::translate("Global", "Cancel", "Window button text (imperative) - Used throughout app"), QMessageBox::NoRole);
-    QPushButton *lDiscard =
-        lBox.addButton(QCoreApplication::translate("Global", "Discard", "Window button text (imperative) - Used throughout app"), QMessageBox::DestructiveRole);
+    QPushButton *lSave = lBox.addButton(
+        QCoreApplication::translate("Global", "Save", "Window button text (imperative) - Used throughout app"),
+        QMessageBox::YesRole);
+    QPushButton *lCancel = lBox.addButton(
+        QCoreApplication::translate("Global", "Cancel", "Window button text (imperative) - Used throughout app"),
+        QMessageBox::NoRole);
+    QPushButton *lDiscard = lBox.addButton(
+        QCoreApplication::translate("Global", "Discard", "Window button text (imperative) - Used throughout app"),
+        QMessageBox::DestructiveRole);
     lBox.setDefaultButton(lSave);
     lBox.setEscapeButton(lCancel);
     lBox.exec();
@@ -239,9 +264,10 @@ bool TestingForm::confirmSaveResult()
 bool TestingForm::confirmLeave()
 {
     if (Veskar::Instrument::instance()->state() == Veskar::Instrument::RunningTest) {
-        QMessageBox lBox(QMessageBox::Warning, tr("A test is still running"),
-                         tr("A test is still in progress - do you want to abort it?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox lBox(
+            QMessageBox::Warning, tr("A test is still running", "Message box title on the Testing form"),
+            tr("A test is still in progress - do you want to abort it?", "Message box text on the Testing form"),
+            QMessageBox::Yes | QMessageBox::No, this);
         lBox.setDefaultButton(QMessageBox::No);
         lBox.setEscapeButton(QMessageBox::No);
         if (lBox.exec() != QMessageBox::Yes)

@@ -9,12 +9,14 @@
 
 const QStringList &TestingScreen::controlButtons()
 {
-    static const QStringList sButtons = {
-        QStringLiteral("testCentralButton"),    QStringLiteral("testPeripheralButton"), QStringLiteral("pauseTestButton"),
-        QStringLiteral("cancelTestButton"),     QStringLiteral("saveDataButton"),       QStringLiteral("switchTestModeButton"),
-        QStringLiteral("switchEyeButton"),      QStringLiteral("reportButton"),         QStringLiteral("backToHomeButton"),
-        QStringLiteral("switchPatient"),        QStringLiteral("editPatient"),          QStringLiteral("toFirstEntryButton"),
-        QStringLiteral("previousEntryButton"),  QStringLiteral("nextEntryButton"),      QStringLiteral("newtestButton")};
+    static const QStringList sButtons = {QStringLiteral("testCentralButton"),   QStringLiteral("testPeripheralButton"),
+                                         QStringLiteral("pauseTestButton"),     QStringLiteral("cancelTestButton"),
+                                         QStringLiteral("saveDataButton"),      QStringLiteral("switchTestModeButton"),
+                                         QStringLiteral("switchEyeButton"),     QStringLiteral("reportButton"),
+                                         QStringLiteral("backToHomeButton"),    QStringLiteral("switchPatient"),
+                                         QStringLiteral("editPatient"),         QStringLiteral("toFirstEntryButton"),
+                                         QStringLiteral("previousEntryButton"), QStringLiteral("nextEntryButton"),
+                                         QStringLiteral("newtestButton")};
     return sButtons;
 }
 
@@ -25,7 +27,9 @@ TestingScreen::TestingScreen(const QString &aTag)
     Veskar::MPTestDriver::setOutcome(Veskar::MPTestDriver::Succeed);
     Veskar::Instrument::instance()->setState(Veskar::Instrument::Ready);
     mForm.reset(new TestingForm(QStringLiteral("Olga")));
+    // Shown, as on the main window, so that names are fitted to their labels.
     mForm->resize(990, 700);
+    mForm->show();
     Veskar::Instrument::instance()->addListener(mForm.get());
     if (mFixture->isReady())
         ModelFixture::addOperator(QStringLiteral("Olga"), true);
@@ -77,8 +81,7 @@ bool TestingScreen::step()
 
 void TestingScreen::finish()
 {
-    while (step()) {
-    }
+    while (step()) { }
 }
 
 bool TestingScreen::startTest(bool aCentral)
@@ -122,6 +125,27 @@ QString TestingScreen::enabledButtons()
         if (mForm->findChild<QPushButton *>(lName)->isEnabled())
             lEnabled << lName;
     return lEnabled.join(QLatin1Char(' '));
+}
+
+bool TestingScreen::storeResult(Veskar::FerovanPid aPatient, Veskar::Eye aEye, bool aPeripheralToo)
+{
+    Veskar::Model *lModel = Veskar::Model::instance();
+    Veskar::Patient lPatient;
+    if (lModel->setPatientUnderTest(aPatient, aEye, lPatient) != 0)
+        return false;
+    lModel->clearCurrentResult();
+    for (bool lCentral : {true, false}) {
+        if (!lCentral && !aPeripheralToo)
+            break;
+        if (lModel->startMPTest(aPatient, aEye, lCentral) != 0)
+            return false;
+        Veskar::MPTestDriver::runToEnd();
+        deliver();
+    }
+    const bool lSaved = lModel->saveCurrentResultToDb("Olga") == 0;
+    lModel->clearCurrentResult();
+    deliver();
+    return lSaved;
 }
 
 std::vector<Veskar::Result> TestingScreen::storedResults(Veskar::FerovanPid aPatient)

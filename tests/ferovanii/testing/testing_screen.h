@@ -19,8 +19,7 @@ class QLabel;
 // A testing screen on a fresh practice database, listening to the instrument as the main
 // window makes it, with the model's test sequence stepped by hand. Widgets are read by their
 // object names, as a user sees them.
-class TestingScreen
-{
+class TestingScreen {
 public:
     // Buttons whose enabling the state table decides, in a fixed order.
     static const QStringList &controlButtons();
@@ -47,17 +46,15 @@ public:
     // A whole test of the shown eye.
     bool runTest(bool aCentral);
 
-    template <class T>
-    T *widget(const char *aName)
-    {
-        return mForm->findChild<T *>(QLatin1String(aName));
-    }
+    template <class T> T *widget(const char *aName) { return mForm->findChild<T *>(QLatin1String(aName)); }
     QPushButton *button(const char *aName) { return widget<QPushButton>(aName); }
     QString text(const char *aLabel);
     QString status();
     QString display();
     // The names of the enabled control buttons, space separated.
     QString enabledButtons();
+    // Tests the eye through the model alone and stores the result, as an earlier session did.
+    static bool storeResult(Veskar::FerovanPid aPatient, Veskar::Eye aEye, bool aPeripheralToo = false);
     // The stored results of the patient, oldest first.
     static std::vector<Veskar::Result> storedResults(Veskar::FerovanPid aPatient);
 
@@ -68,8 +65,7 @@ private:
 
 // Holds the model's event thread: what the screen does before the model's events arrive can
 // then be seen without racing that thread.
-class EventThreadGate : public Veskar::EventListener<Veskar::DatabaseChangeEvent>
-{
+class EventThreadGate : public Veskar::EventListener<Veskar::DatabaseChangeEvent> {
 public:
     EventThreadGate();
     ~EventThreadGate() override;

@@ -16,29 +16,28 @@ using Veskar::MPTestDriver;
 
 // The form state that the instrument's state and the model's test events give, and what the
 // user sees of it: the status line, its style word and the buttons that can be pressed.
-class TstTestingFormStates : public QObject
-{
+class TstTestingFormStates : public QObject {
     Q_OBJECT
 
 private:
     // Short names of the control buttons, for the tables.
     static QString expand(const QStringList &aShort)
     {
-        static const QMap<QString, QStringList> sAliases = {
-            {QStringLiteral("central"), {QStringLiteral("testCentralButton")}},
-            {QStringLiteral("peripheral"), {QStringLiteral("testPeripheralButton")}},
-            {QStringLiteral("pause"), {QStringLiteral("pauseTestButton")}},
-            {QStringLiteral("abort"), {QStringLiteral("cancelTestButton")}},
-            {QStringLiteral("save"), {QStringLiteral("saveDataButton")}},
-            {QStringLiteral("mode"), {QStringLiteral("switchTestModeButton")}},
-            {QStringLiteral("eye"), {QStringLiteral("switchEyeButton")}},
-            {QStringLiteral("report"), {QStringLiteral("reportButton")}},
-            {QStringLiteral("leave"),
-             {QStringLiteral("backToHomeButton"), QStringLiteral("switchPatient"), QStringLiteral("editPatient")}},
-            {QStringLiteral("first"), {QStringLiteral("toFirstEntryButton")}},
-            {QStringLiteral("previous"), {QStringLiteral("previousEntryButton")}},
-            {QStringLiteral("next"), {QStringLiteral("nextEntryButton")}},
-            {QStringLiteral("new"), {QStringLiteral("newtestButton")}}};
+        static const QMap<QString, QStringList> sAliases
+            = {{QStringLiteral("central"), {QStringLiteral("testCentralButton")}},
+               {QStringLiteral("peripheral"), {QStringLiteral("testPeripheralButton")}},
+               {QStringLiteral("pause"), {QStringLiteral("pauseTestButton")}},
+               {QStringLiteral("abort"), {QStringLiteral("cancelTestButton")}},
+               {QStringLiteral("save"), {QStringLiteral("saveDataButton")}},
+               {QStringLiteral("mode"), {QStringLiteral("switchTestModeButton")}},
+               {QStringLiteral("eye"), {QStringLiteral("switchEyeButton")}},
+               {QStringLiteral("report"), {QStringLiteral("reportButton")}},
+               {QStringLiteral("leave"),
+                {QStringLiteral("backToHomeButton"), QStringLiteral("switchPatient"), QStringLiteral("editPatient")}},
+               {QStringLiteral("first"), {QStringLiteral("toFirstEntryButton")}},
+               {QStringLiteral("previous"), {QStringLiteral("previousEntryButton")}},
+               {QStringLiteral("next"), {QStringLiteral("nextEntryButton")}},
+               {QStringLiteral("new"), {QStringLiteral("newtestButton")}}};
         QStringList lNames;
         for (const QString &lShort : aShort)
             lNames << sAliases.value(lShort, {QStringLiteral("?") + lShort});
@@ -93,10 +92,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        MPTestDriver::setManual(true);
-    }
+    void initTestCase() { MPTestDriver::setManual(true); }
 
     void stateStatusAndControls_data()
     {
@@ -109,7 +105,9 @@ private slots:
 
         const QStringList lIdle{"central", "mode", "eye", "leave"};
         const QStringList lAfterTest{"central", "save", "mode", "eye", "report", "leave"};
-        QTest::newRow("ready") << false << QStringList{} << "INSTRUMENT_IDLE" << "Ready for Right Eye Test" << "" << lIdle;
+        QTest::newRow("ready") << false << QStringList{} << "INSTRUMENT_IDLE"
+                               << "Ready for Right Eye Test"
+                               << "" << lIdle;
         QTest::newRow("disconnected") << false << QStringList{"instrument 0"} << "NO_INSTRUMENT_CONNECTED"
                                       << "Instrument is not connected"
                                       << "Reject" << QStringList{"mode", "eye", "leave"};
@@ -126,14 +124,17 @@ private slots:
                                      << "Running Calibration"
                                      << "" << QStringList{};
         QTest::newRow("start accepted, no event yet")
-            << false << QStringList{"hold", "press testCentralButton"} << "INSTRUMENT_IDLE" << "Ready for Right Eye Test"
+            << false << QStringList{"hold", "press testCentralButton"} << "INSTRUMENT_IDLE"
+            << "Ready for Right Eye Test"
             << "" << QStringList{};
-        QTest::newRow("flicker test, standard") << false << QStringList{"start central"} << "RUNNING_CENTRAL_FLICKER_TEST"
-                                                << "Flicker Test Running"
-                                                << "" << QStringList{"pause", "abort"};
+        QTest::newRow("flicker test, standard")
+            << false << QStringList{"start central"} << "RUNNING_CENTRAL_FLICKER_TEST"
+            << "Flicker Test Running"
+            << "" << QStringList{"pause", "abort"};
         QTest::newRow("flicker test, detailed central")
-            << true << QStringList{"start central"} << "RUNNING_CENTRAL_FLICKER_TEST" << "Central Flicker Test Running" << ""
-            << QStringList{"pause", "abort"};
+            << true << QStringList{"start central"} << "RUNNING_CENTRAL_FLICKER_TEST"
+            << "Central Flicker Test Running"
+            << "" << QStringList{"pause", "abort"};
         QTest::newRow("flicker test, detailed peripheral")
             << true << QStringList{"start central", "end", "start peripheral"} << "RUNNING_PERIPHERAL_FLICKER_TEST"
             << "Peripheral Flicker Test Running"
@@ -142,9 +143,10 @@ private slots:
             << false << QStringList{"start central", "hint 2"} << "COMPLETED_CENTRAL_FLICKER_TEST_SUCCESSFULLY"
             << "Flicker Test Completed Successfully"
             << "" << QStringList{"leave"};
-        QTest::newRow("main test, standard") << false << QStringList{"start central", "step 6"} << "RUNNING_CENTRAL_TEST"
-                                             << "Main Test Running"
-                                             << "" << QStringList{"pause", "abort"};
+        QTest::newRow("main test, standard")
+            << false << QStringList{"start central", "step 6"} << "RUNNING_CENTRAL_TEST"
+            << "Main Test Running"
+            << "" << QStringList{"pause", "abort"};
         QTest::newRow("main test, detailed") << true << QStringList{"start central", "step 6"} << "RUNNING_CENTRAL_TEST"
                                              << "Central Test Running"
                                              << "" << QStringList{"pause", "abort"};
@@ -167,31 +169,33 @@ private slots:
             << "Peripheral Test Paused"
             << "" << QStringList{"peripheral", "abort"};
         QTest::newRow("paused peripheral test resumed with its start button")
-            << true
-            << QStringList{"start central", "end", "start peripheral", "step 6", "click pauseTestButton",
-                           "click testPeripheralButton"}
+            << true << QStringList{"start central",         "end",
+                                   "start peripheral",      "step 6",
+                                   "click pauseTestButton", "click testPeripheralButton"}
             << "RUNNING_PERIPHERAL_TEST"
             << "Peripheral Test Resumed"
             << "" << QStringList{"pause", "abort"};
         QTest::newRow("a pause outside a running test changes only the status")
-            << false << QStringList{"start central", "hint 2", "hint 8"} << "COMPLETED_CENTRAL_FLICKER_TEST_SUCCESSFULLY"
+            << false << QStringList{"start central", "hint 2", "hint 8"}
+            << "COMPLETED_CENTRAL_FLICKER_TEST_SUCCESSFULLY"
             << "Test Paused"
             << "" << QStringList{"leave"};
         QTest::newRow("instrument error")
-            << false << QStringList{"start central", "step 6", "instrument 2", "hint 10"} << "INSTRUMENT_ERROR" << ""
+            << false << QStringList{"start central", "step 6", "instrument 2", "hint 10"} << "INSTRUMENT_ERROR"
+            << ""
             << "" << QStringList{"central", "mode", "eye", "leave"};
-        QTest::newRow("test completed, accepted")
-            << false << QStringList{"start central", "end", "level 1", "hint 5"} << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
-            << "Right Eye Test Successful"
-            << "Accept" << lAfterTest;
-        QTest::newRow("test completed, caution")
-            << false << QStringList{"start central", "end", "level 4", "hint 5"} << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
-            << "Advise Retest"
-            << "Caution" << lAfterTest;
-        QTest::newRow("test completed, rejected")
-            << false << QStringList{"start central", "end", "level 8", "hint 5"} << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
-            << "Please Retest"
-            << "Reject" << lAfterTest;
+        QTest::newRow("test completed, accepted") << false << QStringList{"start central", "end", "level 1", "hint 5"}
+                                                  << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
+                                                  << "Right Eye Test Successful"
+                                                  << "Accept" << lAfterTest;
+        QTest::newRow("test completed, caution") << false << QStringList{"start central", "end", "level 4", "hint 5"}
+                                                 << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
+                                                 << "Advise Retest"
+                                                 << "Caution" << lAfterTest;
+        QTest::newRow("test completed, rejected") << false << QStringList{"start central", "end", "level 8", "hint 5"}
+                                                  << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
+                                                  << "Please Retest"
+                                                  << "Reject" << lAfterTest;
         QTest::newRow("test completed, detailed: the peripheral test may follow")
             << true << QStringList{"start central", "end", "level 1", "hint 5"} << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
             << "Right Eye Test Successful"
@@ -226,8 +230,8 @@ private slots:
 
         TestingScreen lScreen(QStringLiteral("states"));
         QVERIFY(lScreen.isReady());
-        const Veskar::FerovanPid lPatient =
-            TestingScreen::addPatient(QStringLiteral("Table"), detailed ? Veskar::AnswerYes : Veskar::AnswerNo);
+        const Veskar::FerovanPid lPatient
+            = TestingScreen::addPatient(QStringLiteral("Table"), detailed ? Veskar::AnswerYes : Veskar::AnswerNo);
         QVERIFY(lScreen.open(lPatient));
         QCOMPARE(lScreen.form().isDetailedMode(), detailed);
 
@@ -250,7 +254,8 @@ private slots:
         QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Texts"))));
         TestingForm &lForm = lScreen.form();
         QCOMPARE(lScreen.button("testCentralButton")->toolTip(), QStringLiteral("Start Test (Ctrl+Alt+T)"));
-        QCOMPARE(lScreen.button("switchTestModeButton")->toolTip(), QStringLiteral("Switch to Detailed Mode (Ctrl+Alt+=)"));
+        QCOMPARE(lScreen.button("switchTestModeButton")->toolTip(),
+                 QStringLiteral("Switch to Detailed Mode (Ctrl+Alt+=)"));
         QCOMPARE(lScreen.button("switchEyeButton")->toolTip(), QStringLiteral("Switch to Left Eye (Ctrl+Shift+E)"));
         QCOMPARE(lForm.findChild<QGroupBox *>(QStringLiteral("testStatusGroupBox"))->title(),
                  QStringLiteral("Test Status - Right Eye"));
@@ -259,7 +264,8 @@ private slots:
         lScreen.button("switchTestModeButton")->click();
         QVERIFY(lForm.isDetailedMode());
         QCOMPARE(lScreen.button("testCentralButton")->toolTip(), QStringLiteral("Start Central Test (Ctrl+Alt+T)"));
-        QCOMPARE(lScreen.button("switchTestModeButton")->toolTip(), QStringLiteral("Switch to Standard Mode (Ctrl+Alt+=)"));
+        QCOMPARE(lScreen.button("switchTestModeButton")->toolTip(),
+                 QStringLiteral("Switch to Standard Mode (Ctrl+Alt+=)"));
         QVERIFY(lScreen.button("testPeripheralButton")->isVisibleTo(&lForm));
 
         lScreen.button("switchEyeButton")->click();
@@ -286,8 +292,9 @@ private slots:
             const QString lKey = lButton->shortcut().toString(QKeySequence::PortableText);
             if (lKey.isEmpty())
                 continue;
-            QVERIFY2(!lKeys.contains(lKey), qPrintable(lKey + QStringLiteral(": ") + lKeys.value(lKey) + QLatin1Char(' ')
-                                                       + lButton->objectName()));
+            QVERIFY2(
+                !lKeys.contains(lKey),
+                qPrintable(lKey + QStringLiteral(": ") + lKeys.value(lKey) + QLatin1Char(' ') + lButton->objectName()));
             lKeys.insert(lKey, lButton->objectName());
         }
         QCOMPARE(lKeys.size(), 15);
@@ -304,7 +311,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("disconnected") << 0 << 0 << "The instrument is not connected or powered on.";
         QTest::newRow("initialising") << 1 << 0 << "Please wait for the instrument to complete startup.";
-        QTest::newRow("calibrating") << 5 << 0 << "Please stop any other operations before attempting to start the test.";
+        QTest::newRow("calibrating") << 5 << 0
+                                     << "Please stop any other operations before attempting to start the test.";
         QTest::newRow("model refuses")
             << 2 << 33
             << "There has been an error starting the test. Please check the instrument is connected, turned on, and is "
