@@ -1,5 +1,7 @@
 #pragma once
 
+#include "application_resources.h"
+
 #include <QApplication>
 #include <QString>
 #include <QtTest>
@@ -25,7 +27,7 @@ void clearSettings();
     {                                                                                           \
         FvShellTest::prepareEnvironment();                                                      \
         QApplication lApp(argc, argv);                                                          \
-        Q_INIT_RESOURCE(ferovanii);                                                             \
+        initialiseApplicationResources();                                                       \
         FvShellTest::prepareApplication();                                                      \
         TestObject lTest;                                                                       \
         return QTest::qExec(&lTest, argc, argv);                                                \

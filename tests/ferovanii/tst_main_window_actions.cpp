@@ -38,10 +38,10 @@ private:
     static void typePassword(ModalBoxAnswerer &aAnswerer, const QString &aPassword)
     {
         aAnswerer.then([aPassword](QWidget *aDialog) {
-            auto *lEdit = aDialog->findChild<QLineEdit *>(QStringLiteral("passwordEdit"));
+            auto *lEdit = aDialog->findChild<QLineEdit *>(QStringLiteral("passwordEditor"));
             lEdit->setText(aPassword);
             // A wrong password keeps the prompt open; give up on it then.
-            ModalBoxAnswerer::clickButtonWithText(aDialog, QStringLiteral("OK"));
+            ModalBoxAnswerer::clickButtonWithText(aDialog, QStringLiteral("Submit"));
             if (aDialog->isVisible())
                 static_cast<QDialog *>(aDialog)->reject();
         });

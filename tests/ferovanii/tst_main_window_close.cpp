@@ -9,6 +9,7 @@
 #include "instrument/instrument.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 // Closing the main window: the testing screen and the patient page may keep it open, and a
@@ -50,11 +51,11 @@ private slots:
         QTest::newRow("test running, keep it") << true << "No" << false << "" << QStringList{"A test is still running"} << false;
         QTest::newRow("test running, abort it") << true << "Yes" << false << "" << QStringList{"A test is still running"} << true;
         QTest::newRow("unsaved patient, cancel")
-            << false << "" << true << "Cancel" << QStringList{"Patient Details Not Saved"} << false;
+            << false << "" << true << "Cancel" << QStringList{"Patient Data Not Saved"} << false;
         QTest::newRow("test aborted, then unsaved patient cancelled")
-            << true << "Yes" << true << "Cancel" << QStringList{"A test is still running", "Patient Details Not Saved"} << false;
+            << true << "Yes" << true << "Cancel" << QStringList{"A test is still running", "Patient Data Not Saved"} << false;
         QTest::newRow("unsaved patient, discard")
-            << false << "" << true << "Discard" << QStringList{"Patient Details Not Saved"} << true;
+            << false << "" << true << "Discard" << QStringList{"Patient Data Not Saved"} << true;
     }
 
     void screensMayKeepTheProgramOpen()
@@ -70,7 +71,8 @@ private slots:
         if (unsavedPatient) {
             lWindow->slot_AddNewPatient();
             lWindow->slot_RequestPageSwitch(0);
-            Probe::page<AddPatientForm>(*lWindow, 2)->setUnsavedChanges(true);
+            // A surname typed and not saved.
+            Probe::page<AddPatientForm>(*lWindow, 2)->findChild<QLineEdit *>(QStringLiteral("familyNameEditor"))->setText(QStringLiteral("Unsaved"));
         }
         if (testRunning)
             Veskar::Instrument::instance()->setState(Veskar::Instrument::RunningTest);

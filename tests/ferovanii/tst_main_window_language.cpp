@@ -240,7 +240,7 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "de_DE.UTF-8");
     FvShellTest::prepareEnvironment();
     QApplication lApp(argc, argv);
-    Q_INIT_RESOURCE(ferovanii);
+    initialiseApplicationResources();
     FvShellTest::prepareApplication();
     TstMainWindowLanguage lTest;
     return QTest::qExec(&lTest, argc, argv);

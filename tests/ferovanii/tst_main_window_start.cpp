@@ -5,6 +5,7 @@
 
 #include "administration/select_user_dialog.h"
 #include "backup/backup_manager.h"
+#include "built_in_passwords.h"
 #include "patients/add_patient_form.h"
 #include "testing/testing_form.h"
 
@@ -12,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
 #include <QStatusBar>
 #include <QWizard>
 
@@ -169,14 +172,14 @@ private slots:
         QString lPreselected;
         if (dialog == QLatin1String("SelectUserDialog")) {
             lAnswerer.then([&](QWidget *aDialog) {
-                auto *lCombo = aDialog->findChild<QComboBox *>(QStringLiteral("operatorCombo"));
+                auto *lCombo = aDialog->findChild<QComboBox *>(QStringLiteral("comboBox"));
                 lPreselected = lCombo->currentText();
                 auto *lDialog = static_cast<QDialog *>(aDialog);
                 if (answer.isEmpty()) {
                     lDialog->reject();
                 } else {
                     lCombo->setCurrentText(answer);
-                    aDialog->findChild<QCheckBox *>(QStringLiteral("usePreviousCheckBox"))->setChecked(true);
+                    aDialog->findChild<QCheckBox *>(QStringLiteral("usePreviousOperator"))->setChecked(true);
                     lDialog->accept();
                 }
             });
@@ -285,9 +288,18 @@ private slots:
         QSettings().setValue(QStringLiteral("lastsessionuser"), QStringLiteral("Ann"));
 
         ModalBoxAnswerer lAnswerer;
-        lAnswerer.then([](QWidget *aWizard) {
-            QMetaObject::invokeMethod(aWizard, "signal_OperatorChanged", Q_ARG(QString, QStringLiteral("Bob")));
-            static_cast<QDialog *>(aWizard)->accept();
+        lAnswerer.then([](QWidget *aDialog) {
+            // Past the password, Bob chosen on the operators page, then Finish.
+            auto *lWizard = static_cast<QWizard *>(aDialog);
+            lWizard->next();
+            auto *lPassword = lWizard->currentPage()->findChild<QLineEdit *>(QStringLiteral("passwordEditor"));
+            lPassword->setText(BuiltInPasswords::administratorPassword());
+            QTest::keyClick(lPassword, Qt::Key_Return);
+            auto *lTable = lWizard->currentPage()->findChild<QTableView *>(QStringLiteral("tableView"));
+            for (int lRow = 0; lRow < lTable->model()->rowCount(); ++lRow)
+                if (lTable->model()->index(lRow, 3).data().toString() == QLatin1String("Bob"))
+                    lTable->setCurrentIndex(lTable->model()->index(lRow, 3));
+            lWizard->button(QWizard::FinishButton)->click();
         });
         {
             MainWindow lWindow;

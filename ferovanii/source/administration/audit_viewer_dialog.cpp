@@ -1,29 +1,97 @@
 #include "audit_viewer_dialog.h"
+#include "ui_auditviewerdialog.h"
+
+#include "audit_list_model.h"
 
 #include "model/model.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QSettings>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+
+namespace {
+const char *const XKey = "auditviewer.x";
+const char *const YKey = "auditviewer.y";
+const char *const WidthKey = "auditviewer.dx";
+const char *const HeightKey = "auditviewer.dy";
+} // namespace
 
 AuditViewerDialog::AuditViewerDialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(new Ui::AuditViewerDialog)
 {
-    setWindowTitle(tr("Audit Log"));
-    setWindowModality(Qt::WindowModal);
-    auto *lLayout = new QVBoxLayout(this);
-    lLayout->addWidget(new QLabel(tr("Audit trail of the practice's database."), this));
-    auto *lButtons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    connect(lButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    lLayout->addWidget(lButtons);
+    ui->setupUi(this);
+    model = new AuditListModel(this);
+    proxy = new QSortFilterProxyModel(this);
+    proxy->setSourceModel(model);
+    proxy->setSortRole(AuditListModel::SortRole);
+    proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+    ui->tableView->setModel(proxy);
+    ui->tableView->setSortingEnabled(true);
+    ui->tableView->sortByColumn(AuditListModel::TimeColumn, Qt::DescendingOrder);
+
+    connect(this, &AuditViewerDialog::signal_UpdateFromDatabase, this, &AuditViewerDialog::slot_UpdateFromDatabase);
     Veskar::Model::instance()->databaseChangeListeners.insert(this);
+    QTimer::singleShot(10, this, &AuditViewerDialog::slot_UpdateFromDatabase);
 }
 
 AuditViewerDialog::~AuditViewerDialog()
 {
+    // Once erase returns the model library never calls this listener again.
     Veskar::Model::instance()->databaseChangeListeners.erase(this);
+    delete ui;
 }
 
-void AuditViewerDialog::changeEventHandler(Veskar::DatabaseChangeEvent &)
+void AuditViewerDialog::changeEventHandler(Veskar::DatabaseChangeEvent &aEvent)
 {
+    if (aEvent.getChangeHint() == Veskar::DatabaseChangeEvent::AuditChanged)
+        emit signal_UpdateFromDatabase();
+}
+
+AuditListModel *AuditViewerDialog::sourceModel() const
+{
+    auto *lProxy = qobject_cast<QSortFilterProxyModel *>(ui->tableView->model());
+    return lProxy ? qobject_cast<AuditListModel *>(lProxy->sourceModel()) : nullptr;
+}
+
+void AuditViewerDialog::slot_UpdateFromDatabase()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    model->loadAuditEntries();
+    ui->tableView->resizeColumnsToContents();
+    QApplication::restoreOverrideCursor();
+}
+
+void AuditViewerDialog::showEvent(QShowEvent *)
+{
+    QSettings lSettings;
+    move(lSettings.value(QLatin1String(XKey), 0).toInt(), lSettings.value(QLatin1String(YKey), 0).toInt());
+    resize(lSettings.value(QLatin1String(WidthKey), 500).toInt(), lSettings.value(QLatin1String(HeightKey), 900).toInt());
+}
+
+void AuditViewerDialog::closeEvent(QCloseEvent *aEvent)
+{
+    QSettings lSettings;
+    lSettings.setValue(QLatin1String(XKey), pos().x());
+    lSettings.setValue(QLatin1String(YKey), pos().y());
+    lSettings.setValue(QLatin1String(WidthKey), width());
+    lSettings.setValue(QLatin1String(HeightKey), height());
+    aEvent->accept();
+}
+
+void AuditViewerDialog::reject()
+{
+    close();
+}
+
+void AuditViewerDialog::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange) {
+        model->setHeaders();
+        ui->retranslateUi(this);
+    }
+    QDialog::changeEvent(aEvent);
 }

@@ -5,8 +5,16 @@
 
 #include <QDialog>
 
-// PLACEHOLDER for the audit log viewer: window-modal, kept by the main window, a database
-// change listener; until administration is built.
+class AuditListModel;
+class QSortFilterProxyModel;
+
+namespace Ui {
+class AuditViewerDialog;
+}
+
+// The audit trail in a sortable table, newest first. It reloads by itself whenever the model
+// library reports a change of the trail, also while it is hidden. The main window keeps one
+// for its whole life; closing only hides it. Window-modal, shown without blocking.
 class AuditViewerDialog : public QDialog, public Veskar::EventListener<Veskar::DatabaseChangeEvent>
 {
     Q_OBJECT
@@ -14,5 +22,25 @@ public:
     explicit AuditViewerDialog(QWidget *parent = nullptr);
     ~AuditViewerDialog() override;
 
+    // Called by the model library on its own thread: only asks the GUI thread for a reload.
     void changeEventHandler(Veskar::DatabaseChangeEvent &aEvent) override;
+    AuditListModel *sourceModel() const;
+
+public slots:
+    void slot_UpdateFromDatabase();
+    // Escape closes like the Close button, so the window's place is kept either way.
+    void reject() override;
+
+signals:
+    void signal_UpdateFromDatabase();
+
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+    void closeEvent(QCloseEvent *aEvent) override;
+    void changeEvent(QEvent *aEvent) override;
+
+private:
+    Ui::AuditViewerDialog *ui;
+    QSortFilterProxyModel *proxy;
+    AuditListModel *model;
 };

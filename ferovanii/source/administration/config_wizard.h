@@ -4,24 +4,53 @@
 #include <QWizard>
 
 class BackupManager;
+class LanguagePage;
+class LoginPage;
+class ManageUsersPage;
+class PracticeDetailsPage;
 
-// PLACEHOLDER for the first-time configuration wizard: construction, the three signals its
-// pages send and their connections to the main window, until administration is built.
+namespace Ui {
+class ConfigWizard;
+}
+
+// The first-time set-up: language, administrator password, operators, practice details and
+// backups, one page each. Each page writes its own data as it goes; the wizard orders the
+// pages and passes their signals to the main window. Cancel brings back the language the
+// wizard started with; what was written stays.
 class ConfigWizard : public QWizard
 {
     Q_OBJECT
 public:
-    // parent must be the main window: the wizard connects its pages to the parent's slots.
+    enum PageId
+    {
+        LanguagePageId = 0,
+        LoginPageId = 1,
+        ManageUsersPageId = 2,
+        PracticeDetailsPageId = 3,
+        BackupManagerPageId = 4
+    };
+
+    // parent must be the main window: the wizard connects its pages to the parent's slots
+    // (slot_LoadLanguage, slot_OperatorChanged, slot_CurrentOperatorNameChanged,
+    // slot_DatabaseChanged). aLanguage is the language in force, for the practice's address
+    // layout.
     ConfigWizard(BackupManager *aBackupManager, const QString &aCurrentOperator, const QString &aLanguage,
                  const QString &aAdminPassword, QWidget *parent);
+    ~ConfigWizard() override;
 
-signals:
-    // Sent by the language page, the operator page, and the operator and practice pages.
-    void signal_LanguageChanged(const QString &aLanguage);
-    void signal_OperatorChanged(const QString &aOperatorName);
-    void signal_DatabaseChanged();
+public slots:
+    void reject() override;
+
+protected:
+    void changeEvent(QEvent *aEvent) override;
+
+private slots:
+    void slot_CorrectPasswordEntered();
 
 private:
-    QString mLanguage;
-    QString mAdminPassword;
+    Ui::ConfigWizard *ui;
+    LanguagePage *languagePage;
+    LoginPage *loginPage;
+    ManageUsersPage *manageUsersPage;
+    PracticeDetailsPage *practiceDetailsPage;
 };

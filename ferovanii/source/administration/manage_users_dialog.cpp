@@ -1,37 +1,53 @@
 #include "manage_users_dialog.h"
+#include "ui_manageusersdialog.h"
 
-#include "model/model.h"
+#include "display_helpers.h"
+#include "manage_users_form.h"
+#include "password_dialog.h"
 
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QEvent>
+#include <QHBoxLayout>
 
 ManageUsersDialog::ManageUsersDialog(const QString &aCurrentOperatorName, const QString &aAdminPassword,
                                      QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , adminPassword(aAdminPassword)
+    , ui(new Ui::ManageUsersDialog)
 {
-    Q_UNUSED(aAdminPassword);
-    setWindowTitle(tr("Manage Operators"));
-    auto *lLayout = new QVBoxLayout(this);
-    lLayout->addWidget(new QLabel(tr("Current operator:"), this));
-    mOperators = new QComboBox(this);
-    mOperators->setObjectName(QStringLiteral("operatorCombo"));
-    std::vector<Veskar::Operator> lOperators;
-    if (Veskar::Model::instance()->getAll(lOperators) == 0) {
-        for (const Veskar::Operator &lOperator : lOperators)
-            if (lOperator.active())
-                mOperators->addItem(QString::fromStdString(lOperator.name()));
-    }
-    mOperators->setCurrentIndex(mOperators->findText(aCurrentOperatorName));
-    lLayout->addWidget(mOperators);
-    auto *lButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(lButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(lButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    lLayout->addWidget(lButtons);
+    ui->setupUi(this);
+    auto *lLayout = new QHBoxLayout(ui->widget);
+    lLayout->setContentsMargins(2, 2, 2, 2);
+    form = new ManageUsersForm(aCurrentOperatorName, true, ui->widget);
+    form->setObjectName(QStringLiteral("manageUsersForm"));
+    lLayout->addWidget(form);
+    connect(form, &ManageUsersForm::signal_ContentsChanged, this, &ManageUsersDialog::signal_DatabaseChanged);
+    connect(form, &ManageUsersForm::signal_OperatorChanged, this, &ManageUsersDialog::signal_OperatorChanged);
+    connect(form, &ManageUsersForm::signal_CurrentOperatorNameChanged, this,
+            &ManageUsersDialog::signal_CurrentOperatorNameChanged);
+}
+
+ManageUsersDialog::~ManageUsersDialog()
+{
+    delete ui;
 }
 
 QString ManageUsersDialog::currentOperatorName() const
 {
-    return mOperators->currentText();
+    return form ? form->currentOperator() : QString();
+}
+
+void ManageUsersDialog::on_unlockButton_clicked()
+{
+    PasswordDialog lPassword(UserTypeAdministrator, adminPassword, this);
+    if (lPassword.exec() != QDialog::Accepted || !lPassword.isPasswordCorrect())
+        return;
+    form->setReadOnly(false);
+    ui->unlockButton->setEnabled(false);
+}
+
+void ManageUsersDialog::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(aEvent);
 }

@@ -3,15 +3,21 @@
 #include <QDialog>
 #include <QString>
 
-class QComboBox;
+class ManageUsersForm;
 
-// PLACEHOLDER for the Manage Operators dialog: the active operators with the current one
-// preselected, and the signals the main window connects; until administration is built.
+namespace Ui {
+class ManageUsersDialog;
+}
+
+// "Manage Operators...": the operator form, read-only until the administrator password is
+// given. Choosing the current operator needs no password; Close (Accepted) hands it to the
+// main window.
 class ManageUsersDialog : public QDialog
 {
     Q_OBJECT
 public:
     ManageUsersDialog(const QString &aCurrentOperatorName, const QString &aAdminPassword, QWidget *parent = nullptr);
+    ~ManageUsersDialog() override;
 
     // The operator chosen as current; empty when there is none.
     QString currentOperatorName() const;
@@ -21,6 +27,14 @@ signals:
     void signal_OperatorChanged(const QString &aName);
     void signal_CurrentOperatorNameChanged(const QString &aOldName, const QString &aNewName);
 
+protected:
+    void changeEvent(QEvent *aEvent) override;
+
+private slots:
+    void on_unlockButton_clicked();
+
 private:
-    QComboBox *mOperators;
+    QString adminPassword;
+    Ui::ManageUsersDialog *ui;
+    ManageUsersForm *form;
 };

@@ -1,40 +1,46 @@
 #include "password_dialog.h"
 
 #include "display_helpers.h"
+#include "login_details_form.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QLineEdit>
+#include <QEvent>
 #include <QVBoxLayout>
 
-PasswordDialog::PasswordDialog(int aUserType, const QString &aExpectedPassword, QWidget *parent)
-    : QDialog(parent)
-    , mExpected(aExpectedPassword)
+PasswordDialog::PasswordDialog(int aUserType, const QString &aPassword, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , userType(aUserType)
 {
-    setWindowTitle(tr("%1 Password").arg(userTypeName(aUserType)));
-    auto *lLayout = new QVBoxLayout(this);
-    lLayout->addWidget(new QLabel(tr("Enter the %1 password:").arg(userTypeName(aUserType)), this));
-    mPassword = new QLineEdit(this);
-    mPassword->setObjectName(QStringLiteral("passwordEdit"));
-    mPassword->setEchoMode(QLineEdit::Password);
-    lLayout->addWidget(mPassword);
-    mWrong = new QLabel(tr("The password is not correct."), this);
-    mWrong->setProperty("SmallError", true);
-    mWrong->hide();
-    lLayout->addWidget(mWrong);
-    auto *lButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(lButtons, &QDialogButtonBox::accepted, this, &PasswordDialog::check);
-    connect(lButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    lLayout->addWidget(lButtons);
+    setObjectName(QStringLiteral("PasswordDialog"));
+    resize(232, 58);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout = new QVBoxLayout(this);
+    form = new LoginDetailsForm(aUserType, aPassword, this);
+    form->setObjectName(QStringLiteral("loginDetailsForm"));
+    layout->addWidget(form);
+    layout->addStretch(1);
+    connect(form, &LoginDetailsForm::signal_CorrectPasswordEntered, this, &QDialog::accept);
+    retranslate();
 }
 
-void PasswordDialog::check()
+bool PasswordDialog::isPasswordCorrect() const
 {
-    mCorrect = mPassword->text() == mExpected;
-    if (mCorrect) {
-        accept();
-    } else {
-        mPassword->clear();
-        mWrong->show();
-    }
+    return form->isPasswordCorrect();
+}
+
+void PasswordDialog::showEvent(QShowEvent *aEvent)
+{
+    QDialog::showEvent(aEvent);
+    resize(form->width(), form->height());
+}
+
+void PasswordDialog::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(aEvent);
+}
+
+void PasswordDialog::retranslate()
+{
+    setWindowTitle(tr("Enter %1 Password").arg(userTypeName(userType)));
 }

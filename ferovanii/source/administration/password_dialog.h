@@ -3,25 +3,27 @@
 #include <QDialog>
 #include <QString>
 
-class QLabel;
-class QLineEdit;
+class LoginDetailsForm;
+class QVBoxLayout;
 
-// PLACEHOLDER for the password prompt: accepted only with the expected password; until
-// administration is built.
+// A one-off password prompt: accepted as soon as the expected password is submitted. Callers
+// go on only when exec() returned Accepted and isPasswordCorrect() is true.
 class PasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    PasswordDialog(int aUserType, const QString &aExpectedPassword, QWidget *parent = nullptr);
+    PasswordDialog(int aUserType, const QString &aPassword, QWidget *parent = nullptr);
 
-    bool isPasswordCorrect() const { return mCorrect; }
+    bool isPasswordCorrect() const;
 
-private slots:
-    void check();
+protected:
+    void showEvent(QShowEvent *aEvent) override;
+    void changeEvent(QEvent *aEvent) override;
 
 private:
-    QString mExpected;
-    QLineEdit *mPassword;
-    QLabel *mWrong;
-    bool mCorrect = false;
+    void retranslate();
+
+    LoginDetailsForm *form;
+    QVBoxLayout *layout;
+    const int userType;
 };

@@ -1,42 +1,49 @@
 #include "select_user_dialog.h"
+#include "ui_selectuserdialog.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QEvent>
+#include <QIcon>
 
-SelectUserDialog::SelectUserDialog(const std::vector<Veskar::Operator> &aOperators, const QString &aOperatorName,
-                                   bool aUsePreviousOperator, QWidget *parent)
-    : QDialog(parent)
+SelectUserDialog::SelectUserDialog(const std::vector<Veskar::Operator> &aOperators,
+                                   const QString &aPreviousOperatorName, bool aUsePrevious, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , ui(new Ui::SelectUserDialog)
 {
-    setWindowTitle(tr("Select Operator"));
-    auto *lLayout = new QVBoxLayout(this);
-    lLayout->addWidget(new QLabel(tr("Select the current operator:"), this));
-    mOperators = new QComboBox(this);
-    mOperators->setObjectName(QStringLiteral("operatorCombo"));
-    for (const Veskar::Operator &lOperator : aOperators)
-        mOperators->addItem(QString::fromStdString(lOperator.name()));
-    const int lPrevious = mOperators->findText(aOperatorName);
-    if (lPrevious >= 0)
-        mOperators->setCurrentIndex(lPrevious);
-    lLayout->addWidget(mOperators);
-    mUsePrevious = new QCheckBox(tr("Use this operator next time without asking"), this);
-    mUsePrevious->setObjectName(QStringLiteral("usePreviousCheckBox"));
-    mUsePrevious->setChecked(aUsePreviousOperator);
-    lLayout->addWidget(mUsePrevious);
-    auto *lButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(lButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(lButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    lLayout->addWidget(lButtons);
+    ui->setupUi(this);
+    ui->usePreviousOperator->setChecked(aUsePrevious);
+
+    const std::string lPrevious = aPreviousOperatorName.toUtf8().toStdString();
+    int lPreselected = 0;
+    for (const Veskar::Operator &lOperator : aOperators) {
+        if (!lOperator.active())
+            continue;
+        if (lOperator.name() == lPrevious)
+            lPreselected = ui->comboBox->count();
+        ui->comboBox->addItem(QIcon(), QString::fromUtf8(lOperator.name().c_str()),
+                              QVariant::fromValue<qlonglong>(lOperator.pId()));
+    }
+    if (ui->comboBox->count() > 0)
+        ui->comboBox->setCurrentIndex(lPreselected);
+}
+
+SelectUserDialog::~SelectUserDialog()
+{
+    delete ui;
 }
 
 QString SelectUserDialog::selectedOperatorName() const
 {
-    return mOperators->currentText();
+    return ui->comboBox->currentText();
 }
 
 bool SelectUserDialog::usePreviousOperator() const
 {
-    return mUsePrevious->isChecked();
+    return ui->usePreviousOperator->isChecked();
+}
+
+void SelectUserDialog::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(aEvent);
 }

@@ -7,22 +7,27 @@
 
 #include <vector>
 
-class QCheckBox;
-class QComboBox;
+namespace Ui {
+class SelectUserDialog;
+}
 
-// PLACEHOLDER for the operator selection dialog: the active operators in a list, the given
-// name preselected, and the use-previous-operator choice; until administration is built.
+// Picks the operator of this session from the active operators, in the order given, with the
+// previous session's operator preselected when it is still active.
 class SelectUserDialog : public QDialog
 {
     Q_OBJECT
 public:
-    SelectUserDialog(const std::vector<Veskar::Operator> &aOperators, const QString &aOperatorName,
-                     bool aUsePreviousOperator, QWidget *parent = nullptr);
+    SelectUserDialog(const std::vector<Veskar::Operator> &aOperators, const QString &aPreviousOperatorName,
+                     bool aUsePrevious, QWidget *parent = nullptr);
+    ~SelectUserDialog() override;
 
+    // Empty when no operator was offered.
     QString selectedOperatorName() const;
     bool usePreviousOperator() const;
 
+protected:
+    void changeEvent(QEvent *aEvent) override;
+
 private:
-    QComboBox *mOperators;
-    QCheckBox *mUsePrevious;
+    Ui::SelectUserDialog *ui;
 };

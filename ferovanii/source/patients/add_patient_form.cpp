@@ -1,61 +1,474 @@
 #include "add_patient_form.h"
+#include "ui_addpatientform.h"
 
+#include "display_helpers.h"
+#include "medical_details_form.h"
+#include "notes_form.h"
+#include "patient_address_form.h"
+#include "patient_name_form.h"
+#include "risk_factors_form.h"
+#include "supplements_form.h"
+#include "text_elider.h"
+
+#include "model/model.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QVBoxLayout>
-#include <QVariant>
+
+namespace {
+enum Tab
+{
+    PersonalDetailsTab = 0,
+    RiskFactorsTab = 1,
+    NotesTab = 2
+};
+
+// Model calls block the GUI thread; the operator sees that they do.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+QGroupBox *groupBoxAround(QWidget *aForm, QWidget *aParent)
+{
+    auto *lBox = new QGroupBox(aParent);
+    auto *lLayout = new QVBoxLayout(lBox);
+    lLayout->setContentsMargins(6, 2, 6, 4);
+    lLayout->addWidget(aForm);
+    return lBox;
+}
+
+QString utf8(const std::string &aText)
+{
+    return QString::fromUtf8(aText.c_str(), int(aText.size()));
+}
+} // namespace
 
 AddPatientForm::AddPatientForm(const QString &aOperatorName, QWidget *parent)
     : QWidget(parent)
+    , ui(new Ui::AddPatientForm)
     , mOperatorName(aOperatorName)
 {
-    setObjectName(QStringLiteral("AddPatientForm"));
-    auto *lLayout = new QVBoxLayout(this);
-    auto *lTitle = new QLabel(tr("Patient Details"), this);
-    lTitle->setProperty("MainTitle", true);
-    lLayout->addWidget(lTitle);
-    auto *lHome = new QPushButton(tr("Home"), this);
-    connect(lHome, &QPushButton::clicked, this, [this]() { emit signal_RequestPageSwitch(0); });
-    lLayout->addWidget(lHome, 0, Qt::AlignLeft);
-    lLayout->addStretch();
+    ui->setupUi(this);
+
+    // The note indicator sits on the Notes tab while the notes hold any text.
+    mNoteIndicator = new QLabel(ui->tabWidget);
+    mNoteIndicator->setObjectName(QStringLiteral("noteIndicator"));
+    mNoteIndicator->setPixmap(QPixmap(QStringLiteral(":/icons/noteindicator")));
+    mNoteIndicator->setStyleSheet(QStringLiteral("max-height: 15px; max-width: 15px; margin-right: 10px;"));
+    mNoteIndicator->setScaledContents(true);
+    ui->tabWidget->tabBar()->setTabButton(NotesTab, QTabBar::RightSide, mNoteIndicator);
+    mNoteIndicator->hide();
+
+    mNameElider = new TextElider(ui->editingName, Qt::ElideRight);
+
+    mErrorContainer = new QWidget(ui->contentsWidget);
+    mErrorContainer->setObjectName(QStringLiteral("errorContainer"));
+    mErrorContainer->setAttribute(Qt::WA_StyledBackground, true);
+    mErrorContainer->hide();
+    auto *lErrorLayout = new QHBoxLayout(mErrorContainer);
+    lErrorLayout->setSpacing(2);
+    lErrorLayout->setContentsMargins(4, 4, 4, 4);
+    mNameClashLabel = new QLabel(mErrorContainer);
+    mNameClashLabel->setObjectName(QStringLiteral("nameClashLabel"));
+    mNameClashLabel->setWordWrap(true);
+    lErrorLayout->addWidget(mNameClashLabel, 1);
+    mNameClashButton = new QPushButton(mErrorContainer);
+    mNameClashButton->setObjectName(QStringLiteral("nameClashButton"));
+    mNameClashButton->setProperty("MainScreenOptionButton", true);
+    mNameClashButton->setIcon(QIcon(QStringLiteral(":/icons/comboarrowdisabled")));
+    lErrorLayout->addWidget(mNameClashButton);
+    connect(mNameClashButton, &QPushButton::clicked, this, &AddPatientForm::slot_ShowExistingUsers);
+
+    mNameForm = new PatientNameForm;
+    mAddressForm = new PatientAddressForm;
+    mMedicalDetailsForm = new MedicalDetailsForm;
+    mRiskFactorsForm = new RiskFactorsForm;
+    mNotesForm = new NotesForm;
+    mSupplementsForm = new SupplementsForm;
+
+    auto *lContents = new QGridLayout(ui->contentsWidget);
+    lContents->setSpacing(4);
+    lContents->addWidget(mErrorContainer, 0, 0);
+    mNameGroupBox = groupBoxAround(mNameForm, ui->contentsWidget);
+    mMedicalGroupBox = groupBoxAround(mMedicalDetailsForm, ui->contentsWidget);
+    mContactGroupBox = groupBoxAround(mAddressForm, ui->contentsWidget);
+    lContents->addWidget(mNameGroupBox, 1, 0);
+    lContents->addWidget(mMedicalGroupBox, 2, 0);
+    lContents->addWidget(mContactGroupBox, 3, 0);
+    lContents->setRowStretch(4, 1);
+
+    auto *lRiskContents = new QVBoxLayout(ui->riskFactorTabContents);
+    mRiskFactorsGroupBox = groupBoxAround(mRiskFactorsForm, ui->riskFactorTabContents);
+    lRiskContents->addWidget(mRiskFactorsGroupBox);
+    lRiskContents->addStretch(1);
+
+    auto *lNotesContents = new QVBoxLayout(ui->notesTabContents);
+    mNotesGroupBox = groupBoxAround(mNotesForm, ui->notesTabContents);
+    lNotesContents->addWidget(mNotesGroupBox);
+
+    auto *lSupplementsContents = new QVBoxLayout(ui->supplementationTab);
+    lSupplementsContents->addWidget(groupBoxAround(mSupplementsForm, ui->supplementationTab));
+
+    mClashPopup = new QWidget(this, Qt::Popup);
+    mClashPopup->setObjectName(QStringLiteral("clashEntryPopup"));
+    mClashPopup->setAttribute(Qt::WA_StyledBackground, true);
+    auto *lPopupLayout = new QGridLayout(mClashPopup);
+    lPopupLayout->setSpacing(4);
+
+    retranslate();
+    slot_FormEdited();
+
+    connect(this, &AddPatientForm::signal_RequestEditExistingPatient, this,
+            &AddPatientForm::slot_RequestEditExistingPatient);
+    connect(mNameElider, &TextElider::textChanged, ui->editingName, &QLabel::setText);
+    ui->backToHomeButton->setShortcut(QKeySequence(tr("Ctrl+Alt+H", "Shortcut for Home button")));
+    ui->selectPatient->setShortcut(QKeySequence(tr("Ctrl+Shift+P", "Shortcut for Select Patient button")));
+    ui->saveButton->setShortcut(QKeySequence(tr("Ctrl+Alt+S", "Shortcut for Select Patient button")));
+    ui->testPatientButton->setShortcut(QKeySequence(tr("Ctrl+Alt+T", "Shortcut for Test Patient button")));
+}
+
+AddPatientForm::~AddPatientForm()
+{
+    delete ui;
+}
+
+void AddPatientForm::connectSubForms(bool aConnect)
+{
+    const QList<QObject *> lForms{mNameForm, mMedicalDetailsForm, mAddressForm, mRiskFactorsForm, mNotesForm};
+    for (QObject *lForm : lForms) {
+        if (aConnect)
+            connect(lForm, SIGNAL(signal_FormEdited()), this, SLOT(slot_FormEdited()), Qt::UniqueConnection);
+        else
+            disconnect(lForm, SIGNAL(signal_FormEdited()), this, SLOT(slot_FormEdited()));
+    }
+}
+
+void AddPatientForm::loadSubForms()
+{
+    mNameForm->loadPatient(mEditedPatient);
+    mMedicalDetailsForm->loadPatient(mEditedPatient);
+    mAddressForm->loadPatient(mEditedPatient);
+    mRiskFactorsForm->loadPatient(mEditedPatient);
+    mNotesForm->loadPatient(mEditedPatient);
+    mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
 }
 
 void AddPatientForm::startAddPatient()
 {
-    mPatientId = -1;
-    mUnsaved = false;
+    connectSubForms(false);
+    mClashPopup->hide();
+
+    mEditMode = false;
+    mEditedPatient.clear();
+    mEditedPatient.setDateBirth(toEDate(QDate::currentDate()));
+    mStoredPatient = mEditedPatient;
+    loadSubForms();
+
+    updateNoteIndicator();
+    mNameElider->setText(QString());
+    showModeTexts();
+    setClashTexts();
+    updateSaveButton();
+    updateTestButton();
+    updateClashingPatients();
+
+    connectSubForms(true);
+    ui->tabWidget->setCurrentIndex(PersonalDetailsTab);
 }
 
-void AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
+bool AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
 {
-    mPatientId = aPatientId;
-    mUnsaved = false;
+    // Read first: a patient that cannot be read must never be shown blank under its real
+    // identifier, or a save would blank the stored record.
+    Veskar::Patient lPatient;
+    lPatient.setDateBirth(toEDate(QDate::currentDate()));
+    lPatient.setPId(aPatientId);
+    int lResult = 0;
+    {
+        const WaitCursor lWait;
+        lResult = Veskar::Model::instance()->getPatient(lPatient, false);
+    }
+    if (lResult != 0) {
+        QMessageBox::critical(this, tr("Error loading patient"),
+                              tr("There has been an error loading the patient from the database. Error %1")
+                                  .arg(lResult),
+                              QMessageBox::Ok);
+        return false;
+    }
+
+    connectSubForms(false);
+    mClashPopup->hide();
+    ui->scrollArea->ensureVisible(0, 0, 50, 50);
+
+    mEditMode = true;
+    mEditedPatient = lPatient;
+    mNameElider->setText(QString());
+    const Veskar::Name &lName = mEditedPatient.name();
+    if (!lName.givenName().empty() || !lName.familyName().empty())
+        mNameElider->setText(tr("%1 %2", "Given name and surname of the patient being edited")
+                                 .arg(utf8(lName.givenName()), utf8(lName.familyName())));
+    showModeTexts();
+
+    mStoredPatient = mEditedPatient;
+    loadSubForms();
+    updateNoteIndicator();
+    setClashTexts();
+    updateSaveButton();
+    updateTestButton();
+    updateClashingPatients();
+
+    connectSubForms(true);
+    ui->tabWidget->setCurrentIndex(PersonalDetailsTab);
+    return true;
 }
 
 void AddPatientForm::setCurrentOperatorName(const QString &aName)
 {
     mOperatorName = aName;
+    mSupplementsForm->setOperatorName(aName);
+}
+
+void AddPatientForm::slot_FormEdited()
+{
+    collectFormData();
+    updateSaveButton();
+    updateTestButton();
+    updateClashingPatients();
+    updateNoteIndicator();
+}
+
+void AddPatientForm::collectFormData()
+{
+    mNameForm->storePatient(mEditedPatient);
+    mMedicalDetailsForm->storePatient(mEditedPatient);
+    mAddressForm->storePatient(mEditedPatient);
+    mRiskFactorsForm->storePatient(mEditedPatient);
+    mNotesForm->storePatient(mEditedPatient);
+}
+
+void AddPatientForm::updateSaveButton()
+{
+    ui->saveButton->setEnabled(mEditedPatient != mStoredPatient);
+}
+
+void AddPatientForm::updateTestButton()
+{
+    ui->testPatientButton->setEnabled(mNameForm->isValid());
+}
+
+void AddPatientForm::updateNoteIndicator()
+{
+    mNoteIndicator->setVisible(!mNotesForm->isEmpty());
+}
+
+void AddPatientForm::showModeTexts()
+{
+    ui->addNewPatientGroupBox->setTitle(mEditMode ? tr("Editing Existing Patient") : tr("Adding New Patient"));
+    ui->editingName->setVisible(mEditMode);
+    ui->descriptionLabel->setVisible(!mEditMode);
+}
+
+bool AddPatientForm::refuseIncomplete(int aTab, const QString &aMessage)
+{
+    ui->tabWidget->setCurrentIndex(aTab);
+    QMessageBox::critical(this, tr("Incomplete patient details"), aMessage, QMessageBox::Ok);
+    return false;
+}
+
+bool AddPatientForm::savePatient(bool aThenTest)
+{
+    QString lMessage;
+    if (!mNameForm->isValid(lMessage))
+        return refuseIncomplete(PersonalDetailsTab, lMessage);
+    if (!mMedicalDetailsForm->isValid(lMessage))
+        return refuseIncomplete(PersonalDetailsTab, lMessage);
+    if (!mAddressForm->isValid(lMessage))
+        return refuseIncomplete(PersonalDetailsTab, lMessage);
+    if (!mRiskFactorsForm->isValid(lMessage))
+        return refuseIncomplete(RiskFactorsTab, lMessage);
+    if (!mNotesForm->isValid(lMessage))
+        return refuseIncomplete(NotesTab, lMessage);
+
+    collectFormData();
+
+    int lCode = 0;
+    if (!searchDuplicateCandidates(lCode)) {
+        QMessageBox::critical(this, tr("Error checking patient"),
+                              tr("There has been an error checking for duplicate patients. The patient has not "
+                                 "been saved. Error %1")
+                                  .arg(lCode),
+                              QMessageBox::Ok);
+        return false;
+    }
+    if (isDuplicatePatient(mEditedPatient)) {
+        QMessageBox::critical(this, tr("Duplicate patient"),
+                              mEditMode ? tr("You cannot edit an existing patient to have the same name, address and "
+                                             "date of birth as another existing patient.")
+                                        : tr("You cannot add a new patient with the same name, address and date of "
+                                             "birth as an existing patient."),
+                              QMessageBox::Ok);
+        return false;
+    }
+
+    const std::string lOperator = mOperatorName.toUtf8().toStdString();
+    if (mEditMode) {
+        int lResult = 0;
+        {
+            const WaitCursor lWait;
+            lResult = Veskar::Model::instance()->editThisPatient(mEditedPatient, lOperator);
+        }
+        if (lResult != 0) {
+            QMessageBox::critical(this, tr("Error editing patient"),
+                                  tr("There has been an error editing the patient. Error %1").arg(lResult),
+                                  QMessageBox::Ok);
+            return false;
+        }
+        mStoredPatient = mEditedPatient;
+        updateSaveButton();
+        updateTestButton();
+        mNameElider->setText(utf8(mEditedPatient.name().toString()));
+        updateClashingPatients();
+        if (aThenTest)
+            emit signal_RequestNewTestScreen(mEditedPatient.pId(), true);
+        return true;
+    }
+
+    int lResult = 0;
+    {
+        const WaitCursor lWait;
+        lResult = Veskar::Model::instance()->addThisPatient(mEditedPatient, lOperator);
+    }
+    if (lResult != 0) {
+        QMessageBox::critical(this, tr("Error adding patient"),
+                              tr("There has been an error adding the patient to the database. Error %1").arg(lResult),
+                              QMessageBox::Ok);
+        return false;
+    }
+    // From here on the patient is stored: the page edits it, whatever follows, so that it can
+    // never be added a second time.
+    if (!aThenTest && startEditPatient(mEditedPatient.pId()))
+        return true;
+    mEditMode = true;
+    mStoredPatient = mEditedPatient;
+    // Stored now, the patient can take dosages.
+    mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
+    mNameElider->setText(utf8(mEditedPatient.name().toString()));
+    showModeTexts();
+    setClashTexts();
+    updateSaveButton();
+    updateTestButton();
+    updateClashingPatients();
+    if (aThenTest)
+        emit signal_RequestNewTestScreen(mEditedPatient.pId(), true);
+    return true;
+}
+
+bool AddPatientForm::confirmUnsavedChanges()
+{
+    if (mEditedPatient == mStoredPatient)
+        return true;
+
+    QMessageBox lBox(QMessageBox::Question, tr("Patient Data Not Saved"),
+                     tr("Do you want to save or discard the changes to the patient details before continuing?"),
+                     QMessageBox::NoButton, this);
+    QPushButton *lSave = lBox.addButton(tr("Save"), QMessageBox::YesRole);
+    QPushButton *lDiscard = lBox.addButton(tr("Discard"), QMessageBox::DestructiveRole);
+    QPushButton *lCancel = lBox.addButton(tr("Cancel"), QMessageBox::NoRole);
+    lBox.setDefaultButton(lSave);
+    lBox.setEscapeButton(lCancel);
+    lBox.exec();
+
+    if (lBox.clickedButton() == lSave)
+        return savePatient(false);
+    if (lBox.clickedButton() == lDiscard) {
+        mEditedPatient = mStoredPatient;
+        return true;
+    }
+    return false;
 }
 
 bool AddPatientForm::isCloseRefused()
 {
-    if (!mShown || !mUnsaved)
+    if (!mShown)
         return false;
-    const auto lAnswer = QMessageBox::question(this, tr("Patient Details Not Saved"),
-                                               tr("The patient details have changed. Do you want to save them?"),
-                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                               QMessageBox::Cancel);
-    return lAnswer == QMessageBox::Cancel;
+    return !confirmUnsavedChanges();
 }
 
-void AddPatientForm::slot_LanguageChanged(const QString &aLanguage)
+void AddPatientForm::on_backToHomeButton_clicked()
 {
-    mLanguage = aLanguage;
+    collectFormData();
+    if (confirmUnsavedChanges())
+        emit signal_RequestPageSwitch(0);
+}
+
+void AddPatientForm::on_selectPatient_clicked()
+{
+    collectFormData();
+    if (confirmUnsavedChanges())
+        emit signal_RequestPageSwitch(1);
+}
+
+void AddPatientForm::on_saveButton_clicked()
+{
+    savePatient(false);
+}
+
+void AddPatientForm::on_testPatientButton_clicked()
+{
+    savePatient(true);
+}
+
+void AddPatientForm::slot_LanguageChanged(const QString &currentLanguage)
+{
+    mLanguage = currentLanguage;
+    mAddressForm->pageForLanguage(currentLanguage);
+    mNameForm->setTitleItems(currentLanguage);
+}
+
+void AddPatientForm::retranslate()
+{
+    mNameGroupBox->setTitle(tr("Name and Date of Birth"));
+    mMedicalGroupBox->setTitle(tr("Medical Details"));
+    mContactGroupBox->setTitle(tr("Contact Details"));
+    mRiskFactorsGroupBox->setTitle(tr("Risk Factors"));
+    mNotesGroupBox->setTitle(tr("Patient Related Notes"));
+    mNameClashButton->setText(tr("Matching Patients"));
+}
+
+void AddPatientForm::resizeEvent(QResizeEvent *aEvent)
+{
+    QWidget::resizeEvent(aEvent);
+    mNameElider->setText(mNameElider->fullText());
 }
 
 void AddPatientForm::showEvent(QShowEvent *aEvent)
 {
-    mShown = true;
     QWidget::showEvent(aEvent);
+    mShown = true;
+    mNameElider->setText(mNameElider->fullText());
+}
+
+void AddPatientForm::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslate();
+        showModeTexts();
+        setClashTexts();
+    }
+    QWidget::changeEvent(aEvent);
 }

@@ -1,3 +1,4 @@
+#include "application_resources.h"
 #include "logging_setup.h"
 #include "main_window.h"
 #include "single_instance_guard.h"
@@ -18,7 +19,7 @@ int main(int argc, char *argv[])
     int lExitCode = 0;
     {
         QApplication lApp(argc, argv);
-        Q_INIT_RESOURCE(ferovanii);
+        initialiseApplicationResources();
         std::ofstream *lLogFile = setUpLogging(&lApp);
 
         lApp.setStyleSheet(StyleSheet::read());

@@ -225,7 +225,9 @@ void MainWindow::slot_AddNewPatient()
 
 void MainWindow::slot_EditExistingPatient(const Veskar::FerovanPid pid)
 {
-    addPatientPage->startEditPatient(pid);
+    // A patient that cannot be read is not shown: the page has told the operator why.
+    if (!addPatientPage->startEditPatient(pid))
+        return;
     ui->stackedWidget->setCurrentIndex(AddPatientPage);
     updateActionStates();
 }

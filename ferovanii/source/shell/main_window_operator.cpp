@@ -9,6 +9,7 @@
 #include "backup/closedown_error_dialog.h"
 #include "home_screen_form.h"
 #include "patients/add_patient_form.h"
+#include "patients/supplements_form.h"
 #include "testing/testing_form.h"
 
 #include "logging/logging.h"
@@ -49,6 +50,9 @@ void MainWindow::slot_OperatorChanged(const QString &newOperatorName)
 
     homeScreen->setOperatorName(newOperatorName);
     testingScreen->operatorName = newOperatorName;
+    // The supplements forms of the pages write dosages at once: credit them to the new operator.
+    for (SupplementsForm *lForm : findChildren<SupplementsForm *>())
+        lForm->setOperatorName(newOperatorName);
     emit signal_NameTextEdited(newOperatorName.isEmpty() ? tr("No Operator") : newOperatorName);
 }
 
@@ -142,7 +146,7 @@ bool MainWindow::runConfigWizard()
         backupManager->pauseScheduledBackupCheck(true);
     bool lAccepted = false;
     {
-        ConfigWizard lWizard(backupManager, currentOperatorName, startLanguage, adminPassword, this);
+        ConfigWizard lWizard(backupManager, currentOperatorName, currentLanguage, adminPassword, this);
         lAccepted = lWizard.exec() == QDialog::Accepted;
     }
     if (lAccepted) {

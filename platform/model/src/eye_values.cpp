@@ -8,18 +8,31 @@ namespace Veskar {
 
 namespace {
 
-std::unique_ptr<ICalculation> calculationFor(const ResultData &aData, int aEyeAge)
+std::unique_ptr<ICalculation> calculationFor(const ResultData &aData, int aEyeAge, double aReferenceMp = 0.0)
 {
-    // No reference MP is known for a new test; the confidence rules then judge the series alone.
     return std::unique_ptr<ICalculation>(CalculationFactory::pelloriCalculation(
-        aData.centreRawPoints(), aData.peripheralRawPoints(), 0.0, static_cast<std::uint16_t>(aEyeAge)));
+        aData.centreRawPoints(), aData.peripheralRawPoints(), aReferenceMp, static_cast<std::uint16_t>(aEyeAge)));
 }
 
 } // namespace
 
-void computeEyeValues(ResultData &aData, int aEyeAge)
+void computeSmoothedPoints(ResultData &aData, bool aCentral, int aEyeAge)
 {
+    std::vector<Point> &lSmooth = aCentral ? aData.centreSmoothPoints() : aData.peripheralSmoothPoints();
+    lSmooth.clear();
+    // A single raw point cannot be set up as a series.
+    if ((aCentral ? aData.centreRawPoints() : aData.peripheralRawPoints()).size() < 2)
+        return;
     const std::unique_ptr<ICalculation> lCalculation = calculationFor(aData, aEyeAge);
+    if (aCentral)
+        lCalculation->smoothedCentrePoints(lSmooth);
+    else
+        lCalculation->smoothedPeripheralPoints(lSmooth);
+}
+
+void computeEyeValues(ResultData &aData, int aEyeAge, double aReferenceMp)
+{
+    const std::unique_ptr<ICalculation> lCalculation = calculationFor(aData, aEyeAge, aReferenceMp);
     aData.centreSmoothPoints().clear();
     aData.peripheralSmoothPoints().clear();
     aData.setMinimumCentrePoint(Point());

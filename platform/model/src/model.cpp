@@ -71,6 +71,8 @@ const char *const gSchema[] = {
     "CREATE TABLE audit_log (audit_id bigserial PRIMARY KEY,"
     " time timestamp(0) without time zone NOT NULL DEFAULT LOCALTIMESTAMP(0), value text NOT NULL DEFAULT '',"
     " database_response text NOT NULL DEFAULT '', operator_name text NOT NULL DEFAULT '')",
+    // The viewer reads the trail newest first, ties by entry.
+    "CREATE INDEX audit_log_time ON audit_log (time, audit_id)",
     // Every change of the practice's data counts, so that a backup can tell whether it is needed.
     "CREATE FUNCTION fv_count_change() RETURNS trigger LANGUAGE plpgsql AS $$"
     " BEGIN UPDATE fv_meta SET change_count = change_count + 1; RETURN NULL; END $$",
@@ -683,6 +685,22 @@ int Model::activateOperator(const std::string &aName, bool aActive, int64_t aId)
         aName, std::string(aActive ? "Activate" : "Deactivate") + " operator " + aName,
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery, {QStringLiteral("UPDATE operators SET active = ? WHERE operator_id = ?"), {aActive, qlonglong(aId)}},
+                         aError))
+                return ErrorCodes::Failed;
+            return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
+        },
+        {DatabaseChangeEvent::OperatorsChanged});
+}
+
+int Model::updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId)
+{
+    return d->write(
+        aNewName,
+        "Rename operator " + aOldName + " to " + aNewName + " and " + (aActive ? "activate" : "deactivate") + " it",
+        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE operators SET name = ?, active = ? WHERE operator_id = ?"),
+                          {text(aNewName), aActive, qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;

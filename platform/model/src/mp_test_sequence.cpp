@@ -57,6 +57,7 @@ int MPTestSequence::start(Eye aEye, bool aCentral, double aMacularPigment, int a
     mIndex = 0;
     mOutcome = static_cast<MPTestDriver::Outcome>(gOutcome.load());
     mNoise.seed(aSeed);
+    mMacularPigment = aMacularPigment;
     // Heterochromatic flicker photometry: the flicker is hardest to see (lowest frequency) at
     // the blue intensity that balances the green; macular pigment absorbs blue in the centre,
     // so the central minimum lies higher by MP / 0.24.
@@ -95,7 +96,7 @@ bool MPTestSequence::step()
             const double lTarget = mMinimumFrequency + 10.0;
             const double lFrequency = lTarget + 4.0 * std::pow(-0.5, mIndex);
             std::vector<Point> &lPoints = mCentral ? lData.centreFlickerPoints() : lData.peripheralFlickerPoints();
-            lPoints.push_back(Point(mIndex + 1, lFrequency));
+            lPoints.push_back(Point(FirstFlickerBlueIntensity + mIndex, lFrequency));
             lData.setDirty(true);
             ++mIndex;
             d->notifyMPTest(MPTestEvent::NewFlickerDataPointAvailable, mCentral);
@@ -122,6 +123,8 @@ bool MPTestSequence::step()
         const double lBlue = (mCentral ? FirstCentreBlueIntensity : FirstPeripheralBlueIntensity) + BlueIntensityStep * mIndex;
         std::vector<Point> &lRaw = mCentral ? lData.centreRawPoints() : lData.peripheralRawPoints();
         lRaw.push_back(Point(lBlue, observedFrequency(lBlue)));
+        // The live plot draws the smoothed series as it grows.
+        computeSmoothedPoints(lData, mCentral, d->eyeAge(mEye));
         lData.setDirty(true);
         ++mIndex;
         if (mIndex == MainPoints)
@@ -135,7 +138,7 @@ bool MPTestSequence::step()
             finish(MPTestEvent::TestCompletedUnsuccessfully);
             return true;
         }
-        computeEyeValues(lData, d->eyeAge(mEye));
+        computeEyeValues(lData, d->eyeAge(mEye), mMacularPigment);
         d->notifyMPTest(MPTestEvent::NewCalculationAvailable, mCentral);
         finish(MPTestEvent::TestCompletedSuccessfully);
         return true;

@@ -162,6 +162,39 @@ private slots:
         QVERIFY(auditRows(lDb).contains(text + "|Add patient|OK"));
     }
 
+    // Values the program itself never writes (another version's, or a hand-edited row) come
+    // back as stored, so that a screen can tell them from the ones it offers.
+    void codesOutsideTheProgramsRangeComeBackAsStored_data()
+    {
+        QTest::addColumn<int>("sex");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("colour");
+        QTest::newRow("the program's own") << 1 << 2 << 10;
+        QTest::newRow("other than 0 and 1 for sex") << 2 << 0 << 0;
+        QTest::newRow("outside 0..2 and unnamed colours") << 7 << 5 << 9;
+    }
+    void codesOutsideTheProgramsRangeComeBackAsStored()
+    {
+        QFETCH(int, sex);
+        QFETCH(int, answer);
+        QFETCH(int, colour);
+        FvTest::TestDatabase lDb("codes");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Code", "Cy", "");
+        lPatient.setSex(static_cast<Sex>(sex));
+        lPatient.setDiabetes(static_cast<Answer>(answer));
+        lPatient.setAMDFamilyHistory(static_cast<Answer>(answer));
+        lPatient.setEyeColour(static_cast<EyeColour>(colour));
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        Patient lRead;
+        lRead.setPId(lPatient.pId());
+        QCOMPARE(mModel->getPatient(lRead), 0);
+        QCOMPARE(int(lRead.sex()), sex);
+        QCOMPARE(int(lRead.diabetes()), answer);
+        QCOMPARE(int(lRead.AMDFamilyHistory()), answer);
+        QCOMPARE(int(lRead.eyeColour()), colour);
+    }
+
     void addAndEditReportTheirChangeAfterTheCallFromTheModelsThread()
     {
         FvTest::TestDatabase lDb("events");

@@ -150,6 +150,101 @@ private slots:
             QCOMPARE(lReader.seen[i], int(i) + 1);
     }
 
+    void theSmoothedSeriesGrowsOneStepBehindTheRawPoints_data()
+    {
+        QTest::addColumn<bool>("central");
+        QTest::newRow("central") << true;
+        QTest::newRow("peripheral") << false;
+    }
+    void theSmoothedSeriesGrowsOneStepBehindTheRawPoints()
+    {
+        QFETCH(bool, central);
+        // Reads both series when told about a main-test point, as the live plot does.
+        struct Reader : EventListener<MPTestEvent>
+        {
+            explicit Reader(bool aCentral) : central(aCentral) {}
+            void changeEventHandler(MPTestEvent &aEvent) override
+            {
+                if (aEvent.getHint() != MPTestEvent::NewMainTestDataPointAvailable)
+                    return;
+                const ResultData *lData = Model::instance()->getCurrentResult()->getResultData(EyeRight);
+                const std::vector<Point> &lRaw = central ? lData->centreRawPoints() : lData->peripheralRawPoints();
+                const std::vector<Point> &lSmooth = central ? lData->centreSmoothPoints() : lData->peripheralSmoothPoints();
+                raw.push_back(int(lRaw.size()));
+                smooth.push_back(int(lSmooth.size()));
+                // Each smoothed point keeps the blue intensity of its raw point.
+                for (std::size_t i = 0; i < lSmooth.size(); ++i)
+                    sameIntensities = sameIntensities && lSmooth[i].blueIntensity() == lRaw[i].blueIntensity();
+            }
+            bool central;
+            std::vector<int> raw;
+            std::vector<int> smooth;
+            bool sameIntensities = true;
+        } lReader(central);
+        mModel->mpTestListeners.insert(&lReader);
+        QCOMPARE(mModel->startMPTest(mPatient.pId(), EyeRight, central), 0);
+        while (MPTestDriver::step())
+            MPTestDriver::waitForEvents();
+        mModel->mpTestListeners.erase(&lReader);
+        QCOMPARE(int(lReader.raw.size()), 30);
+        for (std::size_t i = 0; i < lReader.raw.size(); ++i) {
+            QCOMPARE(lReader.raw[i], int(i) + 1);
+            QCOMPARE(lReader.smooth[i], int(i));
+        }
+        QVERIFY(lReader.sameIntensities);
+        // The final calculation keeps the series the test ended with.
+        const ResultData *lData = mModel->getCurrentResult()->getResultData(EyeRight);
+        QCOMPARE(int(central ? lData->numberCentreSmoothPoints() : lData->numberPeripheralSmoothPoints()), 29);
+    }
+
+    void everyPointLiesInsideThePlotsAxes_data()
+    {
+        QTest::addColumn<int>("birthYear");
+        QTest::addColumn<double>("macularPigment");
+        QTest::newRow("child") << QDate::currentDate().year() - 6 << 0.15;
+        QTest::newRow("adult") << 1970 << 0.45;
+        QTest::newRow("aged, high MP") << QDate::currentDate().year() - 99 << 0.75;
+    }
+    void everyPointLiesInsideThePlotsAxes()
+    {
+        QFETCH(int, birthYear);
+        QFETCH(double, macularPigment);
+        // The observer's MP is fixed per patient: take the first new patient near the wanted one.
+        Patient lPatient;
+        for (int i = 0; i < 200; ++i) {
+            lPatient = Patient();
+            lPatient.setName(Name("Range", "Rita"));
+            lPatient.setDateBirth(EDate(birthYear, 1, 1, false));
+            QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+            if (std::fabs(MPTestDriver::observerMacularPigment(lPatient.pId()) - macularPigment) < 0.03)
+                break;
+        }
+        QVERIFY(std::fabs(MPTestDriver::observerMacularPigment(lPatient.pId()) - macularPigment) < 0.03);
+        Patient lFilled;
+        QCOMPARE(mModel->setPatientUnderTest(lPatient.pId(), EyeLeft, lFilled), 0);
+        for (bool lCentral : {true, false}) {
+            QCOMPARE(mModel->startMPTest(lPatient.pId(), EyeLeft, lCentral), 0);
+            MPTestDriver::runToEnd();
+        }
+        const ResultData *lData = mModel->getCurrentResult()->getResultData(EyeLeft);
+        const std::vector<Point> *lSeries[] = {&lData->centreFlickerPoints(), &lData->peripheralFlickerPoints(),
+                                               &lData->centreRawPoints(),     &lData->peripheralRawPoints(),
+                                               &lData->centreSmoothPoints(),  &lData->peripheralSmoothPoints()};
+        for (const std::vector<Point> *lPoints : lSeries) {
+            QVERIFY(!lPoints->empty());
+            for (const Point &lPoint : *lPoints) {
+                QVERIFY2(lPoint.blueIntensity() > 2.0 && lPoint.blueIntensity() < 10.0, qPrintable(QString::number(lPoint.blueIntensity())));
+                QVERIFY2(lPoint.frequency() > 5.0 && lPoint.frequency() < 55.0, qPrintable(QString::number(lPoint.frequency())));
+            }
+        }
+        // The minima lie inside the sweep, so both curves have points on either side.
+        for (const Point &lMinimum : {lData->minimumCentrePoint(), lData->minimumPeripheralPoint()}) {
+            QVERIFY(lMinimum.blueIntensity() > lData->centreRawPoints().front().blueIntensity());
+            QVERIFY(lMinimum.blueIntensity() < lData->centreSmoothPoints().back().blueIntensity());
+        }
+        QVERIFY(std::fabs(lData->mpValue(MPValueAbsolute) - MPTestDriver::observerMacularPigment(lPatient.pId())) < 0.1);
+    }
+
     void pauseHoldsTheTestUntilUnpaused()
     {
         RecordingListeners lListeners;
@@ -293,7 +388,7 @@ private slots:
     {
         // The observer's central minimum lies MP / 0.24 above the peripheral one, so both the
         // estimated and the absolute MP must come back near the observer's MP (within the
-        // 0.4 blue-intensity step of the test, 0.4 * 0.24 / 2 = 0.048, plus the noise).
+        // 0.22 blue-intensity step of the test, 0.22 * 0.24 / 2 = 0.026, plus the noise).
         for (bool lCentral : {true, false}) {
             QCOMPARE(mModel->startMPTest(mPatient.pId(), EyeRight, lCentral), 0);
             MPTestDriver::runToEnd();
@@ -306,7 +401,11 @@ private slots:
                  qPrintable(QString("%1 vs %2").arg(lData->mpValue(MPValueEstimated)).arg(lObserver)));
         QVERIFY2(std::fabs(lData->mpValue(MPValueAbsolute) - lObserver) < 0.1,
                  qPrintable(QString("%1 vs %2").arg(lData->mpValue(MPValueAbsolute)).arg(lObserver)));
-        QVERIFY(lData->centreConfidenceLevel() != ConfidenceNotMeasured);
+        // The observer's own MP is the reference, so a clean test of an ordinary eye is accepted
+        // and can be graph adjusted.
+        QCOMPARE(lData->centreConfidenceLevel(), ConfidenceAccept);
+        QCOMPARE(lData->peripheralConfidenceLevel(), ConfidenceAccept);
+        QVERIFY(mModel->isConfidenceLevelAcceptable(lData->centreConfidenceLevel()));
         QVERIFY(lData->numberCentreSmoothPoints() > 2);
     }
 
@@ -319,16 +418,16 @@ private slots:
         MPTestDriver::waitForEvents();
         RecordingListeners lListeners;
         // Points picked on the curves far above both minima (the observer's minima lie near 5
-        // and 6), so the calculation takes them as they are: MP = (10.0 - 8.0) * 0.24 = 0.48.
+        // and 6), so the calculation takes them as they are: MP = (9.0 - 7.0) * 0.24 = 0.48.
         const ResultData *lData = mModel->getCurrentResult()->getResultData(EyeRight);
-        const Point lPeripheral(8.0, mModel->calculatedPeripheralFrequency(*lData, 8.0));
-        const Point lCentre(10.0, mModel->calculatedCentreFrequency(*lData, 10.0));
+        const Point lPeripheral(7.0, mModel->calculatedPeripheralFrequency(*lData, 7.0));
+        const Point lCentre(9.0, mModel->calculatedCentreFrequency(*lData, 9.0));
         QVERIFY(lPeripheral.frequency() > lData->minimumPeripheralPoint().frequency() + 3.0);
         QVERIFY(lCentre.frequency() > lData->minimumCentrePoint().frequency() + 3.0);
         QCOMPARE(mModel->setGraphEstimatedMPValue(lPeripheral, false), 0);
         QCOMPARE(mModel->setGraphEstimatedMPValue(lCentre, true), 0);
-        QCOMPARE(mModel->getCurrentResult()->centreGraphEstimatedBlueIntensity(), 10.0);
-        QCOMPARE(mModel->getCurrentResult()->peripheralGraphEstimatedBlueIntensity(), 8.0);
+        QCOMPARE(mModel->getCurrentResult()->centreGraphEstimatedBlueIntensity(), 9.0);
+        QCOMPARE(mModel->getCurrentResult()->peripheralGraphEstimatedBlueIntensity(), 7.0);
         double lValue = 0;
         ConfidenceLevel lLevel = ConfidenceNotMeasured;
         QCOMPARE(int(mModel->getAppropriateMPValue(EyeRight, *mModel->getCurrentResult(), lValue, lLevel)), 2);

@@ -27,6 +27,11 @@ public:
     std::string setDbTableName(const std::string &aTableName) const;
     // A 64-bit number as SQL text (decimal).
     std::string setDbFormatField(int64_t aValue) const;
+    // A clause made only of an ORDER BY list, with aIdColumn appended as the last key in the
+    // direction of the list's last key (unless the list already names it): rows whose keys
+    // are equal, such as audit entries of the same second, then keep one order from read to
+    // read. Any other clause is returned unchanged.
+    std::string withStableOrder(const std::string &aClause, const std::string &aIdColumn) const;
 
     // Appends one record per row; 0 when every row converted, else the first failure's code
     // (the records before it are kept).

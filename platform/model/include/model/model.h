@@ -55,7 +55,9 @@ public:
     // Reads one record by its identifier, or the newest row when the record has none.
     template <class T>
     int getEntry(T &aEntry);
-    // Appends every row of T's table (with aClause between the table name and the ';').
+    // Appends every row of T's table (with aClause between the table name and the ';'). A
+    // clause that only orders the rows gets the table's identifier as its last key, so that
+    // rows with equal keys come back in one order (see DbManager::withStableOrder).
     template <class T>
     int getAll(const std::string &aClause, std::vector<T> &aEntries);
     template <class T>
@@ -89,6 +91,9 @@ public:
     int addThisOperator(Operator &aOperator, const std::string &aAuthor);
     int renameOperator(const std::string &aOldName, const std::string &aNewName, int64_t aId);
     int activateOperator(const std::string &aName, bool aActive, int64_t aId);
+    // Renames and (de)activates the operator with that identifier in one transaction: both
+    // changes are stored, or neither. 3 when no operator has the identifier.
+    int updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId);
     int addThePractice(Practice &aPractice, const std::string &aAuthor);
     // Updates the current (newest) practice record and writes its identifier into aPractice;
     // with no practice stored yet it adds one.
@@ -217,7 +222,8 @@ int Model::getAll(const std::string &aClause, std::vector<T> &aEntries)
         lResult = 2;
     } else {
         std::vector<std::vector<std::string>> lRows;
-        lResult = dbManager->connection->runQuery("SELECT * FROM " + lTable + aClause + ";", lRows);
+        lResult = dbManager->connection->runQuery(
+            "SELECT * FROM " + lTable + dbManager->withStableOrder(aClause, Adaptor::pIdStr) + ";", lRows);
         if (lResult != 0) {
             Logging::log(2, "Model: Failed to get all the entries in the " + lTable + " table.");
         } else {

@@ -30,14 +30,18 @@ constexpr int ImportFailed = 4;
 constexpr int UnsupportedOldVersion = 11;
 } // namespace InitialiseCodes
 
-enum Sex
+// As the program stores it: 1 for a male patient, 0 for every other (shown as female). The
+// underlying type is fixed so that a value stored by another program version passes through
+// unchanged.
+enum Sex : int
 {
     SexUnknown = 0,
-    SexMale = 1,
-    SexFemale = 2
+    SexFemale = 0,
+    SexMale = 1
 };
 
-enum Answer
+// Fixed underlying type: a stored value outside 0..2 is read back as it is.
+enum Answer : int
 {
     AnswerUnknown = 0,
     AnswerNo = 1,
@@ -50,7 +54,7 @@ enum Eye
     EyeRight = 1
 };
 
-enum EyeColour
+enum EyeColour : int
 {
     EyeColourUnknown = 0,
     EyeColourAmber = 1,

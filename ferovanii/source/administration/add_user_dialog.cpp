@@ -1,0 +1,130 @@
+#include "add_user_dialog.h"
+#include "ui_adduserdialog.h"
+
+
+#include <QEvent>
+#include <QIcon>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+const Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+} // namespace
+
+AddUserDialog::AddUserDialog(const QStringList &aExistingNames, bool aActiveOperatorsExist, QWidget *parent)
+    : QDialog(parent, DialogFlags)
+    , ui(new Ui::AddUserDialog)
+    , existingNames(aExistingNames)
+{
+    build();
+    ui->activeCheckBox->setChecked(true);
+    ui->currentCheckBox->setChecked(aActiveOperatorsExist);
+    ui->instructionsLabel->hide();
+    ui->usernameEdit->setFocus();
+    validate();
+}
+
+AddUserDialog::AddUserDialog(const QStringList &aExistingNames, const QString &aName, bool aActive, bool aCurrent,
+                             bool aCanChangeActive, QWidget *parent)
+    : QDialog(parent, DialogFlags)
+    , ui(new Ui::AddUserDialog)
+    , existingNames(aExistingNames)
+    , editMode(true)
+{
+    build();
+    const QString lName = aName.trimmed();
+    const int lOwn = existingNames.indexOf(lName);
+    if (lOwn >= 0)
+        existingNames.removeAt(lOwn);
+    ui->usernameEdit->setText(lName);
+    ui->activeCheckBox->setChecked(aActive);
+    ui->activeCheckBox->setEnabled(aCanChangeActive);
+    ui->currentCheckBox->setChecked(aActive && aCurrent);
+    ui->currentCheckBox->setEnabled(aActive);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/editoperator")));
+    retranslateMode();
+    ui->usernameEdit->setFocus();
+    ui->usernameEdit->selectAll();
+    validate();
+}
+
+AddUserDialog::~AddUserDialog()
+{
+    delete ui;
+}
+
+void AddUserDialog::build()
+{
+    ui->setupUi(this);
+    ui->warningLabel->hide();
+}
+
+void AddUserDialog::retranslateMode()
+{
+    if (!editMode)
+        return;
+    setWindowTitle(tr("Edit Operator", "Title of Edit Operator dialog"));
+    ui->instructionsLabel->setText(tr("Edit the name and active state of this operator as required.",
+                                      "Appears on Edit Operator dialog"));
+}
+
+QString AddUserDialog::operatorName() const
+{
+    return ui->usernameEdit->text().trimmed();
+}
+
+bool AddUserDialog::isActive() const
+{
+    return ui->activeCheckBox->isChecked();
+}
+
+bool AddUserDialog::isCurrent() const
+{
+    return ui->currentCheckBox->isChecked();
+}
+
+bool AddUserDialog::validate()
+{
+    ui->warningLabel->clear();
+    ui->warningLabel->hide();
+    QString lText = ui->usernameEdit->text();
+    static const QRegularExpression sOuterBlanks(QStringLiteral("^(?:[ \\t]+.*|.*[ \\t]+)$"));
+    if (sOuterBlanks.match(lText).hasMatch())
+        lText = lText.trimmed();
+    // A blank name would be stored as empty, which everywhere means "no operator".
+    bool lValid = !lText.trimmed().isEmpty();
+    if (lValid && existingNames.contains(lText, Qt::CaseInsensitive)) {
+        ui->warningLabel->setText(tr("This name already exists in the database, please enter another.",
+                                     "Appears on Add Operator dialog"));
+        ui->warningLabel->show();
+        lValid = false;
+    }
+    ui->okButton->setEnabled(lValid);
+    return lValid;
+}
+
+void AddUserDialog::on_usernameEdit_textChanged(const QString &)
+{
+    validate();
+}
+
+void AddUserDialog::on_activeCheckBox_toggled(bool aChecked)
+{
+    if (!aChecked && ui->currentCheckBox->isChecked())
+        ui->currentCheckBox->setChecked(false);
+    ui->currentCheckBox->setEnabled(aChecked);
+}
+
+void AddUserDialog::on_currentCheckBox_toggled(bool)
+{
+}
+
+void AddUserDialog::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateMode();
+        validate();
+    }
+    QDialog::changeEvent(aEvent);
+}

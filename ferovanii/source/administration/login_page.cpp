@@ -1,0 +1,28 @@
+#include "login_page.h"
+#include "ui_loginpage.h"
+
+#include "display_helpers.h"
+#include "login_details_form.h"
+
+LoginPage::LoginPage(const QString &aPassword, QWidget *parent)
+    : QWizardPage(parent)
+    , ui(new Ui::LoginPage)
+{
+    ui->setupUi(this);
+    setFinalPage(true);
+    loginForm = new LoginDetailsForm(UserTypeAdministrator, aPassword, this);
+    loginForm->setObjectName(QStringLiteral("loginForm"));
+    ui->horizontalLayout->addWidget(loginForm);
+    connect(loginForm, &LoginDetailsForm::signal_CorrectPasswordEntered, this,
+            &LoginPage::signal_CorrectPasswordEntered);
+}
+
+LoginPage::~LoginPage()
+{
+    delete ui;
+}
+
+bool LoginPage::isComplete() const
+{
+    return false;
+}

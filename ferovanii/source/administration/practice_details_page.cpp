@@ -1,0 +1,37 @@
+#include "practice_details_page.h"
+#include "ui_practicedetailspage.h"
+
+#include "practice_details_form.h"
+
+PracticeDetailsPage::PracticeDetailsPage(const QString &aCurrentOperator, QWidget *parent)
+    : QWizardPage(parent)
+    , ui(new Ui::PracticeDetailsPage)
+{
+    ui->setupUi(this);
+    setFinalPage(true);
+    form = new PracticeDetailsForm(aCurrentOperator, false, this);
+    form->setObjectName(QStringLiteral("practiceDetailsForm"));
+    ui->horizontalLayout->addWidget(form);
+    connect(form, &PracticeDetailsForm::signal_PracticeChanged, this, &QWizardPage::completeChanged);
+    connect(form, &PracticeDetailsForm::signal_DatabaseChanged, this, &PracticeDetailsPage::signal_DatabaseChanged);
+}
+
+PracticeDetailsPage::~PracticeDetailsPage()
+{
+    delete ui;
+}
+
+void PracticeDetailsPage::slot_languageChanged(const QString &aCurrentLanguage)
+{
+    form->setAddressLayout(aCurrentLanguage);
+}
+
+bool PracticeDetailsPage::isComplete() const
+{
+    return form->isValid();
+}
+
+bool PracticeDetailsPage::validatePage()
+{
+    return form->commitPractice();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "event_listener.h"
+#include "model/mp_test_event.h"
+#include "model/result_data.h"
+#include "tessel/point.h"
+
+#include <QMetaType>
+#include <qwt_plot_picker.h>
+
+class QwtPlot;
+class QwtPlotMarker;
+
+Q_DECLARE_METATYPE(Veskar::Point)
+
+// The mouse handler on the flicker plot's canvas. After a test it shows a vertical cross-hair
+// that follows the mouse and, in detailed mode, turns the mouse position into a point on the
+// centre or the peripheral fitted curve: moves report both points, a left click picks the
+// centre one (Shift alone: the peripheral one) as the graph-adjusted minimum.
+//
+// Built and owned by the plot, which must outlive it (the cross-hair is one of the plot's
+// items). The result data is the plot's shown eye's, not owned: whoever replaces or frees it
+// gives the plot a new result first. Test events arrive on the model's thread and only queue a
+// change of the ready state to the GUI thread, where everything else runs.
+class PlotPicker : public QwtPlotPicker, public Veskar::EventListener<Veskar::MPTestEvent>
+{
+    Q_OBJECT
+public:
+    PlotPicker(int aXAxis, int aYAxis, RubberBand aRubberBand, DisplayMode aTrackerMode, QwtPlot *aPlot);
+    ~PlotPicker() override;
+
+    // A new mode of the plot: picking on or off, cross-hair hidden, not ready until a test ends.
+    void reset(bool aPickingEnabled);
+    bool isPickingEnabled() const { return mPickingEnabled; }
+    // True from the end of a test until the next test's data arrive.
+    bool isMainTestReady() const { return mMainTestReady; }
+
+    // The shown eye's data, or null.
+    void setResultData(Veskar::ResultData *aResultData);
+    const Veskar::ResultData *resultData() const { return mResultDataPtr; }
+
+    // The point of the centre (or peripheral) fitted curve at the pixel's blue intensity;
+    // the default point outside the smoothed points' range (ends excluded) or without data.
+    Veskar::Point pointAt(const QPoint &aPosition, bool aCentre) const;
+
+    const QwtPlotMarker *crossHairMarker() const { return mCrossHairPtr; }
+
+    void changeEventHandler(Veskar::MPTestEvent &aEvent) override;
+
+    // Always empty: the coordinates are shown by the testing screen, not beside the mouse.
+    QwtText trackerText(const QPoint &aPosition) const override;
+
+signals:
+    void signal_UpdateCoordinates(const Veskar::Point &centrePoint, const Veskar::Point &peripheralPoint);
+    void signal_centrePoint(const Veskar::Point &point);
+    void signal_peripheralPoint(const Veskar::Point &point);
+    void signal_MainTestReady(bool completed);
+    void signal_CurrentPatientEyeResultChanged();
+
+public slots:
+    void slot_MainTestReady(bool completed);
+    void slot_CurrentPatientEyeResultChanged();
+
+protected:
+    using QwtPicker::reset;
+    void widgetMousePressEvent(QMouseEvent *aEvent) override;
+    void widgetMouseMoveEvent(QMouseEvent *aEvent) override;
+
+private:
+    bool hasValidData() const;
+    void moveCrossHair(const QPoint &aPosition) const;
+
+    bool mPickingEnabled = false;
+    QwtPlotMarker *mCrossHairPtr = nullptr;
+    bool mMainTestReady = false;
+    Veskar::ResultData *mResultDataPtr = nullptr;
+};

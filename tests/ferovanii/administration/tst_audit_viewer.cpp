@@ -1,0 +1,198 @@
+#include "admin_test_support.h"
+#include "model_fixture.h"
+#include "shell_test_support.h"
+
+#include "administration/audit_list_model.h"
+#include "administration/audit_viewer_dialog.h"
+
+#include "model/model.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QtTest>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+// The texts of a column, top to bottom as the view shows them.
+QStringList column(AuditViewerDialog &aViewer, int aColumn)
+{
+    QAbstractItemModel *lModel = aViewer.findChild<QTableView *>(QStringLiteral("tableView"))->model();
+    QStringList lTexts;
+    for (int lRow = 0; lRow < lModel->rowCount(); ++lRow)
+        lTexts << lModel->index(lRow, aColumn).data().toString();
+    return lTexts;
+}
+
+void notifyFromAnotherThread(AuditViewerDialog &aViewer, int aHint)
+{
+    std::thread lThread([&aViewer, aHint]() {
+        Veskar::DatabaseChangeEvent lEvent(aHint);
+        aViewer.changeEventHandler(lEvent);
+    });
+    lThread.join();
+}
+
+} // namespace
+
+// The audit log viewer: the trail newest first, reloads on audit changes only, sorting, and
+// the window's place kept between openings.
+class TstAuditViewer : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModelFixture> mFixture;
+
+private slots:
+    void init()
+    {
+        FvShellTest::clearSettings();
+        mFixture.reset(new ModelFixture(QStringLiteral("audit")));
+        QVERIFY(mFixture->isReady());
+    }
+    void cleanup() { mFixture.reset(); }
+
+    void anEmptyTrailShowsTheFourTitles()
+    {
+        AuditViewerDialog lViewer;
+        QTRY_VERIFY(lViewer.sourceModel());
+        QCOMPARE(lViewer.sourceModel()->rowCount(), 0);
+        QCOMPARE(lViewer.sourceModel()->columnCount(), 4);
+        QStringList lTitles;
+        for (int i = 0; i < 4; ++i)
+            lTitles << lViewer.sourceModel()->headerData(i, Qt::Horizontal).toString();
+        QCOMPARE(lTitles, (QStringList{"Date and Time", "Entry", "Database Response", "Operator"}));
+        QCOMPARE(lViewer.windowTitle(), QStringLiteral("Audit Log"));
+        QCOMPARE(lViewer.windowModality(), Qt::WindowModal);
+        QVERIFY(lViewer.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(!(lViewer.windowFlags() & Qt::WindowContextHelpButtonHint));
+    }
+
+    // Entries of one second come in one order, the later entry first, like a later second.
+    void theTrailStartsNewestFirstAndSortsByDateAndTime()
+    {
+        QVERIFY(mFixture->exec(QStringLiteral(
+            "INSERT INTO audit_log (time, value, database_response, operator_name) VALUES"
+            " ('2024-12-31 23:59:59', 'b', 'OK', 'zed'), ('2025-01-02 09:00:00', 'c', 'OK', 'Ann'),"
+            " ('2025-01-02 09:00:00', 'd', 'Failed: x', 'bob'), ('2025-01-10 08:00:00', 'e', 'OK', 'Cid'),"
+            " ('2024-02-01 10:00:00', 'a', 'OK', 'amy')")));
+        AuditViewerDialog lViewer;
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 5);
+        auto *lTable = lViewer.findChild<QTableView *>(QStringLiteral("tableView"));
+        QCOMPARE(lTable->horizontalHeader()->sortIndicatorSection(), 0);
+        QCOMPARE(lTable->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        QCOMPARE(column(lViewer, 1).join(QString()), QStringLiteral("edcba"));
+        // The read itself is newest first, with entries of one second by entry.
+        QStringList lRead;
+        for (int lRow = 0; lRow < 5; ++lRow)
+            lRead << lViewer.sourceModel()->index(lRow, 1).data().toString();
+        QCOMPARE(lRead.join(QString()), QStringLiteral("edcba"));
+
+        const QVariant lTime = lViewer.sourceModel()->index(0, 0).data();
+        QCOMPARE(lTime.type(), QVariant::DateTime);
+        QCOMPARE(lTime.toDateTime(), QDateTime(QDate(2025, 1, 10), QTime(8, 0), Qt::LocalTime));
+        QCOMPARE(lViewer.sourceModel()->index(0, 0).data(AuditListModel::SortRole), lTime);
+        QCOMPARE(lViewer.sourceModel()->index(1, 2).data().toString(), QStringLiteral("Failed: x"));
+        QCOMPARE(lViewer.sourceModel()->index(0, 3).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+        QCOMPARE(lViewer.sourceModel()->flags(lViewer.sourceModel()->index(0, 1)), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        QVERIFY(!lViewer.sourceModel()->index(5, 0).data().isValid());
+
+        // By date and time, not by the text shown: 31/12/2024 before 02/01/2025; entries of one
+        // second keep the order they were read in.
+        lTable->sortByColumn(0, Qt::AscendingOrder);
+        QCOMPARE(column(lViewer, 1).join(QString()), QStringLiteral("abdce"));
+        // Text columns ignore case.
+        lTable->sortByColumn(3, Qt::AscendingOrder);
+        QCOMPARE(column(lViewer, 3), (QStringList{"amy", "Ann", "bob", "Cid", "zed"}));
+    }
+
+    void anAuditChangeFromTheModelsThreadReloads()
+    {
+        AuditViewerDialog lViewer;
+        QTRY_VERIFY(lViewer.sourceModel());
+        QSignalSpy lReset(lViewer.sourceModel(), &QAbstractItemModel::modelReset);
+        QTRY_COMPARE(lReset.count(), 1); // the first load
+
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('by hand')")));
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::PatientAdded);
+        notifyFromAnotherThread(lViewer, 2);
+        QTest::qWait(50);
+        QCOMPARE(lReset.count(), 1);
+        QCOMPARE(lViewer.sourceModel()->rowCount(), 0);
+
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
+
+        // A real write reaches the viewer through the model library, also while it is hidden.
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 2);
+        QCOMPARE(column(lViewer, 1).first(), QStringLiteral("Add operator Ann"));
+    }
+
+    void theListenerIsInsertedOnceAndRemovedWithTheViewer()
+    {
+        auto &lListeners = Veskar::Model::instance()->databaseChangeListeners;
+        const std::size_t lBefore = lListeners.size();
+        {
+            AuditViewerDialog lViewer;
+            QCOMPARE(lListeners.count(&lViewer), std::size_t(1));
+            QCOMPARE(lListeners.size(), lBefore + 1);
+        }
+        QCOMPARE(lListeners.size(), lBefore);
+        // Writes after the viewer has gone reach no dangling listener.
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Bob"), true));
+    }
+
+    void theWindowReopensWhereAndAsItWasClosed_data()
+    {
+        QTest::addColumn<bool>("byButton");
+        QTest::newRow("Close button") << true;
+        QTest::newRow("Escape") << false;
+    }
+    void theWindowReopensWhereAndAsItWasClosed()
+    {
+        QFETCH(bool, byButton);
+        AuditViewerDialog lViewer;
+        lViewer.show();
+        QCOMPARE(lViewer.pos(), QPoint(0, 0));
+        QCOMPARE(lViewer.size(), QSize(500, 900));
+
+        lViewer.move(30, 40);
+        lViewer.resize(640, 480);
+        if (byButton)
+            lViewer.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+        else
+            QTest::keyClick(&lViewer, Qt::Key_Escape);
+        QVERIFY(lViewer.isHidden());
+        QSettings lSettings;
+        QCOMPARE(lSettings.value(QStringLiteral("auditviewer.dx")).toInt(), 640);
+        QCOMPARE(lSettings.value(QStringLiteral("auditviewer.dy")).toInt(), 480);
+
+        lViewer.show();
+        QCOMPARE(lViewer.size(), QSize(640, 480));
+        QCOMPARE(lViewer.pos(), QPoint(30, 40));
+    }
+
+    void aLanguageChangeTranslatesTheTitles()
+    {
+        AuditViewerDialog lViewer;
+        {
+            FvAdminTest::German lGerman;
+            QVERIFY(lGerman.isInstalled());
+            QCOMPARE(lViewer.sourceModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Datum und Uhrzeit"));
+            QCOMPARE(lViewer.windowTitle(), QStringLiteral("Prüfprotokoll"));
+        }
+        QCOMPARE(lViewer.sourceModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Date and Time"));
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstAuditViewer)
+#include "tst_audit_viewer.moc"

@@ -1,0 +1,275 @@
+#include "admin_test_support.h"
+#include "modal_box_answerer.h"
+#include "model_fixture.h"
+#include "shell_test_support.h"
+
+#include "administration/config_wizard.h"
+#include "administration/language_page.h"
+#include "administration/manage_users_form.h"
+#include "administration/practice_details_form.h"
+#include "built_in_passwords.h"
+
+#include "model/model.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// Stands in for the main window: the slots the wizard connects by signature, recorded.
+class MainWindowStub : public QWidget
+{
+    Q_OBJECT
+public:
+    QStringList calls;
+
+public slots:
+    void slot_LoadLanguage(const QString &aLanguage) { calls << QStringLiteral("language ") + aLanguage; }
+    void slot_OperatorChanged(const QString &aName) { calls << QStringLiteral("operator ") + aName; }
+    void slot_CurrentOperatorNameChanged(const QString &aOld, const QString &aNew)
+    {
+        calls << QStringLiteral("renamed ") + aOld + QLatin1Char('>') + aNew;
+    }
+    void slot_DatabaseChanged() { calls << QStringLiteral("database"); }
+};
+
+namespace {
+
+QComboBox *languageBox(QWizard &aWizard)
+{
+    return aWizard.page(ConfigWizard::LanguagePageId)->findChild<QComboBox *>(QStringLiteral("languageComboBox"));
+}
+
+void submitPassword(QWizard &aWizard, const QString &aPassword)
+{
+    FvAdminTest::submitPassword(aWizard.page(ConfigWizard::LoginPageId), aPassword);
+}
+
+QStringList entries(QComboBox *aBox)
+{
+    QStringList lEntries;
+    for (int i = 0; i < aBox->count(); ++i)
+        lEntries << aBox->itemText(i) + QLatin1Char('/') + aBox->itemData(i).toString();
+    return lEntries;
+}
+
+// A user's choice in the language list (the activated signal fires on every choice).
+void chooseLanguage(QWizard &aWizard, const QString &aCode)
+{
+    QComboBox *lBox = languageBox(aWizard);
+    const int lIndex = lBox->findData(aCode);
+    lBox->setCurrentIndex(lIndex);
+    emit lBox->activated(lIndex);
+}
+
+} // namespace
+
+// The configuration wizard: its language list, the page flow with the password gate, what the
+// pages pass on to the main window, Cancel and Finish.
+class TstConfigWizard : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModelFixture> mFixture;
+    QString mWorkDir;
+
+    // A "languages" folder in a working directory of its own, with these translation files
+    // (name in the folder <- built file).
+    void useLanguages(const QList<QPair<QString, QString>> &aFiles)
+    {
+        static QTemporaryDir *sDir = nullptr;
+        delete sDir;
+        sDir = new QTemporaryDir;
+        QDir().mkpath(sDir->path() + QStringLiteral("/languages"));
+        for (const auto &lFile : aFiles)
+            QVERIFY(QFile::copy(QStringLiteral(FV_TEST_LANGUAGES "/") + lFile.second,
+                                sDir->path() + QStringLiteral("/languages/") + lFile.first));
+        QDir::setCurrent(sDir->path());
+    }
+
+private slots:
+    void initTestCase() { mWorkDir = QDir::currentPath(); }
+    void init()
+    {
+        FvShellTest::clearSettings();
+        QDir::setCurrent(mWorkDir);
+        mFixture.reset(new ModelFixture(QStringLiteral("wizard")));
+        QVERIFY(mFixture->isReady());
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+    }
+    void cleanup() { mFixture.reset(); }
+
+    void theLanguagesBesideTheProgramAreListed()
+    {
+        useLanguages({{"FerovanII_fr.qm", "FerovanII_fr.qm"},
+                      {"FerovanII_de.qm", "FerovanII_de.qm"},
+                      {"FerovanII_en_gb.qm", "FerovanII_en_us.qm"},
+                      {"FerovanII_x.qm", "FerovanII_fr.qm"},
+                      {"ferovanii_it.qm", "FerovanII_fr.qm"},
+                      {"FerovanII_en_us.txt", "FerovanII_fr.qm"}});
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("de"));
+        LanguagePage lPage;
+        auto *lBox = lPage.findChild<QComboBox *>(QStringLiteral("languageComboBox"));
+        // English first, then by file name; no second English, no one-letter code, and no file
+        // whose name the program could not load.
+        QCOMPARE(entries(lBox), (QStringList{"English (UK)/en_gb", "Deutsch/de", QString::fromUtf8("Fran\xc3\xa7" "ais/fr")}));
+        QCOMPARE(lBox->currentData().toString(), QStringLiteral("de"));
+        QVERIFY(lPage.isComplete());
+        QVERIFY(lPage.isFinalPage());
+    }
+
+    void withoutTranslationsOnlyEnglishIsOffered()
+    {
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("fr"));
+        LanguagePage lPage;
+        QCOMPARE(entries(lPage.findChild<QComboBox *>(QStringLiteral("languageComboBox"))),
+                 QStringList{"English (UK)/en_gb"});
+    }
+
+    void walkingThroughThePages()
+    {
+        useLanguages({{"FerovanII_de.qm", "FerovanII_de.qm"}});
+        MainWindowStub lMain;
+        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QStringLiteral("en_gb"),
+                             BuiltInPasswords::administratorPassword(), &lMain);
+        lWizard.show();
+        QCOMPARE(lWizard.size(), QSize(760, 600));
+        QCOMPARE(lWizard.wizardStyle(), QWizard::ClassicStyle);
+        QCOMPARE(int(lWizard.options()), 0x1194);
+        QVERIFY(!lWizard.pixmap(QWizard::WatermarkPixmap).isNull());
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::LanguagePageId));
+        QVERIFY(!lWizard.button(QWizard::BackButton)->isVisible());
+        QVERIFY(lWizard.button(QWizard::NextButton)->isEnabled());
+        QVERIFY(lWizard.button(QWizard::FinishButton)->isEnabled());
+
+        // A language takes effect at once; choosing it again tells the main window again; the
+        // practice's address layout follows.
+        chooseLanguage(lWizard, QStringLiteral("de"));
+        chooseLanguage(lWizard, QStringLiteral("de"));
+        QCOMPARE(lMain.calls, (QStringList{"language de", "language de"}));
+        auto *lPractice = lWizard.page(ConfigWizard::PracticeDetailsPageId)->findChild<PracticeDetailsForm *>();
+        QCOMPARE(lPractice->currentLayout(), int(PracticeDetailsForm::LayoutGerman));
+        lMain.calls.clear();
+
+        // The password gate, also on the way back.
+        lWizard.next();
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::LoginPageId));
+        QVERIFY(!lWizard.button(QWizard::NextButton)->isEnabled());
+        QVERIFY(!lWizard.button(QWizard::FinishButton)->isEnabled());
+        submitPassword(lWizard, QStringLiteral("wrong"));
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::LoginPageId));
+        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::ManageUsersPageId));
+        lWizard.back();
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::LoginPageId));
+        QVERIFY(!lWizard.button(QWizard::NextButton)->isEnabled());
+        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::ManageUsersPageId));
+
+        // An operator added and made current reaches the main window when the wizard moves on;
+        // each change of the operators at once.
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.then([](QWidget *aDialog) {
+            FvAdminTest::typeInto(aDialog, "usernameEdit", QStringLiteral("Dan"));
+            aDialog->findChild<QCheckBox *>(QStringLiteral("currentCheckBox"))->setChecked(true);
+            aDialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        });
+        lWizard.page(ConfigWizard::ManageUsersPageId)->findChild<QPushButton *>(QStringLiteral("addUserButton"))->click();
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lMain.calls, QStringList{"database"});
+        lWizard.next();
+        QCOMPARE(lMain.calls, (QStringList{"database", "operator Dan"}));
+        lMain.calls.clear();
+
+        // The practice page is complete while valid; moving on saves it.
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::PracticeDetailsPageId));
+        lPractice->findChild<QLineEdit *>(QStringLiteral("cityEditor4"))->setText(QStringLiteral("Bern"));
+        QVERIFY(!lWizard.button(QWizard::FinishButton)->isEnabled());
+        lPractice->findChild<QLineEdit *>(QStringLiteral("practiceEditor4"))->setText(QStringLiteral("Augenpraxis"));
+        QVERIFY(lWizard.button(QWizard::FinishButton)->isEnabled());
+        lWizard.button(QWizard::FinishButton)->click();
+        QCOMPARE(lWizard.result(), int(QDialog::Accepted));
+        QCOMPARE(lMain.calls, QStringList{"database"});
+        Veskar::Practice lStored;
+        QCOMPARE(Veskar::Model::instance()->getEntry(lStored), 0);
+        QCOMPARE(lStored.name(), std::string("Augenpraxis"));
+    }
+
+    // A rename of the current operator is followed at once, even if the wizard is cancelled
+    // afterwards: the program never keeps a name the database no longer has.
+    void aRenameOfTheCurrentOperatorIsPassedOnAtOnce()
+    {
+        MainWindowStub lMain;
+        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        lWizard.show();
+        lWizard.next();
+        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        auto *lForm = lWizard.page(ConfigWizard::ManageUsersPageId)->findChild<ManageUsersForm *>();
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.then([](QWidget *aDialog) {
+            FvAdminTest::typeInto(aDialog, "usernameEdit", QStringLiteral("Anne"));
+            aDialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        });
+        auto *lTable = lForm->findChild<QTableView *>(QStringLiteral("tableView"));
+        lForm->editOperator(lTable->model()->index(0, 3));
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lMain.calls, (QStringList{"renamed Ann>Anne", "database"}));
+        lWizard.back();
+        lWizard.reject();
+        QCOMPARE(lMain.calls.last(), QStringLiteral("language en_gb"));
+        QVERIFY(!lMain.calls.contains(QStringLiteral("operator Anne")));
+    }
+
+    void cancelBringsBackTheStartLanguage()
+    {
+        useLanguages({{"FerovanII_de.qm", "FerovanII_de.qm"}, {"FerovanII_fr.qm", "FerovanII_fr.qm"}});
+        QSettings().setValue(QStringLiteral("language"), QStringLiteral("fr"));
+        MainWindowStub lMain;
+        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QStringLiteral("fr"),
+                             BuiltInPasswords::administratorPassword(), &lMain);
+        QCOMPARE(lWizard.page(ConfigWizard::PracticeDetailsPageId)->findChild<PracticeDetailsForm *>()->currentLayout(),
+                 int(PracticeDetailsForm::LayoutFrench));
+        lWizard.show();
+        chooseLanguage(lWizard, QStringLiteral("de"));
+        lWizard.button(QWizard::CancelButton)->click();
+        QCOMPARE(lWizard.result(), int(QDialog::Rejected));
+        QCOMPARE(lMain.calls, (QStringList{"language de", "language fr"}));
+        QCOMPARE(lWizard.page(ConfigWizard::PracticeDetailsPageId)->findChild<PracticeDetailsForm *>()->currentLayout(),
+                 int(PracticeDetailsForm::LayoutFrench));
+    }
+
+    void finishOnTheFirstPageAccepts()
+    {
+        MainWindowStub lMain;
+        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        lWizard.show();
+        lWizard.button(QWizard::FinishButton)->click();
+        QCOMPARE(lWizard.result(), int(QDialog::Accepted));
+        QVERIFY(lMain.calls.isEmpty());
+    }
+
+    void theButtonsFollowTheLanguage()
+    {
+        MainWindowStub lMain;
+        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        FvAdminTest::German lGerman;
+        QVERIFY(lGerman.isInstalled());
+        QCOMPARE(lWizard.windowTitle(), QStringLiteral("Konfigurationsassistent"));
+        QCOMPARE(lWizard.buttonText(QWizard::NextButton), QStringLiteral("&Weiter >"));
+        QCOMPARE(lWizard.buttonText(QWizard::FinishButton), QStringLiteral("&Fertigstellen"));
+        QCOMPARE(lWizard.buttonText(QWizard::CancelButton), QStringLiteral("Abbrechen"));
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstConfigWizard)
+#include "tst_config_wizard.moc"

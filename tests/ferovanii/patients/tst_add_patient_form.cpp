@@ -1,0 +1,650 @@
+#include "add_patient_page_driver.h"
+#include "main_window_probe.h"
+#include "modal_box_answerer.h"
+#include "model_fixture.h"
+#include "shell_test_support.h"
+
+#include "patients/clashing_patient_entry.h"
+#include "patients/supplements_form.h"
+#include "display_helpers.h"
+
+#include "model/model.h"
+
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include <memory>
+
+namespace {
+Veskar::Patient storedSmith(const std::string &aAddressLine1, const std::string &aCity)
+{
+    Veskar::Patient lPatient;
+    lPatient.setName(Veskar::Name("Smith", "John"));
+    lPatient.setSex(Veskar::SexMale);
+    lPatient.setDateBirth(Veskar::EDate(1960, 5, 17, false));
+    Veskar::Address lAddress;
+    lAddress.setAddressLine1(aAddressLine1);
+    lAddress.setCity(aCity);
+    lPatient.setAddress(lAddress);
+    return lPatient;
+}
+
+Veskar::Patient readPatient(Veskar::FerovanPid aId)
+{
+    Veskar::Patient lPatient;
+    lPatient.setPId(aId);
+    if (Veskar::Model::instance()->getPatient(lPatient, false) != 0)
+        qWarning("patient %lld cannot be read", static_cast<long long>(aId));
+    return lPatient;
+}
+
+QStringList titles(const ModalBoxAnswerer &aAnswerer)
+{
+    QStringList lTitles;
+    for (const auto &lSeen : aAnswerer.seen())
+        lTitles << lSeen.title;
+    return lTitles;
+}
+} // namespace
+
+// The add or edit patient page against a database of its own: modes, saving, leaving with
+// unsaved changes, matching and duplicate patients, and every field kept.
+class TstAddPatientForm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ModelFixture> mFixture;
+    std::unique_ptr<AddPatientForm> mPage;
+
+    AddPatientPageDriver page() { return AddPatientPageDriver(*mPage); }
+
+    int storedPatients()
+    {
+        QSqlQuery lQuery(mFixture->database().connection());
+        if (!lQuery.exec(QStringLiteral("SELECT count(*) FROM patients")) || !lQuery.next())
+            return -1;
+        return lQuery.value(0).toInt();
+    }
+
+    Veskar::FerovanPid addStored(Veskar::Patient aPatient)
+    {
+        if (Veskar::Model::instance()->addThisPatient(aPatient, "test") != 0)
+            return -1;
+        return aPatient.pId();
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<Veskar::FerovanPid>("Veskar::FerovanPid"); }
+
+    void init()
+    {
+        mFixture.reset(new ModelFixture(QStringLiteral("add_patient")));
+        QVERIFY(mFixture->isReady());
+        mPage.reset(new AddPatientForm(QStringLiteral("Ann")));
+        mPage->slot_LanguageChanged(QStringLiteral("en_gb"));
+        mPage->resize(990, 690);
+    }
+
+    void cleanup()
+    {
+        mPage.reset();
+        mFixture.reset();
+    }
+
+    void addModeStartsBornTodayAndCannotBeTestedYet()
+    {
+        mPage->startAddPatient();
+        QVERIFY(!mPage->isEditMode());
+        QCOMPARE(toQDate(mPage->editedPatient().dateBirth()), QDate::currentDate());
+        QCOMPARE(page().widget<QComboBox>(QStringLiteral("yearCombo"))->currentText(),
+                 QString::number(QDate::currentDate().year()));
+        QVERIFY(!page().isEnabled(QStringLiteral("saveButton")));
+        QVERIFY(!page().isEnabled(QStringLiteral("testPatientButton")));
+        QVERIFY(page().isShown(QStringLiteral("descriptionLabel")));
+        QVERIFY(!page().isShown(QStringLiteral("editingName")));
+        QCOMPARE(page().widget<QGroupBox>(QStringLiteral("addNewPatientGroupBox"))->title(),
+                 QStringLiteral("Adding New Patient"));
+
+        page().type(QStringLiteral("givenNameEditor"), QStringLiteral("Ann"));
+        page().type(QStringLiteral("familyNameEditor"), QStringLiteral("Jones"));
+        page().setGender(1);
+        QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
+        QVERIFY(!page().isEnabled(QStringLiteral("testPatientButton"))); // an age of 0 years
+        page().setDateOfBirth(QDate(1970, 1, 2));
+        QVERIFY(page().isEnabled(QStringLiteral("testPatientButton")));
+    }
+
+    void saveInAddModeEditsTheNewPatient()
+    {
+        mPage->startAddPatient();
+        page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+        ModalBoxAnswerer lAnswerer;
+        QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(titles(lAnswerer), QStringList{});
+        QCOMPARE(lTests.count(), 0);
+
+        QVERIFY(mPage->isEditMode());
+        const Veskar::FerovanPid lId = mPage->editedPatient().pId();
+        QVERIFY(lId > 0);
+        QVERIFY(mPage->storedPatient() == readPatient(lId));
+        QVERIFY(mPage->editedPatient() == mPage->storedPatient());
+        QVERIFY(!page().isEnabled(QStringLiteral("saveButton")));
+        QVERIFY(page().isEnabled(QStringLiteral("testPatientButton")));
+        QCOMPARE(page().widget<QGroupBox>(QStringLiteral("addNewPatientGroupBox"))->title(),
+                 QStringLiteral("Editing Existing Patient"));
+        QVERIFY(page().isShown(QStringLiteral("editingName")));
+        QVERIFY(!page().isShown(QStringLiteral("descriptionLabel")));
+        QCOMPARE(storedPatients(), 1);
+    }
+
+    void saveAndTestAsksForOneTestOfTheNewPatient()
+    {
+        mPage->startAddPatient();
+        page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+        ModalBoxAnswerer lAnswerer;
+        QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
+        page().click(QStringLiteral("testPatientButton"));
+        QCOMPARE(titles(lAnswerer), QStringList{});
+        QCOMPARE(lTests.count(), 1);
+        const Veskar::FerovanPid lId = lTests.first().at(0).value<Veskar::FerovanPid>();
+        QVERIFY(lId > 0);
+        QCOMPARE(lTests.first().at(1).toBool(), true);
+        QCOMPARE(mPage->editedPatient().pId(), lId);
+        QVERIFY(mPage->isEditMode());
+        QCOMPARE(storedPatients(), 1);
+        // Stored now, so dosages can be added to it, by the page's operator.
+        auto *lSupplements = mPage->findChild<SupplementsForm *>();
+        QCOMPARE(lSupplements->patient().pId(), lId);
+        QCOMPARE(lSupplements->operatorName(), QStringLiteral("Ann"));
+
+        // Tested again without a change: written again (nothing to refuse), one more request.
+        page().click(QStringLiteral("testPatientButton"));
+        QCOMPARE(lTests.count(), 2);
+        QCOMPARE(storedPatients(), 1);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void leavingWithUnsavedChanges_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("change");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("page"); // -1: stays
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("home, no change") << "backToHomeButton" << false << "" << 0 << false;
+        QTest::newRow("home, discard") << "backToHomeButton" << true << "Discard" << 0 << false;
+        QTest::newRow("home, cancel") << "backToHomeButton" << true << "Cancel" << -1 << false;
+        QTest::newRow("home, save") << "backToHomeButton" << true << "Save" << 0 << true;
+        QTest::newRow("select patient, discard") << "selectPatient" << true << "Discard" << 1 << false;
+        QTest::newRow("select patient, no change") << "selectPatient" << false << "" << 1 << false;
+    }
+    void leavingWithUnsavedChanges()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, change);
+        QFETCH(QString, answer);
+        QFETCH(int, page);
+        QFETCH(bool, saved);
+        const Veskar::FerovanPid lId = addStored(storedSmith("1 High St", "Leeds"));
+        QVERIFY(mPage->startEditPatient(lId));
+        if (change)
+            this->page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+
+        ModalBoxAnswerer lAnswerer;
+        if (!answer.isEmpty())
+            lAnswerer.pressButtonText(answer);
+        QSignalSpy lSwitches(mPage.get(), &AddPatientForm::signal_RequestPageSwitch);
+        this->page().click(button);
+        QCOMPARE(titles(lAnswerer), change ? QStringList{"Patient Data Not Saved"} : QStringList{});
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(lSwitches.count(), page < 0 ? 0 : 1);
+        if (page >= 0)
+            QCOMPARE(lSwitches.first().at(0).toInt(), page);
+        QCOMPARE(readPatient(lId).address().city(), std::string(saved ? "York" : "Leeds"));
+        // Discarded or saved, nothing is left unsaved; cancelled, the change is still there.
+        QCOMPARE(mPage->editedPatient() != mPage->storedPatient(), page < 0);
+    }
+
+    void closingAsksOnlyOnceThePageWasShown()
+    {
+        mPage->startAddPatient();
+        page().type(QStringLiteral("familyNameEditor"), QStringLiteral("Jones"));
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(!mPage->isCloseRefused());
+        QCOMPARE(lAnswerer.seen().size(), 0);
+
+        mPage->show();
+        lAnswerer.pressButtonText(QStringLiteral("Cancel"));
+        QVERIFY(mPage->isCloseRefused());
+        // Save with a name form that is not complete: refused, so the program stays open.
+        lAnswerer.pressButtonText(QStringLiteral("Save"));
+        lAnswerer.pressButton(QMessageBox::Ok);
+        QVERIFY(mPage->isCloseRefused());
+        QCOMPARE(titles(lAnswerer), (QStringList{"Patient Data Not Saved", "Patient Data Not Saved",
+                                                 "Incomplete patient details"}));
+        lAnswerer.pressButtonText(QStringLiteral("Discard"));
+        QVERIFY(!mPage->isCloseRefused());
+        QCOMPARE(storedPatients(), 0);
+    }
+
+    void anIncompleteNameShowsItsTabAndMessage()
+    {
+        mPage->startAddPatient();
+        page().enterName(QStringLiteral("Ann"), QString());
+        page().widget<QTabWidget>(QStringLiteral("tabWidget"))->setCurrentIndex(1);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        QVERIFY(!mPage->savePatient(false));
+        QCOMPARE(titles(lAnswerer), QStringList{"Incomplete patient details"});
+        QCOMPARE(lAnswerer.seen().first().text, QStringLiteral("Please enter a surname."));
+        QCOMPARE(lAnswerer.seen().first().icon, QMessageBox::Critical);
+        QCOMPARE(page().widget<QTabWidget>(QStringLiteral("tabWidget"))->currentIndex(), 0);
+        QCOMPARE(storedPatients(), 0);
+    }
+
+    void aModelErrorIsShownAndTheChangesStay_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("adding refused by the database")
+            << false << "Error adding patient" << "There has been an error adding the patient to the database. Error 1";
+        QTest::newRow("edited patient deleted meanwhile")
+            << true << "Error editing patient" << "There has been an error editing the patient. Error 3";
+    }
+    void aModelErrorIsShownAndTheChangesStay()
+    {
+        QFETCH(bool, editing);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (editing) {
+            QVERIFY(mPage->startEditPatient(addStored(storedSmith("1 High St", "Leeds"))));
+            page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+            QVERIFY(mFixture->exec(QStringLiteral("DELETE FROM patients")));
+        } else {
+            mPage->startAddPatient();
+            page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+            QVERIFY(mFixture->exec(QStringLiteral("CREATE FUNCTION fv_refuse() RETURNS trigger LANGUAGE plpgsql AS "
+                                                  "$$ BEGIN RAISE EXCEPTION 'refused'; END $$")));
+            QVERIFY(mFixture->exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON patients FOR EACH ROW "
+                                                  "EXECUTE FUNCTION fv_refuse()")));
+        }
+        const Veskar::Patient lStored = mPage->storedPatient();
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(titles(lAnswerer), QStringList{title});
+        QCOMPARE(lAnswerer.seen().first().text, text);
+        QCOMPARE(mPage->isEditMode(), editing);
+        QVERIFY(mPage->storedPatient() == lStored);
+        QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
+        QCOMPARE(storedPatients(), 0);
+    }
+
+    // Two stored patients with the same name and birthday at different addresses, A and B.
+    // Mode "add" enters a new John Smith born 17 May 1960; "A" and "B" edit one of them. A null
+    // text leaves its field as it is.
+    void duplicates_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("line1");
+        QTest::addColumn<QString>("city");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<bool>("thenTest");
+        QTest::addColumn<bool>("searchFails");
+        QTest::addColumn<QString>("refusal"); // box title; empty when saved
+        QTest::addColumn<QString>("text");
+        const QString lAdding = QStringLiteral(
+            "You cannot add a new patient with the same name, address and date of birth as an existing patient.");
+        const QString lEditing = QStringLiteral("You cannot edit an existing patient to have the same name, address "
+                                                "and date of birth as another existing patient.");
+        const QString lNull;
+        QTest::newRow("add: the same patient in other letter case")
+            << "add" << "SMITH" << "john" << "1 High St" << "Leeds" << lNull << false << false << "Duplicate patient"
+            << lAdding;
+        QTest::newRow("add: the same patient with surrounding blanks")
+            << "add" << " Smith  " << "John " << " 1 High St" << "Leeds  " << lNull << true << false
+            << "Duplicate patient" << lAdding;
+        QTest::newRow("add: another address") << "add" << "Smith" << "John" << "3 New St" << "Leeds" << lNull << false
+                                              << false << "" << "";
+        QTest::newRow("edit: only the address, changed to the other's")
+            << "B" << lNull << lNull << "1 High St" << "Leeds" << lNull << false << false << "Duplicate patient"
+            << lEditing;
+        QTest::newRow("edit: a blank after the surname is no duplicate of itself")
+            << "A" << "Smith " << lNull << lNull << lNull << lNull << false << false << "" << "";
+        QTest::newRow("edit: a new telephone number only")
+            << "A" << lNull << lNull << lNull << lNull << "0113 496" << false << false << "" << "";
+        QTest::newRow("edit: tested unchanged is no duplicate of itself")
+            << "A" << lNull << lNull << lNull << lNull << lNull << true << false << "" << "";
+        QTest::newRow("add: the search for duplicates fails")
+            << "add" << "Smith" << "Jim" << "9 Far Rd" << "Hull" << lNull << false << true << "Error checking patient"
+            << "There has been an error checking for duplicate patients. The patient has not been saved. Error 1";
+    }
+    void duplicates()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, family);
+        QFETCH(QString, given);
+        QFETCH(QString, line1);
+        QFETCH(QString, city);
+        QFETCH(QString, phone);
+        QFETCH(bool, thenTest);
+        QFETCH(bool, searchFails);
+        QFETCH(QString, refusal);
+        QFETCH(QString, text);
+        const Veskar::FerovanPid lA = addStored(storedSmith("1 High St", "Leeds"));
+        const Veskar::FerovanPid lB = addStored(storedSmith("2 Low Rd", "York"));
+        QVERIFY(lA > 0 && lB > 0);
+
+        if (mode == QLatin1String("add")) {
+            mPage->startAddPatient();
+            page().enterName(given, family);
+        } else {
+            QVERIFY(mPage->startEditPatient(mode == QLatin1String("A") ? lA : lB));
+            if (!family.isNull())
+                page().type(QStringLiteral("familyNameEditor"), family);
+        }
+        if (!line1.isNull())
+            page().type(QStringLiteral("addressLine1Editor1"), line1);
+        if (!city.isNull())
+            page().type(QStringLiteral("cityEditor1"), city);
+        if (!phone.isNull())
+            page().type(QStringLiteral("phoneEditor1"), phone);
+        if (searchFails) // reading patients fails; writing them still works
+            QVERIFY(mFixture->exec(QStringLiteral("ALTER TABLE patients RENAME COLUMN tests_left TO tests_gone")));
+        const Veskar::Patient lBefore = mPage->storedPatient();
+
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
+        const bool lSaved = mPage->savePatient(thenTest);
+
+        QCOMPARE(lSaved, refusal.isEmpty());
+        QCOMPARE(titles(lAnswerer), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+        if (!refusal.isEmpty()) {
+            QCOMPARE(lAnswerer.seen().first().text, text);
+            QVERIFY(mPage->storedPatient() == lBefore);
+        }
+        QCOMPARE(lTests.count(), lSaved && thenTest ? 1 : 0);
+        if (searchFails)
+            QVERIFY(mFixture->exec(QStringLiteral("ALTER TABLE patients RENAME COLUMN tests_gone TO tests_left")));
+        QCOMPARE(storedPatients(), mode == QLatin1String("add") && lSaved ? 3 : 2);
+        QCOMPARE(readPatient(lB).address().addressLine1(), std::string("2 Low Rd"));
+    }
+
+    // The notice while typing, its popup, and switching to a listed patient.
+    void matchingPatientsWhileAdding()
+    {
+        const Veskar::FerovanPid lA = addStored(storedSmith("", ""));
+        mPage->show();
+        mPage->startAddPatient();
+        page().type(QStringLiteral("familyNameEditor"), QStringLiteral("sMITH "));
+        QVERIFY(!page().isShown(QStringLiteral("errorContainer"))); // born today: nobody
+        page().setDateOfBirth(QDate(1960, 5, 17));
+        QVERIFY(page().isShown(QStringLiteral("errorContainer")));
+        QCOMPARE(page().widget<QLabel>(QStringLiteral("nameClashLabel"))->text(),
+                 QStringLiteral("There is at least one patient with the same surname and date of birth. Select the "
+                                "Matching Patients button to view potential duplicates."));
+
+        page().click(QStringLiteral("nameClashButton"));
+        auto *lPopup = page().widget(QStringLiteral("clashEntryPopup"));
+        QVERIFY(lPopup->isVisible());
+        const auto lEntries = lPopup->findChildren<ClashingPatientEntry *>();
+        QCOMPARE(lEntries.size(), 1);
+        const QString lDate = QLocale().toString(QDate(1960, 5, 17), QLocale::ShortFormat);
+        QCOMPARE(lEntries.first()->text(),
+                 QStringLiteral("John Smith\nDate of Birth: %1  Gender: Male\n<No Address Entered>").arg(lDate));
+        // Shown again, the popup lists the patients once.
+        page().click(QStringLiteral("nameClashButton"));
+        QCOMPARE(lPopup->findChildren<ClashingPatientEntry *>().size(), 1);
+
+        QVERIFY(ModalBoxAnswerer::clickButtonWithText(lPopup, QStringLiteral("Use this\npatient")));
+        QVERIFY(!lPopup->isVisible());
+        QVERIFY(mPage->isEditMode());
+        QCOMPARE(mPage->editedPatient().pId(), lA);
+        QCOMPARE(page().widget<QLineEdit>(QStringLiteral("givenNameEditor"))->text(), QStringLiteral("John"));
+        // Editing it, the patient does not match itself.
+        QVERIFY(!page().isShown(QStringLiteral("errorContainer")));
+        page().type(QStringLiteral("givenNameEditor"), QStringLiteral("Johnny"));
+        QVERIFY(mPage->matchingPatients().empty());
+        QVERIFY(!page().isShown(QStringLiteral("errorContainer")));
+    }
+
+    void editingListsOtherPatientsWithoutRowButtons()
+    {
+        addStored(storedSmith("1 High St", "Leeds"));
+        const Veskar::FerovanPid lB = addStored(storedSmith("2 Low Rd", "York"));
+        mPage->show();
+        QVERIFY(mPage->startEditPatient(lB));
+        QVERIFY(!page().isShown(QStringLiteral("errorContainer"))); // name and birthday as stored
+        page().type(QStringLiteral("givenNameEditor"), QStringLiteral("Jon"));
+        QCOMPARE(mPage->matchingPatients().size(), std::size_t(1));
+        QVERIFY(mPage->matchingPatients().front().pId() != lB);
+        page().click(QStringLiteral("nameClashButton"));
+        const auto lEntries = page().widget(QStringLiteral("clashEntryPopup"))->findChildren<ClashingPatientEntry *>();
+        QCOMPARE(lEntries.size(), 1);
+        QVERIFY(lEntries.first()->text().contains(QStringLiteral("1 High St\n\nLeeds\n\n")));
+        QCOMPARE(lEntries.first()->findChildren<QPushButton *>().size(), 0);
+    }
+
+    // A patient that cannot be read is reported and not shown; the page keeps what it had.
+    void aPatientThatCannotBeReadIsNotEdited()
+    {
+        mPage->startAddPatient();
+        page().type(QStringLiteral("familyNameEditor"), QStringLiteral("Jones"));
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        QVERIFY(!mPage->startEditPatient(4242));
+        QCOMPARE(titles(lAnswerer), QStringList{"Error loading patient"});
+        QCOMPARE(lAnswerer.seen().first().text,
+                 QStringLiteral("There has been an error loading the patient from the database. Error 3"));
+        QVERIFY(!mPage->isEditMode());
+        QCOMPARE(mPage->editedPatient().pId(), Veskar::FerovanPid(-1));
+        QCOMPARE(page().widget<QLineEdit>(QStringLiteral("familyNameEditor"))->text(), QStringLiteral("Jones"));
+    }
+
+    // Nor does the main window switch to the page for such a patient.
+    void theMainWindowStaysWhereItWas()
+    {
+        mPage.reset();
+        mFixture.reset();
+        std::unique_ptr<ModelFixture> lFixture = Probe::configuredPractice(QStringLiteral("edit_unreadable"));
+        QVERIFY(lFixture);
+        auto lWindow = Probe::openWindow();
+        lWindow->slot_RequestPageSwitch(1);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lWindow->slot_EditExistingPatient(4242);
+        QCOMPARE(titles(lAnswerer), QStringList{"Error loading patient"});
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 1);
+
+        Veskar::Patient lPatient = storedSmith("1 High St", "Leeds");
+        QCOMPARE(Veskar::Model::instance()->addThisPatient(lPatient, "test"), 0);
+        lWindow->slot_EditExistingPatient(lPatient.pId());
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
+        QCOMPARE(Probe::page<AddPatientForm>(*lWindow, 2)->editedPatient().pId(), lPatient.pId());
+        lWindow.reset();
+        mFixture = std::move(lFixture);
+    }
+
+    // From the home screen through the main window: enrolled, found by the patient search's
+    // query, edited and saved; the same patient entered again is refused.
+    void enrolFindEditAndRefuseADuplicate()
+    {
+        mPage.reset();
+        mFixture.reset();
+        std::unique_ptr<ModelFixture> lFixture = Probe::configuredPractice(QStringLiteral("enrol"));
+        QVERIFY(lFixture);
+        auto lWindow = Probe::openWindow();
+        QVERIFY(QTest::qWaitForWindowActive(lWindow.get()));
+        auto *lPage = Probe::page<AddPatientForm>(*lWindow, 2);
+        AddPatientPageDriver lDriver(*lPage);
+        ModalBoxAnswerer lAnswerer;
+
+        QTest::mouseClick(lWindow->findChild<QAbstractButton *>(QStringLiteral("enrolPatientButton")), Qt::LeftButton);
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
+        lDriver.enterName(QStringLiteral("Ada"), QStringLiteral("Byron"), QDate(1950, 12, 10));
+        lDriver.type(QStringLiteral("addressLine1Editor1"), QStringLiteral("12 St James's Sq"));
+        lDriver.widget<QDoubleSpinBox>(QStringLiteral("weightKilosSpinBox"))->setValue(58.0);
+        lDriver.widget<QTextEdit>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("Mathematician"));
+        // The shortcut animates the click, which comes a moment later.
+        QTest::keySequence(lPage, QKeySequence(QStringLiteral("Ctrl+Alt+S")));
+        QTRY_VERIFY(lPage->isEditMode());
+        const Veskar::FerovanPid lId = lPage->editedPatient().pId();
+        QCOMPARE(lPage->findChild<SupplementsForm *>()->operatorName(), QStringLiteral("Ann"));
+
+        lDriver.click(QStringLiteral("selectPatient"));
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 1);
+        Veskar::Patient lProbe;
+        lProbe.setName(Veskar::Name("byr", ""));
+        std::vector<Veskar::Patient> lFound;
+        QCOMPARE(Veskar::Model::instance()->findPatient("", lProbe, lFound, false), 0);
+        QCOMPARE(lFound.size(), std::size_t(1));
+        QCOMPARE(lFound.front().pId(), lId);
+
+        lWindow->slot_EditExistingPatient(lId);
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
+        lDriver.type(QStringLiteral("cityEditor1"), QStringLiteral("London"));
+        lDriver.click(QStringLiteral("saveButton"));
+        QCOMPARE(readPatient(lId).address().city(), std::string("London"));
+        QCOMPARE(readPatient(lId).weight(), 58.0);
+        QCOMPARE(readPatient(lId).notes(), std::string("Mathematician"));
+
+        lDriver.click(QStringLiteral("backToHomeButton"));
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 0);
+        QTest::mouseClick(lWindow->findChild<QAbstractButton *>(QStringLiteral("enrolPatientButton")), Qt::LeftButton);
+        lDriver.enterName(QStringLiteral("Ada"), QStringLiteral("Byron"), QDate(1950, 12, 10));
+        lDriver.type(QStringLiteral("addressLine1Editor1"), QStringLiteral("12 St James's Sq"));
+        lDriver.type(QStringLiteral("cityEditor1"), QStringLiteral("London"));
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lDriver.click(QStringLiteral("testPatientButton"));
+        QCOMPARE(titles(lAnswerer), QStringList{"Duplicate patient"});
+        QVERIFY(!lPage->isEditMode());
+        QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
+
+        lWindow.reset();
+        mFixture = std::move(lFixture);
+    }
+
+    // Every field typed in, saved, read back and shown again as it was.
+    void everyFieldIsKept()
+    {
+        mPage->startAddPatient();
+        AddPatientPageDriver lPage = page();
+        lPage.widget<QComboBox>(QStringLiteral("titleCombo"))->setEditText(QStringLiteral("Dr"));
+        lPage.enterName(QStringLiteral("Ann Marie"), QStringLiteral("O'Brien-Smith"), QDate(1948, 2, 29));
+        lPage.setGender(1);
+        lPage.choose(QStringLiteral("rightEyeFittedCombo"), 1);
+        lPage.widget<QSpinBox>(QStringLiteral("iolRightSpinBox"))->setValue(12);
+        lPage.type(QStringLiteral("medicalReferenceEditor"), QStringLiteral(" MR-1 "));
+        lPage.click(QStringLiteral("diabetesYes"));
+        const QStringList lAddressEditors{"addressLine1Editor1", "addressLine2Editor1", "cityEditor1", "stateEditor1",
+                                          "postcodeEditor1", "countryEditor1", "phoneEditor1", "mobileEditor1",
+                                          "emailEditor1"};
+        for (const QString &lEditor : lAddressEditors)
+            lPage.type(lEditor, lEditor.left(lEditor.size() - 7) + QStringLiteral(" value"));
+        lPage.widget<QDoubleSpinBox>(QStringLiteral("weightKilosSpinBox"))->setValue(72.5);
+        lPage.widget<QDoubleSpinBox>(QStringLiteral("heightMetresSpinBox"))->setValue(1.68);
+        lPage.widget<QSpinBox>(QStringLiteral("cigarettesSpinBox"))->setValue(5);
+        lPage.click(QStringLiteral("alcoholUnknown"));
+        lPage.click(QStringLiteral("vegetableNo"));
+        lPage.click(QStringLiteral("AMDYes"));
+        auto *lColours = lPage.widget<QComboBox>(QStringLiteral("eyeColourComboBox"));
+        lPage.choose(QStringLiteral("eyeColourComboBox"), lColours->findData(int(Veskar::EyeColourGreen)));
+
+        QVERIFY(!lPage.isShown(QStringLiteral("noteIndicator")));
+        lPage.widget<QTextEdit>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("  first line\nsecond  "));
+        QVERIFY(lPage.isShown(QStringLiteral("noteIndicator")));
+
+        ModalBoxAnswerer lAnswerer;
+        lPage.click(QStringLiteral("saveButton"));
+        QCOMPARE(titles(lAnswerer), QStringList{});
+        const Veskar::FerovanPid lId = mPage->editedPatient().pId();
+        QVERIFY(lId > 0);
+
+        Veskar::Patient lExpected;
+        lExpected.setPId(lId);
+        lExpected.setName(Veskar::Name("O'Brien-Smith", "Ann Marie", "Dr"));
+        lExpected.setSex(Veskar::SexUnknown);
+        lExpected.setDateBirth(Veskar::EDate(1948, 2, 29, false));
+        Veskar::Address lAddress;
+        lAddress.setAddressLine1("addressLine1 value");
+        lAddress.setAddressLine2("addressLine2 value");
+        lAddress.setCity("city value");
+        lAddress.setProvince("state value");
+        lAddress.setZip("postcode value");
+        lAddress.setCountry("country value");
+        lAddress.setTelephone("phone value");
+        lAddress.setMobile("mobile value");
+        lAddress.setEmail("email value");
+        lExpected.setAddress(lAddress);
+        lExpected.setMedicalReference(" MR-1 ");
+        lExpected.setIntraOcularLensFitted(Veskar::EyeRight, true);
+        lExpected.setEyeAge(Veskar::EyeRight, 12);
+        lExpected.setDiabetes(Veskar::AnswerYes);
+        lExpected.setWeight(72.5);
+        lExpected.setHeight(1.68);
+        lExpected.setFagsPerDay(5);
+        lExpected.setAlcoholPerWeek(-1);
+        lExpected.setVegetablePortionsPerDay(0);
+        lExpected.setAMDFamilyHistory(Veskar::AnswerYes);
+        lExpected.setEyeColour(Veskar::EyeColourGreen);
+        lExpected.setNotes("  first line\nsecond  ");
+        QVERIFY(readPatient(lId) == lExpected);
+
+        // Shown again after leaving: the forms give back exactly what is stored.
+        mPage->startAddPatient();
+        QVERIFY(!lPage.isShown(QStringLiteral("noteIndicator")));
+        QCOMPARE(mPage->findChild<SupplementsForm *>()->patient().pId(), Veskar::FerovanPid(-1));
+        QVERIFY(mPage->startEditPatient(lId));
+        QVERIFY(lPage.isShown(QStringLiteral("noteIndicator")));
+        QCOMPARE(mPage->findChild<SupplementsForm *>()->patient().pId(), lId);
+        mPage->slot_FormEdited();
+        QVERIFY(mPage->editedPatient() == lExpected);
+        QVERIFY(!lPage.isEnabled(QStringLiteral("saveButton")));
+
+        // The operator of the page wrote it.
+        QSqlQuery lAudit(mFixture->database().connection());
+        QVERIFY(lAudit.exec(QStringLiteral("SELECT operator_name FROM audit_log WHERE value = 'Add patient'")));
+        QVERIFY(lAudit.next());
+        QCOMPARE(lAudit.value(0).toString(), QStringLiteral("Ann"));
+    }
+
+    // A change of language changes words only: what was entered stays, and nothing is
+    // unsaved afterwards that was not before.
+    void aLanguageChangeKeepsWhatWasEntered()
+    {
+        Veskar::Patient lPatient = storedSmith("1 High St", "Leeds");
+        lPatient.setIntraOcularLensFitted(Veskar::EyeLeft, true);
+        lPatient.setEyeAge(Veskar::EyeLeft, 30);
+        lPatient.setEyeColour(Veskar::EyeColourBrown);
+        lPatient.setWeight(64.0);
+        const Veskar::FerovanPid lId = addStored(lPatient);
+        QVERIFY(mPage->startEditPatient(lId));
+        page().setGender(1);
+        mPage->slot_FormEdited();
+        const Veskar::Patient lEdited = mPage->editedPatient();
+
+        QEvent lChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(mPage.get(), &lChange);
+        mPage->slot_LanguageChanged(QStringLiteral("de"));
+        mPage->slot_FormEdited();
+        QVERIFY(mPage->editedPatient() == lEdited);
+        QCOMPARE(page().widget<QComboBox>(QStringLiteral("sexCombo"))->currentIndex(), 1);
+        QCOMPARE(page().widget<QGroupBox>(QStringLiteral("addNewPatientGroupBox"))->title(),
+                 QStringLiteral("Editing Existing Patient"));
+        QCOMPARE(page().widget<QLineEdit>(QStringLiteral("cityEditor4"))->text(), QStringLiteral("Leeds"));
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstAddPatientForm)
+#include "tst_add_patient_form.moc"

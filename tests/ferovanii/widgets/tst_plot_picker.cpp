@@ -1,0 +1,285 @@
+#include "plot.h"
+#include "plot_test_support.h"
+#include "shell_test_support.h"
+
+#include "model/model.h"
+
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_marker.h>
+
+using namespace Veskar;
+
+namespace {
+
+enum DataKind
+{
+    ValidData,
+    NoData,
+    InvalidData
+};
+
+// A plot of a finished right-eye result on screen, at the testing screen's size.
+struct ShownPlot
+{
+    explicit ShownPlot(bool aDetailed, ConfidenceLevel aCentreLevel = ConfidenceAccept)
+        : result(FvPlotTest::finishedResult(EyeRight, aCentreLevel, ConfidenceAccept))
+    {
+        plot.resize(800, 500);
+        plot.show();
+        plot.resetPlot(aDetailed);
+        plot.setResult(&result, EyeRight);
+        plot.replot();
+    }
+
+    // The test ends (the model's event, here delivered on the GUI thread).
+    void finish(MPTestEvent::Hint aHint = MPTestEvent::TestCompletedSuccessfully)
+    {
+        MPTestEvent lEvent(aHint, true);
+        plot.picker()->changeEventHandler(lEvent);
+    }
+
+    QPoint pixel(double aBlueIntensity) const
+    {
+        return QPoint(qRound(plot.transform(QwtPlot::xBottom, aBlueIntensity)), plot.canvas()->height() / 2);
+    }
+    // The blue intensity the picker reads at that pixel.
+    double blueAt(const QPoint &aPixel) const { return plot.invTransform(QwtPlot::xBottom, aPixel.x()); }
+
+    void move(const QPoint &aPixel)
+    {
+        QMouseEvent lEvent(QEvent::MouseMove, aPixel, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(plot.canvas(), &lEvent);
+    }
+    void press(const QPoint &aPixel, Qt::MouseButton aButton, Qt::KeyboardModifiers aModifiers)
+    {
+        QMouseEvent lEvent(QEvent::MouseButtonPress, aPixel, aButton, aButton, aModifiers);
+        QCoreApplication::sendEvent(plot.canvas(), &lEvent);
+    }
+
+    Plot plot;
+    Result result;
+};
+
+} // namespace
+
+class TstPlotPicker : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readyFollowsTheTestHints_data()
+    {
+        QTest::addColumn<QList<int>>("hints");
+        QTest::addColumn<bool>("ready");
+        QTest::newRow("no test yet") << QList<int>{} << false;
+        QTest::newRow("completed") << QList<int>{6} << true;
+        QTest::newRow("completed unsuccessfully") << QList<int>{7} << true;
+        QTest::newRow("flicker test started keeps it") << QList<int>{6, 0} << true;
+        QTest::newRow("first flicker point clears it") << QList<int>{6, 0, 1} << false;
+        QTest::newRow("main test started clears it") << QList<int>{7, 3} << false;
+        QTest::newRow("other hints keep it") << QList<int>{6, 2, 4, 5, 8, 9, 10} << true;
+        QTest::newRow("a calculation alone does not") << QList<int>{5} << false;
+    }
+    void readyFollowsTheTestHints()
+    {
+        QFETCH(QList<int>, hints);
+        QFETCH(bool, ready);
+        ShownPlot lShown(true);
+        for (int lHint : hints)
+            lShown.finish(static_cast<MPTestEvent::Hint>(lHint));
+        QCOMPARE(lShown.plot.picker()->isMainTestReady(), ready);
+        QCOMPARE(lShown.plot.picker()->crossHairMarker()->isVisible(), ready);
+        // A new mode makes it wait for the next test again.
+        lShown.plot.resetPlot(true);
+        QVERIFY(!lShown.plot.picker()->isMainTestReady());
+        QVERIFY(!lShown.plot.picker()->crossHairMarker()->isVisible());
+    }
+
+    void theCrossHairShowsUntilTheFirstReset()
+    {
+        Plot lPlot;
+        QVERIFY(lPlot.picker()->crossHairMarker()->isVisible());
+        QCOMPARE(lPlot.picker()->crossHairMarker()->lineStyle(), QwtPlotMarker::VLine);
+        QVERIFY(lPlot.picker()->trackerText(QPoint(10, 10)).isEmpty());
+    }
+
+    void movesReportThePointsOnBothCurves_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<int>("data");
+        QTest::addColumn<double>("blue");
+        QTest::addColumn<bool>("centreOnCurve");
+        QTest::addColumn<bool>("peripheralOnCurve");
+        QTest::newRow("detailed, finished") << true << true << int(ValidData) << 6.0 << true << true;
+        QTest::newRow("beyond the peripheral curve") << true << true << int(ValidData) << 8.8 << true << false;
+        QTest::newRow("below both curves") << true << true << int(ValidData) << 2.5 << false << false;
+        QTest::newRow("before the test ended") << true << false << int(ValidData) << 6.0 << false << false;
+        QTest::newRow("standard mode") << false << true << int(ValidData) << 6.0 << false << false;
+        QTest::newRow("no data") << true << true << int(NoData) << 6.0 << false << false;
+        QTest::newRow("invalid data") << true << true << int(InvalidData) << 6.0 << false << false;
+    }
+    void movesReportThePointsOnBothCurves()
+    {
+        QFETCH(bool, detailed);
+        QFETCH(bool, finished);
+        QFETCH(int, data);
+        QFETCH(double, blue);
+        QFETCH(bool, centreOnCurve);
+        QFETCH(bool, peripheralOnCurve);
+        ShownPlot lShown(detailed);
+        if (data == NoData)
+            lShown.plot.setResult(nullptr, EyeRight);
+        if (data == InvalidData)
+            lShown.result.setInvalidData(EyeRight);
+        if (finished)
+            lShown.finish();
+        QSignalSpy lPickerSpy(lShown.plot.picker(), &PlotPicker::signal_UpdateCoordinates);
+        QSignalSpy lPlotSpy(&lShown.plot, &Plot::signal_UpdateCoordinates);
+
+        const QPoint lPixel = lShown.pixel(blue);
+        lShown.move(lPixel);
+        QCOMPARE(lPickerSpy.count(), 1);
+        QCOMPARE(lPlotSpy.count(), 1);
+        const Point lCentre = lPlotSpy.at(0).at(0).value<Point>();
+        const Point lPeripheral = lPlotSpy.at(0).at(1).value<Point>();
+        const double lX = lShown.blueAt(lPixel);
+        const ResultData &lData = *lShown.result.getResultData(EyeRight);
+        Model *lModel = Model::instance();
+        QCOMPARE(lCentre, centreOnCurve ? Point(lX, lModel->calculatedCentreFrequency(lData, lX)) : Point());
+        QCOMPARE(lPeripheral, peripheralOnCurve ? Point(lX, lModel->calculatedPeripheralFrequency(lData, lX)) : Point());
+        if (centreOnCurve)
+            QVERIFY(lCentre.frequency() > 20.0 && lCentre.frequency() < 40.0);
+        // The cross-hair follows the mouse whenever points could be picked.
+        if (detailed && finished)
+            QCOMPARE(lShown.plot.picker()->crossHairMarker()->xValue(), lX);
+    }
+
+    void aClickPicksTheGraphAdjustedPoint_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::addColumn<bool>("finished");
+        QTest::addColumn<int>("data");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<double>("blue");
+        QTest::addColumn<QString>("picked"); // "centre", "peripheral" or "" (nothing emitted)
+        QTest::addColumn<bool>("onCurve");
+        const int lLeft = Qt::LeftButton;
+        QTest::newRow("click: centre") << true << true << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "centre" << true;
+        QTest::newRow("Shift: peripheral") << true << true << int(ValidData) << lLeft << int(Qt::ShiftModifier) << 6.0
+                                           << "peripheral" << true;
+        QTest::newRow("Ctrl+Shift: centre") << true << true << int(ValidData) << lLeft
+                                            << int(Qt::ShiftModifier | Qt::ControlModifier) << 6.0 << "centre" << true;
+        QTest::newRow("Ctrl: centre") << true << true << int(ValidData) << lLeft << int(Qt::ControlModifier) << 6.0 << "centre"
+                                      << true;
+        QTest::newRow("outside the curve: default point") << true << true << int(ValidData) << lLeft << int(Qt::NoModifier)
+                                                          << 9.5 << "centre" << false;
+        QTest::newRow("Shift beyond the peripheral curve") << true << true << int(ValidData) << lLeft
+                                                           << int(Qt::ShiftModifier) << 8.8 << "peripheral" << false;
+        QTest::newRow("right button") << true << true << int(ValidData) << int(Qt::RightButton) << int(Qt::NoModifier) << 6.0
+                                      << "" << false;
+        QTest::newRow("standard mode") << false << true << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false;
+        QTest::newRow("test not ended") << true << false << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false;
+        QTest::newRow("no data") << true << true << int(NoData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false;
+        QTest::newRow("invalid data") << true << true << int(InvalidData) << lLeft << int(Qt::ShiftModifier) << 6.0 << ""
+                                      << false;
+    }
+    void aClickPicksTheGraphAdjustedPoint()
+    {
+        QFETCH(bool, detailed);
+        QFETCH(bool, finished);
+        QFETCH(int, data);
+        QFETCH(int, button);
+        QFETCH(int, modifiers);
+        QFETCH(double, blue);
+        QFETCH(QString, picked);
+        QFETCH(bool, onCurve);
+        ShownPlot lShown(detailed);
+        if (data == NoData)
+            lShown.plot.setResult(nullptr, EyeRight);
+        if (data == InvalidData)
+            lShown.result.setInvalidData(EyeRight);
+        if (finished)
+            lShown.finish();
+        QSignalSpy lCentreSpy(lShown.plot.picker(), &PlotPicker::signal_centrePoint);
+        QSignalSpy lPeripheralSpy(lShown.plot.picker(), &PlotPicker::signal_peripheralPoint);
+        QSignalSpy lAdjustedSpy(&lShown.plot, &Plot::signal_GraphAdjustedMPValue);
+        const QPointF lMarkerBefore = lShown.plot.graphAdjustedMarker(Plot::CentreSmoothed)->value();
+
+        const QPoint lPixel = lShown.pixel(blue);
+        lShown.press(lPixel, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(lCentreSpy.count(), picked == QLatin1String("centre") ? 1 : 0);
+        QCOMPARE(lPeripheralSpy.count(), picked == QLatin1String("peripheral") ? 1 : 0);
+        if (picked.isEmpty()) {
+            QCOMPARE(lAdjustedSpy.count(), 0);
+            return;
+        }
+        const bool lCentre = picked == QLatin1String("centre");
+        const Point lPoint = (lCentre ? lCentreSpy : lPeripheralSpy).at(0).at(0).value<Point>();
+        if (!onCurve) {
+            // The default point, which the plot ignores.
+            QCOMPARE(lPoint, Point());
+            QCOMPARE(lAdjustedSpy.count(), 0);
+            QCOMPARE(lShown.plot.graphAdjustedMarker(Plot::CentreSmoothed)->value(), lMarkerBefore);
+            return;
+        }
+        QCOMPARE(lPoint.blueIntensity(), lShown.blueAt(lPixel));
+        QCOMPARE(lAdjustedSpy.count(), 1);
+        QCOMPARE(lAdjustedSpy.at(0).at(0).value<Point>(), lPoint);
+        QCOMPARE(lAdjustedSpy.at(0).at(1).toBool(), lCentre);
+        const QwtPlotMarker *lMarker = lShown.plot.graphAdjustedMarker(lCentre ? Plot::CentreSmoothed : Plot::PeripheralSmoothed);
+        QCOMPARE(lMarker->value(), QPointF(lPoint.blueIntensity(), lPoint.frequency()));
+        QVERIFY(lMarker->isVisible());
+    }
+
+    void theEndsOfTheSmoothedCurveCannotBePicked()
+    {
+        ShownPlot lShown(true);
+        const QPoint lPixel = lShown.pixel(4.0);
+        const double lFirst = lShown.blueAt(lPixel);
+        std::vector<Point> &lSmooth = lShown.result.getResultData(EyeRight)->centreSmoothPoints();
+        lSmooth = {Point(lFirst, 30.0), Point(lFirst + 1.0, 25.0), Point(lFirst + 2.0, 30.0)};
+        lShown.finish();
+        QSignalSpy lSpy(lShown.plot.picker(), &PlotPicker::signal_centrePoint);
+        lShown.press(lPixel, Qt::LeftButton, Qt::NoModifier);
+        lShown.press(lPixel + QPoint(1, 0), Qt::LeftButton, Qt::NoModifier);
+        lShown.press(lShown.pixel(lFirst + 2.0), Qt::LeftButton, Qt::NoModifier);
+        QCOMPARE(lSpy.count(), 3);
+        QCOMPARE(lSpy.at(0).at(0).value<Point>(), Point());
+        QVERIFY(lSpy.at(1).at(0).value<Point>() != Point());
+        QCOMPARE(lSpy.at(2).at(0).value<Point>(), Point());
+    }
+
+    void aSideIsAdjustedOnlyWhileItsCurveIsShownAndItsLevelAccepted_data()
+    {
+        QTest::addColumn<int>("centreLevel");
+        QTest::addColumn<bool>("curveShown");
+        QTest::addColumn<bool>("adjusted");
+        QTest::newRow("accepted, shown") << int(ConfidenceAccept) << true << true;
+        QTest::newRow("accepted, curve hidden") << int(ConfidenceAccept) << false << false;
+        QTest::newRow("rejected level") << 6 << true << false;
+        QTest::newRow("not measured") << 2 << true << false;
+    }
+    void aSideIsAdjustedOnlyWhileItsCurveIsShownAndItsLevelAccepted()
+    {
+        QFETCH(int, centreLevel);
+        QFETCH(bool, curveShown);
+        QFETCH(bool, adjusted);
+        ShownPlot lShown(true, ConfidenceLevel(centreLevel));
+        lShown.plot.setCurveVisible(Plot::CentreSmoothed, curveShown);
+        lShown.finish();
+        QSignalSpy lAdjustedSpy(&lShown.plot, &Plot::signal_GraphAdjustedMPValue);
+        lShown.press(lShown.pixel(6.0), Qt::LeftButton, Qt::NoModifier);
+        QCOMPARE(lAdjustedSpy.count(), adjusted ? 1 : 0);
+        // Showing the curve again brings graph adjustment back.
+        lShown.plot.setCurveVisible(Plot::CentreSmoothed, true);
+        lShown.press(lShown.pixel(6.0), Qt::LeftButton, Qt::NoModifier);
+        QCOMPARE(lAdjustedSpy.count(), (adjusted ? 1 : 0) + (centreLevel == ConfidenceAccept ? 1 : 0));
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstPlotPicker)
+#include "tst_plot_picker.moc"

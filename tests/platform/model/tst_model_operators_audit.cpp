@@ -1,0 +1,137 @@
+#include "recording_listeners.h"
+#include "test_database.h"
+
+#include "model/model.h"
+
+#include <QSqlQuery>
+#include <QtTest>
+
+using namespace Veskar;
+
+namespace {
+
+// Makes the database refuse every change of that operator column, as a failing server would.
+bool refuseChangesOf(FvTest::TestDatabase &aDb, const QString &aColumn)
+{
+    QSqlQuery lQuery(aDb.connection());
+    return lQuery.exec("CREATE OR REPLACE FUNCTION fv_test_refuse() RETURNS trigger LANGUAGE plpgsql AS"
+                       " $$ BEGIN RAISE EXCEPTION 'refused by the test'; END $$")
+           && lQuery.exec(QStringLiteral("CREATE TRIGGER fv_test_refuse BEFORE UPDATE ON operators FOR EACH ROW"
+                                         " WHEN (OLD.%1 IS DISTINCT FROM NEW.%1) EXECUTE FUNCTION fv_test_refuse()")
+                              .arg(aColumn));
+}
+
+Operator storedOperator(int64_t aId)
+{
+    Operator lOperator{static_cast<long long>(aId)};
+    Model::instance()->getEntry(lOperator);
+    return lOperator;
+}
+
+} // namespace
+
+// The operator update as one transaction, and the audit trail's order and index.
+class TestModelOperatorsAudit : public QObject
+{
+    Q_OBJECT
+
+    Model *mModel = Model::instance();
+
+private slots:
+    void anOperatorUpdateStoresBothChangesOrNeither_data()
+    {
+        QTest::addColumn<QString>("refused"); // the column the database refuses to change; empty: none
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("both stored") << QString() << true;
+        QTest::newRow("activation refused: no rename either") << "active" << false;
+        QTest::newRow("rename refused: no activation either") << "name" << false;
+    }
+    void anOperatorUpdateStoresBothChangesOrNeither()
+    {
+        QFETCH(QString, refused);
+        QFETCH(bool, stored);
+        FvTest::TestDatabase lDb("operator_update");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lOperator("Ann", true);
+        QCOMPARE(mModel->addThisOperator(lOperator, "admin"), 0);
+        // The addition's own change event must not be counted as the update's.
+        MPTestDriver::waitForEvents();
+        if (!refused.isEmpty())
+            QVERIFY(refuseChangesOf(lDb, refused));
+
+        RecordingListeners lListeners;
+        const int lResult = mModel->updateOperator("Ann", "Ann O'Hara", false, lOperator.pId());
+        QCOMPARE(lResult == 0, stored);
+        const Operator lStored = storedOperator(lOperator.pId());
+        QCOMPARE(lStored.name(), std::string(stored ? "Ann O'Hara" : "Ann"));
+        QCOMPARE(lStored.active(), !stored);
+
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec("SELECT value, database_response, operator_name FROM audit_log ORDER BY audit_id DESC LIMIT 1"));
+        QVERIFY(lQuery.next());
+        QCOMPARE(lQuery.value(0).toString(), QStringLiteral("Rename operator Ann to Ann O'Hara and deactivate it"));
+        QCOMPARE(lQuery.value(1).toString().startsWith(QLatin1String("Failed: ")), !stored);
+        const std::vector<std::string> lEvents = lListeners.take();
+        QCOMPARE(std::count(lEvents.begin(), lEvents.end(), "db " + std::to_string(DatabaseChangeEvent::OperatorsChanged)),
+                 stored ? 1L : 0L);
+    }
+
+    void anUpdateOfAnUnknownOperatorChangesNothing()
+    {
+        FvTest::TestDatabase lDb("operator_unknown");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lOperator("Ann", true);
+        QCOMPARE(mModel->addThisOperator(lOperator, "admin"), 0);
+        QCOMPARE(mModel->updateOperator("Bob", "Bea", false, lOperator.pId() + 10), 3);
+        QCOMPARE(storedOperator(lOperator.pId()).name(), std::string("Ann"));
+        QVERIFY(storedOperator(lOperator.pId()).active());
+    }
+
+    void orderedReadsEndWithTheIdentifier_data()
+    {
+        QTest::addColumn<QString>("clause");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("newest first") << " order by time DESC" << " order by time DESC, audit_id DESC";
+        QTest::newRow("upper case, trailing blank") << " ORDER BY time desc " << " ORDER BY time desc, audit_id DESC";
+        QTest::newRow("ascending") << " order by time" << " order by time, audit_id";
+        QTest::newRow("two keys") << " order by operator_name ASC, time DESC" << " order by operator_name ASC, time DESC, audit_id DESC";
+        QTest::newRow("already by id") << " order by time DESC, audit_id" << " order by time DESC, audit_id";
+        QTest::newRow("no clause") << "" << "";
+        QTest::newRow("a filter") << " where operator_name = 'x'" << " where operator_name = 'x'";
+        QTest::newRow("a limit") << " order by time DESC limit 5" << " order by time DESC limit 5";
+    }
+    void orderedReadsEndWithTheIdentifier()
+    {
+        QFETCH(QString, clause);
+        QFETCH(QString, sent);
+        QCOMPARE(QString::fromStdString(mModel->dbManager->withStableOrder(clause.toStdString(), "audit_id")), sent);
+    }
+
+    // Entries written in the same second (one transaction writes several) keep one order:
+    // the later entry first, like the later second.
+    void theAuditTrailReadsNewestFirstWithEntriesOfOneSecondByEntry()
+    {
+        FvTest::TestDatabase lDb("audit_order");
+        QCOMPARE(mModel->initialise(false), 0);
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec("INSERT INTO audit_log (time, value) VALUES ('2025-01-02 10:00:00', 'a'),"
+                            " ('2025-01-02 10:00:05', 'b'), ('2025-01-02 10:00:05', 'c'), ('2025-01-02 10:00:05', 'd'),"
+                            " ('2025-01-02 10:00:09', 'e'), ('2025-01-02 10:00:05', 'f')"));
+        for (int lRead = 0; lRead < 3; ++lRead) {
+            std::vector<Audit> lAudit;
+            QCOMPARE(mModel->getAll(" order by time DESC", lAudit), 0);
+            std::string lOrder;
+            for (const Audit &lEntry : lAudit)
+                lOrder += lEntry.value();
+            QCOMPARE(QString::fromStdString(lOrder), QStringLiteral("efdcba"));
+        }
+
+        QVERIFY(lQuery.exec("SELECT indexdef FROM pg_indexes WHERE tablename = 'audit_log' AND indexname = 'audit_log_time'"));
+        QVERIFY(lQuery.next());
+        QVERIFY2(lQuery.value(0).toString().endsWith(QLatin1String("(\"time\", audit_id)")),
+                 qPrintable(lQuery.value(0).toString()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelOperatorsAudit)
+#include "tst_model_operators_audit.moc"
