@@ -1085,7 +1085,7 @@ wechseln</translation>
     <message>
         <source>&amp;Supplementation</source>
         <comment>Supplementation Tab title on the Testing form</comment>
-        <translation>Nahrungs&amp;ergänzung</translation>
+        <translation>Nahrungsergän&amp;zung</translation>
     </message>
     <message>
         <source>Actions</source>

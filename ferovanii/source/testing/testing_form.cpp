@@ -32,20 +32,11 @@ void log(const char *aText)
 }
 } // namespace
 
-// Outside the namespace: the macro declares the resource's global initialiser.
-static void initTestingResources()
-{
-    // The icons live in the desktop program's static library, whose resource objects are only
-    // linked in when something refers to them.
-    Q_INIT_RESOURCE(testing);
-}
-
 TestingForm::TestingForm(const QString &aOperatorName, QWidget *parent)
     : QWidget(parent)
     , operatorName(aOperatorName)
     , ui(new Ui::TestingForm)
 {
-    initTestingResources();
     ui->setupUi(this);
 
     // The style sheet draws the tab titles bold; the tab bar measures them with its own font,
@@ -201,6 +192,9 @@ Veskar::ErrorCode TestingForm::setPatientUnderTest(Veskar::FerovanPid patientId,
 
 void TestingForm::loadStoredResults()
 {
+    // The plot must not keep a pointer into the entries that are about to be replaced.
+    mShownResult = Veskar::Model::instance()->getCurrentResult();
+    ui->graphContainer->setResult(mShownResult, mEye);
     mStoredResults.clear();
     Veskar::Model *lModel = Veskar::Model::instance();
     Veskar::Patient lPatient;
@@ -288,25 +282,25 @@ void TestingForm::writePlotSettings()
 void TestingForm::slot_CentreRawChecked(bool)
 {
     log("TestingForm::slot_CentreRawChecked");
-    ui->graphContainer->setCurveVisible(Plot::CurveType(1), false);
+    ui->graphContainer->setCurveVisible(Plot::CentreRaw, false);
 }
 
 void TestingForm::slot_PeripheralRawChecked(bool)
 {
     log("TestingForm::slot_PeripheralRawChecked");
-    ui->graphContainer->setCurveVisible(Plot::CurveType(3), false);
+    ui->graphContainer->setCurveVisible(Plot::PeripheralRaw, false);
 }
 
 void TestingForm::slot_CentreSmoothChecked(bool checked)
 {
     log("TestingForm::slot_CentreSmoothChecked");
-    ui->graphContainer->setCurveVisible(Plot::CurveType(0), checked);
+    ui->graphContainer->setCurveVisible(Plot::CentreSmoothed, checked);
 }
 
 void TestingForm::slot_PeripheralSmoothChecked(bool checked)
 {
     log("TestingForm::slot_PeripheralSmoothChecked");
-    ui->graphContainer->setCurveVisible(Plot::CurveType(2), mDetailedMode && checked);
+    ui->graphContainer->setCurveVisible(Plot::PeripheralSmoothed, mDetailedMode && checked);
 }
 
 // --- Refresh ------------------------------------------------------------------------------

@@ -14,8 +14,6 @@
 
 namespace {
 constexpr int LogLevel = 5;
-// The MP indicator's source when there is no value to show.
-constexpr int NoSource = 4;
 
 QString number(double aValue)
 {
@@ -127,8 +125,8 @@ void TestingForm::showEyeValues(Veskar::Eye aEye)
             lCell->setText(QStringLiteral("-"));
             setStyleProperty(lCell, "ConfidenceValue", QString());
         }
-        ui->mpIndicatorWidget->setSource(NoSource);
-        ui->mpIndicatorWidget->setValue(0.0);
+        ui->mpIndicatorWidget->source = MPIndicatorWidget::NoSource;
+        ui->mpIndicatorWidget->value = 0.0;
         ui->mpIndicatorWidget->update();
         return;
     }
@@ -149,8 +147,8 @@ void TestingForm::showEyeValues(Veskar::Eye aEye)
             lSource = Veskar::MPValueEstimated;
             lValue = 0.0;
         }
-        ui->mpIndicatorWidget->setSource(lSource);
-        ui->mpIndicatorWidget->setValue(lValue);
+        ui->mpIndicatorWidget->source = lSource;
+        ui->mpIndicatorWidget->value = lValue;
         ui->mpIndicatorWidget->update();
         setStyleProperty(ui->mpIndicatorWidget, "ConfidenceValue", confidenceLevelString(lLevel));
     }

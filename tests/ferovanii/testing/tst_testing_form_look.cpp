@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QTabBar>
 #include <QTranslator>
 
 // The screen after a finished test at the main window's default page size, in each shipped
@@ -27,7 +28,16 @@ private:
     {
         QStringList lProblems;
         for (QWidget *lWidget : aRoot->findChildren<QWidget *>()) {
-            if (!lWidget->isVisible() || lWidget->objectName().startsWith(QLatin1String("qt_")))
+            if (!lWidget->isVisible())
+                continue;
+            const QTabBar *lTabs = qobject_cast<QTabBar *>(lWidget);
+            if (lTabs && lTabs->count() > 0 && lTabs->tabRect(lTabs->count() - 1).right() >= lTabs->width())
+                lProblems << QStringLiteral("%1: the last tab is cut (%2 of %3)")
+                                 .arg(lTabs->parentWidget()->objectName())
+                                 .arg(lTabs->tabRect(lTabs->count() - 1).right())
+                                 .arg(lTabs->width());
+            // The toolkit's own parts (scroll bars, tab scroll buttons) place themselves.
+            if (lWidget->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             QWidget *lParent = lWidget->parentWidget();
             if (lParent && !lParent->rect().contains(lWidget->geometry()) && lParent->inherits("QWidget")

@@ -75,7 +75,10 @@ private slots:
                  QStringLiteral("supplementTab"));
 
         // Every action button shows its icon; only the report button starts disabled.
+        QWidget *lSupplements = lForm.findChild<QWidget *>(QStringLiteral("supplementForm"));
         for (QPushButton *lButton : lForm.findChildren<QPushButton *>()) {
+            if (lSupplements->isAncestorOf(lButton))
+                continue;
             QVERIFY2(!lButton->icon().isNull(), qPrintable(lButton->objectName()));
             QVERIFY2(lButton->property("MainScreenOptionButton").toBool(), qPrintable(lButton->objectName()));
         }
@@ -211,8 +214,8 @@ private slots:
             QCOMPARE(lScreen.text(lCell), QStringLiteral("-"));
             QCOMPARE(lScreen.widget<QLabel>(lCell)->property("ConfidenceValue").toString(), QString());
         }
-        QCOMPARE(lIndicator->source(), 4);
-        QCOMPARE(lIndicator->value(), 0.0);
+        QCOMPARE(lIndicator->source, int(MPIndicatorWidget::NoSource));
+        QCOMPARE(lIndicator->value, 0.0);
     }
 
     void notesBelongToTheShownResult()

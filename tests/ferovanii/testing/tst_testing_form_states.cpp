@@ -286,8 +286,9 @@ private slots:
         TestingScreen::deliver();
         QCOMPARE(lScreen.button("pauseTestButton")->toolTip(), QStringLiteral("Pause Test (Ctrl+Alt+U)"));
 
-        // Every button has a key of its own.
+        // Every button has a key of its own, also among those of the embedded supplements form.
         QMap<QString, QString> lKeys;
+        QWidget *lSupplements = lForm.findChild<QWidget *>(QStringLiteral("supplementForm"));
         for (QPushButton *lButton : lForm.findChildren<QPushButton *>()) {
             const QString lKey = lButton->shortcut().toString(QKeySequence::PortableText);
             if (lKey.isEmpty())
@@ -297,7 +298,10 @@ private slots:
                 qPrintable(lKey + QStringLiteral(": ") + lKeys.value(lKey) + QLatin1Char(' ') + lButton->objectName()));
             lKeys.insert(lKey, lButton->objectName());
         }
-        QCOMPARE(lKeys.size(), 15);
+        const int lEmbedded = std::count_if(lKeys.keyBegin(), lKeys.keyEnd(), [&](const QString &aKey) {
+            return lSupplements->isAncestorOf(lForm.findChild<QWidget *>(lKeys.value(aKey)));
+        });
+        QCOMPARE(lKeys.size() - lEmbedded, 15);
         QCOMPARE(lKeys.value(QStringLiteral("Ctrl+Alt+P")), QStringLiteral("testPeripheralButton"));
         QCOMPARE(lKeys.value(QStringLiteral("Ctrl+Shift+P")), QStringLiteral("switchPatient"));
     }
