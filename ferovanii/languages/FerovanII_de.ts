@@ -236,6 +236,121 @@
     </message>
 </context>
 <context>
+    <name>AddSupplementDialog</name>
+    <message>
+        <source>Add Supplement</source>
+        <comment>Title of Add Supplement dialog</comment>
+        <translation>Nahrungsergänzung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please enter the supplementation details for this patient. </source>
+        <comment>Instruction on Add Supplement dialog</comment>
+        <translation>Bitte geben Sie die Angaben zur Nahrungsergänzung dieses Patienten ein. </translation>
+    </message>
+    <message>
+        <source>Lutein Dosage</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Lutein-Dosis</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <comment>Used when no dosage is specified</comment>
+        <translation>Nicht angegeben</translation>
+    </message>
+    <message>
+        <source>mg</source>
+        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
+        <translation>mg</translation>
+    </message>
+    <message>
+        <source>Intake per day</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Einnahmen pro Tag</translation>
+    </message>
+    <message>
+        <source>Supplement description*</source>
+        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
+        <translation>Beschreibung des Präparats*</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Name des Bedieners</translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Bediener ist aktiv</translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Zum aktuellen Bediener machen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation>Datum und Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation>Antwort der Datenbank</translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation>Bediener</translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -270,6 +385,24 @@
     <message>
         <source>Backup location, schedule and restore.</source>
         <translation>Speicherort, Zeitplan und Wiederherstellung der Sicherungen.</translation>
+    </message>
+</context>
+<context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation>Patient
+übernehmen</translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation>Geburtsdatum: %1  Geschlecht: %2</translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
+        <translation>&lt;Keine Adresse eingegeben&gt;</translation>
     </message>
 </context>
 <context>
@@ -313,6 +446,92 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
+        <translation>Dezember</translation>
+    </message>
+</context>
+<context>
+    <name>DosageListModel</name>
+    <message>
+        <source>%1mg</source>
+        <translation>%1 mg</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Dosage</source>
+        <translation>Dosis</translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation>Pro Tag</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -488,6 +707,24 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation>Sprachauswahl</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
+    </message>
+</context>
+<context>
     <name>LicenseViewDialog</name>
     <message>
         <source>Ferovan II Licence Details</source>
@@ -498,6 +735,80 @@ wechseln</translation>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation>Anmeldedaten</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
+    </message>
+</context>
+<context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation>Gesch.</translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation>Abs.</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation>Graph</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation>MP</translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation>Max (%1)</translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
+        <translation>Min (0)</translation>
     </message>
 </context>
 <context>
@@ -852,10 +1163,333 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation>Vorhandene Bediener</translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation>Inaktive Bediener anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n aktiv</numerusform>
+            <numerusform>%n aktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv</numerusform>
+            <numerusform>%n inaktiv</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation>Bediener bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>MedicalDetailsForm</name>
+    <message>
+        <source>Intraocular Lens</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Intraokularlinse</translation>
+    </message>
+    <message>
+        <source>Right Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Rechts eingesetzt:</translation>
+    </message>
+    <message>
+        <source>Left Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Links eingesetzt:</translation>
+    </message>
+    <message>
+        <source>IOL Age:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>IOL-Alter:</translation>
+    </message>
+    <message>
+        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
+        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
+        <translation>Das IOL-Alter muss zwischen 3 und 99 Jahren liegen.</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Medizinische Referenz</translation>
+    </message>
+    <message>
+        <source>Diabetic</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation>Diabetiker</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
+        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
+        <translation>Hinweis: Bei Patienten mit Diabetes wird der detaillierte Testmodus verwendet.</translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <comment>Suffix of the IOL age editors: years</comment>
+        <translation> J.</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
         <translation>Passwort für %1 eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>PatientAddressForm</name>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Bundesland/Region</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>PatientNameForm</name>
+    <message>
+        <source>Title</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Anrede</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Please enter the first name and any other names</source>
+        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
+        <translation>Bitte Vornamen und weitere Vornamen eingeben</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Please enter the surname</source>
+        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
+        <translation>Bitte Nachnamen eingeben</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Alter</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Please Specify</source>
+        <comment>Gender not chosen yet on the Add/Edit form</comment>
+        <translation>Bitte angeben</translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <comment>Title</comment>
+        <translation>Herr</translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <comment>Title</comment>
+        <translation>Frau</translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <comment>Title</comment>
+        <translation>Fräulein</translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <comment>Title</comment>
+        <translation>Dr.</translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation>Bitte geben Sie einen Vornamen ein.</translation>
+    </message>
+    <message>
+        <source>Please enter a surname.</source>
+        <translation>Bitte geben Sie einen Nachnamen ein.</translation>
+    </message>
+    <message>
+        <source>Please specify the gender of the patient.</source>
+        <translation>Bitte geben Sie das Geschlecht des Patienten an.</translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>Age shown for an invalid date of birth</comment>
+        <translation>Ungültig</translation>
+    </message>
+    <message>
+        <source>Please specify a valid date of birth.</source>
+        <translation>Bitte geben Sie ein gültiges Geburtsdatum an.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geschlecht</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>Please enter the following fields: </source>
+        <translation>Bitte füllen Sie folgende Felder aus: </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation>%1, %2 und %3</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4</source>
+        <translation>%1, %2, %3 und %4</translation>
     </message>
 </context>
 <context>
@@ -867,6 +1501,39 @@ wechseln</translation>
     <message>
         <source>Home</source>
         <translation>Startseite</translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>Green / Blue Ratio [dB]</source>
+        <extracomment>Displayed on graph - X axis label</extracomment>
+        <translation>Grün-/Blau-Verhältnis [dB]</translation>
+    </message>
+    <message>
+        <source>Temporal Frequency [Hz]</source>
+        <extracomment>Displayed on graph - Y axis label</extracomment>
+        <translation>Zeitliche Frequenz [Hz]</translation>
+    </message>
+    <message>
+        <source>Smoothed central</source>
+        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
+        <translation>Geglättet zentral</translation>
+    </message>
+    <message>
+        <source>Raw central</source>
+        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
+        <translation>Roh zentral</translation>
+    </message>
+    <message>
+        <source>Smoothed peripheral</source>
+        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
+        <translation>Geglättet peripher</translation>
+    </message>
+    <message>
+        <source>Raw peripheral</source>
+        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
+        <translation>Roh peripher</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1560,95 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation>Geben Sie die Daten der Praxis oder Einrichtung ein.</translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Name der Praxis oder Einrichtung</translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation>&lt;Name der Praxis/Einrichtung eingeben&gt;</translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 1</translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Adresszeile 2</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Bundesland/Kanton</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Postleitzahl</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Mobiltelefon</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation>Der Name der Praxis darf nicht leer sein, wenn andere Felder ausgefüllt sind.</translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation>Datenbankfehler</translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht in der Datenbank angelegt werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
+    </message>
+</context>
+<context>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
@@ -901,6 +1657,208 @@ wechseln</translation>
     <message>
         <source>Practice and patient timeline reports.</source>
         <translation>Zeitverlaufsberichte für Praxis und Patienten.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation>Nummer des Testergebnisses</translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation>MP-Wert</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation>Geschätzter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation>Absoluter MP-Wert</translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation>Grafisch angepasster MP-Wert</translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation>Ergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
+        <translation>Ergebnisse linkes Auge</translation>
+    </message>
+</context>
+<context>
+    <name>RiskFactorsForm</name>
+    <message>
+        <source>Diet and Lifestyle</source>
+        <comment>Group box title for the Risk Factors form</comment>
+        <translation>Ernährung und Lebensstil</translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Metrische Einheiten</translation>
+    </message>
+    <message>
+        <source>US/Imperial Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>US-/britische Einheiten</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Gewicht</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Label on the Risk Factors form for unknown value of risk item</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <comment>Label on the Risk Factors form for Known answer to risk item</comment>
+        <translation>Bekannt</translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <comment>Label on the Risk Factors form - abbreviation for kilogrammes</comment>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <comment>Label on the Risk Factors form - abbreviation for pounds (weight)</comment>
+        <translation>lbs</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>Label on the Risk Factors form - abbreviation for &quot;metres&quot;</comment>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <comment>Label on the Risk Factors form - abbreviation for feet (height)</comment>
+        <translation>ft</translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>Label on the Risk Factors form - abbreviation for inches</comment>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Raucher</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Label on the Risk Factors form for No answer to risk item</comment>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Label on the Risk Factors form for Yes answer to risk item</comment>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>cigarettes per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Zigaretten pro Tag</translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Alkohol</translation>
+    </message>
+    <message>
+        <source>units per week</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Einheiten pro Woche</translation>
+    </message>
+    <message>
+        <source>Lutein/Zeaxanthin Intake</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Aufnahme von Lutein/Zeaxanthin</translation>
+    </message>
+    <message>
+        <source>Lutein and Zeaxanthin are found in high quantities in green leafy vegetables such as spinach and kale.</source>
+        <comment>Tooltip for Lutein and Zeaxanthin label</comment>
+        <translation>Lutein und Zeaxanthin sind in großen Mengen in grünem Blattgemüse wie Spinat und Grünkohl enthalten.</translation>
+    </message>
+    <message>
+        <source>portions per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Portionen pro Tag</translation>
+    </message>
+    <message>
+        <source>Medical Factors</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Medizinische Faktoren</translation>
+    </message>
+    <message>
+        <source>AMD Family History</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>AMD in der Familie</translation>
+    </message>
+    <message>
+        <source>Eye Colour</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation>Augenfarbe</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation>Bernsteinfarben</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>Braun</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>Grau</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Hazel</source>
+        <translation>Haselnussbraun</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
     </message>
 </context>
 <context>
@@ -919,6 +1877,44 @@ wechseln</translation>
         <source>Always use the operator from the previous session if possible.</source>
         <comment>Appears in popup shown when no operator is selected on startup</comment>
         <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>SupplementsForm</name>
+    <message>
+        <source>Patient Supplement History</source>
+        <comment>Appears on Supplement form above list of supplements</comment>
+        <translation>Bisherige Nahrungsergänzung des Patienten</translation>
+    </message>
+    <message>
+        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
+        <comment>Tooltip for the add supplement button on the Supplement form</comment>
+        <translation>Nahrungsergänzung für diesen Patienten hinzufügen (Strg+Alt+L)</translation>
+    </message>
+    <message>
+        <source>Supplements cannot be added until the patient has been saved</source>
+        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
+        <translation>Nahrungsergänzungen können erst hinzugefügt werden, wenn der Patient gespeichert ist</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+L</source>
+        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
+        <translation>Ctrl+Alt+L</translation>
+    </message>
+    <message>
+        <source>Supplement Not Saved</source>
+        <comment>Title of the message box when a supplement could not be stored</comment>
+        <translation>Nahrungsergänzung nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The supplement could not be saved to the database (error %1).</source>
+        <comment>Heading of the message box when a supplement could not be stored</comment>
+        <translation>Die Nahrungsergänzung konnte nicht in der Datenbank gespeichert werden (Fehler %1).</translation>
+    </message>
+    <message>
+        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
+        <comment>Detail of the message box when a supplement could not be stored</comment>
+        <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
     </message>
 </context>
 <context>
@@ -1658,1002 +2654,6 @@ Roh</translation>
         <source>A test is still in progress - do you want to abort it?</source>
         <comment>Message box text on the Testing form</comment>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
-    </message>
-</context>
-<context>
-    <name>AddSupplementDialog</name>
-    <message>
-        <source>Add Supplement</source>
-        <comment>Title of Add Supplement dialog</comment>
-        <translation>Nahrungsergänzung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Please enter the supplementation details for this patient. </source>
-        <comment>Instruction on Add Supplement dialog</comment>
-        <translation>Bitte geben Sie die Angaben zur Nahrungsergänzung dieses Patienten ein. </translation>
-    </message>
-    <message>
-        <source>Lutein Dosage</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Lutein-Dosis</translation>
-    </message>
-    <message>
-        <source>Not specified</source>
-        <comment>Used when no dosage is specified</comment>
-        <translation>Nicht angegeben</translation>
-    </message>
-    <message>
-        <source>mg</source>
-        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
-        <translation>mg</translation>
-    </message>
-    <message>
-        <source>Intake per day</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Einnahmen pro Tag</translation>
-    </message>
-    <message>
-        <source>Supplement description*</source>
-        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
-        <translation>Beschreibung des Präparats*</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation>Abbrechen</translation>
-    </message>
-</context>
-<context>
-    <name>AddUserDialog</name>
-    <message>
-        <source>Add Operator</source>
-        <comment>Title of Add Operator dialog</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Name des Bedieners</translation>
-    </message>
-    <message>
-        <source>This operator is active</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Dieser Bediener ist aktiv</translation>
-    </message>
-    <message>
-        <source>Make this the current operator</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Zum aktuellen Bediener machen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Title of Edit Operator dialog</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-    <message>
-        <source>Edit the name and active state of this operator as required.</source>
-        <comment>Appears on Edit Operator dialog</comment>
-        <translation>Ändern Sie bei Bedarf den Namen und den Aktivstatus dieses Bedieners.</translation>
-    </message>
-    <message>
-        <source>This name already exists in the database, please enter another.</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation>Dieser Name ist in der Datenbank bereits vorhanden. Bitte geben Sie einen anderen ein.</translation>
-    </message>
-</context>
-<context>
-    <name>AuditListModel</name>
-    <message>
-        <source>Date and Time</source>
-        <translation>Datum und Uhrzeit</translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation>Eintrag</translation>
-    </message>
-    <message>
-        <source>Database Response</source>
-        <translation>Antwort der Datenbank</translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation>Bediener</translation>
-    </message>
-</context>
-<context>
-    <name>ClashingPatientEntry</name>
-    <message>
-        <source>Use this
-patient</source>
-        <comment>Button in the matching patients list</comment>
-        <translation>Patient
-übernehmen</translation>
-    </message>
-    <message>
-        <source>Date of Birth: %1  Gender: %2</source>
-        <translation>Geburtsdatum: %1  Geschlecht: %2</translation>
-    </message>
-    <message>
-        <source>&lt;No Address Entered&gt;</source>
-        <translation>&lt;Keine Adresse eingegeben&gt;</translation>
-    </message>
-</context>
-<context>
-    <name>DateOfBirthForm</name>
-    <message>
-        <source>January</source>
-        <comment>Month 1</comment>
-        <translation>Januar</translation>
-    </message>
-    <message>
-        <source>February</source>
-        <comment>Month 2</comment>
-        <translation>Februar</translation>
-    </message>
-    <message>
-        <source>March</source>
-        <comment>Month 3</comment>
-        <translation>März</translation>
-    </message>
-    <message>
-        <source>April</source>
-        <comment>Month 4</comment>
-        <translation>April</translation>
-    </message>
-    <message>
-        <source>May</source>
-        <comment>Month 5</comment>
-        <translation>Mai</translation>
-    </message>
-    <message>
-        <source>June</source>
-        <comment>Month 6</comment>
-        <translation>Juni</translation>
-    </message>
-    <message>
-        <source>July</source>
-        <comment>Month 7</comment>
-        <translation>Juli</translation>
-    </message>
-    <message>
-        <source>August</source>
-        <comment>Month 8</comment>
-        <translation>August</translation>
-    </message>
-    <message>
-        <source>September</source>
-        <comment>Month 9</comment>
-        <translation>September</translation>
-    </message>
-    <message>
-        <source>October</source>
-        <comment>Month 10</comment>
-        <translation>Oktober</translation>
-    </message>
-    <message>
-        <source>November</source>
-        <comment>Month 11</comment>
-        <translation>November</translation>
-    </message>
-    <message>
-        <source>December</source>
-        <comment>Month 12</comment>
-        <translation>Dezember</translation>
-    </message>
-</context>
-<context>
-    <name>DosageListModel</name>
-    <message>
-        <source>%1mg</source>
-        <translation>%1 mg</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Dosage</source>
-        <translation>Dosis</translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation>Pro Tag</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-</context>
-<context>
-    <name>LanguagePage</name>
-    <message>
-        <source>Language Selection</source>
-        <comment>Title of the form for changing the language (not currently visible)</comment>
-        <translation>Sprachauswahl</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <comment>Text on language page of wizard</comment>
-        <translation>Sprache</translation>
-    </message>
-    <message>
-        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
-        <comment>Description on the Language wizard page</comment>
-        <translation>Willkommen bei der Software Ferovan II. Bevor die Anwendung verwendet wird, muss sie konfiguriert werden. Dazu gehören das Einrichten der Umgebung und das Anlegen von Bedienern. Dies erfolgt auf den folgenden Seiten.</translation>
-    </message>
-</context>
-<context>
-    <name>LoginDetailsForm</name>
-    <message>
-        <source>Login Details</source>
-        <comment>Title of the password login form</comment>
-        <translation>Anmeldedaten</translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <comment>Label displayed on the password login form</comment>
-        <translation>Passwort</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <comment>Text displayed on button on the password login form</comment>
-        <translation>Senden</translation>
-    </message>
-    <message>
-        <source>The entered password is not correct. Please try again.</source>
-        <comment>Error message displayed on the password login form</comment>
-        <translation>Das eingegebene Passwort ist nicht korrekt. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
-        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
-        <translation>Wenden Sie sich für das Passwort an &lt;b&gt;%1&lt;/b&gt;.</translation>
-    </message>
-    <message>
-        <source>Enter the %1 password provided with the software.</source>
-        <translation>Geben Sie das mit der Software gelieferte Passwort für %1 ein.</translation>
-    </message>
-</context>
-<context>
-    <name>MPIndicatorWidget</name>
-    <message>
-        <source>Est</source>
-        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
-        <translation>Gesch.</translation>
-    </message>
-    <message>
-        <source>Abs</source>
-        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
-        <translation>Abs.</translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
-        <translation>Graph</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
-        <translation>%1</translation>
-    </message>
-    <message>
-        <source>MP</source>
-        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
-        <translation>MP</translation>
-    </message>
-    <message>
-        <source>Max (%1)</source>
-        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
-        <translation>Max (%1)</translation>
-    </message>
-    <message>
-        <source>Min (0)</source>
-        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
-        <translation>Min (0)</translation>
-    </message>
-</context>
-<context>
-    <name>ManageUsersForm</name>
-    <message>
-        <source>Existing Operators</source>
-        <comment>Title text for existing operators on Manage Operators form</comment>
-        <translation>Vorhandene Bediener</translation>
-    </message>
-    <message>
-        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
-        <comment>First line of description text on Manage Operators form</comment>
-        <translation>Wählen Sie einen vorhandenen Bediener aus, oder legen Sie mit der Schaltfläche „Hinzufügen“ einen neuen Bediener an.</translation>
-    </message>
-    <message>
-        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
-        <comment>Second line of description text on Manage Operators form</comment>
-        <translation>Hinweis: Wegen der Nachvollziehbarkeit können Bediener nicht gelöscht, sondern nur umbenannt oder deaktiviert werden.</translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Tooltip of the add button on Manage Operators form</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Tooltip of the edit button on Manage Operators form</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-    <message>
-        <source>Show inactive operators</source>
-        <comment>Checkbox on Manage Operators form</comment>
-        <translation>Inaktive Bediener anzeigen</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n active</source>
-        <comment>Count of active operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n aktiv</numerusform>
-            <numerusform>%n aktiv</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive</source>
-        <comment>Count of inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inaktiv</numerusform>
-            <numerusform>%n inaktiv</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive (hidden)</source>
-        <comment>Count of hidden inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
-            <numerusform>%n inaktiv (ausgeblendet)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation>Datenbankfehler</translation>
-    </message>
-    <message>
-        <source>The addition of this operator to the database failed.</source>
-        <translation>Der Bediener konnte nicht in die Datenbank aufgenommen werden.</translation>
-    </message>
-    <message>
-        <source>The added operator will not be visible</source>
-        <translation>Der hinzugefügte Bediener wird nicht angezeigt</translation>
-    </message>
-    <message>
-        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
-        <translation>Dieser neue inaktive Bediener wird in der Bedienerliste nicht angezeigt, da zurzeit nur aktive Bediener angezeigt werden. Um ihn zu sehen, wählen Sie die Option zum Anzeigen inaktiver Bediener.</translation>
-    </message>
-    <message>
-        <source>This user could not be updated.</source>
-        <translation>Dieser Bediener konnte nicht geändert werden.</translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation>Bediener hinzufügen</translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation>Bediener bearbeiten</translation>
-    </message>
-</context>
-<context>
-    <name>MedicalDetailsForm</name>
-    <message>
-        <source>Intraocular Lens</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Intraokularlinse</translation>
-    </message>
-    <message>
-        <source>Right Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Rechts eingesetzt:</translation>
-    </message>
-    <message>
-        <source>Left Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Links eingesetzt:</translation>
-    </message>
-    <message>
-        <source>IOL Age:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>IOL-Alter:</translation>
-    </message>
-    <message>
-        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
-        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
-        <translation>Das IOL-Alter muss zwischen 3 und 99 Jahren liegen.</translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Medizinische Referenz</translation>
-    </message>
-    <message>
-        <source>Diabetic</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation>Diabetiker</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
-        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
-        <translation>Hinweis: Bei Patienten mit Diabetes wird der detaillierte Testmodus verwendet.</translation>
-    </message>
-    <message>
-        <source>yrs</source>
-        <comment>Suffix of the IOL age editors: years</comment>
-        <translation> J.</translation>
-    </message>
-</context>
-<context>
-    <name>PatientAddressForm</name>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Adresszeile 1</translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Adresszeile 2</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Bundesland/Region</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>Mobiltelefon</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation>E-Mail</translation>
-    </message>
-</context>
-<context>
-    <name>PatientNameForm</name>
-    <message>
-        <source>Title</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Anrede</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Please enter the first name and any other names</source>
-        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
-        <translation>Bitte Vornamen und weitere Vornamen eingeben</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Please enter the surname</source>
-        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
-        <translation>Bitte Nachnamen eingeben</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Alter</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Please Specify</source>
-        <comment>Gender not chosen yet on the Add/Edit form</comment>
-        <translation>Bitte angeben</translation>
-    </message>
-    <message>
-        <source>Mr</source>
-        <comment>Title</comment>
-        <translation>Herr</translation>
-    </message>
-    <message>
-        <source>Mrs</source>
-        <comment>Title</comment>
-        <translation>Frau</translation>
-    </message>
-    <message>
-        <source>Miss</source>
-        <comment>Title</comment>
-        <translation>Fräulein</translation>
-    </message>
-    <message>
-        <source>Dr</source>
-        <comment>Title</comment>
-        <translation>Dr.</translation>
-    </message>
-    <message>
-        <source>Please enter a first name.</source>
-        <translation>Bitte geben Sie einen Vornamen ein.</translation>
-    </message>
-    <message>
-        <source>Please enter a surname.</source>
-        <translation>Bitte geben Sie einen Nachnamen ein.</translation>
-    </message>
-    <message>
-        <source>Please specify the gender of the patient.</source>
-        <translation>Bitte geben Sie das Geschlecht des Patienten an.</translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <comment>Age shown for an invalid date of birth</comment>
-        <translation>Ungültig</translation>
-    </message>
-    <message>
-        <source>Please specify a valid date of birth.</source>
-        <translation>Bitte geben Sie ein gültiges Geburtsdatum an.</translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Geschlecht</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>Please enter the following fields: </source>
-        <translation>Bitte füllen Sie folgende Felder aus: </translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, %2 and %3</source>
-        <translation>%1, %2 und %3</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3 and %4</source>
-        <translation>%1, %2, %3 und %4</translation>
-    </message>
-</context>
-<context>
-    <name>Plot</name>
-    <message>
-        <source>Green / Blue Ratio [dB]</source>
-        <extracomment>Displayed on graph - X axis label</extracomment>
-        <translation>Grün-/Blau-Verhältnis [dB]</translation>
-    </message>
-    <message>
-        <source>Temporal Frequency [Hz]</source>
-        <extracomment>Displayed on graph - Y axis label</extracomment>
-        <translation>Zeitliche Frequenz [Hz]</translation>
-    </message>
-    <message>
-        <source>Smoothed central</source>
-        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
-        <translation>Geglättet zentral</translation>
-    </message>
-    <message>
-        <source>Raw central</source>
-        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
-        <translation>Roh zentral</translation>
-    </message>
-    <message>
-        <source>Smoothed peripheral</source>
-        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
-        <translation>Geglättet peripher</translation>
-    </message>
-    <message>
-        <source>Raw peripheral</source>
-        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
-        <translation>Roh peripher</translation>
-    </message>
-</context>
-<context>
-    <name>PracticeDetailsForm</name>
-    <message>
-        <source>Enter the details of the practice or facility.</source>
-        <comment>Instruction that appears on the first line of the practice details form</comment>
-        <translation>Geben Sie die Daten der Praxis oder Einrichtung ein.</translation>
-    </message>
-    <message>
-        <source>Practice or Facility Name</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Name der Praxis oder Einrichtung</translation>
-    </message>
-    <message>
-        <source>&lt;Enter the name of the practice/facility&gt;</source>
-        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
-        <translation>&lt;Name der Praxis/Einrichtung eingeben&gt;</translation>
-    </message>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Adresszeile 1</translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Adresszeile 2</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Ort</translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Bundesland/Kanton</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Postleitzahl</translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Land</translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Telefon</translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Mobiltelefon</translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Fax</translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation>Webseite</translation>
-    </message>
-    <message>
-        <source>The practice name should not be empty if other fields have been entered.</source>
-        <translation>Der Name der Praxis darf nicht leer sein, wenn andere Felder ausgefüllt sind.</translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation>Datenbankfehler</translation>
-    </message>
-    <message>
-        <source>The creation of the practice details in the database failed. Check your database installation.</source>
-        <translation>Die Praxisdaten konnten nicht in der Datenbank angelegt werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
-    </message>
-    <message>
-        <source>Editing of the practice details failed. Check your database installation.</source>
-        <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
-    </message>
-</context>
-<context>
-    <name>ReportsPlot</name>
-    <message>
-        <source>Test Result Number</source>
-        <comment>Title of Practice/Patient Timeline X axis</comment>
-        <translation>Nummer des Testergebnisses</translation>
-    </message>
-    <message>
-        <source>MP Value</source>
-        <comment>Title of Practice/Patient Timeline Y axis</comment>
-        <translation>MP-Wert</translation>
-    </message>
-    <message>
-        <source>Estimated MP Value</source>
-        <comment>Name of Estimated MP plot - currently not visible</comment>
-        <translation>Geschätzter MP-Wert</translation>
-    </message>
-    <message>
-        <source>Absolute MP Value</source>
-        <comment>Name of Absolute MP plot - currently not visible</comment>
-        <translation>Absoluter MP-Wert</translation>
-    </message>
-    <message>
-        <source>Graph Adjusted MP Value</source>
-        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
-        <translation>Grafisch angepasster MP-Wert</translation>
-    </message>
-    <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <comment>Graph title for right eye</comment>
-        <translation>Ergebnisse rechtes Auge</translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <comment>Graph title for left eye</comment>
-        <translation>Ergebnisse linkes Auge</translation>
-    </message>
-</context>
-<context>
-    <name>RiskFactorsForm</name>
-    <message>
-        <source>Diet and Lifestyle</source>
-        <comment>Group box title for the Risk Factors form</comment>
-        <translation>Ernährung und Lebensstil</translation>
-    </message>
-    <message>
-        <source>Metric Units</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Metrische Einheiten</translation>
-    </message>
-    <message>
-        <source>US/Imperial Units</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>US-/britische Einheiten</translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Gewicht</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>Label on the Risk Factors form for unknown value of risk item</comment>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>Known</source>
-        <comment>Label on the Risk Factors form for Known answer to risk item</comment>
-        <translation>Bekannt</translation>
-    </message>
-    <message>
-        <source>kg</source>
-        <comment>Label on the Risk Factors form - abbreviation for kilogrammes</comment>
-        <translation>kg</translation>
-    </message>
-    <message>
-        <source>lbs</source>
-        <comment>Label on the Risk Factors form - abbreviation for pounds (weight)</comment>
-        <translation>lbs</translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Größe</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>Label on the Risk Factors form - abbreviation for &quot;metres&quot;</comment>
-        <translation>m</translation>
-    </message>
-    <message>
-        <source>ft</source>
-        <comment>Label on the Risk Factors form - abbreviation for feet (height)</comment>
-        <translation>ft</translation>
-    </message>
-    <message>
-        <source>in</source>
-        <comment>Label on the Risk Factors form - abbreviation for inches</comment>
-        <translation>in</translation>
-    </message>
-    <message>
-        <source>Smoker</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Raucher</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <comment>Label on the Risk Factors form for No answer to risk item</comment>
-        <translation>Nein</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <comment>Label on the Risk Factors form for Yes answer to risk item</comment>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>cigarettes per day</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Zigaretten pro Tag</translation>
-    </message>
-    <message>
-        <source>Alcohol</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Alkohol</translation>
-    </message>
-    <message>
-        <source>units per week</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Einheiten pro Woche</translation>
-    </message>
-    <message>
-        <source>Lutein/Zeaxanthin Intake</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Aufnahme von Lutein/Zeaxanthin</translation>
-    </message>
-    <message>
-        <source>Lutein and Zeaxanthin are found in high quantities in green leafy vegetables such as spinach and kale.</source>
-        <comment>Tooltip for Lutein and Zeaxanthin label</comment>
-        <translation>Lutein und Zeaxanthin sind in großen Mengen in grünem Blattgemüse wie Spinat und Grünkohl enthalten.</translation>
-    </message>
-    <message>
-        <source>portions per day</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Portionen pro Tag</translation>
-    </message>
-    <message>
-        <source>Medical Factors</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Medizinische Faktoren</translation>
-    </message>
-    <message>
-        <source>AMD Family History</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>AMD in der Familie</translation>
-    </message>
-    <message>
-        <source>Eye Colour</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation>Augenfarbe</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>Amber</source>
-        <translation>Bernsteinfarben</translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation>Blau</translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation>Braun</translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation>Grau</translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation>Grün</translation>
-    </message>
-    <message>
-        <source>Hazel</source>
-        <translation>Haselnussbraun</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Schwarz</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Andere</translation>
-    </message>
-</context>
-<context>
-    <name>SupplementsForm</name>
-    <message>
-        <source>Patient Supplement History</source>
-        <comment>Appears on Supplement form above list of supplements</comment>
-        <translation>Bisherige Nahrungsergänzung des Patienten</translation>
-    </message>
-    <message>
-        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
-        <comment>Tooltip for the add supplement button on the Supplement form</comment>
-        <translation>Nahrungsergänzung für diesen Patienten hinzufügen (Strg+Alt+L)</translation>
-    </message>
-    <message>
-        <source>Supplements cannot be added until the patient has been saved</source>
-        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
-        <translation>Nahrungsergänzungen können erst hinzugefügt werden, wenn der Patient gespeichert ist</translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+L</source>
-        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
-        <translation>Ctrl+Alt+L</translation>
-    </message>
-    <message>
-        <source>Supplement Not Saved</source>
-        <comment>Title of the message box when a supplement could not be stored</comment>
-        <translation>Nahrungsergänzung nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The supplement could not be saved to the database (error %1).</source>
-        <comment>Heading of the message box when a supplement could not be stored</comment>
-        <translation>Die Nahrungsergänzung konnte nicht in der Datenbank gespeichert werden (Fehler %1).</translation>
-    </message>
-    <message>
-        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
-        <comment>Detail of the message box when a supplement could not be stored</comment>
-        <translation>Die Eingabe wird erneut angezeigt: Wählen Sie OK für einen weiteren Versuch oder Abbrechen, um sie zu verwerfen.</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,121 @@
     </message>
 </context>
 <context>
+    <name>AddSupplementDialog</name>
+    <message>
+        <source>Add Supplement</source>
+        <comment>Title of Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the supplementation details for this patient. </source>
+        <comment>Instruction on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lutein Dosage</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <comment>Used when no dosage is specified</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>mg</source>
+        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intake per day</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplement description*</source>
+        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Supplement dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AddUserDialog</name>
+    <message>
+        <source>Add Operator</source>
+        <comment>Title of Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This operator is active</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make this the current operator</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Title of Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit the name and active state of this operator as required.</source>
+        <comment>Appears on Edit Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This name already exists in the database, please enter another.</source>
+        <comment>Appears on Add Operator dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AuditListModel</name>
+    <message>
+        <source>Date and Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Entry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AuditViewerDialog</name>
     <message>
         <source>Audit Log</source>
@@ -269,6 +384,23 @@
     </message>
     <message>
         <source>Backup location, schedule and restore.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ClashingPatientEntry</name>
+    <message>
+        <source>Use this
+patient</source>
+        <comment>Button in the matching patients list</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: %1  Gender: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;No Address Entered&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -312,6 +444,92 @@
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DateOfBirthForm</name>
+    <message>
+        <source>January</source>
+        <comment>Month 1</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <comment>Month 2</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <comment>Month 3</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <comment>Month 4</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <comment>Month 5</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <comment>Month 6</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <comment>Month 7</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <comment>Month 8</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <comment>Month 9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <comment>Month 10</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <comment>Month 11</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <comment>Month 12</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DosageListModel</name>
+    <message>
+        <source>%1mg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dosage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -484,6 +702,24 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>LanguagePage</name>
+    <message>
+        <source>Language Selection</source>
+        <comment>Title of the form for changing the language (not currently visible)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <comment>Text on language page of wizard</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
+        <comment>Description on the Language wizard page</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LicenseViewDialog</name>
     <message>
         <source>Ferovan II Licence Details</source>
@@ -493,6 +729,80 @@ Operator</source>
     <message>
         <source>Close</source>
         <comment>Text on button of licence viewer dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>LoginDetailsForm</name>
+    <message>
+        <source>Login Details</source>
+        <comment>Title of the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <comment>Label displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <comment>Text displayed on button on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entered password is not correct. Please try again.</source>
+        <comment>Error message displayed on the password login form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the %1 password provided with the software.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MPIndicatorWidget</name>
+    <message>
+        <source>Est</source>
+        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abs</source>
+        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP</source>
+        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Max (%1)</source>
+        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Min (0)</source>
+        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -848,9 +1158,332 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>ManageUsersForm</name>
+    <message>
+        <source>Existing Operators</source>
+        <comment>Title text for existing operators on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
+        <comment>First line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
+        <comment>Second line of description text on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Tooltip of the add button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Tooltip of the edit button on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show inactive operators</source>
+        <comment>Checkbox on Manage Operators form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n active</source>
+        <comment>Count of active operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n active</numerusform>
+            <numerusform>%n active</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive</source>
+        <comment>Count of inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive</numerusform>
+            <numerusform>%n inactive</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n inactive (hidden)</source>
+        <comment>Count of hidden inactive operators on Manage Operators form</comment>
+        <translation>
+            <numerusform>%n inactive (hidden)</numerusform>
+            <numerusform>%n inactive (hidden)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The addition of this operator to the database failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The added operator will not be visible</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user could not be updated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Operator</source>
+        <comment>Context menu of the operator table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MedicalDetailsForm</name>
+    <message>
+        <source>Intraocular Lens</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Fitted:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age:</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
+        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diabetic</source>
+        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
+        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yrs</source>
+        <comment>Suffix of the IOL age editors: years</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientAddressForm</name>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientNameForm</name>
+    <message>
+        <source>Title</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the first name and any other names</source>
+        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the surname</source>
+        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Specify</source>
+        <comment>Gender not chosen yet on the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mr</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mrs</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Miss</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dr</source>
+        <comment>Title</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a first name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a surname.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify the gender of the patient.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid</source>
+        <comment>Age shown for an invalid date of birth</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please specify a valid date of birth.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <comment>Missing field in the warning of the Add/Edit form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter the following fields: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 and %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2, %3 and %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,6 +1495,39 @@ Operator</source>
     </message>
     <message>
         <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Plot</name>
+    <message>
+        <source>Green / Blue Ratio [dB]</source>
+        <extracomment>Displayed on graph - X axis label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Temporal Frequency [Hz]</source>
+        <extracomment>Displayed on graph - Y axis label</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothed central</source>
+        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw central</source>
+        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoothed peripheral</source>
+        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Raw peripheral</source>
+        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -889,6 +1555,95 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>PracticeDetailsForm</name>
+    <message>
+        <source>Enter the details of the practice or facility.</source>
+        <comment>Instruction that appears on the first line of the practice details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice or Facility Name</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;Enter the name of the practice/facility&gt;</source>
+        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 1</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address Line 2</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>City</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>County</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <comment>Label appears on Practice Details form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice name should not be empty if other fields have been entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The creation of the practice details in the database failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
@@ -896,6 +1651,208 @@ Operator</source>
     </message>
     <message>
         <source>Practice and patient timeline reports.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ReportsPlot</name>
+    <message>
+        <source>Test Result Number</source>
+        <comment>Title of Practice/Patient Timeline X axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Title of Practice/Patient Timeline Y axis</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value</source>
+        <comment>Name of Estimated MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value</source>
+        <comment>Name of Absolute MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Adjusted MP Value</source>
+        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value above 0.9 (drawn at 0.9)</source>
+        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <comment>Graph title for right eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <comment>Graph title for left eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RiskFactorsForm</name>
+    <message>
+        <source>Diet and Lifestyle</source>
+        <comment>Group box title for the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Metric Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>US/Imperial Units</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Label on the Risk Factors form for unknown value of risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Known</source>
+        <comment>Label on the Risk Factors form for Known answer to risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kg</source>
+        <comment>Label on the Risk Factors form - abbreviation for kilogrammes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lbs</source>
+        <comment>Label on the Risk Factors form - abbreviation for pounds (weight)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>m</source>
+        <comment>Label on the Risk Factors form - abbreviation for &quot;metres&quot;</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <comment>Label on the Risk Factors form - abbreviation for feet (height)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in</source>
+        <comment>Label on the Risk Factors form - abbreviation for inches</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smoker</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <comment>Label on the Risk Factors form for No answer to risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <comment>Label on the Risk Factors form for Yes answer to risk item</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cigarettes per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcohol</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>units per week</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lutein/Zeaxanthin Intake</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lutein and Zeaxanthin are found in high quantities in green leafy vegetables such as spinach and kale.</source>
+        <comment>Tooltip for Lutein and Zeaxanthin label</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>portions per day</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Factors</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AMD Family History</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye Colour</source>
+        <comment>Label on the Risk Factors form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amber</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hazel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -914,6 +1871,44 @@ Operator</source>
     <message>
         <source>Always use the operator from the previous session if possible.</source>
         <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SupplementsForm</name>
+    <message>
+        <source>Patient Supplement History</source>
+        <comment>Appears on Supplement form above list of supplements</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
+        <comment>Tooltip for the add supplement button on the Supplement form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplements cannot be added until the patient has been saved</source>
+        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+L</source>
+        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supplement Not Saved</source>
+        <comment>Title of the message box when a supplement could not be stored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The supplement could not be saved to the database (error %1).</source>
+        <comment>Heading of the message box when a supplement could not be stored</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
+        <comment>Detail of the message box when a supplement could not be stored</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1651,1001 +2646,6 @@ Raw</source>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
         <comment>Message box text on the Testing form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddSupplementDialog</name>
-    <message>
-        <source>Add Supplement</source>
-        <comment>Title of Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the supplementation details for this patient. </source>
-        <comment>Instruction on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lutein Dosage</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not specified</source>
-        <comment>Used when no dosage is specified</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mg</source>
-        <comment>Suffix for dosage value - Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intake per day</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplement description*</source>
-        <comment>Appears on Add Supplement dialog - note asterisk for required field</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Supplement dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AddUserDialog</name>
-    <message>
-        <source>Add Operator</source>
-        <comment>Title of Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This operator is active</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Make this the current operator</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Title of Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit the name and active state of this operator as required.</source>
-        <comment>Appears on Edit Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This name already exists in the database, please enter another.</source>
-        <comment>Appears on Add Operator dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>AuditListModel</name>
-    <message>
-        <source>Date and Time</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Response</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ClashingPatientEntry</name>
-    <message>
-        <source>Use this
-patient</source>
-        <comment>Button in the matching patients list</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth: %1  Gender: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;No Address Entered&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DateOfBirthForm</name>
-    <message>
-        <source>January</source>
-        <comment>Month 1</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>February</source>
-        <comment>Month 2</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>March</source>
-        <comment>Month 3</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>April</source>
-        <comment>Month 4</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>May</source>
-        <comment>Month 5</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>June</source>
-        <comment>Month 6</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>July</source>
-        <comment>Month 7</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>August</source>
-        <comment>Month 8</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>September</source>
-        <comment>Month 9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>October</source>
-        <comment>Month 10</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>November</source>
-        <comment>Month 11</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>December</source>
-        <comment>Month 12</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>DosageListModel</name>
-    <message>
-        <source>%1mg</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dosage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Per day</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LanguagePage</name>
-    <message>
-        <source>Language Selection</source>
-        <comment>Title of the form for changing the language (not currently visible)</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <comment>Text on language page of wizard</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Welcome to the Ferovan II software. Before the application is used it must be configured, which includes setting up the environment and adding operators. This can be achieved using the following pages.</source>
-        <comment>Description on the Language wizard page</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>LoginDetailsForm</name>
-    <message>
-        <source>Login Details</source>
-        <comment>Title of the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Password</source>
-        <comment>Label displayed on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <comment>Text displayed on button on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The entered password is not correct. Please try again.</source>
-        <comment>Error message displayed on the password login form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contact &lt;b&gt;%1&lt;/b&gt; for the password.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Enter the %1 password provided with the software.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MPIndicatorWidget</name>
-    <message>
-        <source>Est</source>
-        <extracomment>Indicates the estimated value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abs</source>
-        <extracomment>Indicates the absolute value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph</source>
-        <extracomment>Indicates the graph adjusted value is being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-</source>
-        <extracomment>Indicates no source for the MP value being displayed in the MP Indicator</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1</source>
-        <extracomment>Title placeholder displayed on top of triangular MP Indicator alongside graph</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP</source>
-        <extracomment>Title line of the MP Indicator (macular pigment)</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Max (%1)</source>
-        <extracomment>Top of the MP Indicator&apos;s scale - %1 is the highest MP value</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Min (0)</source>
-        <extracomment>Bottom of the MP Indicator&apos;s scale</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ManageUsersForm</name>
-    <message>
-        <source>Existing Operators</source>
-        <comment>Title text for existing operators on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please select an existing operator or use the Add button to enter a new operator.</source>
-        <comment>First line of description text on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: For auditing purposes, operators cannot be removed, only renamed or deactivated.</source>
-        <comment>Second line of description text on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Tooltip of the add button on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Tooltip of the edit button on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Show inactive operators</source>
-        <comment>Checkbox on Manage Operators form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>%n active</source>
-        <comment>Count of active operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n active</numerusform>
-            <numerusform>%n active</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive</source>
-        <comment>Count of inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inactive</numerusform>
-            <numerusform>%n inactive</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n inactive (hidden)</source>
-        <comment>Count of hidden inactive operators on Manage Operators form</comment>
-        <translation>
-            <numerusform>%n inactive (hidden)</numerusform>
-            <numerusform>%n inactive (hidden)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The addition of this operator to the database failed.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The added operator will not be visible</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This new inactive operator will not be visible in the operator list as only active operators are currently being shown. To see this operator, select the option to show inactivate operators.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This user could not be updated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Edit Operator</source>
-        <comment>Context menu of the operator table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>MedicalDetailsForm</name>
-    <message>
-        <source>Intraocular Lens</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Fitted:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IOL Age:</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The valid range for IOL age is 3yrs to 99yrs.</source>
-        <comment>Tooltip for the IOL Age editor on the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diabetic</source>
-        <comment>Label on Medical Details area of Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>&quot;Unknown&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <comment>&quot;No&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <comment>&quot;Yes&quot; diabetic value on Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Note: The Detailed Test Mode will be used for patients with diabetes.</source>
-        <comment>Warning shown on Add/Edit Patient form when diabetes is selected</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>yrs</source>
-        <comment>Suffix of the IOL age editors: years</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientAddressForm</name>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label on address part of the Add/Edit Patient form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientNameForm</name>
-    <message>
-        <source>Title</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Given name&quot; or similar if required</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the first name and any other names</source>
-        <comment>Placeholder of the first name editor on the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>The label on the Add/Edit form in the Name and Date of Birth group box. Replace with &quot;Family name&quot; or similar if required</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the surname</source>
-        <comment>Placeholder of the surname editor on the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Age</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Label on the Add/Edit form in the Name and Date of Birth group box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please Specify</source>
-        <comment>Gender not chosen yet on the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mr</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mrs</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Miss</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dr</source>
-        <comment>Title</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a first name.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter a surname.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please specify the gender of the patient.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid</source>
-        <comment>Age shown for an invalid date of birth</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please specify a valid date of birth.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>First Name</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gender</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <comment>Missing field in the warning of the Add/Edit form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Please enter the following fields: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Plot</name>
-    <message>
-        <source>Green / Blue Ratio [dB]</source>
-        <extracomment>Displayed on graph - X axis label</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temporal Frequency [Hz]</source>
-        <extracomment>Displayed on graph - Y axis label</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smoothed central</source>
-        <extracomment>Name of Smoothed Central plot - currently not visible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raw central</source>
-        <extracomment>Name of Raw Central plot - currently not visible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smoothed peripheral</source>
-        <extracomment>Name of Smoothed peripheral plot - currently not visible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Raw peripheral</source>
-        <extracomment>Name of Raw peripheral plot - currently not visible</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PracticeDetailsForm</name>
-    <message>
-        <source>Enter the details of the practice or facility.</source>
-        <comment>Instruction that appears on the first line of the practice details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice or Facility Name</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>&lt;Enter the name of the practice/facility&gt;</source>
-        <comment>Placeholder text shown in Practice editor when no name has been entered</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 1</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address Line 2</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>City</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>County</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Country</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Telephone</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mobile</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fax</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Website</source>
-        <comment>Label appears on Practice Details form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The practice name should not be empty if other fields have been entered.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The creation of the practice details in the database failed. Check your database installation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Editing of the practice details failed. Check your database installation.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ReportsPlot</name>
-    <message>
-        <source>Test Result Number</source>
-        <comment>Title of Practice/Patient Timeline X axis</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP Value</source>
-        <comment>Title of Practice/Patient Timeline Y axis</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Estimated MP Value</source>
-        <comment>Name of Estimated MP plot - currently not visible</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute MP Value</source>
-        <comment>Name of Absolute MP plot - currently not visible</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph Adjusted MP Value</source>
-        <comment>Name of Graph Adjusted MP plot - currently not visible</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <comment>Graph title for right eye</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <comment>Graph title for left eye</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>RiskFactorsForm</name>
-    <message>
-        <source>Diet and Lifestyle</source>
-        <comment>Group box title for the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metric Units</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>US/Imperial Units</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weight</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>Label on the Risk Factors form for unknown value of risk item</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Known</source>
-        <comment>Label on the Risk Factors form for Known answer to risk item</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kg</source>
-        <comment>Label on the Risk Factors form - abbreviation for kilogrammes</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lbs</source>
-        <comment>Label on the Risk Factors form - abbreviation for pounds (weight)</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Height</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m</source>
-        <comment>Label on the Risk Factors form - abbreviation for &quot;metres&quot;</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ft</source>
-        <comment>Label on the Risk Factors form - abbreviation for feet (height)</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>in</source>
-        <comment>Label on the Risk Factors form - abbreviation for inches</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Smoker</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <comment>Label on the Risk Factors form for No answer to risk item</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <comment>Label on the Risk Factors form for Yes answer to risk item</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>cigarettes per day</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alcohol</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>units per week</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lutein/Zeaxanthin Intake</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lutein and Zeaxanthin are found in high quantities in green leafy vegetables such as spinach and kale.</source>
-        <comment>Tooltip for Lutein and Zeaxanthin label</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>portions per day</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical Factors</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>AMD Family History</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eye Colour</source>
-        <comment>Label on the Risk Factors form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Amber</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Brown</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grey</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Green</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hazel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SupplementsForm</name>
-    <message>
-        <source>Patient Supplement History</source>
-        <comment>Appears on Supplement form above list of supplements</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add supplement for this patient (Ctrl+Alt+L)</source>
-        <comment>Tooltip for the add supplement button on the Supplement form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplements cannot be added until the patient has been saved</source>
-        <comment>Appears on Supplements form when patient hasnt yet been saved</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ctrl+Alt+L</source>
-        <comment>Shortcut for Add Supplement button on Supplement Form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Supplement Not Saved</source>
-        <comment>Title of the message box when a supplement could not be stored</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The supplement could not be saved to the database (error %1).</source>
-        <comment>Heading of the message box when a supplement could not be stored</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The entry is shown again: press OK to try once more, or Cancel to discard it.</source>
-        <comment>Detail of the message box when a supplement could not be stored</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
