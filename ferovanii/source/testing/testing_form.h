@@ -35,10 +35,12 @@ class TextElider;
 // (result table, banner, header, notes).
 class TestingForm : public QWidget,
                     public Veskar::EventListener<Veskar::MPTestEvent>,
-                    public Veskar::EventListener<Veskar::InstrumentStateEvent> {
+                    public Veskar::EventListener<Veskar::InstrumentStateEvent>
+{
     Q_OBJECT
 public:
-    enum TestState {
+    enum TestState
+    {
         UNINITIALISED = 0,
         INITIALISING_INSTRUMENT = 1,
         NO_INSTRUMENT_CONNECTED = 2,
@@ -140,7 +142,8 @@ protected:
 
 private:
     // Whether the controls of each kind may be used in the current form state.
-    struct Controls {
+    struct Controls
+    {
         bool leave = false;
         bool report = false;
         bool centralStart = false;

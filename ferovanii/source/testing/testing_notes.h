@@ -5,7 +5,8 @@
 // The notes box of the testing screen. A note is printed on the one-page test report, where
 // there is room for a few short lines only, so typing stops at about 60 characters or 5
 // lines. A paste is not cut: the limit guards typing, not the stored text.
-class TestingNotes : public QTextEdit {
+class TestingNotes : public QTextEdit
+{
     Q_OBJECT
 public:
     static constexpr int MaximumCharacters = 60;

@@ -191,5 +191,6 @@ void EventThreadGate::changeEventHandler(Veskar::DatabaseChangeEvent &)
     if (!mArmed.exchange(false))
         return;
     mEntered.release();
-    mOpen.acquire();
+    // Never for ever: a test that failed before release() must not hang the next one.
+    mOpen.tryAcquire(1, 30000);
 }

@@ -19,7 +19,8 @@ class QLabel;
 // A testing screen on a fresh practice database, listening to the instrument as the main
 // window makes it, with the model's test sequence stepped by hand. Widgets are read by their
 // object names, as a user sees them.
-class TestingScreen {
+class TestingScreen
+{
 public:
     // Buttons whose enabling the state table decides, in a fixed order.
     static const QStringList &controlButtons();
@@ -65,7 +66,8 @@ private:
 
 // Holds the model's event thread: what the screen does before the model's events arrive can
 // then be seen without racing that thread.
-class EventThreadGate : public Veskar::EventListener<Veskar::DatabaseChangeEvent> {
+class EventThreadGate : public Veskar::EventListener<Veskar::DatabaseChangeEvent>
+{
 public:
     EventThreadGate();
     ~EventThreadGate() override;

@@ -20,20 +20,11 @@ private:
     std::unique_ptr<ModelFixture> mFixture;
     std::unique_ptr<MainWindow> mWindow;
 
-    TestingForm *screen()
-    {
-        return Probe::page<TestingForm>(*mWindow, MainWindow::TestingPage);
-    }
+    TestingForm *screen() { return Probe::page<TestingForm>(*mWindow, MainWindow::TestingPage); }
 
-    QPushButton *button(const char *aName)
-    {
-        return screen()->findChild<QPushButton *>(QLatin1String(aName));
-    }
+    QPushButton *button(const char *aName) { return screen()->findChild<QPushButton *>(QLatin1String(aName)); }
 
-    int page()
-    {
-        return Probe::pages(*mWindow)->currentIndex();
-    }
+    int page() { return Probe::pages(*mWindow)->currentIndex(); }
 
     // The main window shows the testing screen for a new patient, as the patient pages ask.
     bool openTestingScreen()
@@ -71,10 +62,7 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        MPTestDriver::setManual(true);
-    }
+    void initTestCase() { MPTestDriver::setManual(true); }
 
     void init()
     {
@@ -138,8 +126,9 @@ private slots:
         std::vector<Veskar::Result> lResults;
         Veskar::Patient lPatient;
         lPatient.setPId(Veskar::Model::instance()->getCurrentResult()->patientId());
-        QCOMPARE(Veskar::Model::instance()->getAllResultsBetweenDates(lPatient, Veskar::EDate(), Veskar::EDate(), lResults),
-                 0);
+        QCOMPARE(
+            Veskar::Model::instance()->getAllResultsBetweenDates(lPatient, Veskar::EDate(), Veskar::EDate(), lResults),
+            0);
         QCOMPARE(int(lResults.size()), stored);
     }
 

@@ -16,7 +16,8 @@
 // The screen after a finished test at the main window's default page size, in each shipped
 // language: every text fits its widget and no widget runs out of its parent. With
 // FV_SCREENSHOT_DIR set the screen is also saved there as a picture to look at.
-class TstTestingFormLook : public QObject {
+class TstTestingFormLook : public QObject
+{
     Q_OBJECT
 
 private:

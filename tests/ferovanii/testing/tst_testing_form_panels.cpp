@@ -27,39 +27,32 @@ class TstTestingFormPanels : public QObject
     Q_OBJECT
 
 private:
-    static Veskar::Result *current()
-    {
-        return Veskar::Model::instance()->getCurrentResult();
-    }
+    static Veskar::Result *current() { return Veskar::Model::instance()->getCurrentResult(); }
 
 private slots:
-    void initTestCase()
-    {
-        MPTestDriver::setManual(true);
-    }
+    void initTestCase() { MPTestDriver::setManual(true); }
 
     void theFormHasItsWidgets()
     {
         TestingForm lForm{QString()};
-        const QList<QPair<const char *, const char *>> lWidgets = {
-            {"graphContainer", "Plot"},
-            {"mpIndicatorWidget", "MPIndicatorWidget"},
-            {"resultNotes", "TestingNotes"},
-            {"supplementForm", "SupplementsForm"},
-            {"resultsNotesSupplementTab", "QTabWidget"},
-            {"graphWarningMessage", "QLabel"},
-            {"coordinatesContainer", "QWidget"},
-            {"legend", "QWidget"},
-            {"buttonContainer", "QWidget"},
-            {"patientNameValue", "QLabel"},
-            {"rightTestsPerformed", "QLabel"},
-            {"iolFittedLeftValue", "QLabel"},
-            {"oneOfNText", "QLabel"},
-            {"resultsTimestamp", "QLabel"},
-            {"centreXLabel", "QLabel"},
-            {"peripheralYLabel", "QLabel"},
-            {"line", "QFrame"},
-            {"line_2", "QFrame"}};
+        const QList<QPair<const char *, const char *>> lWidgets = {{"graphContainer", "Plot"},
+                                                                   {"mpIndicatorWidget", "MPIndicatorWidget"},
+                                                                   {"resultNotes", "TestingNotes"},
+                                                                   {"supplementForm", "SupplementsForm"},
+                                                                   {"resultsNotesSupplementTab", "QTabWidget"},
+                                                                   {"graphWarningMessage", "QLabel"},
+                                                                   {"coordinatesContainer", "QWidget"},
+                                                                   {"legend", "QWidget"},
+                                                                   {"buttonContainer", "QWidget"},
+                                                                   {"patientNameValue", "QLabel"},
+                                                                   {"rightTestsPerformed", "QLabel"},
+                                                                   {"iolFittedLeftValue", "QLabel"},
+                                                                   {"oneOfNText", "QLabel"},
+                                                                   {"resultsTimestamp", "QLabel"},
+                                                                   {"centreXLabel", "QLabel"},
+                                                                   {"peripheralYLabel", "QLabel"},
+                                                                   {"line", "QFrame"},
+                                                                   {"line_2", "QFrame"}};
         for (const auto &lWidget : lWidgets) {
             QWidget *lFound = lForm.findChild<QWidget *>(QLatin1String(lWidget.first));
             QVERIFY2(lFound, lWidget.first);
@@ -172,8 +165,8 @@ private slots:
         QVERIFY(!lScreen.widget<QLabel>("estimatedMpRightEyeValue")->property("Bottom").toBool());
         QVERIFY(lScreen.widget<QLabel>("confidenceValueLabel")->property("TableHeading").toBool());
         QVERIFY(lScreen.widget<QWidget>("legend")->isVisibleTo(&lScreen.form()));
-        const QString lWord =
-            lScreen.widget<QLabel>("peripheralConfidenceRightEyeLabel")->property("ConfidenceValue").toString();
+        const QString lWord
+            = lScreen.widget<QLabel>("peripheralConfidenceRightEyeLabel")->property("ConfidenceValue").toString();
         QVERIFY2(QStringList({"Accept", "Caution", "Reject", "-"}).contains(lWord), qPrintable(lWord));
 
         ModalBoxAnswerer lAnswerer;

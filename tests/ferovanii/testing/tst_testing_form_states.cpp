@@ -16,7 +16,8 @@ using Veskar::MPTestDriver;
 
 // The form state that the instrument's state and the model's test events give, and what the
 // user sees of it: the status line, its style word and the buttons that can be pressed.
-class TstTestingFormStates : public QObject {
+class TstTestingFormStates : public QObject
+{
     Q_OBJECT
 
 private:
@@ -127,6 +128,9 @@ private slots:
             << false << QStringList{"hold", "press testCentralButton"} << "INSTRUMENT_IDLE"
             << "Ready for Right Eye Test"
             << "" << QStringList{};
+        QTest::newRow("instrument running, no test event yet") << false << QStringList{"instrument 3"} << "TEST_STARTED"
+                                                               << "Ready for Right Eye Test"
+                                                               << "" << QStringList{"pause", "abort"};
         QTest::newRow("flicker test, standard")
             << false << QStringList{"start central"} << "RUNNING_CENTRAL_FLICKER_TEST"
             << "Flicker Test Running"

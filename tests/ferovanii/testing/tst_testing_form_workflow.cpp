@@ -21,7 +21,8 @@ using Veskar::MPTestDriver;
 
 // Running, saving and leaving tests on the testing screen, with the model's test sequence
 // stepped by hand.
-class TstTestingFormWorkflow : public QObject {
+class TstTestingFormWorkflow : public QObject
+{
     Q_OBJECT
 
 private:
