@@ -614,6 +614,14 @@ patient</source>
         <comment>Window button text (imperative) - Used throughout app</comment>
         <translation>Speichern</translation>
     </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreenForm</name>
@@ -1495,12 +1503,154 @@ wechseln</translation>
 <context>
     <name>PatientSearchForm</name>
     <message>
+        <source>Selected Patient</source>
+        <comment>Title of Selected Patient group box on Select Patient screen</comment>
+        <translation>Ausgewählter Patient</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Medical Reference:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Medizinische Referenz:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Title of Actions group box on Select Patient screen</comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for goto home screen button on Select Patient screen</comment>
+        <translation>Zum Startbildschirm (Strg+Alt+H)</translation>
+    </message>
+    <message>
+        <source>Add New Patient (Ctrl+Alt+N)</source>
+        <comment>Tooltip for Add NewPatient button on Select Patient screen</comment>
+        <translation>Neuen Patienten hinzufügen (Strg+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Edit Patient Details (Ctrl+Alt+E)</source>
+        <comment>Tooltip for Edit Patient button on Select Patient screen</comment>
+        <translation>Patientendaten bearbeiten (Strg+Alt+E)</translation>
+    </message>
+    <message>
+        <source>View Patient Results (Ctrl+Alt+V)</source>
+        <comment>Tooltip for View Results button on Select Patient screen</comment>
+        <translation>Ergebnisse des Patienten anzeigen (Strg+Alt+V)</translation>
+    </message>
+    <message>
+        <source>Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip for Test Patient button on Select Patient screen</comment>
+        <translation>Patienten testen (Strg+Alt+T)</translation>
+    </message>
+    <message>
         <source>Patient Search</source>
+        <comment>Title of Patient Search group box on Select Patient screen</comment>
         <translation>Patientensuche</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
+        <source>Enter some or all of the patient&apos;s name to view matching entries.</source>
+        <comment>Displayed on Patient Search group box on Select Patient form</comment>
+        <translation>Geben Sie den Namen des Patienten ganz oder teilweise ein, um passende Einträge anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Medizinische Referenz</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for the Go To Home screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for the Edit Patient screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+E</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for the Test Patient screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+N</source>
+        <comment>Shortcut for the Add Patient Screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+V</source>
+        <comment>Shortcut for the View Patient Screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+V</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Matching Patient(s)</source>
+        <comment>Displayed below the Patient List - please supply the different plural forms</comment>
+        <translation>
+            <numerusform>%n passender Patient</numerusform>
+            <numerusform>%n passende Patienten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;Please select a patient&gt;</source>
+        <translation>&lt;Bitte wählen Sie einen Patienten aus&gt;</translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <translation>Fehler beim Starten des Tests</translation>
+    </message>
+    <message>
+        <source>Patient record is not valid.</source>
+        <translation>Der Patientendatensatz ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Edit Patient Details</source>
+        <translation>Patientendaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <translation>Ergebnisse des Patienten anzeigen</translation>
+    </message>
+    <message>
+        <source>Test Patient</source>
+        <translation>Patienten testen</translation>
+    </message>
+    <message>
+        <source>&lt;None Entered&gt;</source>
+        <translation>&lt;Keine Angabe&gt;</translation>
     </message>
 </context>
 <context>
@@ -1652,11 +1802,78 @@ wechseln</translation>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
+        <comment>Title of the Reports dialog</comment>
         <translation>Berichte</translation>
     </message>
     <message>
-        <source>Practice and patient timeline reports.</source>
-        <translation>Zeitverlaufsberichte für Praxis und Patienten.</translation>
+        <source>Report Details</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation>Berichtsdetails</translation>
+    </message>
+    <message>
+        <source>No patient selected</source>
+        <comment>Displayed on the Reports dialog when no patient is selected</comment>
+        <translation>Kein Patient ausgewählt</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation>Enddatum:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Group box title displayed on the Reports dialog </comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Save and View Report (Ctrl+Alt+R)</source>
+        <comment>Tooltip for the View Report button on the Reports dialog</comment>
+        <translation>Bericht speichern und anzeigen (Strg+Alt+R)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <comment>Shortcut for the View Report button displayed on the Reports dialog </comment>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
+        <source>P&amp;ractice Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;)</comment>
+        <translation>P&amp;raxisverlauf</translation>
+    </message>
+    <message>
+        <source>Select Operator</source>
+        <comment>Label displayed on the Reports dialog on the Practice Timeline tab </comment>
+        <translation>Bediener auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Patient Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;) </comment>
+        <translation>&amp;Patientenverlauf</translation>
+    </message>
+    <message>
+        <source>Select Patient</source>
+        <comment>Label displayed on the Reports dialog on the Patient Timeline tab</comment>
+        <translation>Patient auswählen</translation>
+    </message>
+    <message>
+        <source>%1  [Born: %2]  %3</source>
+        <comment>Patient entry of the Reports dialog: name, date of birth, first address line</comment>
+        <translation>%1  [geboren: %2]  %3</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Shown on the Reports dialog while the start date is after the end date</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
     </message>
 </context>
 <context>
@@ -1687,11 +1904,6 @@ wechseln</translation>
         <translation>Grafisch angepasster MP-Wert</translation>
     </message>
     <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
-    </message>
-    <message>
         <source>Right Eye Test Results</source>
         <comment>Graph title for right eye</comment>
         <translation>Ergebnisse rechtes Auge</translation>
@@ -1700,6 +1912,11 @@ wechseln</translation>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
         <translation>Ergebnisse linkes Auge</translation>
+    </message>
+    <message>
+        <source>&gt; 0.9</source>
+        <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
+        <translation>&gt; 0,9</translation>
     </message>
 </context>
 <context>
@@ -2669,6 +2886,568 @@ Roh</translation>
     <message>
         <source>Operator Name</source>
         <translation>Name des Bedieners</translation>
+    </message>
+</context>
+<context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl kombinierter Tests RA + LA: </translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Patienten: </translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Datensätze: </translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name der Praxis: </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation>Bericht für %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation>Bericht für alle Bediener: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation>Der Praxisverlauf zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Patienten-
+ID</translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+absolut</translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+angepasst</translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+zentral</translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+peripher</translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+absolut</translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+angepasst</translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+zentral</translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+peripher</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation>FerovanII_Bericht_Alle_Bediener_</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation>FerovanII_Bericht_Bediener_ID_</translation>
+    </message>
+</context>
+<context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation>#Tests (R/L)</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Med. Referenz</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>PatientReportForm</name>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
+        <translation>Kein Patient ausgewählt</translation>
+    </message>
+    <message>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation>Patientenübersicht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation>Bericht für Patient: </translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation>Zeitraum: </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation>Der Patientenverlauf von %1 zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+geschätzt</translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+absolut</translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+angepasst</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
+        <translation>FerovanII_Bericht_</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation>Ende des Berichts</translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation>PDF-Bericht (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation>Kein PDF-Betrachter gefunden</translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation>Auf diesem System ist kein Standard-PDF-Betrachter installiert. Um die erstellten Ferovan-II-Berichte anzusehen, installieren Sie bitte ein Programm, das PDF-Dateien anzeigen kann, z. B. Adobe Reader.
+Der Bericht wurde in folgendem Verzeichnis erstellt:
+%1</translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation>Ein Logo des Berichts konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation>Das Bild %1 fehlt im Programm.</translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation>Es wurde kein Bericht nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation>Bericht nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation>Patienten-Testbericht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Praxisdaten</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation>Adresse: </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation>Telefon: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation>Webseite: </translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation>Der Patient dieses Testergebnisses wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation>Die Patientendaten konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Patientendaten</translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation>IOL-Alter (R/L): %1/%2</translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation>Geburtsdatum: </translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation>IOL eingesetzt (R/L Auge): </translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation>Datum (Uhrzeit) des Tests: </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Rechtes Auge: %1 / Linkes Auge: %2</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Geschätzter MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation>Absoluter MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation>Grafisch angepasster MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation>Rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation>Linkes Auge</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation>Notizen </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation>Seriennummer des Geräts: </translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse linkes Auge</translation>
+    </message>
+</context>
+<context>
+    <name>UserReportModel</name>
+    <message>
+        <source>All Operators</source>
+        <comment>All Operators entry on Practice Timeline</comment>
+        <translation>Alle Bediener</translation>
     </message>
 </context>
 </TS>

@@ -74,6 +74,31 @@ private slots:
         QCOMPARE(Probe::labelText(lWindow, "instrumentStateLabel"), QStringLiteral("Disconnected"));
     }
 
+    // A change reported the moment the window starts to listen, before its construction has
+    // ended, reaches the status bar.
+    void aChangeWhileTheWindowStartsToListenIsShown()
+    {
+        Veskar::Instrument *lInstrument = Veskar::Instrument::instance();
+        lInstrument->setState(Veskar::Instrument::Ready);
+        QString lInstrumentShown;
+        QString lBackupShown;
+        lInstrument->setListenerAddedHook([&](Veskar::EventListener<Veskar::InstrumentStateEvent> *aListener) {
+            auto *lWindow = dynamic_cast<MainWindow *>(aListener);
+            if (!lWindow)
+                return;
+            lInstrument->setState(Veskar::Instrument::RequiresReset);
+            Veskar::DatabaseChangeEvent lChange(2);
+            Probe::databaseListener(lWindow)->changeEventHandler(lChange);
+            lInstrumentShown = Probe::labelText(*lWindow, "instrumentStateLabel");
+            lBackupShown = Probe::labelText(*lWindow, "lastBackupStatusText");
+        });
+        MainWindow lWindow;
+        lInstrument->setListenerAddedHook(nullptr);
+        QCOMPARE(lInstrumentShown, QStringLiteral("Instrument Requires Reset"));
+        QVERIFY2(lBackupShown.startsWith(QStringLiteral("Next Backup: ")), qPrintable(lBackupShown));
+        QCOMPARE(Probe::labelText(lWindow, "instrumentStateLabel"), QStringLiteral("Instrument Requires Reset"));
+    }
+
     void backupStates_data()
     {
         QTest::addColumn<int>("situation"); // 0 missed, 1 required, 2 backed up, 3..6 error slots

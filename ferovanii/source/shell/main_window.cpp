@@ -97,7 +97,9 @@ MainWindow::MainWindow(QWidget *parent)
     buildStatusBar();
     operatorNameElider = new TextElider(operatorNameLabel, Qt::ElideRight);
 
-    // Listen first, then show the state: a change between the two is not lost.
+    // The relays are connected before any listener is registered, and the state is shown only
+    // once the window listens: a change reported at any moment of this is not lost.
+    connectRelays();
     instrument->addListener(this);
     instrument->addListener(testingScreen);
     slot_InstrumentStateChanged();
@@ -196,6 +198,10 @@ void MainWindow::makeConnections()
             SLOT(slot_RequestFreshTestScreen(const Veskar::FerovanPid, bool)));
     connect(patientSearchPage, SIGNAL(signal_RequestNewTestScreen(const Veskar::FerovanPid, bool)), this,
             SLOT(slot_RequestFreshTestScreen(const Veskar::FerovanPid, bool)));
+}
+
+void MainWindow::connectRelays()
+{
     connect(this, SIGNAL(signal_InstrumentStateChanged()), this, SLOT(slot_InstrumentStateChanged()));
     connect(this, SIGNAL(signal_DatabaseStateChanged()), this, SLOT(slot_BackupChanged()));
 }

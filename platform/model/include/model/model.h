@@ -69,8 +69,10 @@ public:
     // --- Patients ---
     // aSurnameAndBirth false: patients whose given name, family name and medical reference
     // contain the probe's texts (case-insensitive; an empty text matches all), by family
-    // name, given name, id. True: patients with the probe's family name (trimmed,
-    // case-insensitive) and date of birth. Appends to aPatients.
+    // name, given name, id; each with what a list shows (identifier, name, sex, date of birth,
+    // address lines, city, province, zip, medical reference, test counts), the other fields
+    // at their unknown values (getPatient gives them). True: whole patients with the probe's
+    // family name (trimmed, case-insensitive) and date of birth. Appends to aPatients.
     int findPatient(const std::string &aOperatorName, const Patient &aProbe, std::vector<Patient> &aPatients,
                     bool aSurnameAndBirth);
     // Fills the patient whose identifier is set, the test counts included. aWithoutCounts
