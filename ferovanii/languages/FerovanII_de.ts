@@ -1321,6 +1321,207 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl kombinierter Tests RA + LA: </translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Patienten: </translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Datensätze: </translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name der Praxis: </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation>Bericht für %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation>Bericht für alle Bediener: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation>Der Praxisverlauf zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Patienten-
+ID</translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+absolut</translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+angepasst</translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+zentral</translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+peripher</translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+absolut</translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+angepasst</translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+zentral</translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+peripher</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation>FerovanII_Bericht_Alle_Bediener_</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation>FerovanII_Bericht_Bediener_ID_</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -1373,6 +1574,33 @@ wechseln</translation>
         <source>Email</source>
         <comment>Label on address part of the Add/Edit Patient form</comment>
         <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation>#Tests (R/L)</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Med. Referenz</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1726,128 @@ wechseln</translation>
     <message>
         <source>%1, %2, %3 and %4</source>
         <translation>%1, %2, %3 und %4</translation>
+    </message>
+</context>
+<context>
+    <name>PatientReportForm</name>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
+        <translation>Kein Patient ausgewählt</translation>
+    </message>
+    <message>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation>Patientenübersicht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation>Bericht für Patient: </translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation>Zeitraum: </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation>Der Patientenverlauf von %1 zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+geschätzt</translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+absolut</translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+angepasst</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
+        <translation>FerovanII_Bericht_</translation>
     </message>
 </context>
 <context>
@@ -1917,6 +2267,210 @@ wechseln</translation>
         <source>&gt; 0.9</source>
         <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
         <translation>&gt; 0,9</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation>Ende des Berichts</translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation>PDF-Bericht (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation>Kein PDF-Betrachter gefunden</translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation>Auf diesem System ist kein Standard-PDF-Betrachter installiert. Um die erstellten Ferovan-II-Berichte anzusehen, installieren Sie bitte ein Programm, das PDF-Dateien anzeigen kann, z. B. Adobe Reader.
+Der Bericht wurde in folgendem Verzeichnis erstellt:
+%1</translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation>Ein Logo des Berichts konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation>Das Bild %1 fehlt im Programm.</translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation>Es wurde kein Bericht nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation>Bericht nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation>Patienten-Testbericht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Praxisdaten</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation>Adresse: </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation>Telefon: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation>Webseite: </translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation>Der Patient dieses Testergebnisses wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation>Die Patientendaten konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Patientendaten</translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation>IOL-Alter (R/L): %1/%2</translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation>Geburtsdatum: </translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation>IOL eingesetzt (R/L Auge): </translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation>Datum (Uhrzeit) des Tests: </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Rechtes Auge: %1 / Linkes Auge: %2</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Geschätzter MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation>Absoluter MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation>Grafisch angepasster MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation>Rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation>Linkes Auge</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation>Notizen </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation>Seriennummer des Geräts: </translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse linkes Auge</translation>
     </message>
 </context>
 <context>
@@ -2886,560 +3440,6 @@ Roh</translation>
     <message>
         <source>Operator Name</source>
         <translation>Name des Bedieners</translation>
-    </message>
-</context>
-<context>
-    <name>OperatorReportForm</name>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
-        <translation>Erstellt am: </translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Anzahl der Tests RA: </translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Anzahl der Tests LA: </translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Gesamtzahl der Tests: </translation>
-    </message>
-    <message>
-        <source>Number of Combined RE + LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation>Anzahl kombinierter Tests RA + LA: </translation>
-    </message>
-    <message>
-        <source>Number of Patients: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Anzahl der Patienten: </translation>
-    </message>
-    <message>
-        <source>Number of Records: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Anzahl der Datensätze: </translation>
-    </message>
-    <message>
-        <source>Practice Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Name der Praxis: </translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation>Name des Bedieners: </translation>
-    </message>
-    <message>
-        <source>Report for %1: %2 to %3</source>
-        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
-        <translation>Bericht für %1: %2 bis %3</translation>
-    </message>
-    <message>
-        <source>Report for All Operators: %1 to %2</source>
-        <comment>Title of the Practice Timeline report: start date, end date</comment>
-        <translation>Bericht für alle Bediener: %1 bis %2</translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date.</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation>Ungültiges Startdatum</translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The Practice Timeline shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box</comment>
-        <translation>Der Praxisverlauf zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Nr. des
-Test-
-ergebnisses</translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Test-
-datum</translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Test-
-zeit</translation>
-    </message>
-    <message>
-        <source>Patient
-ID</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Patienten-
-ID</translation>
-    </message>
-    <message>
-        <source>RE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP RA
-geschätzt</translation>
-    </message>
-    <message>
-        <source>RE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP RA
-absolut</translation>
-    </message>
-    <message>
-        <source>RE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP RA
-angepasst</translation>
-    </message>
-    <message>
-        <source>RE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-RA
-zentral</translation>
-    </message>
-    <message>
-        <source>RE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-RA
-peripher</translation>
-    </message>
-    <message>
-        <source>LE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP LA
-geschätzt</translation>
-    </message>
-    <message>
-        <source>LE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP LA
-absolut</translation>
-    </message>
-    <message>
-        <source>LE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>MP LA
-angepasst</translation>
-    </message>
-    <message>
-        <source>LE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-LA
-zentral</translation>
-    </message>
-    <message>
-        <source>LE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation>Konfidenz
-LA
-peripher</translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_All_Operators_</source>
-        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
-        <translation>FerovanII_Bericht_Alle_Bediener_</translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_Operator_ID_</source>
-        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
-        <translation>FerovanII_Bericht_Bediener_ID_</translation>
-    </message>
-</context>
-<context>
-    <name>PatientListModel</name>
-    <message>
-        <source>First Name</source>
-        <translation>Vorname</translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <translation>Nachname</translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation>Geburtsdatum</translation>
-    </message>
-    <message>
-        <source>#Tests (R/L)</source>
-        <translation>#Tests (R/L)</translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <translation>Med. Referenz</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-</context>
-<context>
-    <name>PatientReportForm</name>
-    <message>
-        <source>No patient selected</source>
-        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
-        <translation>Kein Patient ausgewählt</translation>
-    </message>
-    <message>
-        <source>Patient Summary Report</source>
-        <comment>Title of the saved Patient Timeline report</comment>
-        <translation>Patientenübersicht</translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
-        <translation>Erstellt am: </translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation>Anzahl der Tests RA: </translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation>Anzahl der Tests LA: </translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the saved Patient Timeline report</comment>
-        <translation>Gesamtzahl der Tests: </translation>
-    </message>
-    <message>
-        <source>Report for Patient: </source>
-        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
-        <translation>Bericht für Patient: </translation>
-    </message>
-    <message>
-        <source>From: </source>
-        <comment>Label on the Patient Timeline summary, before the date range</comment>
-        <translation>Zeitraum: </translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
-        <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation>Ungültiges Startdatum</translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation>Das Startdatum darf nicht nach dem Enddatum liegen</translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
-    </message>
-    <message>
-        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
-        <translation>Der Patientenverlauf von %1 zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>Nr. des
-Test-
-ergebnisses</translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>Test-
-datum</translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>Test-
-zeit</translation>
-    </message>
-    <message>
-        <source>MP
-Estimate</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>MP
-geschätzt</translation>
-    </message>
-    <message>
-        <source>MP
-Absolute</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>MP
-absolut</translation>
-    </message>
-    <message>
-        <source>MP
-Adjusted</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation>MP
-angepasst</translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_</source>
-        <comment>Start of the file name of a saved Patient Timeline</comment>
-        <translation>FerovanII_Bericht_</translation>
-    </message>
-</context>
-<context>
-    <name>ResultPrinter</name>
-    <message>
-        <source>End of Report</source>
-        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
-        <translation>Ende des Berichts</translation>
-    </message>
-    <message>
-        <source>Save Report File</source>
-        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
-        <translation>Berichtsdatei speichern</translation>
-    </message>
-    <message>
-        <source>PDF Report (*.pdf)</source>
-        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
-        <translation>PDF-Bericht (*.pdf)</translation>
-    </message>
-    <message>
-        <source>No PDF Viewer Found</source>
-        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
-        <translation>Kein PDF-Betrachter gefunden</translation>
-    </message>
-    <message>
-        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
-The report has been created in the following directory:
-%1</source>
-        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
-        <translation>Auf diesem System ist kein Standard-PDF-Betrachter installiert. Um die erstellten Ferovan-II-Berichte anzusehen, installieren Sie bitte ein Programm, das PDF-Dateien anzeigen kann, z. B. Adobe Reader.
-Der Bericht wurde in folgendem Verzeichnis erstellt:
-%1</translation>
-    </message>
-    <message>
-        <source>A logo of the report could not be loaded.</source>
-        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
-        <translation>Ein Logo des Berichts konnte nicht geladen werden.</translation>
-    </message>
-    <message>
-        <source>The image %1 is missing from the program.</source>
-        <extracomment>%1 is the image&apos;s resource path</extracomment>
-        <translation>Das Bild %1 fehlt im Programm.</translation>
-    </message>
-    <message>
-        <source>No report was written to %1.</source>
-        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
-        <translation>Es wurde kein Bericht nach %1 geschrieben.</translation>
-    </message>
-    <message>
-        <source>Report Not Created</source>
-        <extracomment>Title of the message when a report cannot be made</extracomment>
-        <translation>Bericht nicht erstellt</translation>
-    </message>
-    <message>
-        <source>The report file could not be written.</source>
-        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
-        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Check that the folder exists and that you may write to it.</source>
-        <extracomment>Why a report file may not be writable</extracomment>
-        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
-    </message>
-    <message>
-        <source>Patient Test Report</source>
-        <extracomment>Title of Patient Test Report</extracomment>
-        <translation>Patienten-Testbericht</translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <extracomment>Report generation date on patient test report</extracomment>
-        <translation>Erstellt am: </translation>
-    </message>
-    <message>
-        <source>Practice Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation>Praxisdaten</translation>
-    </message>
-    <message>
-        <source>Name: </source>
-        <extracomment>Appears on patient test report in header
-----------
-Patient name on patient test report</extracomment>
-        <translation>Name: </translation>
-    </message>
-    <message>
-        <source>Address: </source>
-        <translation>Adresse: </translation>
-    </message>
-    <message>
-        <source>%1, %2 %3</source>
-        <extracomment>Practice address fields on report</extracomment>
-        <translation>%1, %2 %3</translation>
-    </message>
-    <message>
-        <source>Phone: </source>
-        <translation>Telefon: </translation>
-    </message>
-    <message>
-        <source>Email: </source>
-        <translation>E-Mail: </translation>
-    </message>
-    <message>
-        <source>Website: </source>
-        <translation>Webseite: </translation>
-    </message>
-    <message>
-        <source>The patient of this test result was not found.</source>
-        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
-        <translation>Der Patient dieses Testergebnisses wurde nicht gefunden.</translation>
-    </message>
-    <message>
-        <source>The patient&apos;s record could not be read from the database.</source>
-        <extracomment>Explains the missing patient of a test report</extracomment>
-        <translation>Die Patientendaten konnten nicht aus der Datenbank gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Patient Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation>Patientendaten</translation>
-    </message>
-    <message>
-        <source>IOL Age (R/L): %1/%2</source>
-        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
-        <translation>IOL-Alter (R/L): %1/%2</translation>
-    </message>
-    <message>
-        <source>Date of Birth: </source>
-        <translation>Geburtsdatum: </translation>
-    </message>
-    <message>
-        <source>IOL Fitted (R/L Eye): </source>
-        <translation>IOL eingesetzt (R/L Auge): </translation>
-    </message>
-    <message>
-        <source>Date (Time) of Test: </source>
-        <translation>Datum (Uhrzeit) des Tests: </translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>Date and time of test</extracomment>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
-        <source>Right Eye: %1 / Left Eye: %2</source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation>Rechtes Auge: %1 / Linkes Auge: %2</translation>
-    </message>
-    <message>
-        <source>Estimated MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation>Geschätzter MP-Wert: </translation>
-    </message>
-    <message>
-        <source>Absolute MP Value:  </source>
-        <translation>Absoluter MP-Wert:  </translation>
-    </message>
-    <message>
-        <source>Graph adjusted MP Value:  </source>
-        <translation>Grafisch angepasster MP-Wert:  </translation>
-    </message>
-    <message>
-        <source>MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation>MP-Wert: </translation>
-    </message>
-    <message>
-        <source>Right Eye</source>
-        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
-        <translation>Rechtes Auge</translation>
-    </message>
-    <message>
-        <source>Left Eye</source>
-        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
-        <translation>Linkes Auge</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <extracomment>Unknown operator name on patient test name</extracomment>
-        <translation>Unbekannt</translation>
-    </message>
-    <message>
-        <source>Notes </source>
-        <extracomment>Test notes header on patient test report</extracomment>
-        <translation>Notizen </translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <extracomment>Operator name on patient test name</extracomment>
-        <translation>Name des Bedieners: </translation>
-    </message>
-    <message>
-        <source>Instrument Serial Number: </source>
-        <translation>Seriennummer des Geräts: </translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
-        <translation>Testergebnisse rechtes Auge</translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
-        <translation>Testergebnisse linkes Auge</translation>
     </message>
 </context>
 <context>

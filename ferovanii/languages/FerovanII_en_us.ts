@@ -1316,6 +1316,188 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -1367,6 +1549,33 @@ Operator</source>
     <message>
         <source>Email</source>
         <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1492,6 +1701,121 @@ Operator</source>
     </message>
     <message>
         <source>%1, %2, %3 and %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientReportForm</name>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1911,6 +2235,208 @@ Operator</source>
     <message>
         <source>&gt; 0.9</source>
         <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2878,532 +3404,6 @@ Raw</source>
     </message>
     <message>
         <source>Operator Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>OperatorReportForm</name>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Combined RE + LE Tests: </source>
-        <comment>Label on the Practice Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Patients: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of Records: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <comment>Label on the saved Practice Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report for %1: %2 to %3</source>
-        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report for All Operators: %1 to %2</source>
-        <comment>Title of the Practice Timeline report: start date, end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date.</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Practice Timeline shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient
-ID</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE MP
-Estimate</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE MP
-Absolute</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE MP
-Adjusted</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE Central
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LE Peripheral
-Confidence
-Level</source>
-        <comment>Column header of the Practice Timeline table</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_All_Operators_</source>
-        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_Operator_ID_</source>
-        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientListModel</name>
-    <message>
-        <source>First Name</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surname</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>#Tests (R/L)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Medical Reference</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PatientReportForm</name>
-    <message>
-        <source>No patient selected</source>
-        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient Summary Report</source>
-        <comment>Title of the saved Patient Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of RE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Number of LE Tests: </source>
-        <comment>Label on the Patient Timeline summary</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Total Number of Tests: </source>
-        <comment>Label on the saved Patient Timeline report</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report for Patient: </source>
-        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>From: </source>
-        <comment>Label on the Patient Timeline summary, before the date range</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 to %2</source>
-        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Reading results failed</source>
-        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The test results could not be read from the database.</source>
-        <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
-        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Result
-Number</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Date</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Test
-Time</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP
-Estimate</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP
-Absolute</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP
-Adjusted</source>
-        <comment>Column header of the Patient Timeline tables</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>FerovanII_Report_</source>
-        <comment>Start of the file name of a saved Patient Timeline</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ResultPrinter</name>
-    <message>
-        <source>End of Report</source>
-        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save Report File</source>
-        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PDF Report (*.pdf)</source>
-        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No PDF Viewer Found</source>
-        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
-The report has been created in the following directory:
-%1</source>
-        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A logo of the report could not be loaded.</source>
-        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The image %1 is missing from the program.</source>
-        <extracomment>%1 is the image&apos;s resource path</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No report was written to %1.</source>
-        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Report Not Created</source>
-        <extracomment>Title of the message when a report cannot be made</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The report file could not be written.</source>
-        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Check that the folder exists and that you may write to it.</source>
-        <extracomment>Why a report file may not be writable</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient Test Report</source>
-        <extracomment>Title of Patient Test Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date Generated: </source>
-        <extracomment>Report generation date on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Practice Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Name: </source>
-        <extracomment>Appears on patient test report in header
-----------
-Patient name on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Address: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1, %2 %3</source>
-        <extracomment>Practice address fields on report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Phone: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Email: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Website: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The patient of this test result was not found.</source>
-        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The patient&apos;s record could not be read from the database.</source>
-        <extracomment>Explains the missing patient of a test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Patient Details</source>
-        <extracomment>Appears on patient test report in header</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IOL Age (R/L): %1/%2</source>
-        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date of Birth: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>IOL Fitted (R/L Eye): </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Date (Time) of Test: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (%2)</source>
-        <extracomment>Date and time of test</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye: %1 / Left Eye: %2</source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Estimated MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Absolute MP Value:  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graph adjusted MP Value:  </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP Value: </source>
-        <extracomment>Estimated MP value on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye</source>
-        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Eye</source>
-        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <extracomment>Unknown operator name on patient test name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Notes </source>
-        <extracomment>Test notes header on patient test report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator Name: </source>
-        <extracomment>Operator name on patient test name</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Instrument Serial Number: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Right Eye Test Results</source>
-        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Left Eye Test Results</source>
-        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 #include "ui_testingform.h"
 
 #include "display_helpers.h"
+#include "result_printer.h"
 #include "text_elider.h"
 
 #include "instrument/instrument.h"
@@ -436,7 +437,7 @@ void TestingForm::on_reportButton_clicked()
     lPatient.setPId(mShownResult->patientId());
     const QString lName
         = lModel->getPatient(lPatient, false) == 0 ? QString::fromStdString(lPatient.name().toString()) : QString();
-    const QString lFileName = reportFileName(lName, QDateTime::currentDateTime());
-    Q_UNUSED(lFileName);
-    log("TestingForm::on_reportButton_clicked: the test report printer is not built yet");
+    ResultPrinter lPrinter;
+    lPrinter.printTestReport(reportFileName(lName, QDateTime::currentDateTime()), mDetailedMode, lPractice,
+                             *mShownResult);
 }

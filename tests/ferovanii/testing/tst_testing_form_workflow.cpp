@@ -1,6 +1,8 @@
 #include "testing_screen.h"
 
 #include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
 #include "shell_test_support.h"
 
 #include "instrument/instrument.h"
@@ -9,10 +11,13 @@
 #include "widgets/plot.h"
 
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QTextEdit>
 
 #include <cmath>
@@ -484,6 +489,36 @@ private slots:
         QCOMPARE(lScreen.text("iolAgeLeftValue"), QStringLiteral("7"));
         QCOMPARE(lScreen.text("rightTestsPerformed"), QStringLiteral("1"));
         QCOMPARE(lScreen.text("leftTestsPerformed"), QStringLiteral("0"));
+    }
+
+    // The report button writes the shown result's test report and opens it.
+    void theReportIsOfTheShownResult()
+    {
+        TestingScreen lScreen(QStringLiteral("report"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Reported"));
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(!lScreen.button("reportButton")->isEnabled());
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.button("reportButton")->isEnabled());
+
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("report.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lAnswerer.seen().size(), 0);
+        QCOMPARE(lSeams.proposed.size(), 1);
+        QVERIFY2(QFileInfo(lSeams.proposed.first())
+                     .fileName()
+                     .startsWith(QStringLiteral("FerovanII_Test_Report_Pat Reported_")),
+                 qPrintable(lSeams.proposed.first()));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        QCOMPARE(FvPdf::pageCount(lPath), 1);
+        const QString lMp = QStringLiteral("Right Eye: %1 / Left Eye: -").arg(lScreen.text("estimatedMpRightEyeValue"));
+        const QString lMissing = FvPdf::missingInOrder(FvPdf::text(lPath), {"Pat Reported", "MP Value:", lMp});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing));
     }
 
     void reportFileNames_data()
