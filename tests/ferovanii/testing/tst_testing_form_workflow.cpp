@@ -10,6 +10,8 @@
 #include "model/mp_test_driver.h"
 #include "widgets/plot.h"
 
+#include <qwt_plot_curve.h>
+
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -342,6 +344,25 @@ private slots:
         QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Select or Start a Test"));
         QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
         QCOMPARE(lScreen.text("estimatedMpRightEyeValue"), QStringLiteral("-"));
+    }
+
+    // The plot is given the next patient's result before the stored results it showed go.
+    void anotherPatientAfterAStoredResult()
+    {
+        TestingScreen lScreen(QStringLiteral("next_patient"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lFirst = TestingScreen::addPatient(QStringLiteral("First"));
+        const Veskar::FerovanPid lSecond = TestingScreen::addPatient(QStringLiteral("Second"));
+        QVERIFY(TestingScreen::storeResult(lFirst, Veskar::EyeRight));
+        QVERIFY(lScreen.open(lFirst, false));
+        Plot *lPlot = lScreen.widget<Plot>("graphContainer");
+        QCOMPARE(lScreen.form().shownEntryIndex(), 1u);
+        QVERIFY(lPlot->result() != current());
+        QVERIFY(lPlot->curve(Plot::CentreSmoothed)->dataSize() > 0);
+
+        QVERIFY(lScreen.open(lSecond, false));
+        QCOMPARE(lPlot->result(), static_cast<const Veskar::Result *>(current()));
+        QCOMPARE(int(lPlot->curve(Plot::CentreSmoothed)->dataSize()), 0);
     }
 
     void historyNavigation_data()
