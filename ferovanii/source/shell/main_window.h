@@ -117,6 +117,8 @@ public slots:
     void slot_BackupDirectoryNotWriteable();
     void slot_BackupLocationFull();
     void slot_BackupDirectoryReserved();
+    // A dump that failed shows like a folder that failed.
+    void slot_BackupUnsuccessful();
     void slot_RestoreSuccesful();
     void slot_RestoreUnsuccessful();
     void slot_RestoreCorruptFileUnsuccessful();

@@ -155,10 +155,13 @@ public:
     // --- Export, backup and restore ---
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
-    // 0 written; 5 not written because the folder is missing or the disk is full; 1 other.
+    // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
+    // (also when a file of that name exists: a backup never replaces a file). A failed backup
+    // leaves no file under that name.
     int backupDb(const std::string &aAuthor, const std::string &aFilePath);
-    // 0 restored; 4 the file is not a backup of this system (nothing changed); 2 no
-    // connection; 1 the restore failed (nothing changed).
+    // 0 restored and recorded in the audit trail, in one transaction; 4 the file is not a
+    // complete backup of this system's version (nothing changed); 2 no connection; 1 the
+    // restore failed (nothing changed).
     int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
     // aChanged: the data changed since the last backup. 0 answered; 2 no connection.
     int dirtyDatabase(bool &aChanged);
