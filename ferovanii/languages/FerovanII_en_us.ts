@@ -474,6 +474,315 @@
     </message>
 </context>
 <context>
+    <name>BackupManagerForm</name>
+    <message>
+        <source>Backup/Restore</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data created by this application should be regularly backed up to another location, preferably to a memory stick or network drive. The backup schedule can be configured below.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for a location for storing backups.</source>
+        <comment>Tooltip for Browse button on BackupManager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last successful backup:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next scheduled backup:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time now:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current database to the specified backup location.</source>
+        <comment>Tooltip for Backup Now button on BackupManager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore a previously saved copy of the database.</source>
+        <comment>Tooltip for Restore button on BackupManager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup schedule</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database will be automatically backed up according to the following schedule.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>Abbreviation for Monday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>Abbreviation for Tuesday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>Abbreviation for Wednesday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>Abbreviation for Thursday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>Abbreviation for Friday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>Abbreviation for Saturday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>Abbreviation for Sunday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not backup on a schedule</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup every time the application is closed down.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location cannot be empty. Please specify a directory.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: The backup location is currently inaccessible. Please ensure that it is available when the backup is performed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: The backup location cannot be written to. Please ensure that it is writeable when the backup is performed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected folder contains installed programs or database information and cannot be used for backup. Please choose another folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location did not have enough disk space.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There have been changes to the database since the last backup.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are currently no changes to the database to be backed up.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: No regular backup has been scheduled. If your hard disk fails, you risk losing all your data.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup was successful.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup failed. The backup location did not exist.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup failed. The backup location did not have enough disk space.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup failed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There have been no backups.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedule set</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify Backup Location</source>
+        <comment>Title of the folder dialog of the Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Restore</source>
+        <comment>Title of the restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Data entered since the last backup will be lost.</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring a backup of the database will overwrite the current operator and patient data. It is highly recommended that you do a backup before restoring unless you are sure you do not want to keep your changes.
+
+Do you want to backup the current database first?</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current operator and patient data is about to be replaced.</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring a previous copy of the database will overwrite the current operator and patient data. Although the data has not changed since the last backup, it is recommended that you do a manual backup before restoring if the previous backup is not currently available.
+
+Do you want to backup the current database first?</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes (Recommended)</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, just restore</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Backed Up Successfully</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following backup file has been successfully created:
+ &quot;%1&quot;. 
+
+On pressing OK, the backup file to restore can be selected.</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File to Restore</source>
+        <comment>Title of the file dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup files(*.backup)</source>
+        <comment>Filter of the file dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Restored Successfully</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data has been successfully restored from the backup file
+ &quot;%1&quot;.</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ClashingPatientEntry</name>
     <message>
         <source>Use this
@@ -3508,315 +3817,6 @@ Raw</source>
     <message>
         <source>All Operators</source>
         <comment>All Operators entry on Practice Timeline</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>BackupManagerForm</name>
-    <message>
-        <source>Backup/Restore</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data created by this application should be regularly backed up to another location, preferably to a memory stick or network drive. The backup schedule can be configured below.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup location</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>...</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browse for a location for storing backups.</source>
-        <comment>Tooltip for Browse button on BackupManager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Last successful backup:</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Next scheduled backup:</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Time now:</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup Now</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save the current database to the specified backup location.</source>
-        <comment>Tooltip for Backup Now button on BackupManager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore...</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restore a previously saved copy of the database.</source>
-        <comment>Tooltip for Restore button on BackupManager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup schedule</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The database will be automatically backed up according to the following schedule.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every Day</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>at</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every Week</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mon</source>
-        <comment>Abbreviation for Monday - appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tue</source>
-        <comment>Abbreviation for Tuesday - appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wed</source>
-        <comment>Abbreviation for Wednesday - appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thu</source>
-        <comment>Abbreviation for Thursday - appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fri</source>
-        <comment>Abbreviation for Friday - appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sat</source>
-        <comment>Abbreviation for Saturday - appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sun</source>
-        <comment>Abbreviation for Sunday - appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every Month</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>on day</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Do not backup on a schedule</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup every time the application is closed down.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The backup location cannot be empty. Please specify a directory.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: The backup location is currently inaccessible. Please ensure that it is available when the backup is performed.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: The backup location cannot be written to. Please ensure that it is writeable when the backup is performed.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The selected folder contains installed programs or database information and cannot be used for backup. Please choose another folder.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The backup location did not have enough disk space.
-Please select another existing writeable folder.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There have been changes to the database since the last backup.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There are currently no changes to the database to be backed up.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: No regular backup has been scheduled. If your hard disk fails, you risk losing all your data.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last backup was successful.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last backup failed. The backup location did not exist.
-Please select another existing writeable folder.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last backup failed. The backup location did not have enough disk space.
-Please select another existing writeable folder.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The last backup failed.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>There have been no backups.</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No schedule set</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <comment>Appears on Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Specify Backup Location</source>
-        <comment>Title of the folder dialog of the Backup Manager form</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Restore</source>
-        <comment>Title of the restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warning: Data entered since the last backup will be lost.</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restoring a backup of the database will overwrite the current operator and patient data. It is highly recommended that you do a backup before restoring unless you are sure you do not want to keep your changes.
-
-Do you want to backup the current database first?</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The current operator and patient data is about to be replaced.</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Restoring a previous copy of the database will overwrite the current operator and patient data. Although the data has not changed since the last backup, it is recommended that you do a manual backup before restoring if the previous backup is not currently available.
-
-Do you want to backup the current database first?</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes (Recommended)</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No, just restore</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Backed Up Successfully</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The following backup file has been successfully created:
- &quot;%1&quot;. 
-
-On pressing OK, the backup file to restore can be selected.</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Select File to Restore</source>
-        <comment>Title of the file dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Backup files(*.backup)</source>
-        <comment>Filter of the file dialog</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Database Restored Successfully</source>
-        <comment>Restore question</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The data has been successfully restored from the backup file
- &quot;%1&quot;.</source>
-        <comment>Restore question</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
