@@ -1,6 +1,7 @@
 # Build options and helpers shared by every folder of the project.
 
 option(FV_BUILD_GUI "Build the desktop program and the Qt Widgets/SQL parts" ON)
+option(FV_BUILD_WIDGET_TESTS "Build the offscreen tests that need only Qt Widgets, also without the GUI (sanitizer builds)" OFF)
 option(FV_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
 option(FV_WERROR "Treat warnings in the project's own code as errors" OFF)
 option(FV_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
@@ -36,17 +37,26 @@ function(fv_project_target target)
   endif()
 endfunction()
 
-# fv_add_test(NAME name SOURCES ... [LIBS ...] [DATABASE] [GUI] [LABELS ...] [TIMEOUT s])
+# fv_add_test(NAME name SOURCES ... [LIBS ...] [DATABASE] [GUI|WIDGETS] [LABELS ...] [TIMEOUT s])
 # One QtTest executable registered with CTest.
 #   DATABASE: the test needs the throwaway PostgreSQL cluster (the 'pg' fixture); libpq's
 #             PGHOST/PGPORT/PGUSER point at it, and FvTest::TestDatabase gives each test a
 #             database of its own.
 #   GUI:      needs Qt Widgets; runs on the offscreen platform and is left out of builds
 #             without the GUI.
+#   WIDGETS:  like GUI, but needs nothing of the program beyond its own sources and Qt
+#             Widgets, so builds without the GUI still build it when FV_BUILD_WIDGET_TESTS is
+#             on (the sanitizer builds, which leave the program out).
 function(fv_add_test)
-  cmake_parse_arguments(T "DATABASE;GUI" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE;GUI;WIDGETS" "NAME;TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
   if(T_GUI AND NOT FV_BUILD_GUI)
     return()
+  endif()
+  if(T_WIDGETS)
+    if(NOT FV_BUILD_GUI AND NOT FV_BUILD_WIDGET_TESTS)
+      return()
+    endif()
+    set(T_GUI TRUE)
   endif()
   if(T_DATABASE AND NOT FV_BUILD_GUI)
     return()

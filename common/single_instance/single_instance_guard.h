@@ -24,7 +24,14 @@ public:
     // process is cleared first; true when aMemory now holds a new segment of aKey.
     static bool takeSegment(QSharedMemory &aMemory, const QString &aKey);
 
+    // The system's name of aKey's segment, the same for every process on the machine. The
+    // toolkit's own name depends on the temporary folder (TMPDIR) where the system keys
+    // segments by a file, so two copies started with different temporary folders would each
+    // get a segment of their own.
+    static QString nativeKeyFor(const QString &aKey);
+
 private:
     QSharedMemory mMemory;
+    QString mKey;
     bool mHeld = false;
 };

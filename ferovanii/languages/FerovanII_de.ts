@@ -375,16 +375,423 @@
         <comment>Unknown time</comment>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Unknown operator</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Cannot access backup location</source>
+        <translation>Kein Zugriff auf den Sicherungsort</translation>
+    </message>
+    <message>
+        <source>Unable to create backup file</source>
+        <translation>Sicherungsdatei kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Database could not be backed up</source>
+        <translation>Die Datenbank konnte nicht gesichert werden</translation>
+    </message>
+    <message>
+        <source>The backup location is reserved</source>
+        <translation>Der Sicherungsort ist reserviert</translation>
+    </message>
+    <message>
+        <source>The backup location is full</source>
+        <translation>Der Sicherungsort ist voll</translation>
+    </message>
+    <message>
+        <source>Database Backed Up Successfully</source>
+        <translation>Datenbank erfolgreich gesichert</translation>
+    </message>
+    <message>
+        <source>The backup location &quot;%1&quot; is not accessible. Please select an existing writeable folder or, if the location specifies a removable drive, ensure the device is connected.</source>
+        <translation>Auf den Sicherungsort „%1“ kann nicht zugegriffen werden. Bitte wählen Sie einen vorhandenen, beschreibbaren Ordner oder stellen Sie sicher, dass das Gerät angeschlossen ist, wenn der Ort auf einem Wechseldatenträger liegt.</translation>
+    </message>
+    <message>
+        <source>The backup location &quot;%1&quot; is not writeable. Please check you have permission to write to this folder and that the location is not write-protected.</source>
+        <translation>Der Sicherungsort „%1“ ist nicht beschreibbar. Bitte prüfen Sie, ob Sie in diesen Ordner schreiben dürfen und ob der Ort nicht schreibgeschützt ist.</translation>
+    </message>
+    <message>
+        <source>The database could not be backed up. Check that PostgreSQL is installed and configured correctly.</source>
+        <translation>Die Datenbank konnte nicht gesichert werden. Prüfen Sie, ob PostgreSQL richtig installiert und eingerichtet ist.</translation>
+    </message>
+    <message>
+        <source>The selected folder contains installed programs or database information and cannot be used for backup, please choose another folder.</source>
+        <translation>Der gewählte Ordner enthält installierte Programme oder Datenbankdaten und kann nicht für Sicherungen verwendet werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The backup location &quot;%1&quot; does not have enough disk space. Please select another existing writeable folder.</source>
+        <translation>Am Sicherungsort „%1“ ist nicht genug Speicherplatz frei. Bitte wählen Sie einen anderen vorhandenen, beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>The following backup file has been successfully created:
+ &quot;%1&quot;.</source>
+        <translation>Die folgende Sicherungsdatei wurde erfolgreich erstellt:
+ „%1“.</translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation>Geplant</translation>
+    </message>
+    <message>
+        <source>On Closedown</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation>Beim Beenden</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation>Keine</translation>
+    </message>
 </context>
 <context>
     <name>BackupManagerDialog</name>
     <message>
         <source>Manage Backups</source>
+        <comment>Title of Backup Manager dialog</comment>
         <translation>Sicherungen verwalten</translation>
     </message>
     <message>
-        <source>Backup location, schedule and restore.</source>
-        <translation>Speicherort, Zeitplan und Wiederherstellung der Sicherungen.</translation>
+        <source>Edit these settings...</source>
+        <comment>Appears on Backup Manager dialog</comment>
+        <translation>Diese Einstellungen bearbeiten...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Backup Manager dialog</comment>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Backup Manager dialog</comment>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupManagerForm</name>
+    <message>
+        <source>Backup/Restore</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Sichern/Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The data created by this application should be regularly backed up to another location, preferably to a memory stick or network drive. The backup schedule can be configured below.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Die Daten dieses Programms sollten regelmäßig an einem anderen Ort gesichert werden, am besten auf einem USB-Stick oder einem Netzlaufwerk. Den Sicherungsplan können Sie unten einstellen.</translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Sicherungsort</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Browse for a location for storing backups.</source>
+        <comment>Tooltip for Browse button on BackupManager form</comment>
+        <translation>Einen Ort zum Speichern der Sicherungen suchen.</translation>
+    </message>
+    <message>
+        <source>Last successful backup:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Letzte erfolgreiche Sicherung:</translation>
+    </message>
+    <message>
+        <source>Next scheduled backup:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Nächste geplante Sicherung:</translation>
+    </message>
+    <message>
+        <source>Time now:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Aktuelle Zeit:</translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Jetzt sichern</translation>
+    </message>
+    <message>
+        <source>Save the current database to the specified backup location.</source>
+        <comment>Tooltip for Backup Now button on BackupManager form</comment>
+        <translation>Die aktuelle Datenbank am angegebenen Sicherungsort speichern.</translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Restore a previously saved copy of the database.</source>
+        <comment>Tooltip for Restore button on BackupManager form</comment>
+        <translation>Eine früher gespeicherte Kopie der Datenbank wiederherstellen.</translation>
+    </message>
+    <message>
+        <source>Backup schedule</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Sicherungsplan</translation>
+    </message>
+    <message>
+        <source>The database will be automatically backed up according to the following schedule.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Die Datenbank wird nach dem folgenden Plan automatisch gesichert.</translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>at</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>um</translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Wöchentlich</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>am</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>Abbreviation for Monday - appears on Backup Manager form</comment>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>Abbreviation for Tuesday - appears on Backup Manager form</comment>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>Abbreviation for Wednesday - appears on Backup Manager form</comment>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>Abbreviation for Thursday - appears on Backup Manager form</comment>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>Abbreviation for Friday - appears on Backup Manager form</comment>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>Abbreviation for Saturday - appears on Backup Manager form</comment>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>Abbreviation for Sunday - appears on Backup Manager form</comment>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>on day</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>am Tag</translation>
+    </message>
+    <message>
+        <source>Do not backup on a schedule</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Nicht nach Plan sichern</translation>
+    </message>
+    <message>
+        <source>Backup every time the application is closed down.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Bei jedem Beenden des Programms sichern.</translation>
+    </message>
+    <message>
+        <source>The backup location cannot be empty. Please specify a directory.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Der Sicherungsort darf nicht leer sein. Bitte geben Sie einen Ordner an.</translation>
+    </message>
+    <message>
+        <source>Warning: The backup location is currently inaccessible. Please ensure that it is available when the backup is performed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Warnung: Auf den Sicherungsort kann zurzeit nicht zugegriffen werden. Bitte stellen Sie sicher, dass er bei der Sicherung verfügbar ist.</translation>
+    </message>
+    <message>
+        <source>Warning: The backup location cannot be written to. Please ensure that it is writeable when the backup is performed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Warnung: In den Sicherungsort kann nicht geschrieben werden. Bitte stellen Sie sicher, dass er bei der Sicherung beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>The selected folder contains installed programs or database information and cannot be used for backup. Please choose another folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Der gewählte Ordner enthält installierte Programme oder Datenbankdaten und kann nicht für Sicherungen verwendet werden. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The backup location did not have enough disk space.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Am Sicherungsort war nicht genug Speicherplatz frei.
+Bitte wählen Sie einen anderen vorhandenen, beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>There have been changes to the database since the last backup.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Seit der letzten Sicherung wurde die Datenbank geändert.</translation>
+    </message>
+    <message>
+        <source>There are currently no changes to the database to be backed up.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Zurzeit gibt es keine Änderungen an der Datenbank, die zu sichern wären.</translation>
+    </message>
+    <message>
+        <source>Warning: No regular backup has been scheduled. If your hard disk fails, you risk losing all your data.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Warnung: Es ist keine regelmäßige Sicherung geplant. Fällt Ihre Festplatte aus, können alle Ihre Daten verloren gehen.</translation>
+    </message>
+    <message>
+        <source>The last backup was successful.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Die letzte Sicherung war erfolgreich.</translation>
+    </message>
+    <message>
+        <source>The last backup failed. The backup location did not exist.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Die letzte Sicherung ist fehlgeschlagen. Der Sicherungsort war nicht vorhanden.
+Bitte wählen Sie einen anderen vorhandenen, beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>The last backup failed. The backup location did not have enough disk space.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Die letzte Sicherung ist fehlgeschlagen. Am Sicherungsort war nicht genug Speicherplatz frei.
+Bitte wählen Sie einen anderen vorhandenen, beschreibbaren Ordner.</translation>
+    </message>
+    <message>
+        <source>The last backup failed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Die letzte Sicherung ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>There have been no backups.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Es gab noch keine Sicherungen.</translation>
+    </message>
+    <message>
+        <source>No schedule set</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Kein Plan festgelegt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Specify Backup Location</source>
+        <comment>Title of the folder dialog of the Backup Manager form</comment>
+        <translation>Sicherungsort angeben</translation>
+    </message>
+    <message>
+        <source>Database Restore</source>
+        <comment>Title of the restore question</comment>
+        <translation>Datenbank wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Warning: Data entered since the last backup will be lost.</source>
+        <comment>Restore question</comment>
+        <translation>Warnung: Seit der letzten Sicherung eingegebene Daten gehen verloren.</translation>
+    </message>
+    <message>
+        <source>Restoring a backup of the database will overwrite the current operator and patient data. It is highly recommended that you do a backup before restoring unless you are sure you do not want to keep your changes.
+
+Do you want to backup the current database first?</source>
+        <comment>Restore question</comment>
+        <translation>Beim Wiederherstellen einer Sicherung werden die aktuellen Bediener- und Patientendaten überschrieben. Es wird dringend empfohlen, vor dem Wiederherstellen eine Sicherung zu erstellen, es sei denn, Sie wollen Ihre Änderungen sicher nicht behalten.
+
+Möchten Sie zuerst die aktuelle Datenbank sichern?</translation>
+    </message>
+    <message>
+        <source>The current operator and patient data is about to be replaced.</source>
+        <comment>Restore question</comment>
+        <translation>Die aktuellen Bediener- und Patientendaten werden gleich ersetzt.</translation>
+    </message>
+    <message>
+        <source>Restoring a previous copy of the database will overwrite the current operator and patient data. Although the data has not changed since the last backup, it is recommended that you do a manual backup before restoring if the previous backup is not currently available.
+
+Do you want to backup the current database first?</source>
+        <comment>Restore question</comment>
+        <translation>Beim Wiederherstellen einer früheren Kopie der Datenbank werden die aktuellen Bediener- und Patientendaten überschrieben. Die Daten haben sich seit der letzten Sicherung zwar nicht geändert, doch wird eine manuelle Sicherung vor dem Wiederherstellen empfohlen, falls die letzte Sicherung gerade nicht verfügbar ist.
+
+Möchten Sie zuerst die aktuelle Datenbank sichern?</translation>
+    </message>
+    <message>
+        <source>Yes (Recommended)</source>
+        <comment>Restore question</comment>
+        <translation>Ja (empfohlen)</translation>
+    </message>
+    <message>
+        <source>No, just restore</source>
+        <comment>Restore question</comment>
+        <translation>Nein, nur wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Restore question</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Database Backed Up Successfully</source>
+        <comment>Restore question</comment>
+        <translation>Datenbank erfolgreich gesichert</translation>
+    </message>
+    <message>
+        <source>The following backup file has been successfully created:
+ &quot;%1&quot;. 
+
+On pressing OK, the backup file to restore can be selected.</source>
+        <comment>Restore question</comment>
+        <translation>Die folgende Sicherungsdatei wurde erfolgreich erstellt:
+ „%1“. 
+
+Nach einem Klick auf OK können Sie die wiederherzustellende Sicherungsdatei auswählen.</translation>
+    </message>
+    <message>
+        <source>Select File to Restore</source>
+        <comment>Title of the file dialog</comment>
+        <translation>Wiederherzustellende Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Backup files(*.backup)</source>
+        <comment>Filter of the file dialog</comment>
+        <translation>Sicherungsdateien(*.backup)</translation>
+    </message>
+    <message>
+        <source>Database Restored Successfully</source>
+        <comment>Restore question</comment>
+        <translation>Datenbank erfolgreich wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>The data has been successfully restored from the backup file
+ &quot;%1&quot;.</source>
+        <comment>Restore question</comment>
+        <translation>Die Daten wurden erfolgreich aus der Sicherungsdatei
+ „%1“ wiederhergestellt.</translation>
     </message>
 </context>
 <context>
@@ -409,22 +816,32 @@ patient</source>
     <name>ClosedownErrorDialog</name>
     <message>
         <source>Backup on Close Error</source>
+        <comment>Title of pop shown when application cannot backup on close</comment>
         <translation>Fehler bei der Sicherung beim Beenden</translation>
     </message>
     <message>
-        <source>The database could not be backed up (status %1).</source>
-        <translation>Die Datenbank konnte nicht gesichert werden (Status %1).</translation>
+        <source>The option to backup the FerovanII database on application close is selected, but there has been an error during the backup.</source>
+        <comment>Description on the warning popup shown when backup on closedown fails</comment>
+        <translation>Die Sicherung der FerovanII-Datenbank beim Beenden des Programms ist eingeschaltet, doch bei der Sicherung ist ein Fehler aufgetreten.</translation>
+    </message>
+    <message>
+        <source>Choose between the following options:</source>
+        <comment>Appears above options in a warning popup shown when backup on closedown fails</comment>
+        <translation>Wählen Sie eine der folgenden Möglichkeiten:</translation>
     </message>
     <message>
         <source>Close Anyway</source>
+        <comment>Appears on a button in a warning popup shown when backup on closedown fails</comment>
         <translation>Trotzdem beenden</translation>
     </message>
     <message>
         <source>Edit Backup Settings...</source>
+        <comment>Appears on a button in a warning popup shown when backup on closedown fails</comment>
         <translation>Sicherungseinstellungen bearbeiten...</translation>
     </message>
     <message>
         <source>Cancel Close</source>
+        <comment>Appears on a button in a warning popup shown when backup on closedown fails</comment>
         <translation>Beenden abbrechen</translation>
     </message>
 </context>
@@ -568,11 +985,11 @@ patient</source>
     </message>
     <message>
         <source>&gt; 0.9</source>
-        <translation type="unfinished"></translation>
+        <translation>&gt; 0,9</translation>
     </message>
     <message>
         <source>-</source>
-        <translation type="unfinished">-</translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>%1%2%3%4%5%6%7%8%9</source>
@@ -598,6 +1015,29 @@ patient</source>
         <source>Female</source>
         <comment>Female gender - Used throughout app</comment>
         <translation>Weiblich</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1738,207 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation>Anzahl kombinierter Tests RA + LA: </translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Patienten: </translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Anzahl der Datensätze: </translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name der Praxis: </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation>Bericht für %1: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation>Bericht für alle Bediener: %1 bis %2</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation>Der Praxisverlauf zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Patienten-
+ID</translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+absolut</translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP RA
+angepasst</translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+zentral</translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+RA
+peripher</translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+geschätzt</translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+absolut</translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>MP LA
+angepasst</translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+zentral</translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation>Konfidenz
+LA
+peripher</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation>FerovanII_Bericht_Alle_Bediener_</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation>FerovanII_Bericht_Bediener_ID_</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -1350,6 +1991,33 @@ wechseln</translation>
         <source>Email</source>
         <comment>Label on address part of the Add/Edit Patient form</comment>
         <translation>E-Mail</translation>
+    </message>
+</context>
+<context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation>Geburtsdatum</translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation>#Tests (R/L)</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Med. Referenz</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
@@ -1478,14 +2146,278 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>PatientReportForm</name>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
+        <translation>Kein Patient ausgewählt</translation>
+    </message>
+    <message>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation>Patientenübersicht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests RA: </translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation>Anzahl der Tests LA: </translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation>Gesamtzahl der Tests: </translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation>Bericht für Patient: </translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation>Zeitraum: </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen</translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation>Lesen der Ergebnisse fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation>Der Patientenverlauf von %1 zeigt keine Ergebnisse. Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Nr. des
+Test-
+ergebnisses</translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+datum</translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>Test-
+zeit</translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+geschätzt</translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+absolut</translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation>MP
+angepasst</translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
+        <translation>FerovanII_Bericht_</translation>
+    </message>
+</context>
+<context>
     <name>PatientSearchForm</name>
     <message>
+        <source>Selected Patient</source>
+        <comment>Title of Selected Patient group box on Select Patient screen</comment>
+        <translation>Ausgewählter Patient</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Medical Reference:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation>Medizinische Referenz:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Title of Actions group box on Select Patient screen</comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for goto home screen button on Select Patient screen</comment>
+        <translation>Zum Startbildschirm (Strg+Alt+H)</translation>
+    </message>
+    <message>
+        <source>Add New Patient (Ctrl+Alt+N)</source>
+        <comment>Tooltip for Add NewPatient button on Select Patient screen</comment>
+        <translation>Neuen Patienten hinzufügen (Strg+Alt+N)</translation>
+    </message>
+    <message>
+        <source>Edit Patient Details (Ctrl+Alt+E)</source>
+        <comment>Tooltip for Edit Patient button on Select Patient screen</comment>
+        <translation>Patientendaten bearbeiten (Strg+Alt+E)</translation>
+    </message>
+    <message>
+        <source>View Patient Results (Ctrl+Alt+V)</source>
+        <comment>Tooltip for View Results button on Select Patient screen</comment>
+        <translation>Ergebnisse des Patienten anzeigen (Strg+Alt+V)</translation>
+    </message>
+    <message>
+        <source>Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip for Test Patient button on Select Patient screen</comment>
+        <translation>Patienten testen (Strg+Alt+T)</translation>
+    </message>
+    <message>
         <source>Patient Search</source>
+        <comment>Title of Patient Search group box on Select Patient screen</comment>
         <translation>Patientensuche</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
+        <source>Enter some or all of the patient&apos;s name to view matching entries.</source>
+        <comment>Displayed on Patient Search group box on Select Patient form</comment>
+        <translation>Geben Sie den Namen des Patienten ganz oder teilweise ein, um passende Einträge anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation>Medizinische Referenz</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for the Go To Home screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for the Edit Patient screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+E</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for the Test Patient screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+N</source>
+        <comment>Shortcut for the Add Patient Screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+N</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+V</source>
+        <comment>Shortcut for the View Patient Screen on the Select Patient form</comment>
+        <translation>Ctrl+Alt+V</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Matching Patient(s)</source>
+        <comment>Displayed below the Patient List - please supply the different plural forms</comment>
+        <translation>
+            <numerusform>%n passender Patient</numerusform>
+            <numerusform>%n passende Patienten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;Please select a patient&gt;</source>
+        <translation>&lt;Bitte wählen Sie einen Patienten aus&gt;</translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <translation>Fehler beim Starten des Tests</translation>
+    </message>
+    <message>
+        <source>Patient record is not valid.</source>
+        <translation>Der Patientendatensatz ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Edit Patient Details</source>
+        <translation>Patientendaten bearbeiten</translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <translation>Ergebnisse des Patienten anzeigen</translation>
+    </message>
+    <message>
+        <source>Test Patient</source>
+        <translation>Patienten testen</translation>
+    </message>
+    <message>
+        <source>&lt;None Entered&gt;</source>
+        <translation>&lt;Keine Angabe&gt;</translation>
     </message>
 </context>
 <context>
@@ -1637,11 +2569,78 @@ wechseln</translation>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
+        <comment>Title of the Reports dialog</comment>
         <translation>Berichte</translation>
     </message>
     <message>
-        <source>Practice and patient timeline reports.</source>
-        <translation>Zeitverlaufsberichte für Praxis und Patienten.</translation>
+        <source>Report Details</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation>Berichtsdetails</translation>
+    </message>
+    <message>
+        <source>No patient selected</source>
+        <comment>Displayed on the Reports dialog when no patient is selected</comment>
+        <translation>Kein Patient ausgewählt</translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation>Zeitraum</translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation>Startdatum:</translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation>Enddatum:</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Group box title displayed on the Reports dialog </comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Save and View Report (Ctrl+Alt+R)</source>
+        <comment>Tooltip for the View Report button on the Reports dialog</comment>
+        <translation>Bericht speichern und anzeigen (Strg+Alt+R)</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <comment>Shortcut for the View Report button displayed on the Reports dialog </comment>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
+        <source>P&amp;ractice Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;)</comment>
+        <translation>P&amp;raxisverlauf</translation>
+    </message>
+    <message>
+        <source>Select Operator</source>
+        <comment>Label displayed on the Reports dialog on the Practice Timeline tab </comment>
+        <translation>Bediener auswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Patient Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;) </comment>
+        <translation>&amp;Patientenverlauf</translation>
+    </message>
+    <message>
+        <source>Select Patient</source>
+        <comment>Label displayed on the Reports dialog on the Patient Timeline tab</comment>
+        <translation>Patient auswählen</translation>
+    </message>
+    <message>
+        <source>%1  [Born: %2]  %3</source>
+        <comment>Patient entry of the Reports dialog: name, date of birth, first address line</comment>
+        <translation>%1  [geboren: %2]  %3</translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Shown on the Reports dialog while the start date is after the end date</comment>
+        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
     </message>
 </context>
 <context>
@@ -1672,11 +2671,6 @@ wechseln</translation>
         <translation>Grafisch angepasster MP-Wert</translation>
     </message>
     <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation>MP-Wert über 0,9 (bei 0,9 gezeichnet)</translation>
-    </message>
-    <message>
         <source>Right Eye Test Results</source>
         <comment>Graph title for right eye</comment>
         <translation>Ergebnisse rechtes Auge</translation>
@@ -1685,6 +2679,215 @@ wechseln</translation>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
         <translation>Ergebnisse linkes Auge</translation>
+    </message>
+    <message>
+        <source>&gt; 0.9</source>
+        <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
+        <translation>&gt; 0,9</translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation>Ende des Berichts</translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation>Berichtsdatei speichern</translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation>PDF-Bericht (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation>Kein PDF-Betrachter gefunden</translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation>Auf diesem System ist kein Standard-PDF-Betrachter installiert. Um die erstellten Ferovan-II-Berichte anzusehen, installieren Sie bitte ein Programm, das PDF-Dateien anzeigen kann, z. B. Adobe Reader.
+Der Bericht wurde in folgendem Verzeichnis erstellt:
+%1</translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation>Ein Logo des Berichts konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation>Das Bild %1 fehlt im Programm.</translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation>Es wurde kein Bericht nach %1 geschrieben.</translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation>Bericht nicht erstellt</translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation>Die Berichtsdatei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation>Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation>Patienten-Testbericht</translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation>Erstellt am: </translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Praxisdaten</translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation>Adresse: </translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation>%1, %2 %3</translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation>Telefon: </translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>E-Mail: </translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation>Webseite: </translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation>Der Patient dieses Testergebnisses wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation>Die Patientendaten konnten nicht aus der Datenbank gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation>Patientendaten</translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation>IOL-Alter (R/L): %1/%2</translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation>Geburtsdatum: </translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation>IOL eingesetzt (R/L Auge): </translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation>Datum (Uhrzeit) des Tests: </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Rechtes Auge: %1 / Linkes Auge: %2</translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>Geschätzter MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation>Absoluter MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation>Grafisch angepasster MP-Wert:  </translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation>MP-Wert: </translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation>Rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation>Linkes Auge</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation>Notizen </translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation>Name des Bedieners: </translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation>Seriennummer des Geräts: </translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation>Testergebnisse linkes Auge</translation>
     </message>
 </context>
 <context>
@@ -1905,19 +3108,739 @@ wechseln</translation>
 <context>
     <name>TestingForm</name>
     <message>
-        <source>MP Test</source>
-        <translation>MP-Test</translation>
+        <source>Patient Details</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation>Patientendaten</translation>
     </message>
     <message>
-        <source>Home</source>
-        <translation>Startseite</translation>
+        <source>Name:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Geschlecht:</translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Geburtsdatum:</translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Alter:</translation>
+    </message>
+    <message>
+        <source>Tests Performed  (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Durchgeführte Tests  (R/L):</translation>
+    </message>
+    <message>
+        <source>IOL Age  (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>IOL-Alter  (R/L):</translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>IOL eingesetzt (R/L):</translation>
+    </message>
+    <message>
+        <source>Test Status</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation>Teststatus</translation>
+    </message>
+    <message>
+        <source>Start Peripheral Test (Ctrl+Alt+P)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Peripheren Test starten (Strg+Alt+P)</translation>
+    </message>
+    <message>
+        <source>Pause Test (Ctrl+Alt+U)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Test anhalten (Strg+Alt+U)</translation>
+    </message>
+    <message>
+        <source>Abort Test (Ctrl+Alt+A)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Test abbrechen (Strg+Alt+A)</translation>
+    </message>
+    <message>
+        <source>Save Test Results (Ctrl+Alt+S)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Testergebnisse speichern (Strg+Alt+S)</translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <comment>Results Tab title on the Testing form</comment>
+        <translation>&amp;Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Please refer to Help menu for details</source>
+        <translation>Einzelheiten finden Sie im Hilfe-Menü</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Right header in Results table on Testing Form</comment>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Left header in Results table on Testing Form</comment>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>MP-Wert</translation>
+    </message>
+    <message>
+        <source>Estimated</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Geschätzt</translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Absolut</translation>
+    </message>
+    <message>
+        <source>Graph Adjusted</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Grafisch angepasst</translation>
+    </message>
+    <message>
+        <source>Confidence Level</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Vertrauensniveau</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Zentral</translation>
+    </message>
+    <message>
+        <source>Peripheral</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Peripher</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Central Minima (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Zentrales Minimum (dB)</translation>
+    </message>
+    <message>
+        <source>Periph. Minima (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Periph. Minimum (dB)</translation>
+    </message>
+    <message>
+        <source>Central Sensitivity (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Zentrale Empfindlichkeit (Hz)</translation>
+    </message>
+    <message>
+        <source>Periph. Sensitivity (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Periph. Empfindlichkeit (Hz)</translation>
+    </message>
+    <message>
+        <source>Preview (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Vorschau (Hz)</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <comment>Notes Tab title on the Testing form</comment>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>Enter notes relevant to this test session</source>
+        <comment>Appears above notes in Notes tab in Testing Form</comment>
+        <translation>Notizen zu dieser Testsitzung eingeben</translation>
+    </message>
+    <message>
+        <source>&amp;Supplementation</source>
+        <comment>Supplementation Tab title on the Testing form</comment>
+        <translation>Nahrungsergän&amp;zung</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation>Aktionen</translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Zur Startseite (Strg+Alt+H)</translation>
+    </message>
+    <message>
+        <source>Select Another Patient (Ctrl+Shift+P)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Anderen Patienten auswählen (Strg+Umschalt+P)</translation>
+    </message>
+    <message>
+        <source>Edit Patient (Ctrl+Alt+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Patienten bearbeiten (Strg+Alt+E)</translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Ergebnisse des Patienten anzeigen</translation>
+    </message>
+    <message>
+        <source>View Patient Report (Ctrl+Alt+R)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Patientenbericht anzeigen (Strg+Alt+R)</translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Erweiterte Optionen</translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>Blue Intensity (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Blauintensität (dB)</translation>
+    </message>
+    <message>
+        <source>Centre (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Zentrum (Hz)</translation>
+    </message>
+    <message>
+        <source>Peripheral (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation>Peripher (Hz)</translation>
+    </message>
+    <message>
+        <source>View Raw Central Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation>Zentrale Rohdaten anzeigen</translation>
+    </message>
+    <message>
+        <source>Central
+Raw</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation>Zentral
+Roh</translation>
+    </message>
+    <message>
+        <source>View Central Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation>Zentrale Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation>Zentral</translation>
+    </message>
+    <message>
+        <source>View Raw Peripheral Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation>Periphere Rohdaten anzeigen</translation>
+    </message>
+    <message>
+        <source>Peripheral
+Raw</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation>Peripher
+Roh</translation>
+    </message>
+    <message>
+        <source>View Peripheral Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation>Periphere Daten anzeigen</translation>
+    </message>
+    <message>
+        <source>Peripheral</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation>Peripher</translation>
+    </message>
+    <message>
+        <source>Result History</source>
+        <comment>Group box title for Navigation box on Testing Form</comment>
+        <translation>Ergebnisverlauf</translation>
+    </message>
+    <message>
+        <source>First Test Result (Ctrl+Alt+Home)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Erstes Testergebnis (Strg+Alt+Pos1)</translation>
+    </message>
+    <message>
+        <source>Previous Test Result (Ctrl+Alt+,)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Vorheriges Testergebnis (Strg+Alt+,)</translation>
+    </message>
+    <message>
+        <source>Next Test Result (Ctrl+Alt+.)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Nächstes Testergebnis (Strg+Alt+.)</translation>
+    </message>
+    <message>
+        <source>New Test (Ctrl+Alt+End)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Neuer Test (Strg+Alt+Ende)</translation>
+    </message>
+    <message>
+        <source>Switch to Standard Mode (Ctrl+Alt+=)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>In den Standardmodus wechseln (Strg+Alt+=)</translation>
+    </message>
+    <message>
+        <source>Start Central Test (Ctrl+Alt+T)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Zentralen Test starten (Strg+Alt+T)</translation>
+    </message>
+    <message>
+        <source>Switch to Detailed Mode (Ctrl+Alt+=)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>In den Detailmodus wechseln (Strg+Alt+=)</translation>
+    </message>
+    <message>
+        <source>Start Test (Ctrl+Alt+T)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Test starten (Strg+Alt+T)</translation>
+    </message>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown as the patient&apos;s name on the Testing form</comment>
+        <translation>Kein Patient ausgewählt</translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>Shown on the Testing form when the patient&apos;s age cannot be worked out</comment>
+        <translation>?</translation>
+    </message>
+    <message>
+        <source>Resume Test (Ctrl+Alt+U)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Test fortsetzen (Strg+Alt+U)</translation>
+    </message>
+    <message>
+        <source>FerovanII_Test_Report_</source>
+        <comment>Start of the file name proposed for a patient test report</comment>
+        <translation>FerovanII_Testbericht_</translation>
+    </message>
+    <message>
+        <source>Error starting report</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Fehler beim Erstellen des Berichts</translation>
+    </message>
+    <message>
+        <source>There is no result data yet</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Es liegen noch keine Ergebnisdaten vor</translation>
+    </message>
+    <message>
+        <source>Right Eye Test Successful</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Test des rechten Auges erfolgreich</translation>
+    </message>
+    <message>
+        <source>Left Eye Test Successful</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Test des linken Auges erfolgreich</translation>
+    </message>
+    <message>
+        <source>Advise Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Wiederholung empfohlen</translation>
+    </message>
+    <message>
+        <source>Please Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Bitte Test wiederholen</translation>
+    </message>
+    <message>
+        <source>Invalid date</source>
+        <comment>Result header on the Testing form</comment>
+        <translation>Ungültiges Datum</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Position of the shown result in the result history on the Testing form</comment>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>%3 %4</source>
+        <comment>Date and time of the shown result on the Testing form</comment>
+        <translation>%3 %4</translation>
+    </message>
+    <message>
+        <source>Graph - Right Eye Result from %1 %2</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation>Grafik - Ergebnis rechtes Auge vom %1 %2</translation>
+    </message>
+    <message>
+        <source>Graph - Left Eye Result from %1 %2</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation>Grafik - Ergebnis linkes Auge vom %1 %2</translation>
+    </message>
+    <message>
+        <source>Graph - Testing Right Eye</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation>Grafik - Test des rechten Auges</translation>
+    </message>
+    <message>
+        <source>Graph - Testing Left Eye</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation>Grafik - Test des linken Auges</translation>
+    </message>
+    <message>
+        <source>Graph - Unsaved Right Eye Result</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation>Grafik - Ungespeichertes Ergebnis rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Graph - Unsaved Left Eye Result</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation>Grafik - Ungespeichertes Ergebnis linkes Auge</translation>
+    </message>
+    <message>
+        <source>Graph - Select or Start a Test</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation>Grafik - Test auswählen oder starten</translation>
+    </message>
+    <message>
+        <source>Current Test (Unsaved)</source>
+        <comment>Result header on the Testing form</comment>
+        <translation>Aktueller Test (nicht gespeichert)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Result History  - %n result(s)</source>
+        <comment>Group box title for Navigation box on Testing Form</comment>
+        <translation>
+            <numerusform>Ergebnisverlauf  - %n Ergebnis</numerusform>
+            <numerusform>Ergebnisverlauf  - %n Ergebnisse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Instrument is not connected</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Gerät ist nicht angeschlossen</translation>
+    </message>
+    <message>
+        <source>Instrument is initialising</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Gerät wird initialisiert</translation>
+    </message>
+    <message>
+        <source>Ready for Right Eye Test</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Bereit für den Test des rechten Auges</translation>
+    </message>
+    <message>
+        <source>Ready for Left Eye Test</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Bereit für den Test des linken Auges</translation>
+    </message>
+    <message>
+        <source>Running Diagnostics</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Diagnose läuft</translation>
+    </message>
+    <message>
+        <source>Running Calibration</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Kalibrierung läuft</translation>
+    </message>
+    <message>
+        <source>Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Flimmertest läuft</translation>
+    </message>
+    <message>
+        <source>Central Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Zentraler Flimmertest läuft</translation>
+    </message>
+    <message>
+        <source>Peripheral Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Peripherer Flimmertest läuft</translation>
+    </message>
+    <message>
+        <source>Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Flimmertest erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Central Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Zentraler Flimmertest erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Peripheral Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Peripherer Flimmertest erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Main Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Haupttest läuft</translation>
+    </message>
+    <message>
+        <source>Central Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Zentraler Test läuft</translation>
+    </message>
+    <message>
+        <source>Peripheral Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Peripherer Test läuft</translation>
+    </message>
+    <message>
+        <source>Test Manually Stopped - Please Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Test manuell abgebrochen - bitte wiederholen</translation>
+    </message>
+    <message>
+        <source>Test Completed Unsuccessfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Test nicht erfolgreich abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Test angehalten</translation>
+    </message>
+    <message>
+        <source>Central Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Zentraler Test angehalten</translation>
+    </message>
+    <message>
+        <source>Peripheral Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Peripherer Test angehalten</translation>
+    </message>
+    <message>
+        <source>Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Test fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Central Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Zentraler Test fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Peripheral Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Peripherer Test fortgesetzt</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+T</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+S</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+S</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+A</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+A</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+U</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+U</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+E</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Shift+E</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+,</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+,</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+.</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+=</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+=</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Home</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+Home</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+End</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+End</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+H</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Shift+P</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+E</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+R</translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+P</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation>Ctrl+Alt+P</translation>
+    </message>
+    <message>
+        <source>Switch to Left Eye (Ctrl+Shift+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Zum linken Auge wechseln (Strg+Umschalt+E)</translation>
+    </message>
+    <message>
+        <source>Test Status - Right Eye</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation>Teststatus - rechtes Auge</translation>
+    </message>
+    <message>
+        <source>Switch to Right Eye (Ctrl+Shift+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation>Zum rechten Auge wechseln (Strg+Umschalt+E)</translation>
+    </message>
+    <message>
+        <source>Test Status - Left Eye</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation>Teststatus - linkes Auge</translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Fehler beim Starten des Tests</translation>
+    </message>
+    <message>
+        <source>There has been an error starting the test. Please check the instrument is connected, turned on, and is reporting &quot;PC start&quot;. (Error: %1)</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Beim Starten des Tests ist ein Fehler aufgetreten. Bitte prüfen Sie, ob das Gerät angeschlossen und eingeschaltet ist und &quot;PC start&quot; meldet. (Fehler: %1)</translation>
+    </message>
+    <message>
+        <source>The instrument is not connected or powered on.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Das Gerät ist nicht angeschlossen oder nicht eingeschaltet.</translation>
+    </message>
+    <message>
+        <source>Please wait for the instrument to complete startup.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Bitte warten Sie, bis das Gerät vollständig gestartet ist.</translation>
+    </message>
+    <message>
+        <source>Please stop any other operations before attempting to start the test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Bitte beenden Sie alle anderen Vorgänge, bevor Sie den Test starten.</translation>
+    </message>
+    <message>
+        <source>Error resuming the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Fehler beim Fortsetzen des Tests</translation>
+    </message>
+    <message>
+        <source>The test could not be resumed. Please reset the instrument. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Der Test konnte nicht fortgesetzt werden. Bitte setzen Sie das Gerät zurück. Fehler %1.</translation>
+    </message>
+    <message>
+        <source>Error pausing the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Fehler beim Anhalten des Tests</translation>
+    </message>
+    <message>
+        <source>The test could not be paused. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Der Test konnte nicht angehalten werden. Fehler %1.</translation>
+    </message>
+    <message>
+        <source>Error saving the result</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Fehler beim Speichern des Ergebnisses</translation>
+    </message>
+    <message>
+        <source>The result was not saved to the database. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Das Ergebnis wurde nicht in der Datenbank gespeichert. Fehler %1.</translation>
+    </message>
+    <message>
+        <source>Test result saved successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Testergebnis erfolgreich gespeichert</translation>
+    </message>
+    <message>
+        <source>The new test will discard the current test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Der neue Test verwirft den aktuellen Test.</translation>
+    </message>
+    <message>
+        <source>The new central test will discard the current central test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Der neue zentrale Test verwirft den aktuellen zentralen Test.</translation>
+    </message>
+    <message>
+        <source>The new peripheral test will discard the current peripheral test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Der neue periphere Test verwirft den aktuellen peripheren Test.</translation>
+    </message>
+    <message>
+        <source>Warning: Data will be overwritten</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Warnung: Daten werden überschrieben</translation>
+    </message>
+    <message>
+        <source>If you want to keep the current test, select &quot;Cancel&quot; and save the data.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Wenn Sie den aktuellen Test behalten möchten, wählen Sie &quot;Abbrechen&quot; und speichern Sie die Daten.</translation>
+    </message>
+    <message>
+        <source>Test Data Not Saved</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Testdaten nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The current test result is not saved - do you want to save it before you continue? Any saved result will be added to the patient&apos;s result history.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Das aktuelle Testergebnis ist nicht gespeichert - möchten Sie es speichern, bevor Sie fortfahren? Jedes gespeicherte Ergebnis wird dem Ergebnisverlauf des Patienten hinzugefügt.</translation>
     </message>
     <message>
         <source>A test is still running</source>
+        <comment>Message box title on the Testing form</comment>
         <translation>Ein Test läuft noch</translation>
     </message>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
+        <comment>Message box text on the Testing form</comment>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
 </context>
@@ -1934,6 +3857,14 @@ wechseln</translation>
     <message>
         <source>Operator Name</source>
         <translation>Name des Bedieners</translation>
+    </message>
+</context>
+<context>
+    <name>UserReportModel</name>
+    <message>
+        <source>All Operators</source>
+        <comment>All Operators entry on Practice Timeline</comment>
+        <translation>Alle Bediener</translation>
     </message>
 </context>
 </TS>

@@ -375,15 +375,410 @@
         <comment>Unknown time</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Unknown operator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot access backup location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create backup file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database could not be backed up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location is reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Backed Up Successfully</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location &quot;%1&quot; is not accessible. Please select an existing writeable folder or, if the location specifies a removable drive, ensure the device is connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location &quot;%1&quot; is not writeable. Please check you have permission to write to this folder and that the location is not write-protected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database could not be backed up. Check that PostgreSQL is installed and configured correctly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected folder contains installed programs or database information and cannot be used for backup, please choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location &quot;%1&quot; does not have enough disk space. Please select another existing writeable folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following backup file has been successfully created:
+ &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheduled</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Closedown</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>Type of the last backup on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupManagerDialog</name>
     <message>
         <source>Manage Backups</source>
+        <comment>Title of Backup Manager dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Backup location, schedule and restore.</source>
+        <source>Edit these settings...</source>
+        <comment>Appears on Backup Manager dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <comment>Appears on Backup Manager dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Appears on Backup Manager dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BackupManagerForm</name>
+    <message>
+        <source>Backup/Restore</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data created by this application should be regularly backed up to another location, preferably to a memory stick or network drive. The backup schedule can be configured below.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup location</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse for a location for storing backups.</source>
+        <comment>Tooltip for Browse button on BackupManager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last successful backup:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next scheduled backup:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time now:</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Now</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the current database to the specified backup location.</source>
+        <comment>Tooltip for Backup Now button on BackupManager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore...</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore a previously saved copy of the database.</source>
+        <comment>Tooltip for Restore button on BackupManager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup schedule</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database will be automatically backed up according to the following schedule.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Day</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Week</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>Abbreviation for Monday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>Abbreviation for Tuesday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>Abbreviation for Wednesday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>Abbreviation for Thursday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>Abbreviation for Friday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>Abbreviation for Saturday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>Abbreviation for Sunday - appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every Month</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>on day</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not backup on a schedule</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup every time the application is closed down.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location cannot be empty. Please specify a directory.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: The backup location is currently inaccessible. Please ensure that it is available when the backup is performed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: The backup location cannot be written to. Please ensure that it is writeable when the backup is performed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected folder contains installed programs or database information and cannot be used for backup. Please choose another folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup location did not have enough disk space.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There have been changes to the database since the last backup.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are currently no changes to the database to be backed up.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: No regular backup has been scheduled. If your hard disk fails, you risk losing all your data.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup was successful.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup failed. The backup location did not exist.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup failed. The backup location did not have enough disk space.
+Please select another existing writeable folder.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The last backup failed.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There have been no backups.</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No schedule set</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <comment>Appears on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify Backup Location</source>
+        <comment>Title of the folder dialog of the Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Restore</source>
+        <comment>Title of the restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Data entered since the last backup will be lost.</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring a backup of the database will overwrite the current operator and patient data. It is highly recommended that you do a backup before restoring unless you are sure you do not want to keep your changes.
+
+Do you want to backup the current database first?</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current operator and patient data is about to be replaced.</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring a previous copy of the database will overwrite the current operator and patient data. Although the data has not changed since the last backup, it is recommended that you do a manual backup before restoring if the previous backup is not currently available.
+
+Do you want to backup the current database first?</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes (Recommended)</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No, just restore</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Backed Up Successfully</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following backup file has been successfully created:
+ &quot;%1&quot;. 
+
+On pressing OK, the backup file to restore can be selected.</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select File to Restore</source>
+        <comment>Title of the file dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup files(*.backup)</source>
+        <comment>Filter of the file dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Database Restored Successfully</source>
+        <comment>Restore question</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data has been successfully restored from the backup file
+ &quot;%1&quot;.</source>
+        <comment>Restore question</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -408,22 +803,32 @@ patient</source>
     <name>ClosedownErrorDialog</name>
     <message>
         <source>Backup on Close Error</source>
+        <comment>Title of pop shown when application cannot backup on close</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The database could not be backed up (status %1).</source>
+        <source>The option to backup the FerovanII database on application close is selected, but there has been an error during the backup.</source>
+        <comment>Description on the warning popup shown when backup on closedown fails</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose between the following options:</source>
+        <comment>Appears above options in a warning popup shown when backup on closedown fails</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Close Anyway</source>
+        <comment>Appears on a button in a warning popup shown when backup on closedown fails</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit Backup Settings...</source>
+        <comment>Appears on a button in a warning popup shown when backup on closedown fails</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Cancel Close</source>
+        <comment>Appears on a button in a warning popup shown when backup on closedown fails</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -596,6 +1001,29 @@ patient</source>
     <message>
         <source>Female</source>
         <comment>Female gender - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1293,6 +1721,188 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>OperatorReportForm</name>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Practice Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Combined RE + LE Tests: </source>
+        <comment>Label on the Practice Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Patients: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of Records: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <comment>Label on the saved Practice Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for %1: %2 to %3</source>
+        <comment>Title of the Practice Timeline report: operator name, start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for All Operators: %1 to %2</source>
+        <comment>Title of the Practice Timeline report: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Practice Timeline shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient
+ID</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Estimate</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Absolute</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE MP
+Adjusted</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Central
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LE Peripheral
+Confidence
+Level</source>
+        <comment>Column header of the Practice Timeline table</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_All_Operators_</source>
+        <comment>Start of the file name of a saved Practice Timeline of all operators</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_Operator_ID_</source>
+        <comment>Start of the file name of a saved Practice Timeline of one operator</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>Enter %1 Password</source>
@@ -1344,6 +1954,33 @@ Operator</source>
     <message>
         <source>Email</source>
         <comment>Label on address part of the Add/Edit Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientListModel</name>
+    <message>
+        <source>First Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#Tests (R/L)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1473,13 +2110,270 @@ Operator</source>
     </message>
 </context>
 <context>
-    <name>PatientSearchForm</name>
+    <name>PatientReportForm</name>
     <message>
-        <source>Patient Search</source>
+        <source>No patient selected</source>
+        <comment>Shown on the Patient Timeline summary when no patient is selected</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home</source>
+        <source>Patient Summary Report</source>
+        <comment>Title of the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <comment>Label on the Patient Timeline summary, before the date and time it was made</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of RE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of LE Tests: </source>
+        <comment>Label on the Patient Timeline summary</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Number of Tests: </source>
+        <comment>Label on the saved Patient Timeline report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report for Patient: </source>
+        <comment>Label on the Patient Timeline summary, before the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From: </source>
+        <comment>Label on the Patient Timeline summary, before the date range</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>Date range on the Patient Timeline summary: start date, end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date</source>
+        <comment>Warning text of the Invalid start date box</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading results failed</source>
+        <comment>Title of the box shown when a report&apos;s results cannot be read</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test results could not be read from the database.</source>
+        <comment>Shown on the Reports dialog when reading failed</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Patient Timeline of %1 shows no results. Try again later.</source>
+        <comment>Text of the Reading results failed box: the patient&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Result
+Number</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Date</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test
+Time</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Estimate</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Absolute</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP
+Adjusted</source>
+        <comment>Column header of the Patient Timeline tables</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Report_</source>
+        <comment>Start of the file name of a saved Patient Timeline</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PatientSearchForm</name>
+    <message>
+        <source>Selected Patient</source>
+        <comment>Title of Selected Patient group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference:</source>
+        <comment>Label in Selected Patient group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Title of Actions group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for goto home screen button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add New Patient (Ctrl+Alt+N)</source>
+        <comment>Tooltip for Add NewPatient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient Details (Ctrl+Alt+E)</source>
+        <comment>Tooltip for Edit Patient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results (Ctrl+Alt+V)</source>
+        <comment>Tooltip for View Results button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Patient (Ctrl+Alt+T)</source>
+        <comment>Tooltip for Test Patient button on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Search</source>
+        <comment>Title of Patient Search group box on Select Patient screen</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter some or all of the patient&apos;s name to view matching entries.</source>
+        <comment>Displayed on Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <comment>Label for surname or family name field in Patient Search group box on Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medical Reference</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for the Go To Home screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for the Edit Patient screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for the Test Patient screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+N</source>
+        <comment>Shortcut for the Add Patient Screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+V</source>
+        <comment>Shortcut for the View Patient Screen on the Select Patient form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Matching Patient(s)</source>
+        <comment>Displayed below the Patient List - please supply the different plural forms</comment>
+        <translation>
+            <numerusform>%n Matching Patient</numerusform>
+            <numerusform>%n Matching Patients</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&lt;Please select a patient&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient record is not valid.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Patient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;None Entered&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1632,10 +2526,77 @@ Operator</source>
     <name>ReportsDialog</name>
     <message>
         <source>Reports</source>
+        <comment>Title of the Reports dialog</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Practice and patient timeline reports.</source>
+        <source>Report Details</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No patient selected</source>
+        <comment>Displayed on the Reports dialog when no patient is selected</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Range</source>
+        <comment>Group box title on the Reports dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End Date:</source>
+        <comment>Label displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Group box title displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save and View Report (Ctrl+Alt+R)</source>
+        <comment>Tooltip for the View Report button on the Reports dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <comment>Shortcut for the View Report button displayed on the Reports dialog </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P&amp;ractice Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;)</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Operator</source>
+        <comment>Label displayed on the Reports dialog on the Practice Timeline tab </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Patient Timeline</source>
+        <comment>Tab title displayed on the Reports dialog - dont forget the accelerator (&amp;) </comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Patient</source>
+        <comment>Label displayed on the Reports dialog on the Patient Timeline tab</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1  [Born: %2]  %3</source>
+        <comment>Patient entry of the Reports dialog: name, date of birth, first address line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start date cannot be after the end date.</source>
+        <comment>Shown on the Reports dialog while the start date is after the end date</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1667,11 +2628,6 @@ Operator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>MP Value above 0.9 (drawn at 0.9)</source>
-        <comment>Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Right Eye Test Results</source>
         <comment>Graph title for right eye</comment>
         <translation type="unfinished"></translation>
@@ -1679,6 +2635,213 @@ Operator</source>
     <message>
         <source>Left Eye Test Results</source>
         <comment>Graph title for left eye</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt; 0.9</source>
+        <comment>Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ResultPrinter</name>
+    <message>
+        <source>End of Report</source>
+        <extracomment>Printed on Patient Timeline at the end of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Report File</source>
+        <extracomment>Save File Dialog title shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF Report (*.pdf)</source>
+        <extracomment>Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No PDF Viewer Found</source>
+        <extracomment>Title of warning popup when no PDF ican be opened for the Patient Test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no default PDF Viewer installed on this system. To view the generated Ferovan II reports you will need to install an application capable of viewing PDF files, e.g. Adobe Reader.
+The report has been created in the following directory:
+%1</source>
+        <extracomment>Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A logo of the report could not be loaded.</source>
+        <extracomment>Heading of the message when a report cannot be made because an image is missing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The image %1 is missing from the program.</source>
+        <extracomment>%1 is the image&apos;s resource path</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No report was written to %1.</source>
+        <extracomment>Second part of the message when a report cannot be made - %1 is the report&apos;s file name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report Not Created</source>
+        <extracomment>Title of the message when a report cannot be made</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report file could not be written.</source>
+        <extracomment>Heading of the message when the report&apos;s file cannot be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that the folder exists and that you may write to it.</source>
+        <extracomment>Why a report file may not be writable</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Test Report</source>
+        <extracomment>Title of Patient Test Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date Generated: </source>
+        <extracomment>Report generation date on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <extracomment>Appears on patient test report in header
+----------
+Patient name on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2 %3</source>
+        <extracomment>Practice address fields on report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient of this test result was not found.</source>
+        <extracomment>Heading of the message when the patient of a test report is not in the database</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient&apos;s record could not be read from the database.</source>
+        <extracomment>Explains the missing patient of a test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Details</source>
+        <extracomment>Appears on patient test report in header</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age (R/L): %1/%2</source>
+        <extracomment>IOL Age on Patient Test report - %1 is right value, %2 the left</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L Eye): </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date (Time) of Test: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <extracomment>Date and time of test</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye: %1 / Left Eye: %2</source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph adjusted MP Value:  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value: </source>
+        <extracomment>Estimated MP value on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye</source>
+        <extracomment>Right Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye</source>
+        <extracomment>Left Eye label on Patient Test report above plot</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <extracomment>Unknown operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Notes </source>
+        <extracomment>Test notes header on patient test report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operator Name: </source>
+        <extracomment>Operator name on patient test name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument Serial Number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Results</source>
+        <extracomment>Header for Right Eye results on Patient Timeline Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Results</source>
+        <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1900,19 +3063,737 @@ Operator</source>
 <context>
     <name>TestingForm</name>
     <message>
-        <source>MP Test</source>
+        <source>Patient Details</source>
+        <comment>Group box title on Testing Form</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home</source>
+        <source>Name:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests Performed  (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age  (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Status</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Peripheral Test (Ctrl+Alt+P)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Test (Ctrl+Alt+U)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort Test (Ctrl+Alt+A)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Test Results (Ctrl+Alt+S)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <comment>Results Tab title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please refer to Help menu for details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Right header in Results table on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Left header in Results table on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Adjusted</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confidence Level</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Minima (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periph. Minima (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Sensitivity (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periph. Sensitivity (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <comment>Notes Tab title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter notes relevant to this test session</source>
+        <comment>Appears above notes in Notes tab in Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Supplementation</source>
+        <comment>Supplementation Tab title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Another Patient (Ctrl+Shift+P)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient (Ctrl+Alt+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Report (Ctrl+Alt+R)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Intensity (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Raw Central Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central
+Raw</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Central Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Raw Peripheral Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral
+Raw</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Peripheral Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result History</source>
+        <comment>Group box title for Navigation box on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Test Result (Ctrl+Alt+Home)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Test Result (Ctrl+Alt+,)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Test Result (Ctrl+Alt+.)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Test (Ctrl+Alt+End)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Standard Mode (Ctrl+Alt+=)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Central Test (Ctrl+Alt+T)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Detailed Mode (Ctrl+Alt+=)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Test (Ctrl+Alt+T)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown as the patient&apos;s name on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>Shown on the Testing form when the patient&apos;s age cannot be worked out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Test (Ctrl+Alt+U)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Test_Report_</source>
+        <comment>Start of the file name proposed for a patient test report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting report</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no result data yet</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Successful</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Successful</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advise Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid date</source>
+        <comment>Result header on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Position of the shown result in the result history on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%3 %4</source>
+        <comment>Date and time of the shown result on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Right Eye Result from %1 %2</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Left Eye Result from %1 %2</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Testing Right Eye</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Testing Left Eye</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Unsaved Right Eye Result</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Unsaved Left Eye Result</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Select or Start a Test</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Test (Unsaved)</source>
+        <comment>Result header on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Result History  - %n result(s)</source>
+        <comment>Group box title for Navigation box on Testing Form</comment>
+        <translation>
+            <numerusform>Result History  - %n result</numerusform>
+            <numerusform>Result History  - %n results</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Instrument is not connected</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument is initialising</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for Right Eye Test</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for Left Eye Test</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Diagnostics</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Calibration</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Manually Stopped - Please Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Completed Unsuccessfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+S</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+A</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+U</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+E</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+,</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+.</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+=</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Home</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+End</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+P</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Left Eye (Ctrl+Shift+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Status - Right Eye</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Right Eye (Ctrl+Shift+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Status - Left Eye</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error starting the test. Please check the instrument is connected, turned on, and is reporting &quot;PC start&quot;. (Error: %1)</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument is not connected or powered on.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait for the instrument to complete startup.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop any other operations before attempting to start the test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error resuming the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test could not be resumed. Please reset the instrument. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error pausing the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test could not be paused. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving the result</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result was not saved to the database. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test result saved successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new test will discard the current test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new central test will discard the current central test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new peripheral test will discard the current peripheral test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Data will be overwritten</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to keep the current test, select &quot;Cancel&quot; and save the data.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Data Not Saved</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current test result is not saved - do you want to save it before you continue? Any saved result will be added to the patient&apos;s result history.</source>
+        <comment>Message box text on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A test is still running</source>
+        <comment>Message box title on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
+        <comment>Message box text on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1928,6 +3809,14 @@ Operator</source>
     </message>
     <message>
         <source>Operator Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UserReportModel</name>
+    <message>
+        <source>All Operators</source>
+        <comment>All Operators entry on Practice Timeline</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -74,18 +74,45 @@ private slots:
         QCOMPARE(Probe::labelText(lWindow, "instrumentStateLabel"), QStringLiteral("Disconnected"));
     }
 
+    // A change reported the moment the window starts to listen, before its construction has
+    // ended, reaches the status bar.
+    void aChangeWhileTheWindowStartsToListenIsShown()
+    {
+        Veskar::Instrument *lInstrument = Veskar::Instrument::instance();
+        lInstrument->setState(Veskar::Instrument::Ready);
+        QString lInstrumentShown;
+        QString lBackupShown;
+        lInstrument->setListenerAddedHook([&](Veskar::EventListener<Veskar::InstrumentStateEvent> *aListener) {
+            auto *lWindow = dynamic_cast<MainWindow *>(aListener);
+            if (!lWindow)
+                return;
+            lInstrument->setState(Veskar::Instrument::RequiresReset);
+            Veskar::DatabaseChangeEvent lChange(2);
+            Probe::databaseListener(lWindow)->changeEventHandler(lChange);
+            lInstrumentShown = Probe::labelText(*lWindow, "instrumentStateLabel");
+            lBackupShown = Probe::labelText(*lWindow, "lastBackupStatusText");
+        });
+        MainWindow lWindow;
+        lInstrument->setListenerAddedHook(nullptr);
+        QCOMPARE(lInstrumentShown, QStringLiteral("Instrument Requires Reset"));
+        QVERIFY2(lBackupShown.startsWith(QStringLiteral("Next Backup: ")), qPrintable(lBackupShown));
+        QCOMPARE(Probe::labelText(lWindow, "instrumentStateLabel"), QStringLiteral("Instrument Requires Reset"));
+    }
+
     void backupStates_data()
     {
-        QTest::addColumn<int>("situation"); // 0 missed, 1 required, 2 backed up, 3..6 error slots
+        QTest::addColumn<int>("situation"); // 0 missed, 1 required, 2 backed up, 3..6 error slots, 7..8 failures
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("inError");
         QTest::newRow("missed") << 0 << QStringLiteral("Backup Missed") << true;
-        QTest::newRow("required") << 1 << QStringLiteral("Next Backup: Unknown") << false;
+        QTest::newRow("required") << 1 << QStringLiteral("Next Backup: ") << false;
         QTest::newRow("backed up") << 2 << QStringLiteral("Last Backup: ") << false;
         QTest::newRow("location full") << 3 << QStringLiteral("Backup error") << true;
         QTest::newRow("not writeable") << 4 << QStringLiteral("Backup error") << true;
         QTest::newRow("reserved") << 5 << QStringLiteral("Backup error") << true;
         QTest::newRow("does not exist") << 6 << QStringLiteral("Backup error") << true;
+        QTest::newRow("dump failed") << 7 << QStringLiteral("Backup error") << true;
+        QTest::newRow("failed, then the data changed") << 8 << QStringLiteral("Backup error") << true;
     }
 
     void backupStates()
@@ -100,7 +127,8 @@ private slots:
         QLabel *lStatus = Probe::label(*lWindow, "lastBackupStatusText");
         QVERIFY(lStatus);
         // The scheduler's start already showed a state: the database changed since no backup.
-        QCOMPARE(lStatus->text(), QStringLiteral("Next Backup: Unknown"));
+        QCOMPARE(lStatus->text(),
+                 QStringLiteral("Next Backup: ") + lManager->formatDateTime(lManager->schedule.nextScheduledBackup, false));
 
         switch (situation) {
         case 0:
@@ -123,8 +151,19 @@ private slots:
         case 5:
             emit lManager->signal_BackupDirectoryReserved();
             break;
-        default:
+        case 6:
             emit lManager->signal_BackupDirectoryDoesntExist();
+            break;
+        case 7: {
+            lManager->backupDirectory = lBackups.path();
+            ConnectionSwap lNoDatabase(nullptr);
+            QCOMPARE(lManager->backupDatabase(BackupManager::BackupManual), 3);
+            break;
+        }
+        default:
+            lManager->backupDirectory = lBackups.filePath(QStringLiteral("gone"));
+            QCOMPARE(lManager->backupDatabase(BackupManager::BackupScheduled), 1);
+            emit lManager->signal_BackupSettingsChanged();
             break;
         }
         QVERIFY2(lStatus->text().startsWith(text), qPrintable(lStatus->text()));
@@ -143,7 +182,9 @@ private slots:
         QVERIFY(Probe::labelText(*lWindow, "lastBackupStatusText").startsWith(QStringLiteral("Last Backup: ")));
         // A patient added after the backup: the model reports the change on its own thread.
         QVERIFY(ModelFixture::addPatient(QStringLiteral("Changed")));
-        QTRY_COMPARE(Probe::labelText(*lWindow, "lastBackupStatusText"), QStringLiteral("Next Backup: Unknown"));
+        QTRY_COMPARE(Probe::labelText(*lWindow, "lastBackupStatusText"),
+                     QStringLiteral("Next Backup: ")
+                         + lWindow->backups()->formatDateTime(lWindow->backups()->schedule.nextScheduledBackup, false));
     }
 
     void restoreOutcomes_data()

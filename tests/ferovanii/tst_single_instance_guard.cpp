@@ -1,8 +1,10 @@
 #include "single_instance_guard.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QSharedMemory>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/wait.h>
@@ -15,6 +17,20 @@ class TstSingleInstanceGuard : public QObject
     Q_OBJECT
 
 private:
+    // Puts TMPDIR back as it was when the test leaves, whichever way it leaves.
+    struct TmpdirRestorer
+    {
+        const bool mWasSet = qEnvironmentVariableIsSet("TMPDIR");
+        const QByteArray mValue = qgetenv("TMPDIR");
+        ~TmpdirRestorer()
+        {
+            if (mWasSet)
+                qputenv("TMPDIR", mValue);
+            else
+                qunsetenv("TMPDIR");
+        }
+    };
+
     // A key of this test run only, so a FerovanII running on the machine is left alone. Taken
     // once: a forked child must use the parent's key, not one made from its own process id.
     QString key() const
@@ -52,35 +68,69 @@ private slots:
         QVERIFY(lSecond.tryAcquire());
     }
 
+    // Each process takes the guard with the temporary folder of its row: the system keys a
+    // segment by a file, and the toolkit puts that file in the temporary folder.
+    void aLiveHolderInAnotherProcessWins_data()
+    {
+        QTest::addColumn<QString>("holderTemp");
+        QTest::addColumn<QString>("ourTemp");
+        QTest::newRow("same temporary folder") << "a" << "a";
+        QTest::newRow("different temporary folders") << "a" << "b";
+        QTest::newRow("holder without TMPDIR") << "" << "b";
+    }
+
     void aLiveHolderInAnotherProcessWins()
     {
+        QFETCH(QString, holderTemp);
+        QFETCH(QString, ourTemp);
+        QTemporaryDir lTemps;
+        QVERIFY(lTemps.isValid());
+        const auto lUseTemp = [&](const QString &aName) {
+            if (aName.isEmpty()) {
+                qunsetenv("TMPDIR");
+                return;
+            }
+            QDir(lTemps.path()).mkpath(aName);
+            qputenv("TMPDIR", lTemps.filePath(aName).toLocal8Bit());
+        };
+        const TmpdirRestorer lRestoreTemp;
+
         int lToChild[2];
         int lToParent[2];
         QVERIFY(pipe(lToChild) == 0 && pipe(lToParent) == 0);
         const pid_t lChild = fork();
         QVERIFY(lChild >= 0);
         if (lChild == 0) {
-            QSharedMemory lMemory(key());
-            const char lReady = lMemory.create(1) ? 'y' : 'n';
-            (void)!write(lToParent[1], &lReady, 1);
-            char lGo = 0;
-            (void)!read(lToChild[0], &lGo, 1);
-            lMemory.detach();
+            lUseTemp(holderTemp);
+            {
+                SingleInstanceGuard lHolder(key());
+                const char lReady = lHolder.tryAcquire() ? 'y' : 'n';
+                (void)!write(lToParent[1], &lReady, 1);
+                char lGo = 0;
+                (void)!read(lToChild[0], &lGo, 1);
+            }
             _exit(0);
         }
         char lReady = 0;
         QCOMPARE(read(lToParent[0], &lReady, 1), ssize_t(1));
         QCOMPARE(lReady, 'y');
 
-        SingleInstanceGuard lGuard(key());
-        const bool lTakenWhileHeld = lGuard.tryAcquire();
+        lUseTemp(ourTemp);
+        bool lTakenWhileHeld = false;
+        {
+            SingleInstanceGuard lGuard(key());
+            lTakenWhileHeld = lGuard.tryAcquire();
+        }
 
         const char lGo = 'g';
         QCOMPARE(write(lToChild[1], &lGo, 1), ssize_t(1));
         int lStatus = 0;
         waitpid(lChild, &lStatus, 0);
+        for (int lEnd : {lToChild[0], lToChild[1], lToParent[0], lToParent[1]})
+            close(lEnd);
         QVERIFY(!lTakenWhileHeld);
-        QVERIFY(lGuard.tryAcquire());
+        SingleInstanceGuard lAfter(key());
+        QVERIFY(lAfter.tryAcquire());
     }
 
     void aSegmentLeftByACrashedHolderDoesNotBlock()
@@ -89,7 +139,8 @@ private slots:
         QVERIFY(lChild >= 0);
         if (lChild == 0) {
             // Ends without detaching, as a crash would: the segment stays behind.
-            QSharedMemory *lMemory = new QSharedMemory(key());
+            QSharedMemory *lMemory = new QSharedMemory;
+            lMemory->setNativeKey(SingleInstanceGuard::nativeKeyFor(key()));
             _exit(lMemory->create(1) ? 0 : 1);
         }
         int lStatus = 0;
@@ -103,16 +154,29 @@ private slots:
         QVERIFY(!lSecond.tryAcquire());
     }
 
+    void theProgramLeavesQuietlyWhileTheGuardIsTaken_data()
+    {
+        QTest::addColumn<bool>("ownTempFolder");
+        QTest::newRow("same temporary folder") << false;
+        QTest::newRow("a temporary folder of its own") << true;
+    }
+
     void theProgramLeavesQuietlyWhileTheGuardIsTaken()
     {
+        QFETCH(bool, ownTempFolder);
         SingleInstanceGuard lHeld;
         if (!lHeld.tryAcquire())
             QSKIP("a copy of FerovanII or tovrek7_test is running on this machine");
+        QTemporaryDir lTemp;
+        QVERIFY(lTemp.isValid());
         QProcess lProgram;
         QProcessEnvironment lEnvironment = QProcessEnvironment::systemEnvironment();
         lEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         // Were it to start, it would find no database here and show its error.
         lEnvironment.insert(QStringLiteral("PGHOST"), QStringLiteral("/nonexistent/fv-socket"));
+        lEnvironment.insert(QStringLiteral("XDG_CONFIG_HOME"), lTemp.path());
+        if (ownTempFolder)
+            lEnvironment.insert(QStringLiteral("TMPDIR"), lTemp.path());
         lProgram.setProcessEnvironment(lEnvironment);
         lProgram.start(QStringLiteral(FV_PROGRAM), QStringList());
         QVERIFY(lProgram.waitForFinished(60000));

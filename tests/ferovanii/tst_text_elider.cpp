@@ -1,8 +1,8 @@
-#include "shell_test_support.h"
 #include "text_elider.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QtTest>
 
 class TstTextElider : public QObject
 {
@@ -65,18 +65,47 @@ private slots:
                  lLabel.fontMetrics().elidedText(lText, Qt::ElideRight, lAvailable));
     }
 
-    void aDeletedLabelIsLeftAlone()
+    // A label may die with its elider (its child) or before it (an elider given another
+    // parent). Either way the label sends events from its destructor when it is no longer a
+    // QLabel; the sanitizer build catches any use of it as one.
+    void aDyingLabelIsLeftAlone_data()
     {
+        QTest::addColumn<bool>("eliderElsewhere");
+        QTest::addColumn<bool>("deleteWindow");
+        QTest::newRow("label deleted, elider kept elsewhere") << true << false;
+        QTest::newRow("label deleted with its elider") << false << false;
+        QTest::newRow("window deleted with label and elider") << false << true;
+    }
+
+    void aDyingLabelIsLeftAlone()
+    {
+        QFETCH(bool, eliderElsewhere);
+        QFETCH(bool, deleteWindow);
+
         QObject lOwner;
-        QLabel *lLabel = new QLabel;
-        TextElider lElider(lLabel, Qt::ElideRight);
-        lElider.setParent(&lOwner);
-        delete lLabel;
-        QSignalSpy lSpy(&lElider, &TextElider::textChanged);
-        lElider.setText(QStringLiteral("anything"));
-        QCOMPARE(lSpy.count(), 0);
+        QWidget *lWindow = new QWidget;
+        QLabel *lLabel = new QLabel(lWindow);
+        lLabel->setGeometry(0, 0, 120, 20);
+        TextElider *lElider = new TextElider(lLabel, Qt::ElideRight);
+        connect(lElider, &TextElider::textChanged, lLabel, &QLabel::setText);
+        lElider->setText(QStringLiteral("Dr Maximilian Alexander Fotheringham-Worthington"));
+        if (eliderElsewhere)
+            lElider->setParent(&lOwner);
+        lWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(lWindow));
+        QPointer<TextElider> lWatch(lElider);
+        QSignalSpy lSpy(lElider, &TextElider::textChanged);
+
+        delete (deleteWindow ? lWindow : lLabel);
+        QCOMPARE(lWatch.isNull(), !eliderElsewhere);
+        if (eliderElsewhere) {
+            lElider->setText(QStringLiteral("anything"));
+            QCOMPARE(lSpy.count(), 0);
+        }
+        if (!deleteWindow)
+            delete lWindow;
     }
 };
 
-FV_SHELL_TEST_MAIN(TstTextElider)
+QTEST_MAIN(TstTextElider)
 #include "tst_text_elider.moc"

@@ -1,5 +1,6 @@
 #include "build_date.h"
 #include "single_instance.h"
+#include "single_instance_guard.h"
 
 #include <QRegularExpression>
 #include <QSharedMemory>
@@ -34,7 +35,7 @@ void TestSingleInstance::firstInstanceHoldsTheSegment()
     const QString lKey = uniqueKey();
     QSharedMemory lFirst;
     QVERIFY(isOnlyInstance(lFirst, lKey));
-    QCOMPARE(lFirst.key(), lKey);
+    QCOMPARE(lFirst.nativeKey(), SingleInstanceGuard::nativeKeyFor(lKey));
     QVERIFY(lFirst.isAttached());
     QCOMPARE(lFirst.size() >= 1, true);
 
@@ -59,7 +60,8 @@ void TestSingleInstance::segmentOfACrashedProcessDoesNotLockOut()
     if (lChild == 0)
     {
         // Holds the segment and dies without detaching, as a crashed program would.
-        QSharedMemory lHolder(lKey);
+        QSharedMemory lHolder;
+        lHolder.setNativeKey(SingleInstanceGuard::nativeKeyFor(lKey));
         _exit(lHolder.create(1, QSharedMemory::ReadWrite) ? 0 : 1);
     }
     int lStatus = 0;

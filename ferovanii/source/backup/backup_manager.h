@@ -5,10 +5,18 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
-// PLACEHOLDER for the backup manager: the members, operations and signals the main window
-// uses, with a plain manual backup into the backup folder; the schedule's timers are left to
-// the database backup screens.
+class QSettings;
+class QTimer;
+class QWidget;
+
+// The one object that backs the database up and restores it. It checks the backup folder
+// before every backup, keeps the record of the last backup, and holds the backup schedule with
+// the two timers that run scheduled backups. The dump and the restore are the model library's;
+// this class decides when they run, under whose name and into which file, and turns their
+// results into statuses, signals and settings. GUI thread only: a backup or restore runs inside
+// the call, and signals reach their receivers directly, inside the emitting operation.
 class BackupManager : public QObject
 {
     Q_OBJECT
@@ -21,25 +29,72 @@ public:
         BackupOnClosedown = 3
     };
 
+    // The result of a backup and of the location check.
+    enum BackupStatus
+    {
+        BackupSucceeded = 0,
+        LocationNotAccessible = 1,
+        LocationNotWriteable = 2,
+        DumpFailed = 3,
+        LocationReserved = 4,
+        LocationFull = 5
+    };
+
     BackupManager();
+    // Saves the schedule, the backup folder and the last backup.
     ~BackupManager() override;
 
+    // The author of manual backups and of restores.
     void setCurrentOperatorName(const QString &aName);
+    // Lets scheduled backups start, once; makes up a backup that fell due meanwhile or was
+    // missed while the program was not running.
     void startScheduler();
+    // Pauses do not nest: one resume after any number of pauses runs the scheduler again.
     void pauseScheduledBackupCheck(bool aPause);
     bool isBackupRequired();
     QString formatDateTime(const QDateTime &aDateTime, bool aWithSeconds);
-    // 0 written; 1 folder not accessible; 2 not writeable; 3 the dump failed.
+
+    // Runs one backup of that type into backupDirectory; its BackupStatus.
     int backupDatabase(int aType);
+    // Restores the database from the file; true when restored. Reports through its signals.
+    bool restoreDatabase(const QString &aFile);
+    // 0 usable; 1 missing or empty; 2 not writeable; 4 reserved; 5 full.
+    int checkBackupLocation(const QString &aPath);
+    bool isLocationFull(const QString &aPath);
+
+    QString backupResultTitle(int aStatus);
+    QString backupResultMessage(int aStatus);
+    void showBackupResult(int aStatus, QWidget *aParent);
+
+    // Takes the schedule with its next backup as given and re-arms the timer.
+    void setSchedule(const BackupSchedule &aSchedule);
+    // Computes the next backup from now and re-arms the timer.
+    void reschedule();
+    void saveLastBackup(QSettings &aSettings);
+    // Arms the one-shot timer for that long.
+    void startOneShot(int aMilliseconds);
+    // Starts a scheduled backup when the scheduler runs and the database answers.
+    void startScheduledBackup();
+
+    // The folders where a backup must not go, in the sense of the platform: programs and
+    // the database's own places. Sub-folders of the first list are reserved, and the
+    // program's own folder and the program folders themselves; of the second, folders
+    // directly inside them.
+    static QStringList reservedParentFolders();
+    static QStringList programFolders();
+    static QStringList databaseFolders();
 
     BackupSchedule schedule;
     QDateTime lastBackupDate;
     int lastBackupType = BackupNone;
-    int lastBackupStatus = 0;
+    int lastBackupStatus = BackupSucceeded;
     QString lastBackupFile;
     QString backupDirectory;
     bool schedulerRunning = false;
     QString operatorName;
+
+    QTimer *oneShotTimer = nullptr;
+    QTimer *checkTimer = nullptr;
 
 signals:
     void signal_BackupSettingsChanged();
@@ -52,4 +107,13 @@ signals:
     void signal_BackupDirectoryDoesntExist();
     void signal_RestoreSuccessful();
     void signal_RestoreUnsuccessful();
+
+public slots:
+    void slot_ScheduleHandler();
+    void slot_CheckForBackup();
+    void slot_BackupCompleted();
+
+private:
+    // The name of a backup started at that time, which no file has yet.
+    QString backupFileName(const QDateTime &aStart) const;
 };

@@ -1,20 +1,63 @@
 #include "backup_manager_dialog.h"
+#include "ui_backupmanagerdialog.h"
 
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QVBoxLayout>
+#include "backup_manager_form.h"
+#include "display_helpers.h"
+#include "administration/password_dialog.h"
 
-BackupManagerDialog::BackupManagerDialog(BackupManager *aBackupManager, const QString &aAdminPassword,
-                                         QWidget *parent)
-    : QDialog(parent)
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+
+BackupManagerDialog::BackupManagerDialog(BackupManager *aBackupManager, const QString &aAdminPassword, QWidget *parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , adminPassword(aAdminPassword)
+    , ui(new Ui::BackupManagerDialog)
 {
-    Q_UNUSED(aBackupManager);
-    Q_UNUSED(aAdminPassword);
-    setWindowTitle(tr("Manage Backups"));
-    auto *lLayout = new QVBoxLayout(this);
-    lLayout->addWidget(new QLabel(tr("Backup location, schedule and restore."), this));
-    auto *lButtons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(lButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(lButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    lLayout->addWidget(lButtons);
+    ui->setupUi(this);
+    mForm = new BackupManagerForm(aBackupManager, true, this);
+    mForm->setObjectName(QStringLiteral("centralWidget"));
+    QSizePolicy lPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    lPolicy.setVerticalStretch(1);
+    mForm->setSizePolicy(lPolicy);
+    ui->verticalLayout->insertWidget(0, mForm);
+    ui->unlockButton->setEnabled(true);
+    ui->okButton->setEnabled(false);
+}
+
+BackupManagerDialog::~BackupManagerDialog()
+{
+    delete ui;
+}
+
+void BackupManagerDialog::accept()
+{
+    mForm->applySettings();
+    QDialog::accept();
+}
+
+void BackupManagerDialog::on_unlockButton_clicked()
+{
+    PasswordDialog lPrompt(UserTypeAdministrator, adminPassword, this);
+    if (lPrompt.exec() != QDialog::Accepted || !lPrompt.isPasswordCorrect())
+        return;
+    mForm->setReadOnly(false);
+    ui->unlockButton->setEnabled(false);
+    ui->okButton->setEnabled(true);
+}
+
+void BackupManagerDialog::showEvent(QShowEvent *aEvent)
+{
+    if (const QScreen *lScreen = QGuiApplication::primaryScreen()) {
+        const QRect lArea = lScreen->availableGeometry();
+        move(lArea.x() + (lArea.width() - width()) / 2, lArea.y() + (lArea.height() - height()) / 2);
+    }
+    QDialog::showEvent(aEvent);
+}
+
+void BackupManagerDialog::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(aEvent);
 }

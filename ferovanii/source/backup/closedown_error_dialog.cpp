@@ -1,29 +1,47 @@
 #include "closedown_error_dialog.h"
+#include "ui_closedownerrordialog.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
+#include "backup_manager.h"
+
+#include <QEvent>
 
 ClosedownErrorDialog::ClosedownErrorDialog(BackupManager *aBackupManager, int aStatus, QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , ui(new Ui::ClosedownErrorDialog)
+    , mManager(aBackupManager)
+    , mStatus(aStatus)
 {
-    Q_UNUSED(aBackupManager);
-    setWindowTitle(tr("Backup on Close Error"));
-    auto *lLayout = new QVBoxLayout(this);
-    lLayout->addWidget(new QLabel(tr("The database could not be backed up (status %1).").arg(aStatus), this));
-    auto *lButtons = new QHBoxLayout;
-    auto *lClose = new QPushButton(tr("Close Anyway"), this);
-    auto *lEdit = new QPushButton(tr("Edit Backup Settings..."), this);
-    auto *lCancel = new QPushButton(tr("Cancel Close"), this);
-    lButtons->addWidget(lClose);
-    lButtons->addWidget(lEdit);
-    lButtons->addWidget(lCancel);
-    lLayout->addLayout(lButtons);
-    connect(lClose, &QPushButton::clicked, this, &QDialog::accept);
-    connect(lEdit, &QPushButton::clicked, this, [this]() {
-        reject();
-        emit signal_RequestBackupSettingsDialog();
-    });
-    connect(lCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui->setupUi(this);
+    showDetails();
+}
+
+void ClosedownErrorDialog::showDetails()
+{
+    if (mManager != nullptr)
+        ui->errorDetailstext->setText(mManager->backupResultMessage(mStatus));
+}
+
+ClosedownErrorDialog::~ClosedownErrorDialog()
+{
+    delete ui;
+}
+
+void ClosedownErrorDialog::on_continueButton_clicked()
+{
+    accept();
+}
+
+void ClosedownErrorDialog::on_editBackupSettings_clicked()
+{
+    reject();
+    emit signal_RequestBackupSettingsDialog();
+}
+
+void ClosedownErrorDialog::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showDetails();
+    }
+    QDialog::changeEvent(aEvent);
 }

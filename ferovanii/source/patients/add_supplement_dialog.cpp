@@ -1,7 +1,6 @@
 #include "add_supplement_dialog.h"
 #include "ui_addsupplementdialog.h"
 
-#include "patients_search_resources.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -10,7 +9,6 @@ AddSupplementDialog::AddSupplementDialog(QWidget *parent)
     : QDialog(parent)
     , ui(new Ui::AddSupplementDialog)
 {
-    ensurePatientsSearchResources();
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     ui->valueSpinBox->setFocus();

@@ -9,9 +9,10 @@ target_sources(ferovanii_app PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/patient_address_form.h ${CMAKE_CURRENT_LIST_DIR}/patient_address_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/medical_details_form.h ${CMAKE_CURRENT_LIST_DIR}/medical_details_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/risk_factors_form.h ${CMAKE_CURRENT_LIST_DIR}/risk_factors_form.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/patients_search_resources.h ${CMAKE_CURRENT_LIST_DIR}/patients_search_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/notes_form.h ${CMAKE_CURRENT_LIST_DIR}/notes_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dosage_list_model.h ${CMAKE_CURRENT_LIST_DIR}/dosage_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/add_supplement_dialog.h ${CMAKE_CURRENT_LIST_DIR}/add_supplement_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/supplements_form.h ${CMAKE_CURRENT_LIST_DIR}/supplements_form.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/patient_list_model.h ${CMAKE_CURRENT_LIST_DIR}/patient_list_model.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/patient_sort_proxy.h ${CMAKE_CURRENT_LIST_DIR}/patient_sort_proxy.cpp
 )

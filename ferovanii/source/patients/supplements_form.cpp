@@ -3,7 +3,6 @@
 
 #include "add_supplement_dialog.h"
 #include "dosage_list_model.h"
-#include "patients_search_resources.h"
 
 #include "logging/logging.h"
 #include "model/model.h"
@@ -20,7 +19,6 @@ SupplementsForm::SupplementsForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::SupplementsForm)
 {
-    ensurePatientsSearchResources();
     ui->setupUi(this);
 
     mModel = new DosageListModel(this);

@@ -97,7 +97,9 @@ MainWindow::MainWindow(QWidget *parent)
     buildStatusBar();
     operatorNameElider = new TextElider(operatorNameLabel, Qt::ElideRight);
 
-    // Listen first, then show the state: a change between the two is not lost.
+    // The relays are connected before any listener is registered, and the state is shown only
+    // once the window listens: a change reported at any moment of this is not lost.
+    connectRelays();
     instrument->addListener(this);
     instrument->addListener(testingScreen);
     slot_InstrumentStateChanged();
@@ -176,6 +178,7 @@ void MainWindow::makeConnections()
     connect(backupManager, SIGNAL(signal_BackupDirectoryReserved()), this, SLOT(slot_BackupDirectoryReserved()));
     connect(backupManager, SIGNAL(signal_BackupDirectoryNotWriteable()), this, SLOT(slot_BackupDirectoryNotWriteable()));
     connect(backupManager, SIGNAL(signal_BackupLocationFull()), this, SLOT(slot_BackupLocationFull()));
+    connect(backupManager, SIGNAL(signal_BackupUnsuccessful()), this, SLOT(slot_BackupUnsuccessful()));
     connect(backupManager, SIGNAL(signal_RestoreSuccessful()), this, SLOT(slot_RestoreSuccesful()));
     connect(backupManager, SIGNAL(signal_RestoreUnsuccessful()), this, SLOT(slot_RestoreUnsuccessful()));
     connect(backupManager, SIGNAL(signal_RestoreCorruptFileUnsuccessful()), this,
@@ -196,6 +199,10 @@ void MainWindow::makeConnections()
             SLOT(slot_RequestFreshTestScreen(const Veskar::FerovanPid, bool)));
     connect(patientSearchPage, SIGNAL(signal_RequestNewTestScreen(const Veskar::FerovanPid, bool)), this,
             SLOT(slot_RequestFreshTestScreen(const Veskar::FerovanPid, bool)));
+}
+
+void MainWindow::connectRelays()
+{
     connect(this, SIGNAL(signal_InstrumentStateChanged()), this, SLOT(slot_InstrumentStateChanged()));
     connect(this, SIGNAL(signal_DatabaseStateChanged()), this, SLOT(slot_BackupChanged()));
 }

@@ -72,6 +72,11 @@ public:
     static bool containsActiveOperator(const std::vector<Veskar::Operator> &aOperators, const QString &aName);
 
     bool showClosedownBackupError(int aStatus);
+    // Closes as a close request does, for when nobody is there to answer the screens'
+    // questions (the system ends the program): the testing screen and the patient page are
+    // not asked, so a running test is aborted and unsaved details are given up; the close-down
+    // backup still runs. False when the window stayed open.
+    bool closeUnattended();
 
     // The language code of a system locale name: the part before its last "_"; empty when it
     // has none.
@@ -112,6 +117,8 @@ public slots:
     void slot_BackupDirectoryNotWriteable();
     void slot_BackupLocationFull();
     void slot_BackupDirectoryReserved();
+    // A dump that failed shows like a folder that failed.
+    void slot_BackupUnsuccessful();
     void slot_RestoreSuccesful();
     void slot_RestoreUnsuccessful();
     void slot_RestoreCorruptFileUnsuccessful();
@@ -138,6 +145,7 @@ protected:
 
 private:
     void buildStatusBar();
+    void connectRelays();
     void makeConnections();
     void showDatabaseMessage(int aResult);
 
@@ -169,4 +177,5 @@ private:
     // The administrator's password as the settings hold it; only compared by the dialogs.
     QString adminPassword;
     bool databaseReady = false;
+    bool unattendedClose = false;
 };

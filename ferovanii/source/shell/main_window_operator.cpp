@@ -175,13 +175,15 @@ void MainWindow::slot_DeferredStart()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!testingScreen->confirmLeave()) {
-        event->ignore();
-        return;
-    }
-    if (addPatientPage->isCloseRefused()) {
-        event->ignore();
-        return;
+    if (!unattendedClose) {
+        if (!testingScreen->confirmLeave()) {
+            event->ignore();
+            return;
+        }
+        if (addPatientPage->isCloseRefused()) {
+            event->ignore();
+            return;
+        }
     }
     if (backupManager && backupManager->schedule.backupOnClosedown) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -194,6 +196,14 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     event->accept();
     model->abortMPTest();
+}
+
+bool MainWindow::closeUnattended()
+{
+    unattendedClose = true;
+    const bool lClosed = close();
+    unattendedClose = false;
+    return lClosed;
 }
 
 bool MainWindow::showClosedownBackupError(int aStatus)

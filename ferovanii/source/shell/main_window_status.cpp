@@ -101,6 +101,12 @@ void MainWindow::slot_BackupChanged()
 {
     if (!backupManager)
         return;
+    // Until a backup succeeds again, a failed one stays shown: a scheduled backup that keeps
+    // failing must never look fine.
+    if (!backupManager->schedule.missedBackup && backupManager->lastBackupStatus != BackupManager::BackupSucceeded) {
+        setBackupStatus(tr("Backup error"), true, QStringLiteral(":/icons/backuperror"));
+        return;
+    }
     if (backupManager->isBackupRequired()) {
         if (backupManager->schedule.missedBackup) {
             setBackupStatus(tr("Backup Missed"), true, QStringLiteral(":/icons/backuperror"));
@@ -130,6 +136,11 @@ void MainWindow::slot_BackupDirectoryNotWriteable()
 }
 
 void MainWindow::slot_BackupDirectoryReserved()
+{
+    setBackupStatus(tr("Backup error"), true, QStringLiteral(":/icons/backuperror"));
+}
+
+void MainWindow::slot_BackupUnsuccessful()
 {
     setBackupStatus(tr("Backup error"), true, QStringLiteral(":/icons/backuperror"));
 }

@@ -11,10 +11,11 @@ constexpr int ElideMargin = 40;
 TextElider::TextElider(QLabel *aLabel, Qt::TextElideMode aMode)
     : QObject(aLabel)
     , mLabel(aLabel)
+    , mWatched(aLabel)
     , mMode(aMode)
 {
-    if (mLabel)
-        mLabel->installEventFilter(this);
+    if (aLabel)
+        aLabel->installEventFilter(this);
 }
 
 void TextElider::setText(const QString &aText)
@@ -25,9 +26,17 @@ void TextElider::setText(const QString &aText)
 
 bool TextElider::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    // The label's width follows the window; fit the text again when it changes.
-    if (aWatched == mLabel && aEvent->type() == QEvent::Resize && !mFullText.isEmpty())
-        elide();
+    // Compared as a plain object and nothing else touched first: a label that dies before its
+    // elider still sends events from its destructor, when it is no longer a QLabel.
+    if (aWatched == mWatched) {
+        if (aEvent->type() == QEvent::Destroy) {
+            mLabel.clear();
+            mWatched = nullptr;
+        } else if (aEvent->type() == QEvent::Resize && !mFullText.isEmpty()) {
+            // The label's width follows the window; fit the text again.
+            elide();
+        }
+    }
     return QObject::eventFilter(aWatched, aEvent);
 }
 

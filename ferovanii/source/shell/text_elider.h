@@ -29,6 +29,8 @@ private:
     void elide();
 
     QPointer<QLabel> mLabel;
+    // The label only as the sender of filtered events; never used as a label.
+    QObject *mWatched;
     Qt::TextElideMode mMode;
     QString mFullText;
 };

@@ -68,7 +68,8 @@ void MPIndicatorWidget::drawMPIndicator(QPainter *aPainter, int aLeft, int aTop,
 
     //: Title line of the MP Indicator (macular pigment)
     aPainter->drawText(QRect(aLeft, aTop, lWidth, lLine), Qt::AlignCenter, tr("MP"));
-    aPainter->drawText(QRect(aLeft, aTop + lLine, lWidth, lLine), Qt::AlignCenter, sourceTitle(aSource));
+    // Not clipped either: on the printed report the gauge is narrower than "Graph".
+    aPainter->drawText(QRect(aLeft, aTop + lLine, lWidth, lLine), Qt::AlignCenter | Qt::TextDontClip, sourceTitle(aSource));
     //: Top of the MP Indicator's scale - %1 is the highest MP value
     aPainter->drawText(QRect(aLeft, aTop + 2 * lLine, lWidth, lLine), Qt::AlignCenter | Qt::TextDontClip,
                        tr("Max (%1)").arg(1.0, 0, 'f', 0));

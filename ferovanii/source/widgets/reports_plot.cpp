@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPainterPath>
 #include <QPen>
+#include <QScrollArea>
 #include <QScrollBar>
 
 #include <qwt_legend.h>
@@ -82,7 +83,14 @@ ReportsPlot::ReportsPlot(QWidget *parent)
 
     auto *lLegend = new QwtLegend;
     insertLegend(lLegend, QwtPlot::BottomLegend);
-    lLegend->setStyleSheet(QStringLiteral("border: 2px solid white"));
+    // The border only on the legend and its entries: a border on the scroll view between them
+    // is not counted when the legend works out how many entries fit in a row, so the last
+    // entry could wrap into a row that is never shown.
+    lLegend->setStyleSheet(QStringLiteral("QwtLegend, QwtLegendLabel { border: 2px solid white }"));
+    // The legend is given the height of all its rows; a vertical scroll bar would only take
+    // width from them.
+    if (auto *lView = lLegend->findChild<QScrollArea *>())
+        lView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto *lGrid = new QwtPlotGrid;
     QPen lGridPen = cosmeticPen(Qt::lightGray, Qt::DotLine);
@@ -143,8 +151,7 @@ void ReportsPlot::retranslateTexts()
     mCurveNames = QStringList{tr("Estimated MP Value", "Name of Estimated MP plot - currently not visible"),
                               tr("Absolute MP Value", "Name of Absolute MP plot - currently not visible"),
                               tr("Graph Adjusted MP Value", "Name of Graph Adjusted MP plot - currently not visible")};
-    mHighMarkerName = tr("MP Value above 0.9 (drawn at 0.9)",
-                         "Legend entry of the arrow drawn on a timeline point whose MP value is above 0.9");
+    mHighMarkerName = tr("> 0.9", "Legend entry of the arrow drawn at 0.9 on a timeline point whose MP value is above 0.9");
     for (int i = 0; i < curveCount; ++i)
         if (mCurves[static_cast<std::size_t>(i)])
             mCurves[static_cast<std::size_t>(i)]->setTitle(mCurveNames.at(i));
@@ -226,7 +233,20 @@ void ReportsPlot::setResults(std::vector<Veskar::Result> &aResults, Veskar::Eye 
     mHighMarkers->setItemAttribute(QwtPlotItem::Legend, !lHighPoints.isEmpty());
     setResultAxis(k);
     canvas()->setCursor(Qt::ArrowCursor);
+    // The legend may have gained or lost the marker's entry, its height with it; a new entry
+    // is measured in the font the style sheet gives it.
+    if (legend())
+        legend()->ensurePolished();
+    updateLayout();
     replot();
+}
+
+void ReportsPlot::showEvent(QShowEvent *aEvent)
+{
+    QwtPlot::showEvent(aEvent);
+    // Legend entries made before the style sheet gave them their font were measured with
+    // another: lay the legend out again with the font they are drawn in.
+    updateLayout();
 }
 
 void ReportsPlot::changeEvent(QEvent *aEvent)

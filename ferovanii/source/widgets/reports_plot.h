@@ -45,6 +45,7 @@ public:
 
 protected:
     void changeEvent(QEvent *aEvent) override;
+    void showEvent(QShowEvent *aEvent) override;
 
 private:
     void retranslateTexts();

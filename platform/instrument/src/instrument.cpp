@@ -60,8 +60,16 @@ std::string Instrument::serialNumber()
 
 void Instrument::addListener(EventListener<InstrumentStateEvent> *aListener)
 {
-    if (aListener != nullptr)
-        mListeners.insert(aListener);
+    if (aListener == nullptr)
+        return;
+    mListeners.insert(aListener);
+    ListenerAddedHook lHook;
+    {
+        std::lock_guard<std::mutex> lLock(mMutex);
+        lHook = mListenerAddedHook;
+    }
+    if (lHook)
+        lHook(aListener);
 }
 
 void Instrument::removeListener(EventListener<InstrumentStateEvent> *aListener)
@@ -101,6 +109,12 @@ bool Instrument::applyState(int aState)
         return false;
     gInstance->setState(aState);
     return true;
+}
+
+void Instrument::setListenerAddedHook(ListenerAddedHook aHook)
+{
+    std::lock_guard<std::mutex> lLock(mMutex);
+    mListenerAddedHook = std::move(aHook);
 }
 
 void Instrument::setSerialNumber(const std::string &aSerial)

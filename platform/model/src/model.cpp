@@ -1,6 +1,8 @@
 #include "model/model.h"
 
 #include "model_private.h"
+#include "native_rows.h"
+#include "patient_list_reader.h"
 #include "mp_test_sequence.h"
 #include "row_reader.h"
 #include "sql_text.h"
@@ -301,6 +303,20 @@ int ModelPrivate::query(const Statement &aStatement, QSqlQuery &aQuery)
 
 int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
 {
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    if (PGconn *lConnection = freeNativeConnection(lDb)) {
+        PGresult *lResult = nullptr;
+        const int lFailed = execNative(lConnection, aStatement, lResult);
+        if (lFailed == ErrorCodes::NoConnection)
+            q->dbManager->connection->dropSession();
+        if (lFailed != 0)
+            return lFailed;
+        appendRows(lResult, aRows);
+        PQclear(lResult);
+        return 0;
+    }
     QSqlQuery lQuery;
     if (const int lResult = query(aStatement, lQuery))
         return lResult;
@@ -437,27 +453,29 @@ int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, 
                        bool aSurnameAndBirth)
 {
     (void)aOperatorName;
-    Statement lStatement;
-    lStatement.sql = QLatin1String(gPatientSelect) + QStringLiteral(" WHERE true");
-    if (aSurnameAndBirth) {
-        const EDate &lBirth = aProbe.dateBirth();
-        lStatement.sql += QStringLiteral(" AND family_folded = ? AND birth_year = ? AND birth_month = ? AND birth_day = ?");
-        lStatement.values << folded(trimmed(aProbe.name().familyName())) << lBirth.year() << lBirth.month() << lBirth.day();
-        if (!trimmed(aProbe.name().givenName()).empty()) {
-            lStatement.sql += QStringLiteral(" AND given_folded = ?");
-            lStatement.values << folded(trimmed(aProbe.name().givenName()));
-        }
-    } else {
+    if (!aSurnameAndBirth) {
+        QString lWhere = QStringLiteral("true");
+        QVariantList lValues;
         const std::pair<const char *, const std::string *> lFragments[] = {
-            {" AND given_folded LIKE ? ESCAPE '\\'", &aProbe.name().givenName()},
-            {" AND family_folded LIKE ? ESCAPE '\\'", &aProbe.name().familyName()},
-            {" AND reference_folded LIKE ? ESCAPE '\\'", &aProbe.medicalReference()}};
+            {" AND strpos(given_folded, ?) > 0", &aProbe.name().givenName()},
+            {" AND strpos(family_folded, ?) > 0", &aProbe.name().familyName()},
+            {" AND strpos(reference_folded, ?) > 0", &aProbe.medicalReference()}};
         for (const auto &lFragment : lFragments) {
             if (lFragment.second->empty())
                 continue;
-            lStatement.sql += QString::fromLatin1(lFragment.first);
-            lStatement.values << containsPattern(folded(*lFragment.second));
+            lWhere += QString::fromLatin1(lFragment.first);
+            lValues << folded(*lFragment.second);
         }
+        return PatientListReader(*d).read(lWhere, lValues, aPatients);
+    }
+    Statement lStatement;
+    lStatement.sql = QLatin1String(gPatientSelect) + QStringLiteral(" WHERE true");
+    const EDate &lBirth = aProbe.dateBirth();
+    lStatement.sql += QStringLiteral(" AND family_folded = ? AND birth_year = ? AND birth_month = ? AND birth_day = ?");
+    lStatement.values << folded(trimmed(aProbe.name().familyName())) << lBirth.year() << lBirth.month() << lBirth.day();
+    if (!trimmed(aProbe.name().givenName()).empty()) {
+        lStatement.sql += QStringLiteral(" AND given_folded = ?");
+        lStatement.values << folded(trimmed(aProbe.name().givenName()));
     }
     // Sorted here rather than by the server, which would have to sort the whole wide rows.
     return d->selectPatients(lStatement, aPatients, true);

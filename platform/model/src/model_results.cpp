@@ -11,6 +11,9 @@
 #include <QSqlError>
 #include <QThread>
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <map>
 
 namespace Veskar {
@@ -30,20 +33,30 @@ QString pointsText(const std::vector<Point> &aPoints)
     return lText;
 }
 
+// Read in place, without copies: a practice report reads the points of every result of a
+// year, tens of thousands of these texts.
 bool parsePoints(const std::string &aText, std::vector<Point> &aPoints)
 {
     aPoints.clear();
-    const QString lText = QString::fromStdString(aText);
-    if (lText.isEmpty())
-        return true;
-    for (const QString &lPair : lText.split(QLatin1Char(';'))) {
-        const QStringList lParts = lPair.split(QLatin1Char(' '));
-        bool lOk1 = false, lOk2 = false;
-        if (lParts.size() != 2)
+    aPoints.reserve(static_cast<std::size_t>(std::count(aText.begin(), aText.end(), ';')) + 1);
+    const char *lPos = aText.data();
+    const char *const lEnd = lPos + aText.size();
+    while (lPos != lEnd) {
+        double lBlue = 0.0;
+        double lFrequency = 0.0;
+        const std::from_chars_result lFirst = std::from_chars(lPos, lEnd, lBlue);
+        if (lFirst.ec != std::errc() || lFirst.ptr == lEnd || *lFirst.ptr != ' ')
             return false;
-        aPoints.push_back(Point(lParts[0].toDouble(&lOk1), lParts[1].toDouble(&lOk2)));
-        if (!lOk1 || !lOk2)
+        const std::from_chars_result lSecond = std::from_chars(lFirst.ptr + 1, lEnd, lFrequency);
+        if (lSecond.ec != std::errc())
             return false;
+        aPoints.push_back(Point(lBlue, lFrequency));
+        lPos = lSecond.ptr;
+        if (lPos == lEnd)
+            break;
+        if (*lPos != ';' || lPos + 1 == lEnd)
+            return false;
+        ++lPos;
     }
     return true;
 }
@@ -88,7 +101,7 @@ bool readResultData(const std::vector<std::string> &aRow, ResultData &aData)
     lData.setDirty(false);
     if (!lOk || !lReader.ok())
         return false;
-    aData = lData;
+    aData = std::move(lData);
     return true;
 }
 
@@ -146,7 +159,7 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         if (!lReader.ok())
             return ErrorCodes::Failed;
         lIndex[lEntry.pId()] = lFound.size();
-        lFound.push_back(lEntry);
+        lFound.push_back(std::move(lEntry));
     }
     if (!lFound.empty()) {
         DbRows lDataRows;
@@ -168,7 +181,7 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
                 return ErrorCodes::Failed;
         }
     }
-    aResults.insert(aResults.end(), lFound.begin(), lFound.end());
+    aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
     return 0;
 }
 
@@ -348,7 +361,11 @@ int Model::startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral)
     // The observer's numbers depend only on who is tested, which eye and which test, so a
     // repeated test gives the same curve.
     const uint64_t lSeed = static_cast<uint64_t>(aPatientId) * 4u + static_cast<uint64_t>(aEye) * 2u + (aCentral ? 1u : 0u);
-    return d->sequence->start(aEye, aCentral, MPTestDriver::observerMacularPigment(aPatientId), d->eyeAge(aEye), lSeed);
+    const int lResult =
+        d->sequence->start(aEye, aCentral, MPTestDriver::observerMacularPigment(aPatientId), d->eyeAge(aEye), lSeed);
+    if (lResult == 0 && d->patientUnderTest.diabetes() == AnswerYes)
+        d->currentResult.setExpertModeResult(true);
+    return lResult;
 }
 
 int Model::pauseMPTest()
@@ -430,6 +447,13 @@ int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral)
     return 0;
 }
 
+int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye)
+{
+    if (!d->hasPatientUnderTest || aEye != d->eyeUnderTest)
+        return ErrorCodes::WrongState;
+    return setGraphEstimatedMPValue(aPoint, aCentral);
+}
+
 int Model::saveCurrentResultToDb(const std::string &aOperatorName)
 {
     ErrorCode lInjected = 0;
@@ -504,7 +528,8 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                 return ErrorCodes::Failed;
             return 0;
         },
-        {DatabaseChangeEvent::ResultsChanged});
+        // The patient's test counts changed with the result: lists of patients must reload.
+        {DatabaseChangeEvent::ResultsChanged, DatabaseChangeEvent::PatientEdited});
     if (lResult != 0)
         return lResult;
     for (Eye lEye : {EyeLeft, EyeRight}) {

@@ -15,20 +15,6 @@ bool isPlainIdentifier(const std::string &aName)
     return true;
 }
 
-QString containsPattern(const QString &aText)
-{
-    QString lPattern;
-    lPattern.reserve(aText.size() + 8);
-    lPattern += QLatin1Char('%');
-    for (const QChar lChar : aText) {
-        if (lChar == QLatin1Char('%') || lChar == QLatin1Char('_') || lChar == QLatin1Char('\\'))
-            lPattern += QLatin1Char('\\');
-        lPattern += lChar;
-    }
-    lPattern += QLatin1Char('%');
-    return lPattern;
-}
-
 QString folded(const std::string &aText)
 {
     return QString::fromStdString(aText).toCaseFolded();

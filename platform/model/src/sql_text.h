@@ -12,9 +12,6 @@ namespace Veskar {
 
 // True for a name made of ASCII letters, digits and underscores, not starting with a digit.
 bool isPlainIdentifier(const std::string &aName);
-// A LIKE pattern that matches aText anywhere, with %, _ and the escape character \ of the
-// text taken literally (use with ESCAPE '\').
-QString containsPattern(const QString &aText);
 // One value of a row as runQuery gives it.
 std::string cellText(const QVariant &aValue);
 // Appends every remaining row of an executed query, each value as cellText gives it.

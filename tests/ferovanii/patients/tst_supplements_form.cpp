@@ -17,6 +17,7 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QTranslator>
 
 using namespace Veskar;
 
@@ -334,6 +335,24 @@ private slots:
         // The configuration wizard reaches the slot directly.
         lWindow->slot_OperatorChanged(QStringLiteral("Cleo"));
         QCOMPARE(lForm->operatorName(), QStringLiteral("Cleo"));
+    }
+
+    void aLanguageChangeRetranslatesTheForm()
+    {
+        SupplementsForm lForm;
+        lForm.setPatient(Patient(), QStringLiteral("Ann"));
+        auto *lTable = lForm.findChild<QTableView *>(QStringLiteral("supplementTable"));
+        auto *lButton = lForm.findChild<QPushButton *>(QStringLiteral("addSupplementButton"));
+        QTranslator lGerman;
+        QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+        QCoreApplication::installTranslator(&lGerman);
+        QTRY_COMPARE(lTable->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Datum"));
+        QCOMPARE(lForm.findChild<QLabel *>(QStringLiteral("addSupplementWarning"))->text(),
+                 QString::fromUtf8("Nahrungsergänzungen können erst hinzugefügt werden, wenn der Patient gespeichert ist"));
+        QVERIFY(lButton->toolTip().startsWith(QString::fromUtf8("Nahrungsergänzung")));
+        QVERIFY(lButton->text().isEmpty());
+        QCoreApplication::removeTranslator(&lGerman);
+        QTRY_COMPARE(lTable->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Date"));
     }
 
     void dialogNeedsADescriptionAndAnIntake_data()

@@ -86,6 +86,23 @@ private slots:
         QVERIFY(lNeverAdded.seen.empty());
     }
 
+    void theAddedHookRunsOnceTheListenerHears()
+    {
+        Instrument *lInstrument = restart();
+        StateListener lListener;
+        std::vector<EventListener<InstrumentStateEvent> *> lAdded;
+        lInstrument->setListenerAddedHook([&](EventListener<InstrumentStateEvent> *aListener) {
+            lAdded.push_back(aListener);
+            lInstrument->setState(Instrument::Initialising);
+        });
+        lInstrument->addListener(&lListener);
+        lInstrument->addListener(nullptr);
+        QCOMPARE(lAdded, (std::vector<EventListener<InstrumentStateEvent> *>{&lListener}));
+        QCOMPARE(lListener.seen, (std::vector<int>{1}));
+        lInstrument->removeListener(&lListener);
+        delete Instrument::instance();
+    }
+
     void abortGoesToWhoeverRunsTheTest()
     {
         Instrument *lInstrument = restart();

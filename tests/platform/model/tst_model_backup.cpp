@@ -4,12 +4,17 @@
 #include "model/model.h"
 #include "model/mp_test_driver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace Veskar;
 
@@ -37,6 +42,68 @@ bool isDirty()
 {
     bool lChanged = false;
     return Model::instance()->dirtyDatabase(lChanged) == 0 && lChanged;
+}
+
+int auditCount()
+{
+    std::vector<Audit> lAudit;
+    return Model::instance()->getAll(lAudit) == 0 ? int(lAudit.size()) : -1;
+}
+
+// pg_dump of a database, as anyone could make one by hand.
+bool dumpDatabase(const QString &aDatabase, const QString &aFile, const QStringList &aExtra = {})
+{
+    QProcess lDump;
+    lDump.start("pg_dump", QStringList{"--format=custom", "--file=" + aFile} + aExtra + QStringList{aDatabase});
+    return lDump.waitForFinished(60000) && lDump.exitStatus() == QProcess::NormalExit && lDump.exitCode() == 0;
+}
+
+bool execAll(QSqlDatabase aDb, const QStringList &aStatements)
+{
+    QSqlQuery lQuery(aDb);
+    for (const QString &lSql : aStatements) {
+        if (!lQuery.exec(lSql)) {
+            qWarning() << lSql << lQuery.lastError().text();
+            return false;
+        }
+    }
+    return true;
+}
+
+// Sessions of the test's database that a client program holds, by its application name;
+// aWaiting: only those waiting for a lock.
+int clientSessions(QSqlDatabase aDb, const QString &aProgram, bool aWaiting)
+{
+    QSqlQuery lQuery(aDb);
+    // Inside a transaction the server keeps showing the sessions as they were at its start.
+    lQuery.exec("SELECT pg_stat_clear_snapshot()");
+    lQuery.prepare("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND application_name = ?"
+                   + QString(aWaiting ? " AND wait_event_type = 'Lock'" : ""));
+    lQuery.addBindValue(aProgram);
+    return lQuery.exec() && lQuery.next() ? lQuery.value(0).toInt() : -1;
+}
+
+// Processes whose command line mentions the text (a folder or file of the test).
+int processesMentioning(const QString &aText)
+{
+    int lCount = 0;
+    const QStringList lPids = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &lPid : lPids) {
+        QFile lCommandLine("/proc/" + lPid + "/cmdline");
+        if (lPid.toInt() > 0 && lPid.toInt() != QCoreApplication::applicationPid() && lCommandLine.open(QIODevice::ReadOnly)
+            && lCommandLine.readAll().contains(aText.toUtf8()))
+            ++lCount;
+    }
+    return lCount;
+}
+
+// The program run again as a helper that makes a backup or a restore and is then killed.
+QProcess *startHelper(const QString &aOperation, const QString &aFile)
+{
+    auto *lHelper = new QProcess;
+    lHelper->setProcessChannelMode(QProcess::ForwardedChannels);
+    lHelper->start(QCoreApplication::applicationFilePath(), {"--helper", aOperation, aFile});
+    return lHelper;
 }
 
 // RFC 4180 reader: fields separated by commas, records by CRLF, quoted fields may hold
@@ -123,13 +190,23 @@ private slots:
         QCOMPARE(QString::fromStdString(lAudit.back().value()), "Restore from " + lFile);
     }
 
+    // Files that must never replace the practice's data: after each the data, the audit trail
+    // and the model are as they were, and a good backup still restores.
     void unusableFilesAreRefusedAndNothingChanges_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("text file") << "text";
         QTest::newRow("empty file") << "empty";
+        QTest::newRow("random bytes") << "random";
         QTest::newRow("missing file") << "missing";
-        QTest::newRow("backup of another database") << "foreign";
+        QTest::newRow("dump of another database") << "foreign";
+        QTest::newRow("dump of a database with our table names") << "our names";
+        QTest::newRow("... and our version marker") << "our names and marker";
+        QTest::newRow("backup of an older version") << "older";
+        QTest::newRow("backup of a newer version") << "newer";
+        QTest::newRow("backup without dosages") << "no dosages";
+        QTest::newRow("backup without data") << "schema only";
+        QTest::newRow("backup whose columns have other types") << "other types";
         QTest::newRow("truncated backup") << "truncated";
     }
     void unusableFilesAreRefusedAndNothingChanges()
@@ -137,33 +214,89 @@ private slots:
         QFETCH(QString, kind);
         QTemporaryDir lFolder;
         const QString lFile = lFolder.filePath("candidate.backup");
-        if (kind == "foreign" || kind == "truncated") {
-            // A real dump: of a database without our tables, or ours cut short.
-            FvTest::TestDatabase lOther("foreign");
-            if (kind == "truncated")
-                QCOMPARE(mModel->initialise(false), 0);
-            QSqlQuery lQuery(lOther.connection());
-            QVERIFY(lQuery.exec("CREATE TABLE notes (id int)"));
-            QProcess lDump;
-            lDump.start("pg_dump", {"--format=custom", "--file=" + lFile, lOther.name()});
-            QVERIFY(lDump.waitForFinished(60000));
-            QCOMPARE(lDump.exitCode(), 0);
-            if (kind == "truncated") {
-                QFile lCut(lFile);
-                QVERIFY(lCut.resize(lCut.size() / 2));
-            }
-        } else if (kind != "missing") {
+        const QStringList lTables{"fv_meta", "operators", "practices", "patients", "dosages", "results", "result_data", "audit_log"};
+        if (kind == "text" || kind == "empty" || kind == "random") {
             QFile lText(lFile);
             QVERIFY(lText.open(QIODevice::WriteOnly));
             if (kind == "text")
                 lText.write("PGDMP but not really\n");
+            for (int i = 0; kind == "random" && i < 4096; ++i)
+                lText.putChar(char(QRandomGenerator::global()->bounded(256)));
+        } else if (kind != "missing") {
+            FvTest::TestDatabase lSource("source");
+            QStringList lSetUp;
+            QStringList lDumpOptions;
+            if (kind == "foreign") {
+                lSetUp << "CREATE TABLE notes (id int)";
+            } else if (kind.startsWith("our names")) {
+                for (const QString &lTable : lTables) {
+                    if (lTable == "fv_meta" && kind == "our names and marker")
+                        lSetUp << "CREATE TABLE fv_meta (schema_version integer NOT NULL, change_count bigint NOT NULL,"
+                                  " backup_count bigint NOT NULL)"
+                               << "INSERT INTO fv_meta VALUES (1, 0, 0)";
+                    else
+                        lSetUp << "CREATE TABLE " + lTable + " (id int, note text)" << "INSERT INTO " + lTable + " VALUES (1, 'x')";
+                }
+            } else {
+                QCOMPARE(mModel->initialise(false), 0);
+                addPatient("In the file");
+                if (kind == "older")
+                    lSetUp << "UPDATE fv_meta SET schema_version = 0";
+                else if (kind == "newer")
+                    lSetUp << "UPDATE fv_meta SET schema_version = 2";
+                else if (kind == "other types")
+                    lSetUp << "ALTER TABLE patients ALTER COLUMN notes TYPE varchar(4000)";
+                else if (kind == "no dosages")
+                    lDumpOptions << "--exclude-table=dosages";
+                else if (kind == "schema only")
+                    lDumpOptions << "--schema-only";
+            }
+            QVERIFY(execAll(lSource.connection(), lSetUp));
+            QVERIFY(dumpDatabase(lSource.name(), lFile, lDumpOptions));
+            if (kind == "truncated") {
+                QFile lCut(lFile);
+                QVERIFY(lCut.resize(lCut.size() * 3 / 4));
+            }
         }
 
         FvTest::TestDatabase lDb("refuse");
         QCOMPARE(mModel->initialise(false), 0);
         addPatient("Untouched");
+        const QString lGood = lFolder.filePath("good.backup");
+        QCOMPARE(mModel->backupDb("op", lGood.toStdString()), 0);
+        addPatient("Added");
+        const int lAudit = auditCount();
+
         QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 4);
+        QCOMPARE(familyNames(), (QStringList{"Added", "Untouched"}));
+        QCOMPARE(auditCount(), lAudit);
+        QCOMPARE(mModel->initialise(false), 0);
+        QCOMPARE(mModel->restoreDb("op", lGood.toStdString()), 0);
         QCOMPARE(familyNames(), QStringList{"Untouched"});
+    }
+
+    // The restore is recorded in its own transaction: when the record cannot be written the
+    // data are not replaced either.
+    void aRestoreThatCannotBeAuditedChangesNothing()
+    {
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("refuses_audit.backup");
+        {
+            FvTest::TestDatabase lSource("noaudit");
+            QCOMPARE(mModel->initialise(false), 0);
+            addPatient("In the file");
+            QVERIFY(execAll(lSource.connection(),
+                            {"CREATE FUNCTION no_audit() RETURNS trigger LANGUAGE plpgsql AS"
+                             " $$ BEGIN RAISE EXCEPTION 'no audit here'; END $$",
+                             "CREATE TRIGGER no_audit BEFORE INSERT ON audit_log FOR EACH ROW EXECUTE FUNCTION no_audit()"}));
+            QVERIFY(dumpDatabase(lSource.name(), lFile));
+        }
+        FvTest::TestDatabase lDb("audit");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Current");
+        const int lResult = mModel->restoreDb("op", lFile.toStdString());
+        QVERIFY(lResult != 0 && lResult != 4);
+        QCOMPARE(familyNames(), QStringList{"Current"});
     }
 
     void aRestoreThatFailsHalfWayChangesNothing()
@@ -192,6 +325,107 @@ private slots:
         QCOMPARE(mModel->backupDb("op", lFolder.filePath("gone/FerovanII_x.backup").toStdString()), 5);
         QCOMPARE(mModel->backupDb("op", ""), 5);
         QVERIFY(QDir(lFolder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    void aBackupNeverReplacesAFile()
+    {
+        FvTest::TestDatabase lDb("replace");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 0);
+        const QByteArray lFirst = [&] {
+            QFile lRead(lFile);
+            return lRead.open(QIODevice::ReadOnly) ? lRead.readAll() : QByteArray();
+        }();
+        addPatient("Later");
+        const int lResult = mModel->backupDb("op", lFile.toStdString());
+        QVERIFY(lResult != 0 && lResult != 5);
+        QFile lRead(lFile);
+        QVERIFY(lRead.open(QIODevice::ReadOnly));
+        QCOMPARE(lRead.readAll(), lFirst);
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lFile).fileName()});
+    }
+
+    // A full disk is told from other failures whatever language the user's session speaks.
+    void aFullDiskIsRecognisedInEveryLanguage()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to mount a small file system");
+        QTemporaryDir lMountPoint;
+        QProcess lMount;
+        lMount.start("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", lMountPoint.path()});
+        if (!lMount.waitForFinished(10000) || lMount.exitCode() != 0)
+            QSKIP("cannot mount a small file system here");
+        auto lUnmount = qScopeGuard([&] { QProcess::execute("umount", {lMountPoint.path()}); });
+
+        FvTest::TestDatabase lDb("full");
+        QCOMPARE(mModel->initialise(false), 0);
+        // Text that compresses badly, so the dump is larger than the file system.
+        QVERIFY(execAll(lDb.connection(), {"INSERT INTO patients (family_name, notes) SELECT md5(g::text), md5((g * 7)::text)"
+                                           " FROM generate_series(1, 20000) g"}));
+        const QByteArray lLanguage = qgetenv("LANGUAGE");
+        const QByteArray lLocale = qgetenv("LC_ALL");
+        qputenv("LANGUAGE", "de");
+        qputenv("LC_ALL", "C.UTF-8");
+        auto lRestoreLocale = qScopeGuard([&] {
+            qputenv("LANGUAGE", lLanguage);
+            qputenv("LC_ALL", lLocale);
+        });
+        const QString lFile = QDir(lMountPoint.path()).filePath("FerovanII_2026_01_02_03_04_05.backup");
+        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 5);
+        QVERIFY(QDir(lMountPoint.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+    }
+
+    // A program killed while it dumps leaves no dump running on, and what it left is cleared by
+    // the next backup into that folder.
+    void aKilledBackupLeavesNothingBehind()
+    {
+        FvTest::TestDatabase lDb("killbackup");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Kept");
+        QTemporaryDir lFolder;
+        QSqlDatabase lLocker = lDb.connection();
+        QVERIFY(lLocker.transaction());
+        QVERIFY(execAll(lLocker, {"LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"}));
+        std::unique_ptr<QProcess> lHelper(startHelper("backup", lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup")));
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "pg_dump", true), 1, 30000);
+        lHelper->kill();
+        lHelper->waitForFinished(10000);
+        // Gone while it still waits: left running, it would write its dump once the lock goes.
+        QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(lFolder.path()), 0, 20000);
+        QVERIFY(lLocker.commit());
+
+        const QString lNext = lFolder.filePath("FerovanII_2026_01_02_03_04_06.backup");
+        QCOMPARE(mModel->backupDb("op", lNext.toStdString()), 0);
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lNext).fileName()});
+    }
+
+    void aKilledRestoreChangesNothing()
+    {
+        FvTest::TestDatabase lDb("killrestore");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Old");
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 0);
+        addPatient("New");
+        const int lAudit = auditCount();
+
+        QSqlDatabase lLocker = lDb.connection();
+        QVERIFY(lLocker.transaction());
+        QVERIFY(execAll(lLocker, {"LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"}));
+        std::unique_ptr<QProcess> lHelper(startHelper("restore", lFile));
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "psql", true) + clientSessions(lLocker, "pg_restore", true), 1, 30000);
+        lHelper->kill();
+        lHelper->waitForFinished(10000);
+        QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(lFile), 0, 20000);
+        QVERIFY(lLocker.commit());
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "psql", false) + clientSessions(lLocker, "pg_restore", false), 0, 20000);
+
+        QCOMPARE(familyNames(), (QStringList{"New", "Old"}));
+        QCOMPARE(auditCount(), lAudit);
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lFile).fileName()});
     }
 
     void theExportHoldsOneRowPerResultAndEye()
@@ -240,5 +474,18 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestModelBackup)
+int main(int argc, char **argv)
+{
+    QCoreApplication lApplication(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--helper") == 0) {
+        Model *lModel = Model::instance();
+        if (lModel->initialise(false) != 0)
+            return 100;
+        const std::string lFile = argv[3];
+        return qstrcmp(argv[2], "backup") == 0 ? lModel->backupDb("helper", lFile) : lModel->restoreDb("helper", lFile);
+    }
+    TestModelBackup lTest;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&lTest, argc, argv);
+}
 #include "tst_model_backup.moc"

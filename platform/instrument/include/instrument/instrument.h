@@ -59,6 +59,10 @@ public:
     void setSerialNumber(const std::string &aSerial);
     // Who stops a running test (the model); returns 0 when it stopped one.
     void setAbortHandler(std::function<int()> aHandler);
+    // Test seam: called on the adding thread just after each addListener registered its
+    // listener (no lock held), so that a test can report a change at that very moment.
+    using ListenerAddedHook = std::function<void(EventListener<InstrumentStateEvent> *)>;
+    void setListenerAddedHook(ListenerAddedHook aHook);
 
 private:
     Instrument();
@@ -67,6 +71,7 @@ private:
     std::mutex mMutex;
     std::string mSerialNumber;
     std::function<int()> mAbortHandler;
+    ListenerAddedHook mListenerAddedHook;
     ListenerSet<EventListener<InstrumentStateEvent>> mListeners;
 };
 

@@ -69,8 +69,10 @@ public:
     // --- Patients ---
     // aSurnameAndBirth false: patients whose given name, family name and medical reference
     // contain the probe's texts (case-insensitive; an empty text matches all), by family
-    // name, given name, id. True: patients with the probe's family name (trimmed,
-    // case-insensitive) and date of birth. Appends to aPatients.
+    // name, given name, id; each with what a list shows (identifier, name, sex, date of birth,
+    // address lines, city, province, zip, medical reference, test counts), the other fields
+    // at their unknown values (getPatient gives them). True: whole patients with the probe's
+    // family name (trimmed, case-insensitive) and date of birth. Appends to aPatients.
     int findPatient(const std::string &aOperatorName, const Patient &aProbe, std::vector<Patient> &aPatients,
                     bool aSurnameAndBirth);
     // Fills the patient whose identifier is set, the test counts included. aWithoutCounts
@@ -128,6 +130,8 @@ public:
     int setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatient);
     // Starts a central (or peripheral) test of that eye; 0 accepted, then the events follow
     // from the model's thread. Refused (6) unless the instrument is ready and no test runs.
+    // The result counts as a detailed-mode result once a peripheral test ran, or as soon as a
+    // test of a patient with diabetes starts (such patients are always tested in detail).
     int startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral);
     int pauseMPTest();
     int unpauseMPTest();
@@ -144,14 +148,20 @@ public:
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
+    // The same for a caller that knows which eye it picked on: refused (6) for any other eye
+    // than the one under test, whose curve the point does not lie on.
+    int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
 
     // --- Export, backup and restore ---
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
-    // 0 written; 5 not written because the folder is missing or the disk is full; 1 other.
+    // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
+    // (also when a file of that name exists: a backup never replaces a file). A failed backup
+    // leaves no file under that name.
     int backupDb(const std::string &aAuthor, const std::string &aFilePath);
-    // 0 restored; 4 the file is not a backup of this system (nothing changed); 2 no
-    // connection; 1 the restore failed (nothing changed).
+    // 0 restored and recorded in the audit trail, in one transaction; 4 the file is not a
+    // complete backup of this system's version (nothing changed); 2 no connection; 1 the
+    // restore failed (nothing changed).
     int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
     // aChanged: the data changed since the last backup. 0 answered; 2 no connection.
     int dirtyDatabase(bool &aChanged);

@@ -1,0 +1,167 @@
+// One keystroke on the patient search page over 100,000 stored patients: from the surname
+// edit's text change to the table's rows ready (the model's search, the list model's reset
+// and the sort proxy's sort), for a two-letter and a four-letter fragment. The model's
+// search alone is measured beside it.
+#include "patients/patient_search_form.h"
+
+#include "application_resources.h"
+
+#include "test_database.h"
+
+#include "model/model.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVariant>
+
+#include <cstdio>
+#include <random>
+
+using namespace Veskar;
+
+namespace {
+
+constexpr int gPatients = 100000;
+const char *const gSyllables[] = {"an", "be", "ca", "do", "el", "fi", "ga", "ho", "is", "jo", "ku", "li",
+                                  "mo", "ne", "or", "pa", "ri", "su", "to", "ul", "ve", "wy", "xo", "zu"};
+const char *const gStreets[] = {"High Street", "Station Road", "Church Lane", "Mill Road", "Park Avenue"};
+const char *const gCities[] = {"Bath", "Bristol", "Cardiff", "Exeter", "Gloucester", "Swindon"};
+
+std::string word(std::mt19937 &aRandom, int aSyllables)
+{
+    std::string lWord;
+    for (int i = 0; i < aSyllables; ++i)
+        lWord += gSyllables[aRandom() % (sizeof(gSyllables) / sizeof(gSyllables[0]))];
+    lWord[0] = static_cast<char>(lWord[0] - 'a' + 'A');
+    return lWord;
+}
+
+// Fills the patients table directly, a thousand rows a statement: going through
+// addThisPatient would time the audit trail, not the search. Names, dates of birth,
+// addresses, references and test counts as a practice's would be.
+bool fill(QSqlDatabase aDb)
+{
+    std::mt19937 lRandom(12345);
+    QSqlQuery lQuery(aDb);
+    for (int lFirst = 0; lFirst < gPatients; lFirst += 1000) {
+        QString lSql = "INSERT INTO patients (given_name, family_name, sex, birth_year, birth_month, birth_day,"
+                       " address_line1, city, zip, medical_reference, tests_left, tests_right, given_folded,"
+                       " family_folded, reference_folded) VALUES ";
+        QVariantList lValues;
+        for (int i = 0; i < 1000; ++i) {
+            const QString lGiven = QString::fromStdString(word(lRandom, 2));
+            const QString lFamily = QString::fromStdString(word(lRandom, 2 + static_cast<int>(lRandom() % 3)));
+            const QString lReference = QString("MR%1").arg(lFirst + i, 7, 10, QChar('0'));
+            lSql += i == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+            lValues << lGiven << lFamily << static_cast<int>(lRandom() % 2) << 1920 + static_cast<int>(lRandom() % 90)
+                    << 1 + static_cast<int>(lRandom() % 12) << 1 + static_cast<int>(lRandom() % 28)
+                    << QString("%1 %2").arg(1 + lRandom() % 200).arg(gStreets[lRandom() % 5]) << gCities[lRandom() % 6]
+                    << QString("AB%1 %2CD").arg(lRandom() % 20).arg(lRandom() % 10) << lReference
+                    << static_cast<int>(lRandom() % 4) << static_cast<int>(lRandom() % 4) << lGiven.toCaseFolded()
+                    << lFamily.toCaseFolded() << lReference.toCaseFolded();
+        }
+        if (!lQuery.prepare(lSql))
+            return false;
+        for (const QVariant &lValue : lValues)
+            lQuery.addBindValue(lValue);
+        if (!lQuery.exec()) {
+            std::fprintf(stderr, "fill: %s\n", qPrintable(lQuery.lastError().text()));
+            return false;
+        }
+    }
+    // Settled as stored data would be: hint bits set and statistics current.
+    return lQuery.exec("VACUUM ANALYZE patients");
+}
+
+// Two-letter and four-letter surname fragments; the counter shows how many patients each lists.
+const char *const gFragments[] = {"an", "anku"};
+
+PatientSearchForm *gPage = nullptr;
+
+void keystroke(benchmark::State &aState)
+{
+    const QString lFragment = QString::fromLatin1(gFragments[aState.range(0)]);
+    aState.SetLabel(gFragments[aState.range(0)]);
+    auto *lEdit = gPage->findChild<QLineEdit *>(QStringLiteral("secondNameEdit"));
+    QAbstractItemModel *lTable = gPage->findChild<QTableView *>(QStringLiteral("patientList"))->model();
+    int lRows = 0;
+    for (auto _ : aState) {
+        aState.PauseTiming();
+        // Back to the state before the keystroke without a search of its own.
+        lEdit->blockSignals(true);
+        lEdit->clear();
+        lEdit->blockSignals(false);
+        aState.ResumeTiming();
+
+        lEdit->setText(lFragment);
+        // The view asks for these first: the proxy sorts on the first question.
+        lRows = lTable->rowCount();
+        benchmark::DoNotOptimize(lTable->index(0, 1).data());
+        benchmark::DoNotOptimize(lTable->index(lRows - 1, 1).data());
+    }
+    aState.counters["patients"] = lRows;
+}
+
+void findPatientAlone(benchmark::State &aState)
+{
+    Patient lProbe;
+    lProbe.setName(Name(gFragments[aState.range(0)], ""));
+    aState.SetLabel(gFragments[aState.range(0)]);
+    std::size_t lFound = 0;
+    for (auto _ : aState) {
+        std::vector<Patient> lPatients;
+        if (Model::instance()->findPatient("", lProbe, lPatients, false) != 0)
+            aState.SkipWithError("findPatient failed");
+        lFound = lPatients.size();
+        benchmark::DoNotOptimize(lPatients.data());
+    }
+    aState.counters["patients"] = static_cast<double>(lFound);
+}
+
+} // namespace
+
+BENCHMARK(keystroke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
+BENCHMARK(findPatientAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true);
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The page keeps its column widths in the settings: not in the user's.
+    QTemporaryDir lSettings;
+    qputenv("XDG_CONFIG_HOME", lSettings.path().toLocal8Bit());
+    QApplication lApplication(argc, argv);
+    initialiseApplicationResources();
+    FvTest::TestDatabase lDb("bench_search");
+    if (!lDb.isReady()) {
+        std::fprintf(stderr, "bench_patient_search: no database server (%s); start one, e.g. eval \"$(scripts/local-database start)\"\n",
+                     qPrintable(lDb.error()));
+        return 1;
+    }
+    if (Model::instance()->initialise(false) != 0 || !fill(lDb.connection())) {
+        std::fprintf(stderr, "bench_patient_search: could not prepare %d patients\n", gPatients);
+        return 1;
+    }
+    {
+        PatientSearchForm lPage(QString(), true);
+        lPage.resize(990, 680);
+        lPage.show();
+        gPage = &lPage;
+        // The first load lists every patient, sorted by surname.
+        QEventLoop lWait;
+        QTimer::singleShot(200, &lWait, &QEventLoop::quit);
+        lWait.exec();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        gPage = nullptr;
+    }
+    benchmark::Shutdown();
+    return 0;
+}

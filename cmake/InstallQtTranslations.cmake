@@ -1,0 +1,155 @@
+# Puts the toolkit's own translation (qt_<code>.qm: button texts, file and print dialogs) of
+# each language the program offers into its languages/ folder, where the program loads it by
+# that lower-case name. Run at build time, so that a system whose translations were installed
+# after the build was configured still gets them:
+#
+#   cmake -DQT_TRANSLATIONS=<the toolkit's translations folder> -DDESTINATION=<languages/>
+#         -DCODES=<code;code...> -DLCONVERT=<lconvert> -P InstallQtTranslations.cmake
+#
+# The toolkit ships qt_<code>.qm as a catalogue that only names its module files
+# (qtbase_<code>.qm, qtscript_<code>.qm, ...), and loading it fails outright when one of them
+# is missing. When every module file is there, the catalogue is copied with them; otherwise
+# the module files that are there are merged into one self-contained qt_<code>.qm, so that a
+# distribution that leaves a module out still gives German buttons instead of an error.
+# "en_us" is left out: the program keeps the toolkit's built-in English for it.
+
+foreach(_var QT_TRANSLATIONS DESTINATION LCONVERT)
+  if(NOT DEFINED ${_var})
+    message(FATAL_ERROR "InstallQtTranslations.cmake: ${_var} is not set")
+  endif()
+endforeach()
+
+# The module names a .qm catalogue depends on, into <out>. A .qm file is a 16-byte magic
+# number followed by blocks of a 1-byte tag, a 4-byte big-endian length and the data; the
+# dependencies block (tag 0x96) holds strings as a 4-byte byte count and UTF-16BE text.
+function(_fv_qm_dependencies file out valid)
+  file(READ "${file}" _hex HEX)
+  string(LENGTH "${_hex}" _length)
+  set(_names)
+  set(${valid} FALSE PARENT_SCOPE)
+  if(_length LESS 32)
+    return()
+  endif()
+  string(SUBSTRING "${_hex}" 0 32 _magic)
+  if(NOT _magic STREQUAL "3cb86418caef9c95cd211cbf60a1bddd")
+    return()
+  endif()
+  set(_pos 32)
+  while(_pos LESS _length)
+    math(EXPR _header_end "${_pos} + 10")
+    if(_header_end GREATER _length)
+      return()
+    endif()
+    string(SUBSTRING "${_hex}" ${_pos} 2 _tag)
+    math(EXPR _size_pos "${_pos} + 2")
+    string(SUBSTRING "${_hex}" ${_size_pos} 8 _size)
+    math(EXPR _size "0x${_size}")
+    math(EXPR _block_end "${_header_end} + ${_size} * 2")
+    if(_block_end GREATER _length)
+      return()
+    endif()
+    if(_tag STREQUAL "96")
+      set(_p ${_header_end})
+      while(_p LESS _block_end)
+        string(SUBSTRING "${_hex}" ${_p} 8 _bytes)
+        math(EXPR _bytes "0x${_bytes}")
+        math(EXPR _p "${_p} + 8")
+        math(EXPR _name_end "${_p} + ${_bytes} * 2")
+        if(_name_end GREATER _block_end)
+          return()
+        endif()
+        set(_name "")
+        while(_p LESS _name_end)
+          string(SUBSTRING "${_hex}" ${_p} 4 _unit)
+          math(EXPR _unit "0x${_unit}")
+          # Module names are plain ASCII file names; anything else is not a catalogue we know.
+          if(_unit LESS 33 OR _unit GREATER 126)
+            return()
+          endif()
+          string(ASCII ${_unit} _char)
+          string(APPEND _name "${_char}")
+          math(EXPR _p "${_p} + 4")
+        endwhile()
+        list(APPEND _names "${_name}")
+      endwhile()
+    endif()
+    set(_pos ${_block_end})
+  endwhile()
+  set(${out} "${_names}" PARENT_SCOPE)
+  set(${valid} TRUE PARENT_SCOPE)
+endfunction()
+
+# The toolkit's catalogue for <code> ("zh_tw" is shipped as qt_zh_TW.qm), else the one of its
+# language alone ("de_ch" falls back to qt_de.qm), into <out>; empty when there is none.
+function(_fv_find_catalogue code out)
+  string(REGEX REPLACE "_.*$" "" _language "${code}")
+  file(GLOB _candidates "${QT_TRANSLATIONS}/qt_*.qm")
+  set(_exact "")
+  set(_fallback "")
+  foreach(_candidate ${_candidates})
+    get_filename_component(_name "${_candidate}" NAME_WE)
+    string(TOLOWER "${_name}" _lower)
+    if(_lower STREQUAL "qt_${code}")
+      set(_exact "${_candidate}")
+    elseif(_lower STREQUAL "qt_${_language}")
+      set(_fallback "${_candidate}")
+    endif()
+  endforeach()
+  if(_exact)
+    set(${out} "${_exact}" PARENT_SCOPE)
+  else()
+    set(${out} "${_fallback}" PARENT_SCOPE)
+  endif()
+endfunction()
+
+file(MAKE_DIRECTORY "${DESTINATION}")
+foreach(_code ${CODES})
+  string(TOLOWER "${_code}" _code)
+  if(_code STREQUAL "en_us" OR _code STREQUAL "en_gb")
+    continue()
+  endif()
+  set(_target "${DESTINATION}/qt_${_code}.qm")
+
+  _fv_find_catalogue(${_code} _catalogue)
+  if(NOT _catalogue)
+    message(WARNING "No toolkit translation for '${_code}' in ${QT_TRANSLATIONS} "
+                    "(Debian package qttranslations5-l10n); its dialogs stay in English.")
+    continue()
+  endif()
+
+  _fv_qm_dependencies("${_catalogue}" _modules _valid)
+  if(NOT _valid)
+    message(WARNING "${_catalogue} is not a translation file; skipped.")
+    continue()
+  endif()
+  set(_present)
+  set(_missing)
+  foreach(_module ${_modules})
+    if(EXISTS "${QT_TRANSLATIONS}/${_module}.qm")
+      list(APPEND _present "${QT_TRANSLATIONS}/${_module}.qm")
+    else()
+      list(APPEND _missing "${_module}")
+    endif()
+  endforeach()
+
+  if(NOT _missing)
+    file(COPY_FILE "${_catalogue}" "${_target}" ONLY_IF_DIFFERENT)
+    foreach(_module ${_modules})
+      file(COPY_FILE "${QT_TRANSLATIONS}/${_module}.qm" "${DESTINATION}/${_module}.qm" ONLY_IF_DIFFERENT)
+    endforeach()
+  elseif(_present)
+    set(_merged "${_target}.merging")
+    execute_process(COMMAND "${LCONVERT}" -of qm -o "${_merged}" ${_present}
+                    RESULT_VARIABLE _result ERROR_VARIABLE _error)
+    if(NOT _result EQUAL 0)
+      file(REMOVE "${_merged}")
+      message(FATAL_ERROR "lconvert could not merge the toolkit translations of '${_code}': ${_error}")
+    endif()
+    file(COPY_FILE "${_merged}" "${_target}" ONLY_IF_DIFFERENT)
+    file(REMOVE "${_merged}")
+    message(STATUS "qt_${_code}.qm merged from what is installed; missing: ${_missing}")
+  else()
+    message(WARNING "None of the toolkit's module translations for '${_code}' is installed "
+                    "(${_missing}); its dialogs stay in English.")
+  endif()
+endforeach()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWizardPage>
+
+class BackupManager;
+class BackupManagerForm;
+
+namespace Ui {
+class BackupManagerPage;
+}
+
+// The configuration wizard's backup page: the backup settings, editable at once. The wizard
+// moves on only while the folder can take backups, and applies the settings on Next or Finish.
+class BackupManagerPage : public QWizardPage
+{
+    Q_OBJECT
+public:
+    BackupManagerPage(BackupManager *aManager, QWidget *parent = nullptr);
+    ~BackupManagerPage() override;
+
+    bool validatePage() override;
+    bool isComplete() const override;
+
+    BackupManagerForm *form() const { return mForm; }
+
+protected:
+    void changeEvent(QEvent *aEvent) override;
+
+private:
+    Ui::BackupManagerPage *ui;
+    BackupManagerForm *mForm;
+    BackupManager *mManager;
+};

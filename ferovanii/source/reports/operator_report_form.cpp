@@ -1,0 +1,370 @@
+#include "operator_report_form.h"
+#include "ui_operatorreportform.h"
+
+#include "display_helpers.h"
+#include "report_model.h"
+#include "user_report_model.h"
+
+#include "testing/result_printer.h"
+
+#include "model/model.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStandardItemModel>
+
+#include <set>
+
+namespace {
+
+constexpr int gColumns = 14;
+constexpr int gDateColumn = 1;
+
+QString countText(long aCount)
+{
+    return QStringLiteral("%1").arg(aCount, 5);
+}
+
+QString labelValueRow(const QString &aLabel, const QString &aValue)
+{
+    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
+}
+
+QStandardItem *centredItem(const QString &aText)
+{
+    auto *lItem = new QStandardItem(aText);
+    lItem->setTextAlignment(Qt::AlignCenter);
+    return lItem;
+}
+
+} // namespace
+
+OperatorReportForm::OperatorReportForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::OperatorReportForm)
+    , printer(new ResultPrinter)
+{
+    ui->setupUi(this);
+    // No sort until the user asks for one; a later table keeps the order chosen.
+    ui->operatorTableView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    operatorRow = 0;
+    ui->operatorTableView->setColumnWidth(2, 140);
+    setLabelTexts();
+}
+
+OperatorReportForm::~OperatorReportForm()
+{
+    delete ui;
+}
+
+QTableView *OperatorReportForm::tableView() const
+{
+    return ui->operatorTableView;
+}
+
+void OperatorReportForm::setOperatorModel(UserReportModel *aModel)
+{
+    operatorModel = aModel;
+}
+
+bool OperatorReportForm::hasValidRange() const
+{
+    return !(startDate.isValid() && endDate.isValid() && startDate > endDate);
+}
+
+void OperatorReportForm::setStartDate(const QDate &aDate)
+{
+    startDate = aDate;
+    datesChanged();
+}
+
+void OperatorReportForm::setEndDate(const QDate &aDate)
+{
+    endDate = aDate;
+    datesChanged();
+}
+
+void OperatorReportForm::datesChanged()
+{
+    if (!hasValidRange()) {
+        // The dialog shows the refusal; here nothing of the earlier range may stay.
+        showNothing();
+        rangeInverted = true;
+        return;
+    }
+    rangeInverted = false;
+    // Until the dialog has passed both dates on there is no range to report.
+    if (startDate.isValid() && endDate.isValid())
+        refresh(startDate, endDate, operatorRow);
+}
+
+void OperatorReportForm::setOperatorIndex(int aRow)
+{
+    operatorRow = aRow;
+    refresh(startDate, endDate, operatorRow);
+}
+
+void OperatorReportForm::reloadReport()
+{
+    // The stored row, so that combo box, summary, table and saved report name one operator.
+    refresh(startDate, endDate, operatorRow);
+}
+
+void OperatorReportForm::setLabelTexts()
+{
+    dateLabel = tr("Date Generated: ", "Label on the Practice Timeline summary, before the date and time it was made");
+    reLabel = tr("Number of RE Tests: ", "Label on the Practice Timeline summary");
+    leLabel = tr("Number of LE Tests: ", "Label on the Practice Timeline summary");
+    totalLabel = tr("Total Number of Tests: ", "Label on the Practice Timeline summary");
+    combinedLabel = tr("Number of Combined RE + LE Tests: ", "Label on the Practice Timeline summary");
+    patientsLabel = tr("Number of Patients: ", "Label on the saved Practice Timeline report");
+    recordsLabel = tr("Number of Records: ", "Label on the saved Practice Timeline report");
+    practiceLabel = tr("Practice Name: ", "Label on the saved Practice Timeline report");
+    operatorLabel = tr("Operator Name: ", "Label on the saved Practice Timeline report");
+}
+
+void OperatorReportForm::clearCounts()
+{
+    total.clear();
+    reCount.clear();
+    leCount.clear();
+    combinedCount.clear();
+}
+
+void OperatorReportForm::showNothing()
+{
+    clearCounts();
+    summaryLines.clear();
+    fillTable(std::vector<Veskar::Result>());
+}
+
+QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &aEnd, int aRow,
+                                              std::vector<Veskar::Result> &aResults)
+{
+    QList<QwtText> lLines;
+    if (!operatorModel)
+        return lLines;
+    const Veskar::Operator lOperator = operatorModel->operatorAt(aRow);
+    const QString lOperatorName = QString::fromUtf8(lOperator.name().c_str());
+    const QLocale lLocale;
+
+    setLabelTexts();
+    if (lOperator.isValid())
+        title = tr("Report for %1: %2 to %3", "Title of the Practice Timeline report: operator name, start date, end date")
+                    .arg(lOperatorName, lLocale.toString(aStart, QLocale::ShortFormat),
+                         lLocale.toString(aEnd, QLocale::ShortFormat));
+    else
+        title = tr("Report for All Operators: %1 to %2", "Title of the Practice Timeline report: start date, end date")
+                    .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
+    generated = lLocale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+
+    lLines << QwtText(QStringLiteral("<br><br><br>")
+                      + htmlTable(htmlTableRow(htmlTableCell(title, true) + htmlTableCell(dateLabel + generated, false))))
+           << QwtText() << QwtText() << QwtText();
+
+    const int lRead = Veskar::Model::instance()->getAllResultsBetweenDates(lOperator, toEDate(aStart), toEDate(aEnd), aResults);
+    lastReadSucceeded = lRead == 0;
+    if (!lastReadSucceeded) {
+        // Counts of an earlier report must not stand under this title.
+        aResults.clear();
+        clearCounts();
+        return lLines;
+    }
+
+    std::set<Veskar::FerovanPid> lPatients;
+    long lLeft = 0;
+    long lRight = 0;
+    long lCombined = 0;
+    qint64 lRecords = 0;
+    for (const Veskar::Result &lResult : aResults) {
+        lPatients.insert(lResult.patientId());
+        const bool lL = lResult.resultDataPId(Veskar::EyeLeft) > 0;
+        const bool lR = lResult.resultDataPId(Veskar::EyeRight) > 0;
+        if (lL)
+            ++lLeft;
+        if (lR) {
+            ++lRight;
+            if (lL)
+                ++lCombined;
+        }
+        ++lRecords;
+    }
+    total = countText(lLeft + lRight);
+    reCount = countText(lRight);
+    leCount = countText(lLeft);
+    combinedCount = countText(lCombined);
+
+    QString lBody = QStringLiteral("<br>");
+    Veskar::Practice lPractice;
+    if (Veskar::Model::instance()->getEntry(lPractice) == 0)
+        lBody += htmlTable(labelValueRow(practiceLabel, QString::fromUtf8(lPractice.name().c_str()))
+                           + labelValueRow(operatorLabel, lOperatorName));
+    lBody += htmlTable(labelValueRow(totalLabel, total) + labelValueRow(recordsLabel, QString::number(lRecords))
+                       + labelValueRow(patientsLabel, QString::number(static_cast<qulonglong>(lPatients.size())))
+                       + labelValueRow(reLabel, reCount) + labelValueRow(leLabel, leCount)
+                       + labelValueRow(combinedLabel, combinedCount));
+    lLines << QwtText(lBody);
+    return lLines;
+}
+
+QString OperatorReportForm::summaryHtml() const
+{
+    if (rangeInverted)
+        return tr("Start date cannot be after the end date.", "Warning text of the Invalid start date box");
+    QString lRows = labelValueRow(dateLabel, generated) + labelValueRow(totalLabel, total)
+        + labelValueRow(reLabel, reCount) + labelValueRow(leLabel, leCount)
+        + labelValueRow(combinedLabel, combinedCount);
+    QString lHtml = htmlTable(lRows);
+    if (!lastReadSucceeded)
+        lHtml += QStringLiteral("<p>%1</p>").arg(
+            tr("The test results could not be read from the database.", "Shown on the Reports dialog when reading failed"));
+    return lHtml;
+}
+
+bool OperatorReportForm::refresh(const QDate &aStart, const QDate &aEnd, int aRow)
+{
+    if (aStart.isValid() && aEnd.isValid() && aStart > aEnd) {
+        showNothing();
+        rangeInverted = true;
+        QMessageBox::warning(this, tr("Invalid start date", "Title of the box shown when the start date is after the end date"),
+                             tr("Start date cannot be after the end date.", "Warning text of the Invalid start date box"),
+                             QMessageBox::Ok);
+        return false;
+    }
+    rangeInverted = false;
+
+    std::vector<Veskar::Result> lResults;
+    summaryLines = reportHtml(aStart, aEnd, aRow, lResults);
+    if (!lastReadSucceeded) {
+        showNothing();
+        QMessageBox::warning(
+            this, tr("Reading results failed", "Title of the box shown when a report's results cannot be read"),
+            QStringLiteral("<p align='left'><b>%1</b><br>%2</p>")
+                .arg(tr("The test results could not be read from the database.", "Shown on the Reports dialog when reading failed"),
+                     tr("The Practice Timeline shows no results. Try again later.", "Text of the Reading results failed box")),
+            QMessageBox::Ok);
+        return false;
+    }
+    fillTable(lResults);
+    return true;
+}
+
+void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
+{
+    const QLocale lLocale;
+    auto *lModel = new QStandardItemModel(0, gColumns);
+    QList<QStandardItem *> lItems;
+    int lNumber = 0;
+    for (const Veskar::Result &lResult : aResults) {
+        lItems.clear();
+        const QDate lDate = toQDate(lResult.dateEntry());
+        QStandardItem *lDateItem = centredItem(lLocale.toString(lDate, QLocale::ShortFormat));
+        lDateItem->setData(lDate, ReportModel::sortRole);
+        lItems << centredItem(QString::number(++lNumber)) << lDateItem
+               << centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))
+               << centredItem(QString::number(lResult.patientId()));
+        for (Veskar::Eye lEye : {Veskar::EyeRight, Veskar::EyeLeft}) {
+            for (Veskar::MPValueSource lSource : {Veskar::MPValueEstimated, Veskar::MPValueAbsolute, Veskar::MPValueGraphAdjusted})
+                lItems << centredItem(mpValueString(&lResult, lSource, lEye));
+            lItems << centredItem(confidenceLevelDisplayString(lResult.centreConfidenceLevel(lEye)))
+                   << centredItem(confidenceLevelDisplayString(lResult.peripheralConfidenceLevel(lEye)));
+        }
+        lModel->appendRow(lItems);
+    }
+    replaceModel(lModel);
+    setTableHeaders();
+    ui->operatorTableView->setColumnWidth(2, 140);
+}
+
+void OperatorReportForm::replaceModel(QStandardItemModel *aModel)
+{
+    ReportModel *lOld = proxy;
+    proxy = nullptr;
+    if (aModel) {
+        proxy = new ReportModel(gDateColumn, this);
+        aModel->setParent(proxy);
+        proxy->setSourceModel(aModel);
+    }
+    ui->operatorTableView->setModel(proxy);
+    delete lOld;
+    QHeaderView *lHeader = ui->operatorTableView->horizontalHeader();
+    if (proxy && lHeader->sortIndicatorSection() >= 0)
+        proxy->sort(lHeader->sortIndicatorSection(), lHeader->sortIndicatorOrder());
+}
+
+void OperatorReportForm::setTableHeaders()
+{
+    if (!proxy)
+        return;
+    auto *lModel = static_cast<QStandardItemModel *>(proxy->sourceModel());
+    const QStringList lHeaders{
+        tr("Test\nResult\nNumber", "Column header of the Practice Timeline table"),
+        tr("Test\nDate", "Column header of the Practice Timeline table"),
+        tr("Test\nTime", "Column header of the Practice Timeline table"),
+        tr("Patient\nID", "Column header of the Practice Timeline table"),
+        tr("RE MP\nEstimate", "Column header of the Practice Timeline table"),
+        tr("RE MP\nAbsolute", "Column header of the Practice Timeline table"),
+        tr("RE MP\nAdjusted", "Column header of the Practice Timeline table"),
+        tr("RE Central\nConfidence\nLevel", "Column header of the Practice Timeline table"),
+        tr("RE Peripheral\nConfidence\nLevel", "Column header of the Practice Timeline table"),
+        tr("LE MP\nEstimate", "Column header of the Practice Timeline table"),
+        tr("LE MP\nAbsolute", "Column header of the Practice Timeline table"),
+        tr("LE MP\nAdjusted", "Column header of the Practice Timeline table"),
+        tr("LE Central\nConfidence\nLevel", "Column header of the Practice Timeline table"),
+        tr("LE Peripheral\nConfidence\nLevel", "Column header of the Practice Timeline table")};
+    const QFontMetrics lMetrics(QApplication::font());
+    QHeaderView *lHeader = ui->operatorTableView->horizontalHeader();
+    for (int i = 0; i < gColumns; ++i) {
+        auto *lItem = new QStandardItem(lHeaders.at(i));
+        QFont lFont = lItem->font();
+        lFont.setWeight(QFont::Bold);
+        lItem->setFont(lFont);
+        lItem->setTextAlignment(Qt::AlignCenter);
+        lModel->setHorizontalHeaderItem(i, lItem);
+        const QString lWidest = i == gDateColumn ? QDate::currentDate().toString(Qt::TextDate) : lHeaders.at(i);
+        ui->operatorTableView->setColumnWidth(i, lMetrics.size(0, lWidest).width());
+    }
+    for (int i = 0; i < gColumns; ++i)
+        lHeader->setSectionResizeMode(i, QHeaderView::Stretch);
+}
+
+QString OperatorReportForm::proposedFileName(const QDateTime &aTime) const
+{
+    if (!operatorModel)
+        return QString();
+    const QString lStamp = aTime.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss"));
+    const qint64 lId = operatorModel->operatorAt(operatorRow).pId();
+    if (lId == -1)
+        return tr("FerovanII_Report_All_Operators_", "Start of the file name of a saved Practice Timeline of all operators")
+            + lStamp + QStringLiteral(".pdf");
+    return tr("FerovanII_Report_Operator_ID_", "Start of the file name of a saved Practice Timeline of one operator")
+        + QString::number(lId) + QLatin1Char('_') + lStamp + QStringLiteral(".pdf");
+}
+
+void OperatorReportForm::saveReport()
+{
+    printReport(proposedFileName(QDateTime::currentDateTime()));
+}
+
+bool OperatorReportForm::printReport(const QString &aFileName)
+{
+    // The saved report and the screen come from the same read, made now.
+    if (!refresh(startDate, endDate, operatorRow))
+        return false;
+    return printer->printPracticeTimelineReport(aFileName, summaryLines, ui->operatorTableView);
+}
+
+void OperatorReportForm::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setLabelTexts();
+        setTableHeaders();
+    }
+    QWidget::changeEvent(aEvent);
+}

@@ -1,0 +1,352 @@
+#include "patient_report_form.h"
+#include "ui_patientreportform.h"
+
+#include "display_helpers.h"
+#include "report_model.h"
+#include "report_text.h"
+
+#include "testing/result_printer.h"
+
+#include "model/model.h"
+
+#include <QDateTime>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int gColumns = 6;
+constexpr int gDateColumn = 1;
+
+QString countText(long aCount)
+{
+    return QStringLiteral("%1").arg(aCount, 5);
+}
+
+QString labelValueRow(const QString &aLabel, const QString &aValue)
+{
+    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
+}
+
+QStandardItem *centredItem(const QString &aText)
+{
+    auto *lItem = new QStandardItem(aText);
+    lItem->setTextAlignment(Qt::AlignCenter);
+    return lItem;
+}
+
+QString nameOf(const Veskar::Patient &aPatient)
+{
+    return QString::fromUtf8(aPatient.name().toString().c_str());
+}
+
+} // namespace
+
+PatientReportForm::PatientReportForm(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::PatientReportForm)
+    , printer(new ResultPrinter)
+{
+    ui->setupUi(this);
+    for (QTableView *lView : {static_cast<QTableView *>(ui->tableView), static_cast<QTableView *>(ui->lEyeTableView)})
+        lView->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    setLabelTexts();
+    showNoPatient();
+}
+
+PatientReportForm::~PatientReportForm()
+{
+    delete ui;
+}
+
+ReportTableView *PatientReportForm::rightTable() const
+{
+    return ui->tableView;
+}
+
+ReportTableView *PatientReportForm::leftTable() const
+{
+    return ui->lEyeTableView;
+}
+
+ReportsPlot *PatientReportForm::rightPlot() const
+{
+    return ui->rightPatientGraph;
+}
+
+ReportsPlot *PatientReportForm::leftPlot() const
+{
+    return ui->leftPatientGraph;
+}
+
+void PatientReportForm::showNoPatient()
+{
+    patientText = tr("No patient selected", "Shown on the Patient Timeline summary when no patient is selected");
+    period.clear();
+    ui->tableView->hide();
+    ui->lEyeTableView->hide();
+}
+
+void PatientReportForm::setLabelTexts()
+{
+    title = tr("Patient Summary Report", "Title of the saved Patient Timeline report");
+    dateLabel = tr("Date Generated: ", "Label on the Patient Timeline summary, before the date and time it was made");
+    reLabel = tr("Number of RE Tests: ", "Label on the Patient Timeline summary");
+    leLabel = tr("Number of LE Tests: ", "Label on the Patient Timeline summary");
+    totalLabel = tr("Total Number of Tests: ", "Label on the saved Patient Timeline report");
+    patientLabel = tr("Report for Patient: ", "Label on the Patient Timeline summary, before the patient's name");
+    periodLabel = tr("From: ", "Label on the Patient Timeline summary, before the date range");
+}
+
+bool PatientReportForm::hasValidRange() const
+{
+    return !(startDate.isValid() && endDate.isValid() && startDate > endDate);
+}
+
+void PatientReportForm::setStartDate(const QDate &aDate)
+{
+    startDate = aDate;
+    refresh(currentPatient, startDate, endDate);
+}
+
+void PatientReportForm::setEndDate(const QDate &aDate)
+{
+    endDate = aDate;
+    refresh(currentPatient, startDate, endDate);
+}
+
+void PatientReportForm::setPatient(const Veskar::Patient &aPatient)
+{
+    currentPatient = aPatient;
+    refresh(currentPatient, startDate, endDate);
+}
+
+void PatientReportForm::clearCounts()
+{
+    total.clear();
+    reCount.clear();
+    leCount.clear();
+}
+
+void PatientReportForm::showNothing()
+{
+    clearCounts();
+    summaryLines.clear();
+    std::vector<Veskar::Result> lNone;
+    fillTables(lNone);
+    ui->rightPatientGraph->setResults(lNone, Veskar::EyeRight);
+    ui->leftPatientGraph->setResults(lNone, Veskar::EyeLeft);
+}
+
+bool PatientReportForm::refresh(const Veskar::Patient &aPatient, const QDate &aStart, const QDate &aEnd)
+{
+    if (!aPatient.isValid())
+        return false;
+    const QLocale lLocale;
+    // Whatever follows, the summary names the patient and the dates now chosen.
+    patientText = nameOf(aPatient);
+    period = tr("%1 to %2", "Date range on the Patient Timeline summary: start date, end date")
+                 .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
+
+    if (aStart.isValid() && aEnd.isValid() && aStart > aEnd) {
+        showNothing();
+        rangeInverted = true;
+        QMessageBox::warning(this, tr("Invalid start date", "Title of the box shown when the start date is after the end date"),
+                             tr("Start date cannot be after the end date", "Warning text of the Invalid start date box"),
+                             QMessageBox::Ok);
+        return false;
+    }
+    rangeInverted = false;
+
+    std::vector<Veskar::Result> lResults;
+    summaryLines = reportHtml(aPatient, aStart, aEnd, lResults);
+    if (!lastReadSucceeded) {
+        showNothing();
+        QMessageBox::warning(
+            this, tr("Reading results failed", "Title of the box shown when a report's results cannot be read"),
+            QStringLiteral("<p align='left'><b>%1</b><br>%2</p>")
+                .arg(tr("The test results could not be read from the database.", "Shown on the Reports dialog when reading failed"),
+                     tr("The Patient Timeline of %1 shows no results. Try again later.",
+                        "Text of the Reading results failed box: the patient's name")
+                         .arg(patientText.toHtmlEscaped())),
+            QMessageBox::Ok);
+        return false;
+    }
+    fillTables(lResults);
+    ui->rightPatientGraph->setResults(lResults, Veskar::EyeRight);
+    ui->leftPatientGraph->setResults(lResults, Veskar::EyeLeft);
+    ui->tableView->setVisible(true);
+    ui->lEyeTableView->setVisible(true);
+    return true;
+}
+
+QList<QwtText> PatientReportForm::reportHtml(const Veskar::Patient &aPatient, const QDate &aStart, const QDate &aEnd,
+                                             std::vector<Veskar::Result> &aResults)
+{
+    QList<QwtText> lLines;
+    setLabelTexts();
+    if (!aPatient.isValid())
+        return lLines;
+
+    const QLocale lLocale;
+    generated = lLocale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    lLines << QwtText(QStringLiteral("<br><br><br>")
+                      + htmlTable(htmlTableRow(htmlTableCell(title, true) + htmlTableCell(dateLabel + generated, false))))
+           << QwtText() << QwtText() << QwtText();
+
+    patientText = nameOf(aPatient);
+    period = tr("%1 to %2", "Date range on the Patient Timeline summary: start date, end date")
+                 .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
+    const int lRead = Veskar::Model::instance()->getAllResultsBetweenDates(aPatient, toEDate(aStart), toEDate(aEnd), aResults);
+    lastReadSucceeded = lRead == 0;
+    if (!lastReadSucceeded) {
+        // Counts of an earlier report must not stand beside this patient's name.
+        aResults.clear();
+        clearCounts();
+        return lLines;
+    }
+
+    long lLeft = 0;
+    long lRight = 0;
+    for (const Veskar::Result &lResult : aResults) {
+        if (lResult.resultDataPId(Veskar::EyeLeft) > 0)
+            ++lLeft;
+        if (lResult.resultDataPId(Veskar::EyeRight) > 0)
+            ++lRight;
+    }
+    total = countText(lLeft + lRight);
+    reCount = countText(lRight);
+    leCount = countText(lLeft);
+
+    lLines << QwtText(QStringLiteral("<br>")
+                      + htmlTable(labelValueRow(patientLabel, patientText) + labelValueRow(periodLabel, period)
+                                  + labelValueRow(reLabel, reCount) + labelValueRow(leLabel, leCount)
+                                  + labelValueRow(totalLabel, total)));
+    return lLines;
+}
+
+QString PatientReportForm::summaryHtml() const
+{
+    QString lHtml = htmlTable(labelValueRow(dateLabel, generated) + labelValueRow(patientLabel, patientText)
+                              + labelValueRow(periodLabel, period) + labelValueRow(reLabel, reCount)
+                              + labelValueRow(leLabel, leCount));
+    if (rangeInverted)
+        lHtml += QStringLiteral("<p>%1</p>").arg(
+            tr("Start date cannot be after the end date", "Warning text of the Invalid start date box"));
+    else if (!lastReadSucceeded)
+        lHtml += QStringLiteral("<p>%1</p>").arg(
+            tr("The test results could not be read from the database.", "Shown on the Reports dialog when reading failed"));
+    return lHtml;
+}
+
+void PatientReportForm::fillTables(std::vector<Veskar::Result> &aResults)
+{
+    const QLocale lLocale;
+    const int lRows = static_cast<int>(aResults.size());
+    QStandardItemModel *lModels[2] = {new QStandardItemModel(lRows, gColumns), new QStandardItemModel(lRows, gColumns)};
+    const Veskar::Eye lEyes[2] = {Veskar::EyeRight, Veskar::EyeLeft};
+    int lFilled[2] = {0, 0};
+    for (const Veskar::Result &lResult : aResults) {
+        for (int e = 0; e < 2; ++e) {
+            const Veskar::Eye lEye = lEyes[e];
+            if (lResult.centreConfidenceLevel(lEye) == Veskar::ConfidenceNotMeasured || lResult.resultDataPId(lEye) <= 0)
+                continue;
+            QStandardItemModel *lModel = lModels[e];
+            const int lRow = lFilled[e]++;
+            const QDate lDate = toQDate(lResult.dateEntry());
+            QStandardItem *lDateItem = centredItem(lLocale.toString(lDate, QLocale::ShortFormat));
+            lDateItem->setData(lDate, ReportModel::sortRole);
+            lModel->setItem(lRow, 0, centredItem(QString::number(lRow + 1)));
+            lModel->setItem(lRow, 1, lDateItem);
+            lModel->setItem(lRow, 2, centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat)));
+            lModel->setItem(lRow, 3, centredItem(mpValueString(&lResult, Veskar::MPValueEstimated, lEye)));
+            lModel->setItem(lRow, 4, centredItem(mpValueString(&lResult, Veskar::MPValueAbsolute, lEye)));
+            lModel->setItem(lRow, 5, centredItem(mpValueString(&lResult, Veskar::MPValueGraphAdjusted, lEye)));
+        }
+    }
+    for (int e = 0; e < 2; ++e)
+        lModels[e]->setRowCount(lFilled[e]);
+    setTableModel(ui->tableView, rightProxy, lModels[0]);
+    setTableModel(ui->lEyeTableView, leftProxy, lModels[1]);
+    setTableHeaders();
+}
+
+void PatientReportForm::setTableModel(QTableView *aView, ReportModel *&aProxy, QStandardItemModel *aModel)
+{
+    ReportModel *lOld = aProxy;
+    aProxy = nullptr;
+    if (aModel) {
+        aProxy = new ReportModel(gDateColumn, this);
+        aModel->setParent(aProxy);
+        aProxy->setSourceModel(aModel);
+    }
+    aView->setModel(aProxy);
+    delete lOld;
+    QHeaderView *lHeader = aView->horizontalHeader();
+    if (aProxy && lHeader->sortIndicatorSection() >= 0)
+        aProxy->sort(lHeader->sortIndicatorSection(), lHeader->sortIndicatorOrder());
+}
+
+void PatientReportForm::setTableHeaders()
+{
+    const QStringList lHeaders{tr("Test\nResult\nNumber", "Column header of the Patient Timeline tables"),
+                               tr("Test\nDate", "Column header of the Patient Timeline tables"),
+                               tr("Test\nTime", "Column header of the Patient Timeline tables"),
+                               tr("MP\nEstimate", "Column header of the Patient Timeline tables"),
+                               tr("MP\nAbsolute", "Column header of the Patient Timeline tables"),
+                               tr("MP\nAdjusted", "Column header of the Patient Timeline tables")};
+    for (QTableView *lView : {static_cast<QTableView *>(ui->tableView), static_cast<QTableView *>(ui->lEyeTableView)}) {
+        auto *lProxy = qobject_cast<QSortFilterProxyModel *>(lView->model());
+        if (!lProxy)
+            continue;
+        auto *lModel = static_cast<QStandardItemModel *>(lProxy->sourceModel());
+        for (int i = 0; i < gColumns; ++i) {
+            auto *lItem = new QStandardItem(lHeaders.at(i));
+            QFont lFont = lItem->font();
+            lFont.setWeight(QFont::Bold);
+            lItem->setFont(lFont);
+            lItem->setTextAlignment(Qt::AlignCenter);
+            lModel->setHorizontalHeaderItem(i, lItem);
+            lView->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
+        }
+    }
+}
+
+QString PatientReportForm::proposedFileName(const QDateTime &aTime) const
+{
+    const Veskar::Name &lName = currentPatient.name();
+    return tr("FerovanII_Report_", "Start of the file name of a saved Patient Timeline")
+        + ReportText::fileNamePart(QString::fromUtf8(lName.givenName().c_str())) + QLatin1Char('_')
+        + ReportText::fileNamePart(QString::fromUtf8(lName.familyName().c_str())) + QLatin1Char('_')
+        + aTime.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")) + QStringLiteral(".pdf");
+}
+
+void PatientReportForm::saveReport()
+{
+    if (currentPatient.isValid())
+        printReport(currentPatient, proposedFileName(QDateTime::currentDateTime()));
+}
+
+bool PatientReportForm::printReport(const Veskar::Patient &aPatient, const QString &aFileName)
+{
+    // The saved report and the screen come from the same read, made now.
+    if (!refresh(aPatient, startDate, endDate))
+        return false;
+    return printer->printPatientTimelineReport(aFileName, summaryLines, ui->tableView, ui->lEyeTableView,
+                                               ui->rightPatientGraph, ui->leftPatientGraph);
+}
+
+void PatientReportForm::changeEvent(QEvent *aEvent)
+{
+    if (aEvent->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        setLabelTexts();
+        if (!currentPatient.isValid())
+            showNoPatient();
+        setTableHeaders();
+    }
+    QWidget::changeEvent(aEvent);
+}

@@ -1,0 +1,140 @@
+#include "patient_list_reader.h"
+
+#include "native_rows.h"
+#include "sql_text.h"
+
+#include <QByteArray>
+#include <QSqlDriver>
+
+#include <libpq-fe.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace Veskar {
+
+namespace {
+
+const char *const gListSelect =
+    "SELECT patient_id, title, given_name, family_name, sex, birth_year, birth_month, birth_day, address_line1,"
+    " address_line2, city, province, zip, medical_reference, tests_left, tests_right, family_folded, given_folded"
+    " FROM patients WHERE ";
+constexpr int ColumnCount = 18;
+
+// Fills a patient from one row of gListSelect; aText(i) gives column i as UTF-8 text,
+// aInteger(i) as a number.
+template <class TextAt, class IntegerAt>
+void fillPatient(Patient &aPatient, const TextAt &aText, const IntegerAt &aInteger)
+{
+    aPatient.setPId(aInteger(0));
+    aPatient.setName(Name(aText(3), aText(2), aText(1)));
+    aPatient.setSex(static_cast<Sex>(aInteger(4)));
+    aPatient.setDateBirth(EDate(static_cast<uint16_t>(aInteger(5)), static_cast<uint16_t>(aInteger(6)),
+                                static_cast<uint16_t>(aInteger(7)), false));
+    Address lAddress;
+    lAddress.setAddressLine1(aText(8));
+    lAddress.setAddressLine2(aText(9));
+    lAddress.setCity(aText(10));
+    lAddress.setProvince(aText(11));
+    lAddress.setZip(aText(12));
+    aPatient.setAddress(lAddress);
+    aPatient.setMedicalReference(aText(13));
+    aPatient.setNumberOfTests(EyeLeft, static_cast<int>(aInteger(14)));
+    aPatient.setNumberOfTests(EyeRight, static_cast<int>(aInteger(15)));
+}
+
+// Row order of the list: folded family name, folded given name, identifier. UTF-8 compares
+// by code point, as the server's C collation would. aKey(row, column) gives a NUL-terminated
+// text (texts of the database never hold a NUL), aId(row) the identifier.
+template <class KeyAt, class IdAt>
+std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
+{
+    struct SortKey
+    {
+        const char *family;
+        const char *given;
+        int64_t id;
+        int row;
+    };
+    std::vector<SortKey> lKeys;
+    lKeys.reserve(static_cast<std::size_t>(aRows));
+    for (int lRow = 0; lRow < aRows; ++lRow)
+        lKeys.push_back({aKey(lRow, 16), aKey(lRow, 17), aId(lRow), lRow});
+    std::sort(lKeys.begin(), lKeys.end(), [](const SortKey &aFirst, const SortKey &aSecond) {
+        if (const int lFamily = std::strcmp(aFirst.family, aSecond.family))
+            return lFamily < 0;
+        if (const int lGiven = std::strcmp(aFirst.given, aSecond.given))
+            return lGiven < 0;
+        return aFirst.id < aSecond.id;
+    });
+    std::vector<int> lOrder;
+    lOrder.reserve(lKeys.size());
+    for (const SortKey &lKey : lKeys)
+        lOrder.push_back(lKey.row);
+    return lOrder;
+}
+
+} // namespace
+
+int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, std::vector<Patient> &aPatients)
+{
+    const QString lSql = QLatin1String(gListSelect) + aWhere;
+    QSqlDatabase lDb = mModel.database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+
+    if (PGconn *lConnection = freeNativeConnection(lDb)) {
+        PGresult *lResult = nullptr;
+        if (const int lFailed = execNative(lConnection, {lSql, aValues}, lResult)) {
+            if (lFailed == ErrorCodes::NoConnection)
+                mModel.q->dbManager->connection->dropSession();
+            return lFailed;
+        }
+        if (PQnfields(lResult) != ColumnCount) {
+            PQclear(lResult);
+            return ErrorCodes::Failed;
+        }
+        // Texts come NUL-terminated and never hold a NUL: they compare as they are.
+        const auto lInteger = [lResult](int aRow, int aColumn) {
+            return static_cast<int64_t>(std::strtoll(PQgetvalue(lResult, aRow, aColumn), nullptr, 10));
+        };
+        const std::vector<int> lOrder = listOrder(
+            PQntuples(lResult), [lResult](int aRow, int aColumn) { return PQgetvalue(lResult, aRow, aColumn); },
+            [&lInteger](int aRow) { return lInteger(aRow, 0); });
+        aPatients.reserve(aPatients.size() + lOrder.size());
+        for (int lRow : lOrder) {
+            aPatients.emplace_back();
+            fillPatient(
+                aPatients.back(),
+                [lResult, lRow](int aColumn) {
+                    return std::string(PQgetvalue(lResult, lRow, aColumn),
+                                       static_cast<std::size_t>(PQgetlength(lResult, lRow, aColumn)));
+                },
+                [&lInteger, lRow](int aColumn) { return lInteger(lRow, aColumn); });
+        }
+        PQclear(lResult);
+        return 0;
+    }
+
+    QSqlQuery lQuery;
+    if (const int lResult = mModel.query({lSql, aValues}, lQuery))
+        return lResult;
+    DbRows lRows;
+    readRows(lQuery, lRows);
+    const std::vector<int> lOrder = listOrder(
+        static_cast<int>(lRows.size()),
+        [&lRows](int aRow, int aColumn) { return lRows[static_cast<std::size_t>(aRow)][static_cast<std::size_t>(aColumn)].c_str(); },
+        [&lRows](int aRow) { return std::strtoll(lRows[static_cast<std::size_t>(aRow)][0].c_str(), nullptr, 10); });
+    aPatients.reserve(aPatients.size() + lOrder.size());
+    for (int lRow : lOrder) {
+        const std::vector<std::string> &lCells = lRows[static_cast<std::size_t>(lRow)];
+        aPatients.emplace_back();
+        fillPatient(
+            aPatients.back(), [&lCells](int aColumn) { return lCells[static_cast<std::size_t>(aColumn)]; },
+            [&lCells](int aColumn) { return static_cast<int64_t>(std::strtoll(lCells[static_cast<std::size_t>(aColumn)].c_str(), nullptr, 10)); });
+    }
+    return 0;
+}
+
+} // namespace Veskar

@@ -1,0 +1,556 @@
+#include "fake_backup_environment.h"
+#include "model_fixture.h"
+#include "shell_test_support.h"
+
+#include "backup/backup_manager.h"
+
+#include "logging/log_capture.h"
+
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char *const Signals[] = {
+    SIGNAL(signal_BackupSettingsChanged()),       SIGNAL(signal_BackupCompleted()),
+    SIGNAL(signal_BackupUnsuccessful()),          SIGNAL(signal_BackupLocationFull()),
+    SIGNAL(signal_RestoreCorruptFileUnsuccessful()), SIGNAL(signal_BackupDirectoryReserved()),
+    SIGNAL(signal_BackupDirectoryNotWriteable()), SIGNAL(signal_BackupDirectoryDoesntExist()),
+    SIGNAL(signal_RestoreSuccessful()),           SIGNAL(signal_RestoreUnsuccessful())};
+
+// Counts every signal of a manager; names() lists those that came, in signal order.
+class SignalLog
+{
+public:
+    explicit SignalLog(BackupManager &aManager)
+    {
+        for (const char *lSignal : Signals)
+            mSpies.emplace_back(new QSignalSpy(&aManager, lSignal));
+    }
+    QStringList names(bool aWithSettings = false) const
+    {
+        QStringList lNames;
+        for (const auto &lSpy : mSpies) {
+            const QString lName = QString::fromLatin1(lSpy->signal()).section(QLatin1Char('('), 0, 0);
+            if (!lSpy->isEmpty() && (aWithSettings || lName != QLatin1String("signal_BackupSettingsChanged")))
+                lNames << lName;
+        }
+        return lNames;
+    }
+
+private:
+    std::vector<std::unique_ptr<QSignalSpy>> mSpies;
+};
+
+QStringList filesIn(const QString &aFolder)
+{
+    return QDir(aFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+QDateTime at(int aDay, int aHour, int aMinute, int aSecond = 0)
+{
+    return QDateTime(QDate(2025, 3, aDay), QTime(aHour, aMinute, aSecond));
+}
+
+} // namespace
+
+// The backup manager: the location check, each backup and restore outcome with its status,
+// signals and record, and the scheduler on a clock that stands still.
+class TstBackupManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModelFixture> mFixture;
+    std::unique_ptr<QTemporaryDir> mFolderOwner;
+    QTemporaryDir &mFolder() { return *mFolderOwner; }
+
+private slots:
+    void init()
+    {
+        FvShellTest::clearSettings();
+        mFixture.reset(new ModelFixture(QStringLiteral("backupmanager")));
+        QVERIFY(mFixture->isReady());
+        mFolderOwner.reset(new QTemporaryDir);
+        QVERIFY(mFolder().isValid());
+    }
+
+    void cleanup()
+    {
+        mFixture.reset();
+        mFolderOwner.reset();
+    }
+
+    void locations_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        const QString lData = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/FerovanII";
+        QDir().mkpath(lData + "/pgdata");
+        const QString lServer = QDir("/usr/lib/postgresql").entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot).value(0).absoluteFilePath();
+        QTest::newRow("empty") << "" << 1;
+        QTest::newRow("missing") << "<folder>/gone" << 1;
+        QTest::newRow("a file") << QCoreApplication::applicationFilePath() << 1;
+        QTest::newRow("the program's folder") << QCoreApplication::applicationDirPath() << 4;
+        QTest::newRow("a program folder") << "/usr" << 4;
+        QTest::newRow("inside a program folder") << "/usr/lib" << 4;
+        QTest::newRow("... written another way") << "/usr//bin/../lib/" << 4;
+        QTest::newRow("the database server's") << lServer << 4;
+        QTest::newRow("inside the data folder") << lData + "/pgdata" << 4;
+        QTest::newRow("the data folder itself") << lData << 0;
+        QTest::newRow("another case (case-sensitive names)") << "/USR/LIB" << 1;
+        QTest::newRow("a writeable folder") << "<folder>" << 0;
+        QTest::newRow("read-only") << "<folder>#readonly" << 2;
+        QTest::newRow("no free space") << "<folder>#free=0" << 5;
+        QTest::newRow("free space unknown") << "<folder>#free=-1" << 5;
+        QTest::newRow("one byte free") << "<folder>#free=1" << 0;
+    }
+    void locations()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        FakeBackupEnvironment lEnvironment;
+        path.replace("<folder>", mFolder().path());
+        const QString lFolder = path.section('#', 0, 0);
+        const QString lCondition = path.section('#', 1);
+        if (lCondition == "readonly")
+            lEnvironment.readOnlyFolders << lFolder;
+        else if (lCondition.startsWith("free="))
+            lEnvironment.freeSpace = lCondition.mid(5).toLongLong();
+        else
+            lEnvironment.freeSpace = 1000000;
+        // A file of the user's with the name the probe once had is never touched.
+        QFile lUsers(mFolder().filePath("__ferovanii.tst"));
+        QVERIFY(lUsers.open(QIODevice::WriteOnly));
+        lUsers.write("mine");
+        lUsers.close();
+
+        BackupManager lManager;
+        QCOMPARE(lManager.checkBackupLocation(lFolder), status);
+        QCOMPARE(filesIn(mFolder().path()), QStringList{"__ferovanii.tst"});
+        QVERIFY(lUsers.open(QIODevice::ReadOnly));
+        QCOMPARE(lUsers.readAll(), QByteArray("mine"));
+    }
+
+    // The folder itself decides whether there is room: a full file system mounted below a
+    // roomy one is full.
+    void theFreeSpaceIsThatOfTheFolder()
+    {
+        BackupManager lManager;
+        QVERIFY(!lManager.isLocationFull(mFolder().path()));
+        QVERIFY(lManager.isLocationFull("/proc"));
+        QVERIFY(!lManager.isLocationFull("/"));
+    }
+
+    void outcomes_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("signalsSent");
+        QTest::addColumn<int>("dumps");
+        QTest::newRow("written") << "0" << 0 << QStringList{"signal_BackupCompleted"} << 1;
+        QTest::newRow("full during the dump") << "5" << 5 << QStringList{"signal_BackupLocationFull"} << 1;
+        QTest::newRow("folder gone during the dump") << "5 gone" << 1 << QStringList{"signal_BackupDirectoryDoesntExist"} << 1;
+        QTest::newRow("the dump failed") << "1" << 3 << QStringList{"signal_BackupUnsuccessful"} << 1;
+        QTest::newRow("no connection") << "2" << 3 << QStringList{"signal_BackupUnsuccessful"} << 1;
+        QTest::newRow("missing folder") << "missing" << 1 << QStringList{"signal_BackupDirectoryDoesntExist"} << 0;
+        QTest::newRow("read-only folder") << "readonly" << 2 << QStringList{"signal_BackupDirectoryNotWriteable"} << 0;
+        QTest::newRow("reserved folder") << "reserved" << 4 << QStringList{"signal_BackupDirectoryReserved"} << 0;
+        QTest::newRow("full folder") << "full" << 5 << QStringList{"signal_BackupLocationFull"} << 0;
+    }
+    void outcomes()
+    {
+        QFETCH(QString, situation);
+        QFETCH(int, status);
+        QFETCH(QStringList, signalsSent);
+        QFETCH(int, dumps);
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 16, 0, 5);
+        QTemporaryDir lFolder;
+        BackupManager lManager;
+        lManager.backupDirectory = lFolder.path();
+        lManager.lastBackupFile = "before";
+        lManager.lastBackupType = BackupManager::BackupScheduled;
+        lManager.schedule.missedBackup = true;
+        if (situation == "5")
+            lEnvironment.failDumpAfterWriting(5);
+        else if (situation == "5 gone")
+            lEnvironment.backupResults = {5}, lEnvironment.duringDump = [&](const QString &) { lFolder.remove(); };
+        else if (situation == "1" || situation == "2")
+            lEnvironment.failDumpAfterWriting(situation.toInt());
+        else if (situation == "missing")
+            lManager.backupDirectory = lFolder.filePath("gone");
+        else if (situation == "readonly")
+            lEnvironment.readOnlyFolders << lFolder.path();
+        else if (situation == "reserved")
+            lManager.backupDirectory = "/usr/share";
+        else if (situation == "full")
+            lEnvironment.freeSpace = 0;
+        SignalLog lSignals(lManager);
+
+        QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), status);
+        QCOMPARE(lManager.lastBackupStatus, status);
+        QCOMPARE(lSignals.names(), signalsSent);
+        QCOMPARE(lEnvironment.files.size(), dumps);
+        const QString lName = lFolder.filePath("FerovanII_2025_03_07_16_00_05.backup");
+        QCOMPARE(lEnvironment.files.value(0, lName), lName);
+        if (status == 0) {
+            QCOMPARE(filesIn(lFolder.path()), QStringList{QFileInfo(lName).fileName()});
+            QCOMPARE(lManager.lastBackupFile, lName);
+            QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupManual));
+            QCOMPARE(lManager.lastBackupDate, lEnvironment.clock);
+            QVERIFY(!lManager.schedule.missedBackup);
+            QSettings lSettings;
+            QCOMPARE(lSettings.value("lastBackupFilename").toString(), lName);
+            QCOMPARE(lSettings.value("lastBackupType").toInt(), 1);
+            QCOMPARE(lSettings.value("lastBackupDate").toDateTime(), lEnvironment.clock);
+        } else {
+            // Nothing that looks like a backup is left, and the record is the old one.
+            QVERIFY(!QFileInfo::exists(lName));
+            QCOMPARE(lManager.lastBackupFile, QStringLiteral("before"));
+            QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupScheduled));
+            QVERIFY(!lManager.lastBackupDate.isValid());
+            QVERIFY(lManager.schedule.missedBackup);
+        }
+    }
+
+    void authors_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("folderExists");
+        QTest::addColumn<QString>("author");
+        QTest::addColumn<int>("systemUserCalls");
+        QTest::newRow("manual") << 1 << true << "Ann" << 0;
+        QTest::newRow("scheduled") << 2 << true << "svc" << 1;
+        QTest::newRow("on close-down") << 3 << true << "svc" << 1;
+        QTest::newRow("none") << 0 << true << "Unknown" << 0;
+        QTest::newRow("scheduled, missing folder") << 2 << false << "" << 1;
+    }
+    void authors()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, folderExists);
+        QFETCH(QString, author);
+        QFETCH(int, systemUserCalls);
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.systemUserName = "svc";
+        lEnvironment.backupResults = {0};
+        BackupManager lManager;
+        lManager.setCurrentOperatorName("Ann");
+        lManager.backupDirectory = folderExists ? mFolder().path() : mFolder().filePath("gone");
+        lManager.backupDatabase(type);
+        QCOMPARE(lEnvironment.authors.value(0), author);
+        QCOMPARE(lEnvironment.systemUserCalls, systemUserCalls);
+    }
+
+    // Real dumps: two started within one second both stay, under names of their own.
+    void backupsInTheSameSecondKeepEachOther()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 16, 0, 5);
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), 0);
+        const QString lFirst = lManager.lastBackupFile;
+        QVERIFY(ModelFixture::addPatient("Second"));
+        QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), 0);
+        QCOMPARE(QFileInfo(lFirst).fileName(), QStringLiteral("FerovanII_2025_03_07_16_00_05.backup"));
+        QCOMPARE(QFileInfo(lManager.lastBackupFile).fileName(), QStringLiteral("FerovanII_2025_03_07_16_00_05_2.backup"));
+        QCOMPARE(filesIn(mFolder().path()).size(), 2);
+        QVERIFY(QFileInfo(lFirst).size() > 0);
+    }
+
+    void aRestoreUndoesLaterChanges()
+    {
+        BackupManager lManager;
+        lManager.setCurrentOperatorName("Restorer");
+        lManager.backupDirectory = mFolder().path();
+        QVERIFY(ModelFixture::addPatient("Kept"));
+        QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), 0);
+        QVERIFY(!lManager.isBackupRequired());
+        QVERIFY(ModelFixture::addPatient("Later"));
+        QVERIFY(lManager.isBackupRequired());
+        SignalLog lSignals(lManager);
+
+        QVERIFY(lManager.restoreDatabase(lManager.lastBackupFile));
+        QCOMPARE(lSignals.names(), QStringList{"signal_RestoreSuccessful"});
+        std::vector<Veskar::Patient> lPatients;
+        Veskar::Model::instance()->findPatient("", Veskar::Patient(), lPatients, false);
+        QCOMPARE(lPatients.size(), size_t(1));
+        QCOMPARE(lPatients[0].name().familyName(), std::string("Kept"));
+        std::vector<Veskar::Audit> lAudit;
+        QCOMPARE(Veskar::Model::instance()->getAll(" order by audit_id", lAudit), 0);
+        QCOMPARE(lAudit.back().operatorName(), std::string("Restorer"));
+    }
+
+    void restoreFailures_data()
+    {
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("signalSent");
+        QTest::newRow("not a backup") << 4 << "signal_RestoreCorruptFileUnsuccessful";
+        QTest::newRow("failed") << 1 << "signal_RestoreUnsuccessful";
+        QTest::newRow("no connection") << 2 << "signal_RestoreUnsuccessful";
+    }
+    void restoreFailures()
+    {
+        QFETCH(int, result);
+        QFETCH(QString, signalSent);
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.restoreResult = result;
+        BackupManager lManager;
+        lManager.setCurrentOperatorName("Ann");
+        SignalLog lSignals(lManager);
+        QVERIFY(!lManager.restoreDatabase("/somewhere/FerovanII_x.backup"));
+        QCOMPARE(lSignals.names(), QStringList{signalSent});
+        QCOMPARE(lEnvironment.restoredBy, QStringList{"Ann"});
+    }
+
+    void aRealFileThatIsNoBackupIsRefused()
+    {
+        QFile lFile(mFolder().filePath("FerovanII_2025_01_01_00_00_00.backup"));
+        QVERIFY(lFile.open(QIODevice::WriteOnly));
+        lFile.write("not a dump");
+        lFile.close();
+        BackupManager lManager;
+        SignalLog lSignals(lManager);
+        QVERIFY(!lManager.restoreDatabase(lFile.fileName()));
+        QCOMPARE(lSignals.names(), QStringList{"signal_RestoreCorruptFileUnsuccessful"});
+    }
+
+    void aMissedBackupShowsAtConstruction()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 12, 0);
+        lEnvironment.dirtyResult = 0;
+        lEnvironment.changed = true;
+        QSettings().setValue("nextScheduledBackup", at(6, 16, 0));
+        BackupManager lManager;
+        QVERIFY(lManager.schedule.missedBackup);
+        QCOMPARE(lManager.lastBackupStatus, 3);
+        lEnvironment.changed = false;
+        QVERIFY(lManager.isBackupRequired());
+    }
+
+    void settingsAreKept()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 12, 0);
+        {
+            BackupManager lManager;
+            // Where the platform has several data folders there is no default folder.
+            QCOMPARE(lManager.backupDirectory,
+                     QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).size() == 1
+                         ? QStandardPaths::standardLocations(QStandardPaths::AppLocalDataLocation).value(0)
+                         : QString());
+            lManager.backupDirectory = mFolder().path();
+            lManager.schedule.frequency = BackupSchedule::Weekly;
+            lManager.schedule.daysOfWeek = {3};
+            QCOMPARE(lManager.backupDatabase(BackupManager::BackupScheduled), 0);
+        }
+        BackupManager lManager;
+        QCOMPARE(lManager.backupDirectory, mFolder().path());
+        QCOMPARE(lManager.schedule.frequency, int(BackupSchedule::Weekly));
+        QCOMPARE(lManager.schedule.daysOfWeek, QSet<int>{3});
+        QCOMPARE(lManager.lastBackupDate, lEnvironment.clock);
+        QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupScheduled));
+        QCOMPARE(QFileInfo(lManager.lastBackupFile).fileName(), QStringLiteral("FerovanII_2025_03_07_12_00_00.backup"));
+    }
+
+    void formatDateTime()
+    {
+        BackupManager lManager;
+        QCOMPARE(lManager.formatDateTime(QDateTime(), false), QStringLiteral("Unknown"));
+        QCOMPARE(lManager.formatDateTime(at(7, 16, 0, 5), false), QStringLiteral("Fri 07/03/2025 16:00"));
+        QCOMPARE(lManager.formatDateTime(at(7, 16, 0, 5), true), QStringLiteral("Fri 07/03/2025 16:00:05"));
+    }
+
+    void resultTexts()
+    {
+        BackupManager lManager;
+        lManager.backupDirectory = "/media/stick";
+        lManager.lastBackupFile = "/media/stick/FerovanII_2025_03_07_16_00_05.backup";
+        QCOMPARE(lManager.backupResultTitle(1), QStringLiteral("Cannot access backup location"));
+        QVERIFY(lManager.backupResultMessage(1).startsWith("The backup location \"/media/stick\" is not accessible."));
+        QVERIFY(lManager.backupResultMessage(3).contains("PostgreSQL"));
+        QCOMPARE(lManager.backupResultMessage(0),
+                 QStringLiteral("The following backup file has been successfully created:\n \"%1\".").arg(lManager.lastBackupFile));
+        QCOMPARE(lManager.backupResultTitle(17), lManager.backupResultTitle(0));
+    }
+
+    // --- The scheduler ---------------------------------------------------------------------
+
+    void theOneShotIsArmedForTheNextBackup_data()
+    {
+        QTest::addColumn<int>("daysAhead");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("this afternoon") << 0 << 6 * 3600 * 1000 << "Scheduling one shot for 6h 0m 0s from now";
+        QTest::newRow("40 days ahead") << 40 << 2147483647 << "Scheduling one shot for 596h 31m 23s from now";
+    }
+    void theOneShotIsArmedForTheNextBackup()
+    {
+        QFETCH(int, daysAhead);
+        QFETCH(int, interval);
+        QFETCH(QString, logged);
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 10, 0);
+        Veskar::LogCapture lLog;
+        BackupManager lManager;
+        BackupSchedule lSchedule = lManager.schedule;
+        lSchedule.nextScheduledBackup = at(7, 16, 0).addDays(daysAhead);
+        lManager.setSchedule(lSchedule);
+        QVERIFY(lManager.oneShotTimer->isActive());
+        QVERIFY(lManager.oneShotTimer->isSingleShot());
+        QCOMPARE(lManager.oneShotTimer->interval(), interval);
+        QVERIFY(lLog.contains(logged.toStdString()));
+    }
+
+    void nothingIsScheduledWithoutANextTime()
+    {
+        FakeBackupEnvironment lEnvironment;
+        QSettings().setValue("backupFrequency", 0);
+        BackupManager lManager;
+        QVERIFY(!lManager.schedule.nextScheduledBackup.isValid());
+        QVERIFY(!lManager.oneShotTimer->isActive());
+    }
+
+    // Due backups start only while the scheduler runs: not before its start, not while paused.
+    void dueBackupsWaitForTheScheduler()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 15, 0);
+        lEnvironment.backupResults = {0, 0, 0};
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        QCOMPARE(lManager.schedule.nextScheduledBackup, at(7, 16, 0));
+        lEnvironment.clock = at(7, 16, 0, 1);
+        lManager.slot_ScheduleHandler();
+        lManager.slot_CheckForBackup();
+        QCOMPARE(lEnvironment.files.size(), 0);
+
+        // The start makes up the backup that fell due.
+        lManager.startScheduler();
+        QVERIFY(lManager.schedulerRunning);
+        QCOMPARE(lManager.checkTimer->interval(), 60000);
+        QVERIFY(lManager.checkTimer->isActive());
+        QCOMPARE(lEnvironment.files.size(), 1);
+        QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupScheduled));
+        QCOMPARE(lManager.schedule.nextScheduledBackup, at(8, 16, 0));
+
+        lManager.pauseScheduledBackupCheck(true);
+        lManager.pauseScheduledBackupCheck(true);
+        QVERIFY(!lManager.checkTimer->isActive());
+        lEnvironment.clock = at(8, 16, 0, 1);
+        lManager.slot_ScheduleHandler();
+        QCOMPARE(lEnvironment.files.size(), 1);
+        // One resume ends any number of pauses; the next check makes the backup.
+        lManager.pauseScheduledBackupCheck(false);
+        QVERIFY(lManager.schedulerRunning);
+        QVERIFY(lManager.checkTimer->isActive());
+        lManager.slot_CheckForBackup();
+        QCOMPARE(lEnvironment.files.size(), 2);
+        lManager.startScheduler();
+        QCOMPARE(lEnvironment.files.size(), 2);
+    }
+
+    void aMissedBackupIsMadeUpAtStart()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 12, 0);
+        lEnvironment.dirtyResult = 0;
+        lEnvironment.backupResults = {0};
+        QSettings().setValue("nextScheduledBackup", at(6, 16, 0));
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        QVERIFY(lManager.schedule.missedBackup);
+        lManager.startScheduler();
+        QCOMPARE(lEnvironment.files.size(), 1);
+        QVERIFY(!lManager.schedule.missedBackup);
+        QCOMPARE(lManager.lastBackupStatus, 0);
+    }
+
+    // A failed scheduled backup keeps its time and is tried again at every check, each time
+    // into a file of its own name, until one succeeds.
+    void aFailedBackupIsRetried()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 15, 0);
+        lEnvironment.backupResults = {1, 1, 0};
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        lEnvironment.clock = at(7, 16, 0, 30);
+        lManager.startScheduler();
+        QCOMPARE(lEnvironment.files.size(), 1);
+        QCOMPARE(lManager.lastBackupStatus, 3);
+        QCOMPARE(lManager.schedule.nextScheduledBackup, at(7, 16, 0));
+        for (int lMinute = 1; lMinute <= 2; ++lMinute) {
+            lEnvironment.clock = at(7, 16, lMinute);
+            lManager.slot_CheckForBackup();
+        }
+        QCOMPARE(lEnvironment.files.size(), 3);
+        QCOMPARE(QSet<QString>(lEnvironment.files.begin(), lEnvironment.files.end()).size(), 3);
+        QCOMPARE(lManager.lastBackupStatus, 0);
+        QCOMPARE(lManager.schedule.nextScheduledBackup, at(8, 16, 0));
+        lEnvironment.clock = at(7, 16, 3);
+        lManager.slot_CheckForBackup();
+        QCOMPARE(lEnvironment.files.size(), 3);
+    }
+
+    // A backup that ends within the moment it fell due is that day's backup: the next one is
+    // tomorrow's, not another one at once.
+    void aBackupEndingAtItsTimeIsNotRepeated()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 15, 0);
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        lManager.startScheduler();
+        lEnvironment.backupResults = {0, 0};
+        lEnvironment.clock = at(7, 16, 0);
+        lManager.slot_ScheduleHandler();
+        QCOMPARE(lEnvironment.files.size(), 1);
+        QCOMPARE(lManager.schedule.nextScheduledBackup, at(8, 16, 0));
+    }
+
+    void aScheduledBackupNeedsTheDatabase_data()
+    {
+        QTest::addColumn<int>("dirtyResult");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("no connection") << 2 << "Database connection does not exist.";
+        QTest::newRow("query failed") << 1 << "Database cannot be found to be in need of backup";
+    }
+    void aScheduledBackupNeedsTheDatabase()
+    {
+        QFETCH(int, dirtyResult);
+        QFETCH(QString, logged);
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 15, 0);
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        lEnvironment.clock = at(7, 16, 30);
+        lEnvironment.dirtyResult = dirtyResult;
+        Veskar::LogCapture lLog;
+        lManager.startScheduler();
+        QCOMPARE(lEnvironment.files.size(), 0);
+        QVERIFY(lLog.contains(logged.toStdString()));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Day names and the short date of formatDateTime follow the system's locale.
+    qputenv("LC_ALL", "en_GB.UTF-8");
+    FvShellTest::prepareEnvironment();
+    QApplication lApp(argc, argv);
+    FvShellTest::prepareApplication();
+    TstBackupManager lTest;
+    return QTest::qExec(&lTest, argc, argv);
+}
+
+#include "tst_backup_manager.moc"

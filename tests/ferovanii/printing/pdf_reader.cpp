@@ -1,0 +1,101 @@
+#include "pdf_reader.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+namespace FvPdf {
+
+namespace {
+
+QByteArray run(const QString &aProgram, const QStringList &aArguments)
+{
+    QProcess lProcess;
+    lProcess.start(aProgram, aArguments);
+    if (!lProcess.waitForFinished(60000) || lProcess.exitStatus() != QProcess::NormalExit || lProcess.exitCode() != 0) {
+        qWarning("%s failed: %s", qPrintable(aProgram), lProcess.readAllStandardError().constData());
+        return QByteArray();
+    }
+    return lProcess.readAllStandardOutput();
+}
+
+} // namespace
+
+QString info(const QString &aPdf)
+{
+    return QString::fromUtf8(run(QStringLiteral("pdfinfo"), {aPdf}));
+}
+
+int pageCount(const QString &aPdf)
+{
+    const QRegularExpressionMatch lMatch = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info(aPdf));
+    return lMatch.hasMatch() ? lMatch.captured(1).toInt() : -1;
+}
+
+QString pageSize(const QString &aPdf)
+{
+    const QRegularExpressionMatch lMatch =
+        QRegularExpression(QStringLiteral("^Page size:\\s+(.+)$"), QRegularExpression::MultilineOption).match(info(aPdf));
+    return lMatch.hasMatch() ? lMatch.captured(1) : QString();
+}
+
+QString text(const QString &aPdf, int aPage)
+{
+    QStringList lArguments{QStringLiteral("-layout")};
+    if (aPage > 0)
+        lArguments << QStringLiteral("-f") << QString::number(aPage) << QStringLiteral("-l") << QString::number(aPage);
+    lArguments << aPdf << QStringLiteral("-");
+    // Compatibility forms turn ligatures (the "fi" of the font) back into letters.
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"), lArguments)).normalized(QString::NormalizationForm_KC);
+}
+
+QList<Page> pages(const QString &aPdf)
+{
+    QList<Page> lPages;
+    QXmlStreamReader lXml(run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), aPdf, QStringLiteral("-")}));
+    while (!lXml.atEnd()) {
+        if (lXml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes lAttributes = lXml.attributes();
+        if (lXml.name() == QLatin1String("page")) {
+            Page lPage;
+            lPage.size = QSizeF(lAttributes.value(QLatin1String("width")).toDouble(),
+                                lAttributes.value(QLatin1String("height")).toDouble());
+            lPages << lPage;
+        } else if (lXml.name() == QLatin1String("word") && !lPages.isEmpty()) {
+            Word lWord;
+            const double lLeft = lAttributes.value(QLatin1String("xMin")).toDouble();
+            const double lTop = lAttributes.value(QLatin1String("yMin")).toDouble();
+            lWord.box = QRectF(QPointF(lLeft, lTop), QPointF(lAttributes.value(QLatin1String("xMax")).toDouble(),
+                                                             lAttributes.value(QLatin1String("yMax")).toDouble()));
+            lWord.text = lXml.readElementText().normalized(QString::NormalizationForm_KC);
+            lPages.last().words << lWord;
+        }
+    }
+    return lPages;
+}
+
+QImage image(const QString &aPdf, int aPage, int aDpi)
+{
+    QTemporaryDir lDir;
+    const QString lBase = lDir.path() + QStringLiteral("/page");
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(aDpi), QStringLiteral("-f"),
+                                     QString::number(aPage), QStringLiteral("-l"), QString::number(aPage),
+                                     QStringLiteral("-singlefile"), aPdf, lBase});
+    return QImage(lBase + QStringLiteral(".png"));
+}
+
+QString missingInOrder(const QString &aText, const QStringList &aNeedles)
+{
+    int lFrom = 0;
+    for (const QString &lNeedle : aNeedles) {
+        const int lAt = aText.indexOf(lNeedle, lFrom);
+        if (lAt < 0)
+            return lNeedle;
+        lFrom = lAt + lNeedle.size();
+    }
+    return QString();
+}
+
+} // namespace FvPdf

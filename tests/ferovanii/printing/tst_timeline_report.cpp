@@ -1,0 +1,323 @@
+#include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
+#include "result_printer.h"
+#include "shell_test_support.h"
+
+#include "report_table_view.h"
+#include "reports_plot.h"
+
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <qwt_text.h>
+
+#include <memory>
+
+namespace {
+
+const QString A4Landscape = QStringLiteral("842 x 595 pts (A4)");
+
+// A report table as the reports dialog shows it: a row key ("R0001"), values, a column the
+// view hides, and, with aLongCells, a comment long enough to wrap in its cell.
+struct Table
+{
+    Table(int aRows, const QString &aPrefix, bool aLongCells = false)
+    {
+        model.setHorizontalHeaderLabels({"Key", "Date", "MP", "Confidence", "Internal id", "Comment"});
+        for (int i = 1; i <= aRows; ++i) {
+            QList<QStandardItem *> lRow;
+            lRow << new QStandardItem(QStringLiteral("%1%2").arg(aPrefix).arg(i, 4, 10, QLatin1Char('0')))
+                 << new QStandardItem(QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0')))
+                 << new QStandardItem(QStringLiteral("0.%1").arg(10 + i % 80))
+                 << new QStandardItem(i % 3 == 0 ? QStringLiteral("Caution") : QStringLiteral("Accept"))
+                 << new QStandardItem(QStringLiteral("HIDDEN%1").arg(i))
+                 << new QStandardItem(aLongCells ? QStringLiteral("Retest advised after fixation was lost twice during the "
+                                                                 "central test; patient reports glare in low light. ")
+                                                           .repeated(3)
+                                                       + QString::number(i)
+                                                 : QString());
+            model.appendRow(lRow);
+        }
+        view.setModel(&model);
+        view.setColumnHidden(4, true);
+    }
+    QStandardItemModel model;
+    ReportTableView view;
+};
+
+// Summary lines as the report forms make them: a heading table pushed below the logos, three
+// empty lines, then a line break and the counts (the practice report's two tables, or the
+// patient report's one).
+QList<QwtText> summary(const QString &aTitle, bool aPatient = false)
+{
+    auto lRow = [](const char *aLabel, const char *aValue) {
+        return htmlTableRow(htmlTableCell(QLatin1String(aLabel), false) + htmlTableCell(QLatin1String(aValue), false));
+    };
+    const QString lCounts = aPatient
+        ? htmlTable(lRow("Patient:", "Ann O'Neill & Co") + lRow("Period:", "01/01/2024 to 31/12/2024") + lRow("RE tests:", "   40")
+                    + lRow("LE tests:", "   10") + lRow("Total tests:", "   50"))
+        : htmlTable(lRow("Practice:", "Eyes & Co") + lRow("Operator:", "All Operators"))
+            + htmlTable(lRow("Total tests:", "   50") + lRow("Records:", "40") + lRow("Patients:", "12") + lRow("RE tests:", "   40")
+                        + lRow("LE tests:", "   10") + lRow("Both eyes:", "    0"));
+    return {QwtText(QStringLiteral("<br><br><br>")
+                    + htmlTable(htmlTableRow(htmlTableCell(aTitle, true)
+                                             + htmlTableCell(QStringLiteral("Generated: 01/02/2025 10:00"), false)))),
+            QwtText(), QwtText(), QwtText(), QwtText(QStringLiteral("<br>") + lCounts)};
+}
+
+// The reports dialog's timeline plot of one eye over five results.
+std::unique_ptr<ReportsPlot> timelinePlot(bool aRightEye)
+{
+    std::unique_ptr<ReportsPlot> lPlot(new ReportsPlot);
+    lPlot->setProperty("isRightEye", aRightEye);
+    const Veskar::Eye lEye = aRightEye ? Veskar::EyeRight : Veskar::EyeLeft;
+    std::vector<Veskar::Result> lResults(5);
+    for (std::size_t i = 0; i < lResults.size(); ++i) {
+        Veskar::ResultData &lData = *lResults[i].getResultData(lEye);
+        lData.setPId(int64_t(i) + 1);
+        lData.centreRawPoints().emplace_back(5.0, 25.0);
+        lData.setMpValue(Veskar::MPValueEstimated, 0.3 + 0.04 * double(i));
+    }
+    lPlot->setResults(lResults, lEye);
+    lPlot->replot();
+    return lPlot;
+}
+
+// The page each row key appears on (0: nowhere), and whether every word lies on its page.
+struct Layout
+{
+    QMap<QString, int> pageOf;
+    int endOfReportPage = 0;
+    QStringList outside;
+};
+
+Layout layoutOf(const QString &aPdf)
+{
+    Layout lLayout;
+    const QList<FvPdf::Page> lPages = FvPdf::pages(aPdf);
+    for (int i = 0; i < lPages.size(); ++i) {
+        const QRectF lBox(QPointF(0, 0), lPages.at(i).size);
+        const QList<FvPdf::Word> &lWords = lPages.at(i).words;
+        for (int w = 0; w < lWords.size(); ++w) {
+            const FvPdf::Word &lWord = lWords.at(w);
+            if (!lBox.contains(lWord.box))
+                lLayout.outside << QStringLiteral("%1 on page %2").arg(lWord.text).arg(i + 1);
+            if (lWord.text.size() == 5 && (lWord.text.startsWith(QLatin1Char('R')) || lWord.text.startsWith(QLatin1Char('L'))))
+                lLayout.pageOf[lWord.text] = i + 1;
+            if (lWord.text == QLatin1String("End") && w + 2 < lWords.size() && lWords.at(w + 2).text == QLatin1String("Report"))
+                lLayout.endOfReportPage = i + 1;
+        }
+    }
+    return lLayout;
+}
+
+QString key(const QString &aPrefix, int aRow)
+{
+    return QStringLiteral("%1%2").arg(aPrefix).arg(aRow, 4, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+class TstTimelineReport : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mFolder;
+
+    QString path(const QString &aName) const { return mFolder.filePath(aName); }
+
+private slots:
+    void initTestCase()
+    {
+        // FV_KEEP_REPORTS=1 keeps the PDFs for a look.
+        if (qEnvironmentVariableIsSet("FV_KEEP_REPORTS")) {
+            mFolder.setAutoRemove(false);
+            qInfo("Reports in %s", qPrintable(mFolder.path()));
+        }
+    }
+
+    void practiceRowsFillThePages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("longCells");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("1 row") << 1 << false << 1;
+        QTest::newRow("14 rows fit under the header") << 14 << false << 1;
+        QTest::newRow("15 rows: one on page 2") << 15 << false << 2;
+        QTest::newRow("47 rows fill two pages") << 47 << false << 2;
+        QTest::newRow("48 rows open page 3") << 48 << false << 3;
+        QTest::newRow("48 rows with wrapping cells") << 48 << true << -1;
+    }
+    void practiceRowsFillThePages()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, longCells);
+        QFETCH(int, pages);
+        Table lTable(rows, QStringLiteral("R"), longCells);
+        const QString lPdf = path(QStringLiteral("practice-%1-%2.pdf").arg(rows).arg(longCells));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(QStringLiteral("Practice Timeline")),
+                                                     &lTable.view));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+        QCOMPARE(FvPdf::pageSize(lPdf), A4Landscape);
+        const int lPageCount = FvPdf::pageCount(lPdf);
+        if (pages > 0)
+            QCOMPARE(lPageCount, pages);
+
+        const Layout lLayout = layoutOf(lPdf);
+        QVERIFY2(lLayout.outside.isEmpty(), qPrintable(lLayout.outside.join(QStringLiteral(", "))));
+        // Every row is printed once, in order, and nothing follows "End of Report".
+        int lPage = 1;
+        for (int i = 1; i <= rows; ++i) {
+            const int lOn = lLayout.pageOf.value(key(QStringLiteral("R"), i));
+            QVERIFY2(lOn >= lPage, qPrintable(key(QStringLiteral("R"), i)));
+            lPage = lOn;
+            if (!longCells)
+                QCOMPARE(lOn, i <= 14 ? 1 : 2 + (i - 15) / 33);
+        }
+        QCOMPARE(lLayout.endOfReportPage, lPageCount);
+        const QString lLast = FvPdf::text(lPdf, lPageCount);
+        QVERIFY(lLast.indexOf(key(QStringLiteral("R"), rows)) < lLast.indexOf(QStringLiteral("End of Report")));
+        // The header row heads every table page; the hidden column is never printed.
+        for (int p = 1; p <= lPageCount; ++p)
+            QVERIFY(FvPdf::text(lPdf, p).contains(QStringLiteral("Confidence")));
+        QVERIFY(!FvPdf::text(lPdf).contains(QStringLiteral("HIDDEN")));
+        // Columns are as wide as their texts: a date stays on one line.
+        QVERIFY(FvPdf::text(lPdf, 1).contains(QStringLiteral("R0001 2024-03-02")));
+        QVERIFY(!FvPdf::text(lPdf).contains(QStringLiteral("Internal id")));
+    }
+
+    void cellTextsPrintAsTyped()
+    {
+        Table lTable(2, QStringLiteral("R"));
+        lTable.model.setItem(0, 3, new QStandardItem(QStringLiteral("MP<0.3 & retest")));
+        lTable.model.setItem(1, 3, new QStandardItem(QStringLiteral("  spaced\n  out  ")));
+        lTable.model.setHeaderData(2, Qt::Horizontal, QStringLiteral("MP <R>"));
+        const QString lPdf = path(QStringLiteral("escaped.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(QStringLiteral("Escapes")), &lTable.view));
+        const QString lText = FvPdf::text(lPdf);
+        QVERIFY2(lText.contains(QStringLiteral("MP<0.3 & retest")), qPrintable(lText));
+        QVERIFY(lText.contains(QStringLiteral("MP <R>")));
+        QVERIFY(lText.contains(QStringLiteral("spaced out")));
+    }
+
+    void anEmptyPracticeReportIsItsHeaderPage()
+    {
+        Table lTable(0, QStringLiteral("R"));
+        const QString lPdf = path(QStringLiteral("empty-practice.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(QStringLiteral("Nothing")), &lTable.view));
+        QCOMPARE(FvPdf::pageCount(lPdf), 1);
+        const QString lText = FvPdf::text(lPdf);
+        QVERIFY(lText.contains(QStringLiteral("Nothing")));
+        QVERIFY(lText.contains(QStringLiteral("Total tests:")));
+    }
+
+    void patientTablesStandSideBySide_data()
+    {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("both empty: one page") << 0 << 0 << 1;
+        QTest::newRow("40 right, 10 left") << 40 << 10 << 3;
+        QTest::newRow("5 right, 70 left") << 5 << 70 << 4;
+        QTest::newRow("40 right with wrapping cells, 10 left") << -40 << 10 << -1;
+    }
+    void patientTablesStandSideBySide()
+    {
+        QFETCH(int, right);
+        QFETCH(int, left);
+        QFETCH(int, pages);
+        // A negative count: rows with comments that wrap over several lines.
+        const bool lLongCells = right < 0;
+        right = std::abs(right);
+        Table lRight(right, QStringLiteral("R"), lLongCells);
+        Table lLeft(left, QStringLiteral("L"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false);
+        const QString lPdf = path(QStringLiteral("patient-%1-%2.pdf").arg(right).arg(left));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline"), true),
+                                                    &lRight.view, &lLeft.view, lRightPlot.get(), lLeftPlot.get()));
+        QCOMPARE(lSeams.opened.size(), 1);
+        QCOMPARE(FvPdf::pageSize(lPdf), A4Landscape);
+        if (pages > 0)
+            QCOMPARE(FvPdf::pageCount(lPdf), pages);
+        else
+            pages = FvPdf::pageCount(lPdf);
+        const Layout lLayout = layoutOf(lPdf);
+        QVERIFY2(lLayout.outside.isEmpty(), qPrintable(lLayout.outside.join(QStringLiteral(", "))));
+        // The tables begin on page 2, 33 rows of each eye a page (fewer when they wrap).
+        for (const QString &lEye : {QStringLiteral("R"), QStringLiteral("L")}) {
+            int lPage = 2;
+            for (int i = 1; i <= (lEye == QLatin1String("R") ? right : left); ++i) {
+                const int lOn = lLayout.pageOf.value(key(lEye, i));
+                QVERIFY2(lOn >= lPage, qPrintable(key(lEye, i)));
+                lPage = lOn;
+                if (!lLongCells)
+                    QCOMPARE(lOn, 2 + (i - 1) / 33);
+            }
+        }
+        if (pages > 1) {
+            QCOMPARE(lLayout.endOfReportPage, pages);
+            // An eye whose rows are done still shows its caption and header.
+            const QString lLast = FvPdf::text(lPdf, pages);
+            QVERIFY(lLast.contains(QStringLiteral("Right Eye Test Results")));
+            QVERIFY(lLast.contains(QStringLiteral("Left Eye Test Results")));
+            QCOMPARE(lLast.count(QStringLiteral("Confidence")), 2);
+        } else {
+            QCOMPARE(lLayout.endOfReportPage, 0);
+        }
+        // Page 1: the summary, both plots with their titles and legends.
+        const QString lFirst = FvPdf::text(lPdf, 1);
+        for (const char *lText : {"Patient Timeline", "Ann O'Neill & Co", "Right Eye Test Results", "Left Eye Test Results",
+                                  "Estimated MP Value"})
+            QVERIFY2(lFirst.contains(QLatin1String(lText)), lText);
+        const QImage lPage = FvPdf::image(lPdf, 1, 50);
+        int lCurve = 0;
+        for (int y = lPage.height() / 3; y < lPage.height(); ++y)
+            for (int x = 0; x < lPage.width(); ++x) {
+                const QColor lPixel = lPage.pixelColor(x, y);
+                lCurve += lPixel.saturation() > 100 && lPixel.hue() > 150 && lPixel.hue() < 210 ? 1 : 0;
+            }
+        QVERIFY2(lCurve > 50, qPrintable(QString::number(lCurve)));
+        if (right == 40) {
+            const QDir lKeep(qEnvironmentVariable("FV_TEST_TMP", QDir::tempPath()));
+            FvPdf::image(lPdf, 1, 60).save(lKeep.filePath(QStringLiteral("patient_timeline_page1.png")));
+            FvPdf::image(lPdf, 2, 60).save(lKeep.filePath(QStringLiteral("patient_timeline_page2.png")));
+        }
+    }
+
+    void aMissingLogoEndsTheReportUnopened()
+    {
+        Table lTable(20, QStringLiteral("R"));
+        const QString lPdf = path(QStringLiteral("nologo.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ModalBoxAnswerer lBoxes;
+        lBoxes.pressButton(QMessageBox::Ok);
+        ResultPrinter lPrinter;
+        Q_CLEANUP_RESOURCE(ferovanii);
+        const bool lPrinted = lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(QStringLiteral("X")),
+                                                                   &lTable.view);
+        Q_INIT_RESOURCE(ferovanii);
+        QVERIFY(!lPrinted);
+        QVERIFY(lSeams.opened.isEmpty());
+        QCOMPARE(lBoxes.seen().size(), 1);
+        QVERIFY(lBoxes.seen().first().text.contains(lPdf));
+        QVERIFY(!QFile::exists(lPdf));
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstTimelineReport)
+#include "tst_timeline_report.moc"

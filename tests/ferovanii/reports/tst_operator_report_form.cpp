@@ -1,0 +1,403 @@
+#include "shell_test_support.h"
+#include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
+#include "stored_results.h"
+
+#include "reports/operator_report_form.h"
+#include "reports/report_model.h"
+#include "reports/user_report_model.h"
+
+#include "model/model.h"
+
+#include <QHeaderView>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTableView>
+#include <QtTest>
+
+using namespace Veskar;
+
+namespace {
+
+const QDate gLatest(2025, 1, 15);
+
+QStringList columnTexts(const QTableView *aView, int aColumn)
+{
+    QStringList lTexts;
+    const QAbstractItemModel *lModel = aView->model();
+    for (int i = 0; lModel && i < lModel->rowCount(); ++i)
+        lTexts << lModel->index(i, aColumn).data().toString();
+    return lTexts;
+}
+
+int rowsOf(const QTableView *aView)
+{
+    return aView->model() ? aView->model()->rowCount() : 0;
+}
+
+} // namespace
+
+class TestOperatorReportForm : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ModelFixture> mFixture;
+    StoredResults::Practice mPractice;
+
+    int rowOf(const UserReportModel &aModel, qint64 aId)
+    {
+        for (int i = 0; i < aModel.rowCount(); ++i)
+            if (aModel.operatorAt(i).pId() == aId)
+                return i;
+        return -1;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        StoredResults::prepare();
+        mFixture.reset(new ModelFixture(QStringLiteral("operator_report")));
+        QVERIFY(mFixture->isReady());
+        mPractice = StoredResults::addPractice(*mFixture, gLatest);
+        QVERIFY(mPractice.ok);
+        Practice lPractice;
+        lPractice.setName("Clear Sight & Co");
+        QCOMPARE(Model::instance()->addThePractice(lPractice, "test"), 0);
+    }
+
+    void cleanupTestCase()
+    {
+        mFixture.reset();
+    }
+
+    void theOperatorListStartsWithAllOperators()
+    {
+        UserReportModel lModel(nullptr);
+        QCOMPARE(lModel.rowCount(), 4);
+        QCOMPARE(lModel.columnCount(), 1);
+        QCOMPARE(lModel.index(0, 0).data().toString(), QStringLiteral("All Operators"));
+        QCOMPARE(lModel.operatorAt(0).pId(), qint64(-1));
+        QVERIFY(!lModel.operatorAt(0).isValid());
+        QStringList lNames;
+        for (int i = 1; i < lModel.rowCount(); ++i)
+            lNames << lModel.index(i, 0).data().toString();
+        QCOMPARE(lNames, (QStringList{"Olga", "Piet", "Quinn"}));
+        QVERIFY(!lModel.index(1, 0).data(Qt::EditRole).isValid());
+    }
+
+    void anUnreadableOperatorTableLeavesOnlyAllOperators()
+    {
+        ConnectionSwap lBroken(new FailingConnection(0, 1));
+        UserReportModel lModel(nullptr);
+        QCOMPARE(lModel.rowCount(), 1);
+        QCOMPARE(lModel.index(0, 0).data().toString(), QStringLiteral("All Operators"));
+    }
+
+    void countsAndTableFollowOperatorAndRange_data()
+    {
+        QTest::addColumn<QString>("operatorName");
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("patients");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("combined");
+
+        const QDate lOpen;
+        QTest::newRow("all operators, everything") << "" << QDate(2023, 1, 1) << gLatest << 7 << 3 << 6 << 5 << 4;
+        QTest::newRow("one operator") << "Olga" << QDate(2023, 1, 1) << gLatest << 4 << 2 << 4 << 4 << 4;
+        QTest::newRow("another operator") << "Piet" << QDate(2023, 1, 1) << gLatest << 3 << 3 << 2 << 1 << 0;
+        QTest::newRow("an operator who tested nobody") << "Quinn" << QDate(2023, 1, 1) << gLatest << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("both ends included") << "" << QDate(2024, 1, 31) << QDate(2024, 3, 10) << 3 << 2 << 2 << 2 << 1;
+        QTest::newRow("one day") << "" << QDate(2024, 2, 1) << QDate(2024, 2, 1) << 1 << 1 << 0 << 1 << 0;
+        QTest::newRow("the last year") << "" << gLatest.addYears(-1) << gLatest << 6 << 3 << 5 << 4 << 3;
+    }
+
+    void countsAndTableFollowOperatorAndRange()
+    {
+        QFETCH(QString, operatorName);
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(int, records);
+        QFETCH(int, patients);
+        QFETCH(int, right);
+        QFETCH(int, left);
+        QFETCH(int, combined);
+
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        const qint64 lId = operatorName.isEmpty() ? -1
+            : operatorName == "Olga"              ? mPractice.olga
+            : operatorName == "Piet"              ? mPractice.piet
+                                                  : mPractice.quinn;
+        const int lRow = rowOf(lOperators, lId);
+        QVERIFY(lRow >= 0);
+
+        ModalBoxAnswerer lAnswerer;
+        lForm.setEndDate(end);
+        lForm.setStartDate(start);
+        lForm.setOperatorIndex(lRow);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+
+        QCOMPARE(rowsOf(lForm.tableView()), records);
+        QCOMPARE(lForm.tableView()->model()->columnCount(), 14);
+        // The table's patients are the patients counted.
+        const QStringList lPatientIds = columnTexts(lForm.tableView(), 3);
+        QCOMPARE(QSet<QString>(lPatientIds.begin(), lPatientIds.end()).size(), patients);
+
+        std::vector<Result> lResults;
+        const QList<QwtText> lLines = lForm.reportHtml(start, end, lRow, lResults);
+        QCOMPARE(lLines.size(), 5);
+        const QString lBody = lLines.at(4).text();
+        const auto lRowText = [](const QString &aLabel, const QString &aValue) {
+            return QStringLiteral("<tr><td width=\"50%\">%1</td><td width=\"50%\">%2</td></tr>").arg(aLabel, aValue);
+        };
+        const auto lPadded = [](int aValue) { return QStringLiteral("%1").arg(aValue, 5); };
+        QVERIFY2(lBody.contains(lRowText("Number of RE Tests: ", lPadded(right))), qPrintable(lBody));
+        QVERIFY(lBody.contains(lRowText("Number of LE Tests: ", lPadded(left))));
+        QVERIFY(lBody.contains(lRowText("Number of Combined RE + LE Tests: ", lPadded(combined))));
+        QVERIFY(lBody.contains(lRowText("Total Number of Tests: ", lPadded(left + right))));
+        // Records and patients are not padded.
+        QVERIFY(lBody.contains(lRowText("Number of Records: ", QString::number(records))));
+        QVERIFY(lBody.contains(lRowText("Number of Patients: ", QString::number(patients))));
+        QVERIFY(lBody.contains(lRowText("Practice Name: ", "Clear Sight &amp; Co")));
+        QVERIFY(lBody.contains(lRowText("Operator Name: ", operatorName.isEmpty() ? "All Operators" : operatorName)));
+
+        const QString lTitle = lLines.at(0).text();
+        const QLocale lLocale;
+        const QString lDates = lLocale.toString(start, QLocale::ShortFormat) + " to " + lLocale.toString(end, QLocale::ShortFormat);
+        QVERIFY2(lTitle.contains(operatorName.isEmpty() ? "Report for All Operators: " + lDates
+                                                        : "Report for " + operatorName + ": " + lDates),
+                 qPrintable(lTitle));
+
+        const QString lSummary = lForm.summaryHtml();
+        QVERIFY(lSummary.contains(lRowText("Number of RE Tests: ", lPadded(right))));
+        QVERIFY(!lSummary.contains("Number of Records"));
+    }
+
+    void tableRowsShowEachResultAndSortByDateInEveryLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany);
+    }
+
+    void tableRowsShowEachResultAndSortByDateInEveryLocale()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        QTableView *lView = lForm.tableView();
+        QCOMPARE(rowsOf(lView), 7);
+
+        // Oldest first, numbered in that order.
+        QCOMPARE(columnTexts(lView, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        QCOMPARE(lView->model()->index(0, 1).data().toString(), locale.toString(QDate(2023, 11, 5), QLocale::ShortFormat));
+        QCOMPARE(lView->model()->index(0, 2).data().toString(), locale.toString(QTime(10, 0), QLocale::ShortFormat));
+        QCOMPARE(lView->model()->index(0, 3).data().toString(), QString::number(mPractice.ann.pId()));
+        // Result 3: left eye only, its estimate above the limit.
+        QCOMPARE(lView->model()->index(2, 4).data().toString(), QStringLiteral("-"));
+        QCOMPARE(lView->model()->index(2, 9).data().toString(), QStringLiteral("> 0.9"));
+        QCOMPARE(lView->model()->index(2, 7).data().toString(), QStringLiteral("-"));
+        QVERIFY(lView->model()->index(0, 5).data().toString().toDouble() > 0.0); // absolute from the peripheral test
+        QCOMPARE(lView->model()->index(0, 5).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+
+        lView->sortByColumn(1, Qt::DescendingOrder);
+        QCOMPARE(columnTexts(lView, 0), (QStringList{"7", "6", "5", "4", "3", "2", "1"}));
+        QCOMPARE(lView->model()->index(0, 1).data().toString(), locale.toString(gLatest, QLocale::ShortFormat));
+        lView->sortByColumn(1, Qt::AscendingOrder);
+        QCOMPARE(columnTexts(lView, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
+        // A new table keeps the order the user chose.
+        lView->sortByColumn(1, Qt::DescendingOrder);
+        lForm.reloadReport();
+        QCOMPARE(columnTexts(lView, 0), (QStringList{"7", "6", "5", "4", "3", "2", "1"}));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    }
+
+    void headersAreSetBoldAndCentred()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        const QAbstractItemModel *lModel = lForm.tableView()->model();
+        QCOMPARE(lModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Test\nResult\nNumber"));
+        QCOMPARE(lModel->headerData(13, Qt::Horizontal).toString(), QStringLiteral("LE Peripheral\nConfidence\nLevel"));
+        QVERIFY(lModel->headerData(7, Qt::Horizontal, Qt::FontRole).value<QFont>().bold());
+        QCOMPARE(lForm.tableView()->horizontalHeader()->sectionResizeMode(13), QHeaderView::Stretch);
+    }
+
+    void aRangeInTheWrongOrderIsNeverReported()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2024, 1, 1));
+        lForm.setEndDate(gLatest);
+        QCOMPARE(rowsOf(lForm.tableView()), 6);
+
+        // A start after the end is taken as shown, and drops the table of the earlier range.
+        lForm.setStartDate(QDate(2025, 6, 1));
+        QVERIFY(!lForm.hasValidRange());
+        QCOMPARE(rowsOf(lForm.tableView()), 0);
+        QVERIFY(!lForm.summaryHtml().contains("Number of RE Tests"));
+        // An end change that leaves the pair inverted is checked against the start shown.
+        lForm.setEndDate(QDate(2025, 3, 1));
+        QCOMPARE(rowsOf(lForm.tableView()), 0);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+
+        // Asked outright, the form says why.
+        lAnswerer.pressButton(QMessageBox::Ok);
+        QVERIFY(!lForm.refresh(QDate(2025, 6, 1), QDate(2025, 3, 1), 0));
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QCOMPARE(lAnswerer.seen().first().title, QStringLiteral("Invalid start date"));
+        QCOMPARE(lAnswerer.seen().first().text, QStringLiteral("Start date cannot be after the end date."));
+
+        // Saving is refused the same way, before any file is asked for.
+        lAnswerer.pressButton(QMessageBox::Ok);
+        ReportSeams lSeams;
+        lForm.saveReport();
+        QVERIFY(lSeams.proposed.isEmpty());
+        QCOMPARE(lAnswerer.seen().size(), 2);
+        QCOMPARE(lAnswerer.seen().last().title, QStringLiteral("Invalid start date"));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+
+        // Back in order, the report is there again.
+        lForm.setStartDate(QDate(2024, 1, 1));
+        QCOMPARE(rowsOf(lForm.tableView()), 6);
+        QVERIFY(lForm.summaryHtml().contains("Number of RE Tests"));
+    }
+
+    void aFailedReadClearsTheReportAndTellsTheUser()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        QCOMPARE(rowsOf(lForm.tableView()), 7);
+        QVERIFY(lForm.summaryHtml().contains(QStringLiteral("%1").arg(6, 5)));
+
+        lAnswerer.pressButton(QMessageBox::Ok);
+        {
+            ConnectionSwap lGone(nullptr);
+            lForm.setOperatorIndex(rowOf(lOperators, mPractice.olga));
+        }
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QCOMPARE(lAnswerer.seen().first().title, QStringLiteral("Reading results failed"));
+        QVERIFY(lAnswerer.seen().first().text.contains("could not be read"));
+        QVERIFY(!lForm.readSucceeded());
+        QCOMPARE(rowsOf(lForm.tableView()), 0);
+        const QString lSummary = lForm.summaryHtml();
+        QVERIFY(!lSummary.contains(QStringLiteral("%1").arg(6, 5)));
+        QVERIFY(lSummary.contains("could not be read"));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void patientsAreCountedOnTheirWholeIdentifier()
+    {
+        // Cole's identifier is Ann's plus 2^32: cut to 32 bits they would be one patient.
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        std::vector<Result> lResults;
+        const QList<QwtText> lLines = lForm.reportHtml(QDate(2023, 1, 1), gLatest, 0, lResults);
+        QCOMPARE(qint64(mPractice.cole.pId() - mPractice.ann.pId()), qint64(1) << 32);
+        QVERIFY(lLines.at(4).text().contains("Number of Patients: </td><td width=\"50%\">3</td>"));
+    }
+
+    void theProposedFileNameNamesTheOperator()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        QCOMPARE(lForm.proposedFileName(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3))), QString());
+        lForm.setOperatorModel(&lOperators);
+        const QDateTime lTime(QDate(2025, 3, 7), QTime(9, 5, 3));
+        QCOMPARE(lForm.proposedFileName(lTime), QStringLiteral("FerovanII_Report_All_Operators_2025_03_07_09_05_03.pdf"));
+        ModalBoxAnswerer lAnswerer;
+        lForm.setOperatorIndex(rowOf(lOperators, mPractice.piet));
+        QCOMPARE(lForm.proposedFileName(lTime),
+                 QStringLiteral("FerovanII_Report_Operator_ID_%1_2025_03_07_09_05_03.pdf").arg(mPractice.piet));
+    }
+
+    void aSavedReportIsOneReadOfTheRangeShown()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        QCOMPARE(rowsOf(lForm.tableView()), 7);
+
+        // Another workstation stores a result between the refresh and the save: table, counts
+        // and screen of the saved report all come from the save's own read.
+        StoredResults::Spec lLate{mPractice.bob.pId(), QStringLiteral("Piet"), QDateTime(gLatest, QTime(18, 0))};
+        lLate.left = false;
+        const int64_t lLateId = StoredResults::storeResult(*mFixture, lLate);
+        QVERIFY(lLateId > 0);
+
+        QTemporaryDir lDir;
+        const QString lPdf = lDir.filePath(QStringLiteral("practice.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        QVERIFY(lForm.printReport(QStringLiteral("Practice.pdf")));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+        QCOMPARE(FvPdf::pageSize(lPdf), QStringLiteral("842 x 595 pts (A4)"));
+        QCOMPARE(rowsOf(lForm.tableView()), 8);
+        const QString lText = FvPdf::text(lPdf);
+        const QString lMissing = FvPdf::missingInOrder(
+            lText, {QStringLiteral("Report for All Operators:"), QStringLiteral("Practice Name:"), QStringLiteral("Clear Sight & Co"),
+                    QStringLiteral("Total Number of Tests:"), QStringLiteral("12"), QStringLiteral("Number of Records:"),
+                    QStringLiteral("8"), QStringLiteral("Number of RE Tests:"), QStringLiteral("7"),
+                    QStringLiteral("Number of LE Tests:"), QStringLiteral("5")});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QStringLiteral("\n") + lText));
+        QVERIFY(lText.contains(QStringLiteral("> 0.9")));
+        QVERIFY(lText.contains(QStringLiteral("End of Report")));
+        // The eighth row (the late result) is printed: its number and its time.
+        QVERIFY2(lText.contains(QLocale().toString(QTime(18, 0), QLocale::ShortFormat)), qPrintable(lText));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QVERIFY(mFixture->exec(QStringLiteral("DELETE FROM results WHERE result_id = %1").arg(lLateId)));
+    }
+
+    void savingProposesTheOperatorsFileInTheDataFolder()
+    {
+        UserReportModel lOperators(nullptr);
+        OperatorReportForm lForm;
+        lForm.setOperatorModel(&lOperators);
+        ModalBoxAnswerer lAnswerer;
+        lForm.setStartDate(QDate(2023, 1, 1));
+        lForm.setEndDate(gLatest);
+        lForm.setOperatorIndex(rowOf(lOperators, mPractice.olga));
+        ReportSeams lSeams; // cancelled: no file, no viewer
+        lForm.saveReport();
+        QCOMPARE(lSeams.proposed.size(), 1);
+        const QFileInfo lProposed(lSeams.proposed.first());
+        QCOMPARE(lProposed.absolutePath(),
+                 QFileInfo(QStandardPaths::standardLocations(QStandardPaths::DataLocation).first()).absoluteFilePath());
+        QVERIFY2(QRegularExpression(QStringLiteral("^FerovanII_Report_Operator_ID_%1_\\d{4}(_\\d\\d){5}\\.pdf$").arg(mPractice.olga))
+                     .match(lProposed.fileName())
+                     .hasMatch(),
+                 qPrintable(lProposed.fileName()));
+        QVERIFY(lSeams.opened.isEmpty());
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+};
+
+FV_SHELL_TEST_MAIN(TestOperatorReportForm)
+#include "tst_operator_report_form.moc"

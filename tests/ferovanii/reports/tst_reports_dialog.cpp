@@ -1,0 +1,302 @@
+#include "shell_test_support.h"
+#include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
+#include "stored_results.h"
+
+#include "reports/operator_report_form.h"
+#include "reports/patient_report_form.h"
+#include "reports/reports_dialog.h"
+#include "widgets/report_table_view.h"
+#include "widgets/reports_plot.h"
+
+#include "model/model.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTranslator>
+#include <QtTest>
+
+#include <qwt_plot_curve.h>
+
+using namespace Veskar;
+
+namespace {
+
+// The parts of the dialog a user works with.
+struct DialogParts
+{
+    explicit DialogParts(ReportsDialog &aDialog)
+        : start(aDialog.findChild<QDateEdit *>("startDateEdit"))
+        , end(aDialog.findChild<QDateEdit *>("endDateEdit"))
+        , tabs(aDialog.findChild<QTabWidget *>("tabWidget"))
+        , operators(aDialog.findChild<QComboBox *>("operatorComboBox"))
+        , patients(aDialog.findChild<QComboBox *>("patientComboBox"))
+        , details(aDialog.findChild<QLabel *>("detailsLabel"))
+        , exportButton(aDialog.findChild<QToolButton *>("exportButton"))
+        , practice(aDialog.findChild<OperatorReportForm *>("operatorReportWidget"))
+        , patient(aDialog.findChild<PatientReportForm *>("patientReportWidget"))
+    {
+    }
+    bool complete() const
+    {
+        return start && end && tabs && operators && patients && details && exportButton && practice && patient;
+    }
+    int practiceRows() const { return practice->tableView()->model() ? practice->tableView()->model()->rowCount() : 0; }
+
+    QDateEdit *start;
+    QDateEdit *end;
+    QTabWidget *tabs;
+    QComboBox *operators;
+    QComboBox *patients;
+    QLabel *details;
+    QToolButton *exportButton;
+    OperatorReportForm *practice;
+    PatientReportForm *patient;
+};
+
+} // namespace
+
+class TestReportsDialog : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<ModelFixture> mFixture;
+    StoredResults::Practice mPractice;
+    Patient mAlice;
+
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        StoredResults::prepare();
+        mFixture.reset(new ModelFixture(QStringLiteral("reports_dialog")));
+        QVERIFY(mFixture->isReady());
+        mPractice = StoredResults::addPractice(*mFixture, QDate::currentDate());
+        QVERIFY(mPractice.ok);
+        // A lower-case name: sorted among the others only when case is ignored.
+        mAlice = StoredResults::addPatient(QStringLiteral("alice"), QStringLiteral("Zed"), QDate(1990, 1, 1));
+        QVERIFY(mAlice.isValid());
+    }
+
+    void cleanupTestCase()
+    {
+        mFixture.reset();
+    }
+
+    void theStartIsOneCalendarYearBack_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("start");
+        QTest::newRow("ordinary day") << QDate(2025, 3, 7) << QDate(2024, 3, 7);
+        QTest::newRow("29 February") << QDate(2024, 2, 29) << QDate(2023, 2, 28);
+    }
+
+    void theStartIsOneCalendarYearBack()
+    {
+        QFETCH(QDate, today);
+        QFETCH(QDate, start);
+        QCOMPARE(ReportsDialog::defaultStartDate(today), start);
+    }
+
+    void opensOnThePracticeTimelineOfTheLastYear()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog(QStringLiteral("Olga"));
+        DialogParts lParts(lDialog);
+        QVERIFY(lParts.complete());
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Reports"));
+        QCOMPARE(lDialog.windowModality(), Qt::WindowModal);
+        QCOMPARE(lDialog.minimumSize(), QSize(1250, 631));
+        QCOMPARE(lParts.end->date(), QDate::currentDate());
+        QCOMPARE(lParts.start->date(), QDate::currentDate().addYears(-1));
+        QCOMPARE(lParts.tabs->currentIndex(), 0);
+        QCOMPARE(lParts.operators->currentText(), QStringLiteral("All Operators"));
+        QCOMPARE(lParts.operators->count(), 4);
+        // Six of the seven results lie in the last year.
+        QCOMPARE(lParts.practiceRows(), 6);
+        QCOMPARE(lParts.details->text(), lParts.practice->summaryHtml());
+        QVERIFY(lParts.details->text().contains(QStringLiteral("%1").arg(5, 5)));
+        QVERIFY(lParts.exportButton->isEnabled());
+        QCOMPARE(lParts.exportButton->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+R")));
+    }
+
+    void patientsAreListedByNameIgnoringCase()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        QStringList lItems;
+        for (int i = 0; i < lParts.patients->count(); ++i)
+            lItems << lParts.patients->itemText(i);
+        const QLocale lLocale;
+        QCOMPARE(lItems.size(), 4);
+        QCOMPARE(lItems.at(0), QStringLiteral("alice Zed  [Born: %1]  ").arg(lLocale.toString(QDate(1990, 1, 1), QLocale::ShortFormat)));
+        QCOMPARE(lItems.at(1),
+                 QStringLiteral("Ann Adams  [Born: %1]  1 High Street").arg(lLocale.toString(QDate(1961, 4, 12), QLocale::ShortFormat)));
+        QVERIFY(lItems.at(2).startsWith("Bob baker"));
+        QVERIFY(lItems.at(3).startsWith("Jo/../x"));
+        // Each entry carries its patient's whole identifier, and the first one is shown.
+        QCOMPARE(lParts.patients->itemData(3).toLongLong(), qint64(mPractice.cole.pId()));
+        QCOMPARE(lParts.patient->patient().pId(), mAlice.pId());
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void choosingAPatientShowsBothEyes()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        lParts.tabs->setCurrentIndex(1);
+        const int lAnn = lParts.patients->findData(qint64(mPractice.ann.pId()));
+        QVERIFY(lAnn >= 0);
+        // Chosen as a user does, from the entry above it with the arrow key.
+        lParts.patients->setCurrentIndex(lAnn - 1);
+        QCOMPARE(lParts.patient->patient().pId(), mAlice.pId());
+        QTest::keyClick(lParts.patients, Qt::Key_Down);
+        QCOMPARE(lParts.patient->patient().pId(), mPractice.ann.pId());
+        // Ann in the last year: results 3, 4 and 5 of hers.
+        QCOMPARE(lParts.patient->leftTable()->model()->rowCount(), 3);
+        QCOMPARE(lParts.patient->rightTable()->model()->rowCount(), 1);
+        QCOMPARE(int(lParts.patient->leftPlot()->curve(ReportsPlot::EstimatedCurve)->dataSize()), 3);
+        QCOMPARE(int(lParts.patient->rightPlot()->curve(ReportsPlot::EstimatedCurve)->dataSize()), 2);
+        QCOMPARE(lParts.details->text(), lParts.patient->summaryHtml());
+        QVERIFY(lParts.details->text().contains("Ann Adams"));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void theChosenOperatorStaysAcrossTabs()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        // Piet in the last year: results 2, 3 and 7; two right eyes, one left.
+        const QString lRightCount = QStringLiteral("Number of RE Tests: </td><td width=\"50%\">%1<").arg(2, 5);
+        lParts.operators->setCurrentIndex(lParts.operators->findText("Piet"));
+        QCOMPARE(lParts.practiceRows(), 3);
+        QVERIFY(lParts.details->text().contains(lRightCount));
+        lParts.tabs->setCurrentIndex(1);
+        lParts.tabs->setCurrentIndex(0);
+        QCOMPARE(lParts.operators->currentText(), QStringLiteral("Piet"));
+        QCOMPARE(lParts.practiceRows(), 3);
+        QVERIFY(lParts.details->text().contains(lRightCount));
+        QVERIFY(lParts.practice->proposedFileName(QDateTime::currentDateTime()).contains(QString::number(mPractice.piet)));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void exportSavesTheReportOfTheCurrentTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("practice") << 0 << "Report for All Operators:";
+        QTest::newRow("patient") << 1 << "Patient Summary Report";
+    }
+
+    void exportSavesTheReportOfTheCurrentTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, title);
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        lParts.tabs->setCurrentIndex(tab);
+        QTemporaryDir lDir;
+        const QString lPdf = lDir.filePath(QStringLiteral("report.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        lParts.exportButton->click();
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+        QVERIFY(FvPdf::text(lPdf, 1).contains(title));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void aStartAfterTheEndIsRefusedVisibly()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        QCOMPARE(lParts.practiceRows(), 6);
+
+        // The patient tab has a patient: its warning comes up, once.
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lParts.start->setDate(QDate::currentDate().addDays(3));
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QCOMPARE(lAnswerer.seen().first().title, QStringLiteral("Invalid start date"));
+        QCOMPARE(lParts.practiceRows(), 0);
+        QCOMPARE(lParts.start->property("inerror").toBool(), true);
+        QCOMPARE(lParts.end->property("inerror").toBool(), true);
+        QCOMPARE(lParts.details->property("WarningText").toBool(), true);
+        QVERIFY(lParts.details->text().contains("Start date cannot be after the end date"));
+
+        // Saving the practice report is refused, with the reason.
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lParts.exportButton->click();
+        QCOMPARE(lAnswerer.seen().size(), 2);
+        QCOMPARE(lAnswerer.seen().last().text, QStringLiteral("Start date cannot be after the end date."));
+
+        // A later end checks against the start shown: still refused, nothing reported.
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lParts.end->setDate(QDate::currentDate().addDays(1));
+        QCOMPARE(lParts.practiceRows(), 0);
+
+        lParts.end->setDate(QDate::currentDate().addDays(5));
+        QCOMPARE(lParts.start->property("inerror").toBool(), false);
+        QCOMPARE(lParts.details->property("WarningText").toBool(), false);
+        QCOMPARE(lParts.practiceRows(), 0); // nothing was tested in those days
+        lParts.start->setDate(QDate::currentDate().addYears(-5));
+        QCOMPARE(lParts.practiceRows(), 7);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    void anEmptyPracticeOffersNoPatientAndNoExport()
+    {
+        {
+            ModelFixture lEmpty(QStringLiteral("reports_empty"));
+            QVERIFY(lEmpty.isReady());
+            ModalBoxAnswerer lAnswerer;
+            ReportsDialog lDialog{QString()};
+            DialogParts lParts(lDialog);
+            QCOMPARE(lParts.patients->count(), 0);
+            QVERIFY(!lParts.exportButton->isEnabled());
+            QCOMPARE(lParts.operators->count(), 1);
+            QCOMPARE(lParts.practiceRows(), 0);
+            lParts.tabs->setCurrentIndex(1);
+            QVERIFY(lParts.details->text().contains("No patient selected"));
+            QCOMPARE(lAnswerer.unexpected(), 0);
+        }
+        // Back to the practice of the other tests.
+        QCOMPARE(Model::instance()->initialise(false), 0);
+    }
+
+    void aLanguageChangeRetranslates()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        QTranslator lGerman;
+        QVERIFY(lGerman.load(QStringLiteral(FV_LANGUAGES "/FerovanII_de.qm")));
+        QVERIFY(qApp->installTranslator(&lGerman));
+        QCoreApplication::processEvents();
+        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Berichte"));
+        QCOMPARE(lParts.tabs->tabText(0), QStringLiteral("P&raxisverlauf"));
+        QCOMPARE(lParts.operators->itemText(0), QStringLiteral("Alle Bediener"));
+        QCOMPARE(lParts.patients->itemText(1).left(20), QStringLiteral("Ann Adams  [geboren:"));
+        QTRY_VERIFY(lParts.details->text().contains(QStringLiteral("Anzahl der Tests RA")));
+        QCOMPARE(lParts.practice->tableView()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Test-\ndatum"));
+        QCOMPARE(lParts.patient->rightPlot()->title().text(), QStringLiteral("Ergebnisse rechtes Auge"));
+        qApp->removeTranslator(&lGerman);
+        QCoreApplication::processEvents();
+        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Reports"));
+        QCOMPARE(lParts.operators->itemText(0), QStringLiteral("All Operators"));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+};
+
+FV_SHELL_TEST_MAIN(TestReportsDialog)
+#include "tst_reports_dialog.moc"
