@@ -1004,6 +1004,21 @@ patient</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Discard</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <comment>Window button text (imperative) - Used throughout app</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Yes</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3048,19 +3063,737 @@ Patient name on patient test report</extracomment>
 <context>
     <name>TestingForm</name>
     <message>
-        <source>MP Test</source>
+        <source>Patient Details</source>
+        <comment>Group box title on Testing Form</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Home</source>
+        <source>Name:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gender:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date of Birth:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Age:</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tests Performed  (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Age  (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IOL Fitted (R/L):</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Status</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Peripheral Test (Ctrl+Alt+P)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause Test (Ctrl+Alt+U)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abort Test (Ctrl+Alt+A)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Test Results (Ctrl+Alt+S)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Results</source>
+        <comment>Results Tab title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please refer to Help menu for details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <comment>Right header in Results table on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <comment>Left header in Results table on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP Value</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Absolute</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph Adjusted</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confidence Level</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Minima (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periph. Minima (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Sensitivity (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Periph. Sensitivity (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preview (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <comment>Notes Tab title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter notes relevant to this test session</source>
+        <comment>Appears above notes in Notes tab in Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Supplementation</source>
+        <comment>Supplementation Tab title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to Home Screen (Ctrl+Alt+H)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Another Patient (Ctrl+Shift+P)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit Patient (Ctrl+Alt+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Results</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Patient Report (Ctrl+Alt+R)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced Options</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue Intensity (dB)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centre (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral (Hz)</source>
+        <comment>Label appears on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Raw Central Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central
+Raw</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Central Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Raw Peripheral Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral
+Raw</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View Peripheral Data</source>
+        <comment>Tooltip for plot selector checkbox on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral</source>
+        <comment>Text displayed on the plot selector checkbox</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Result History</source>
+        <comment>Group box title for Navigation box on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First Test Result (Ctrl+Alt+Home)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Test Result (Ctrl+Alt+,)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Test Result (Ctrl+Alt+.)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Test (Ctrl+Alt+End)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Standard Mode (Ctrl+Alt+=)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Central Test (Ctrl+Alt+T)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Detailed Mode (Ctrl+Alt+=)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Test (Ctrl+Alt+T)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No patient selected</source>
+        <comment>Shown as the patient&apos;s name on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>?</source>
+        <comment>Shown on the Testing form when the patient&apos;s age cannot be worked out</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resume Test (Ctrl+Alt+U)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FerovanII_Test_Report_</source>
+        <comment>Start of the file name proposed for a patient test report</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting report</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no result data yet</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Right Eye Test Successful</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Left Eye Test Successful</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advise Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid date</source>
+        <comment>Result header on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <comment>Position of the shown result in the result history on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%3 %4</source>
+        <comment>Date and time of the shown result on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Right Eye Result from %1 %2</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Left Eye Result from %1 %2</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Testing Right Eye</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Testing Left Eye</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Unsaved Right Eye Result</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Unsaved Left Eye Result</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graph - Select or Start a Test</source>
+        <comment>Title of the graph on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current Test (Unsaved)</source>
+        <comment>Result header on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Result History  - %n result(s)</source>
+        <comment>Group box title for Navigation box on Testing Form</comment>
+        <translation>
+            <numerusform>Result History  - %n result</numerusform>
+            <numerusform>Result History  - %n results</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Instrument is not connected</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instrument is initialising</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for Right Eye Test</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready for Left Eye Test</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Diagnostics</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Running Calibration</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Flicker Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Flicker Test Completed Successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Main Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Test Running</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Manually Stopped - Please Retest</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Completed Unsuccessfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Test Paused</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Central Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peripheral Test Resumed</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+T</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+S</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+A</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+U</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+E</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+,</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+.</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+=</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+Home</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+End</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+H</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+P</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+E</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+R</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Alt+P</source>
+        <comment>Shortcut for button on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Left Eye (Ctrl+Shift+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Status - Right Eye</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch to Right Eye (Ctrl+Shift+E)</source>
+        <comment>Tooltip for button on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Status - Left Eye</source>
+        <comment>Group box title on Testing Form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error starting the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There has been an error starting the test. Please check the instrument is connected, turned on, and is reporting &quot;PC start&quot;. (Error: %1)</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The instrument is not connected or powered on.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please wait for the instrument to complete startup.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please stop any other operations before attempting to start the test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error resuming the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test could not be resumed. Please reset the instrument. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error pausing the test</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The test could not be paused. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error saving the result</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The result was not saved to the database. Error %1.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test result saved successfully</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new test will discard the current test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new central test will discard the current central test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The new peripheral test will discard the current peripheral test.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning: Data will be overwritten</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to keep the current test, select &quot;Cancel&quot; and save the data.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Test Data Not Saved</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current test result is not saved - do you want to save it before you continue? Any saved result will be added to the patient&apos;s result history.</source>
+        <comment>Message box text on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A test is still running</source>
+        <comment>Message box title on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>A test is still in progress - do you want to abort it?</source>
+        <comment>Message box text on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

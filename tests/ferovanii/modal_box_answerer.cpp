@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QPushButton>
 
+#include <algorithm>
+
 ModalBoxAnswerer::ModalBoxAnswerer(QObject *aParent)
     : QObject(aParent)
 {
@@ -82,9 +84,12 @@ bool ModalBoxAnswerer::clickButtonWithText(QWidget *aDialog, const QString &aTex
 void ModalBoxAnswerer::poll()
 {
     QWidget *lModal = QApplication::activeModalWidget();
-    if (!lModal || lModal == mLastHandled)
+    mHandled.erase(std::remove_if(mHandled.begin(), mHandled.end(),
+                                  [](const QPointer<QWidget> &aWidget) { return !aWidget || !aWidget->isVisible(); }),
+                   mHandled.end());
+    if (!lModal || mHandled.contains(lModal))
         return;
-    mLastHandled = lModal;
+    mHandled.append(lModal);
 
     Seen lSeen;
     lSeen.className = QString::fromLatin1(lModal->metaObject()->className());

@@ -51,6 +51,9 @@ private:
     QTimer mTimer;
     QList<Action> mActions;
     QList<Seen> mSeen;
-    QPointer<QWidget> mLastHandled;
+    // Dialogs answered and still on screen: one that becomes the active modal widget again
+    // when a dialog it opened has closed is not answered twice. A dialog that was hidden in
+    // between (run again) is answered again.
+    QList<QPointer<QWidget>> mHandled;
     int mUnexpected = 0;
 };

@@ -105,7 +105,7 @@ int ScriptedDfuDevice::performFirmwareUpgrade(Veskar::LogPerComponent &, const s
     return mDownloadResult.load();
 }
 
-int ScriptedDfuDevice::checkFirmwareImage(Veskar::LogPerComponent &, const std::string &)
+int ScriptedDfuDevice::checkBeforeUpgrade(Veskar::LogPerComponent &, const std::string &)
 {
     return mImageResult.load();
 }

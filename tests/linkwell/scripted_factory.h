@@ -51,7 +51,7 @@ class ScriptedDfuDevice : public Veskar::USB::CDFUDevice
 public:
     ScriptedDfuDevice(std::atomic<int> &aDownloadResult, std::atomic<int> &aImageResult, std::atomic<int> &aDownloads);
     int performFirmwareUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath, bool aMustFind) override;
-    int checkFirmwareImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath) override;
+    int checkBeforeUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath) override;
 
 private:
     std::atomic<int> &mDownloadResult;
@@ -76,7 +76,8 @@ public:
     QSharedPointer<ScriptedDetector> detector() const { return mDetector.toStrongRef(); }
     // Released once when the detector is destroyed (with its communications object).
     Veskar::CountingSemaphore mDetectorDestroyed;
-    // What the DFU devices answer, and how many downloads with the must-find flag were asked for.
+    // What the DFU devices answer (mImageResult: a CDFUDevice::EUpgradeCheck), and how many
+    // downloads with the must-find flag were asked for.
     std::atomic<int> mDownloadResult{0};
     std::atomic<int> mImageResult{0};
     std::atomic<int> mDownloads{0};

@@ -2,16 +2,23 @@
 // the simulated instrument's boot loader.
 #include "win32/firmware_upgrade.h"
 
+#include "dfu_device.h"
+#include "firmware_image.h"
+
 #include <lmdfu_image.h>
 #include <logging/log_capture.h>
 #include <logging/log_per_component.h>
 #include <tovrek7sim/simulator.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <fstream>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Veskar::USB;
 
@@ -29,13 +36,22 @@ private slots:
     void noBootLoader();
     void downloadsToOurBootLoader_data();
     void downloadsToOurBootLoader();
+    void downloadsWhatTheFileHolds_data();
+    void downloadsWhatTheFileHolds();
     void refusedDownloads_data();
     void refusedDownloads();
+    void checkBeforeUpgradeLooksOnlyAtTheFile_data();
+    void checkBeforeUpgradeLooksOnlyAtTheFile();
     void deviceDumpPrintsAttributesAsNumber();
 
 private:
     std::string writeFile(const std::string &aName, const std::vector<uint8_t> &aBytes);
-    void startSimulator(bool aBootLoader, const Tovrek7Sim::Faults &aFaults = {});
+    // A file of the kind named: "image" (a firmware image of the simulated instrument),
+    // "garbage", "flash" (garbage filling the flash), "over" (one byte more), "empty",
+    // "missing", "folder" or "fifo".
+    std::string fileOfKind(const QString &aKind);
+    void startSimulator(bool aBootLoader, const Tovrek7Sim::Faults &aFaults = {},
+                        const std::string &aProduct = "Tovrek7 Boot Loader");
 
     QTemporaryDir mBus;
     QTemporaryDir mFiles;
@@ -65,9 +81,30 @@ std::string TestFirmwareUpgrade::writeFile(const std::string &aName, const std::
     return lPath;
 }
 
-void TestFirmwareUpgrade::startSimulator(bool aBootLoader, const Tovrek7Sim::Faults &aFaults)
+std::string TestFirmwareUpgrade::fileOfKind(const QString &aKind)
+{
+    const std::string lPath = mFiles.filePath(aKind + ".bin").toStdString();
+    if (aKind == "image")
+        return writeFile("image.bin", LmdfuImage::makeImage("1.0.0", std::vector<uint8_t>(1500, 3)));
+    if (aKind == "garbage")
+        return writeFile("garbage.bin", std::vector<uint8_t>(1500, 0xAB));
+    if (aKind == "flash")
+        return writeFile("flash.bin", std::vector<uint8_t>(kInstrumentFlashBytes, 0xAB));
+    if (aKind == "over")
+        return writeFile("over.bin", std::vector<uint8_t>(kInstrumentFlashBytes + 1, 0xAB));
+    if (aKind == "empty")
+        return writeFile("empty.bin", {});
+    if (aKind == "folder")
+        QDir().mkpath(QString::fromStdString(lPath));
+    if (aKind == "fifo" && ::access(lPath.c_str(), F_OK) != 0)
+        ::mkfifo(lPath.c_str(), 0600);
+    return lPath;
+}
+
+void TestFirmwareUpgrade::startSimulator(bool aBootLoader, const Tovrek7Sim::Faults &aFaults, const std::string &aProduct)
 {
     Tovrek7Sim::Options lOptions;
+    lOptions.bootLoaderProduct = aProduct;
     lOptions.busFolder = mBus.path().toStdString();
     lOptions.firmwareVersion = "0.9.0";
     lOptions.startInBootLoader = aBootLoader;
@@ -120,20 +157,28 @@ void TestFirmwareUpgrade::noBootLoader()
 void TestFirmwareUpgrade::downloadsToOurBootLoader_data()
 {
     QTest::addColumn<bool>("foreignDevice");
-    QTest::newRow("boot loader alone") << false;
-    QTest::newRow("beside a foreign DFU device") << true;
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QString>("productLine");
+    QTest::newRow("boot loader alone") << false << "Tovrek7 Boot Loader" << "Tovrek7 Boot Loader";
+    QTest::newRow("beside a foreign DFU device") << true << "Tovrek7 Boot Loader" << "Tovrek7 Boot Loader";
+    // Known by its identity alone: what it calls itself is only logged.
+    QTest::newRow("naming itself otherwise") << false << "DFU Boot Loader" << "DFU Boot Loader";
+    QTest::newRow("giving no product string") << false << "" << "<unknown>";
 }
 
 void TestFirmwareUpgrade::downloadsToOurBootLoader()
 {
     QFETCH(bool, foreignDevice);
+    QFETCH(QString, product);
+    QFETCH(QString, productLine);
     Tovrek7Sim::Faults lFaults;
     lFaults.foreignDfuDevice = foreignDevice;
-    startSimulator(true, lFaults);
+    startSimulator(true, lFaults, product.toStdString());
     Veskar::LogCapture lCapture;
     const std::string lImage = writeFile("tovrek7.bin", LmdfuImage::makeImage("1.0.0", std::vector<uint8_t>(2500, 7)));
     QCOMPARE(Win32::performFirmwareUpgrade(mLog, lImage, true), 0);
     QVERIFY(lCapture.contains("CFirmwareUpdateHelper: Found the Tivaware dfu device", mLog.info));
+    QVERIFY(lCapture.contains("CFirmwareUpdateHelper: boot loader product string: " + productLine.toStdString(), mLog.info));
     QVERIFY(lCapture.contains("performFirmwareUpgrade: Attempting firmware upgrade with: " + lImage, mLog.info));
     QVERIFY(lCapture.contains("Firmware download was successful", mLog.info));
     QCOMPARE(lCapture.contains("CFirmwareUpdateHelper: ignoring DFU device that is not the Tovrek7 boot loader: VendorID:7358 "
@@ -144,24 +189,49 @@ void TestFirmwareUpgrade::downloadsToOurBootLoader()
     QCOMPARE(mSimulator->firmwareVersion(), std::string("1.0.0"));
 }
 
+void TestFirmwareUpgrade::downloadsWhatTheFileHolds_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("bytes the DFU library would not call an image") << "garbage";
+    QTest::newRow("as large as the flash") << "flash";
+}
+
+void TestFirmwareUpgrade::downloadsWhatTheFileHolds()
+{
+    // The image is the raw flash content, written from address 0 as it is: whether it is
+    // firmware the instrument can start is for the instrument to find out.
+    QFETCH(QString, file);
+    startSimulator(true);
+    Veskar::LogCapture lCapture;
+    QCOMPARE(Win32::performFirmwareUpgrade(mLog, fileOfKind(file), true), 0);
+    QVERIFY(lCapture.contains("Firmware download was successful", mLog.info));
+    QVERIFY(!lCapture.contains("Exception"));
+    // Nothing it can start: after the reset the boot loader comes back.
+    QVERIFY(mSimulator->waitForArrivals(2, 10000));
+    QVERIFY(mSimulator->waitForState(Tovrek7Sim::State::BootLoader, 10000));
+}
+
 void TestFirmwareUpgrade::refusedDownloads_data()
 {
-    QTest::addColumn<QString>("image"); // valid, garbage, missing
+    QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("secondBootLoader");
     QTest::addColumn<int>("downloadError");
     QTest::addColumn<QString>("logLine");
-    QTest::newRow("missing image") << "missing" << false << 0
-                                   << "CFirmareUpgradeDevice: Exception accessing firmware file < file may be missing or corrupt >: ";
-    QTest::newRow("not an image") << "garbage" << false << 0
-                                  << "CFirmareUpgradeDevice: Exception accessing firmware file < file may be missing or corrupt >: ";
-    QTest::newRow("two boot loaders") << "valid" << true << 0 << "CFirmwareUpdateHelper: Found multiple TivaWare dfu devices";
-    QTest::newRow("verify fails") << "valid" << false << -14
+    const QString lFileLine = "CFirmareUpgradeDevice: Exception accessing firmware file < file may be missing or corrupt >: ";
+    QTest::newRow("missing image") << "missing" << false << 0 << lFileLine + "%1 error: the file does not exist";
+    QTest::newRow("empty image") << "empty" << false << 0 << lFileLine + "%1 error: the file is empty";
+    QTest::newRow("a folder") << "folder" << false << 0 << lFileLine + "%1 error: not a regular file";
+    QTest::newRow("a pipe") << "fifo" << false << 0 << lFileLine + "%1 error: not a regular file";
+    QTest::newRow("larger than the flash")
+        << "over" << false << 0 << lFileLine + "%1 error: the file is larger than the instrument's flash of 262144 bytes";
+    QTest::newRow("two boot loaders") << "image" << true << 0 << "CFirmwareUpdateHelper: Found multiple TivaWare dfu devices";
+    QTest::newRow("verify fails") << "image" << false << -14
                                   << "CFirmareUpgradeDevice: got error when attempting firmware download: DFU_ERR_VERIFY_FAIL   ";
 }
 
 void TestFirmwareUpgrade::refusedDownloads()
 {
-    QFETCH(QString, image);
+    QFETCH(QString, file);
     QFETCH(bool, secondBootLoader);
     QFETCH(int, downloadError);
     QFETCH(QString, logLine);
@@ -169,16 +239,43 @@ void TestFirmwareUpgrade::refusedDownloads()
     lFaults.secondBootLoader = secondBootLoader;
     lFaults.downloadError = downloadError;
     startSimulator(true, lFaults);
-    std::string lPath = mFiles.filePath("absent.bin").toStdString();
-    if (image == "valid")
-        lPath = writeFile("valid.bin", LmdfuImage::makeImage("1.0.0", std::vector<uint8_t>(1500, 3)));
-    else if (image == "garbage")
-        lPath = writeFile("garbage.bin", std::vector<uint8_t>(1500, 0xAB));
+    const std::string lPath = fileOfKind(file);
+    const std::string lLine = QString(logLine).replace("%1", QString::fromStdString(lPath)).toStdString();
     Veskar::LogCapture lCapture;
     QCOMPARE(Win32::performFirmwareUpgrade(mLog, lPath, true), 1);
-    QVERIFY2(lCapture.contains(logLine.toStdString(), mLog.error), qPrintable(logLine));
+    QVERIFY2(lCapture.contains(lLine, mLog.error), lLine.c_str());
     QVERIFY(!lCapture.contains("Firmware download was successful"));
     QVERIFY(mSimulator->firmwareVersion() != "1.0.0");
+}
+
+void TestFirmwareUpgrade::checkBeforeUpgradeLooksOnlyAtTheFile_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("result");
+    QTest::newRow("an image") << "image" << int(CDFUDevice::UPGRADE_POSSIBLE);
+    QTest::newRow("bytes the DFU library would not call an image") << "garbage" << int(CDFUDevice::UPGRADE_POSSIBLE);
+    QTest::newRow("as large as the flash") << "flash" << int(CDFUDevice::UPGRADE_POSSIBLE);
+    QTest::newRow("larger than the flash") << "over" << int(CDFUDevice::UPGRADE_BAD_IMAGE);
+    QTest::newRow("empty") << "empty" << int(CDFUDevice::UPGRADE_BAD_IMAGE);
+    QTest::newRow("missing") << "missing" << int(CDFUDevice::UPGRADE_BAD_IMAGE);
+    QTest::newRow("a folder") << "folder" << int(CDFUDevice::UPGRADE_BAD_IMAGE);
+    QTest::newRow("a pipe") << "fifo" << int(CDFUDevice::UPGRADE_BAD_IMAGE);
+}
+
+void TestFirmwareUpgrade::checkBeforeUpgradeLooksOnlyAtTheFile()
+{
+    QFETCH(QString, file);
+    QFETCH(int, result);
+    // No boot loader is needed: the instrument is not sent into it before this check passed.
+    startSimulator(false);
+    const std::string lPath = fileOfKind(file);
+    Veskar::LogCapture lCapture;
+    QCOMPARE(Win32::checkBeforeUpgrade(mLog, lPath), result);
+    QCOMPARE(lCapture.contains("CFirmareUpgradeDevice: Exception accessing firmware file < file may be missing or corrupt >: " +
+                               lPath + " error: ",
+                               mLog.error),
+             result == CDFUDevice::UPGRADE_BAD_IMAGE);
+    QCOMPARE(mSimulator->state(), Tovrek7Sim::State::Running);
 }
 
 void TestFirmwareUpgrade::deviceDumpPrintsAttributesAsNumber()

@@ -77,6 +77,7 @@ private slots:
     void wrongVersionAfterUpdateHoldsUntilUnplugged();
     void badImageIsNeverSentToBootLoader_data();
     void badImageIsNeverSentToBootLoader();
+    void imageIsNotJudgedByItsContent();
     void noCheckLeaseOneHolderAndReconnect();
     void createSetsRequiredVersionOnlyWithoutPath();
 
@@ -209,17 +210,24 @@ void TestLinkwellEndToEnd::wrongVersionAfterUpdateHoldsUntilUnplugged()
 
 void TestLinkwellEndToEnd::badImageIsNeverSentToBootLoader_data()
 {
-    QTest::addColumn<bool>("exists");
-    QTest::newRow("missing image") << false;
-    QTest::newRow("not an image") << true;
+    QTest::addColumn<QString>("file");
+    QTest::newRow("missing image") << "missing";
+    QTest::newRow("empty image") << "empty";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("larger than the flash") << "over";
 }
 
 void TestLinkwellEndToEnd::badImageIsNeverSentToBootLoader()
 {
-    QFETCH(bool, exists);
+    QFETCH(QString, file);
     Veskar::LogCapture lLog;
-    const std::string lPath = exists ? writeImage("garbage.bin", std::vector<uint8_t>(2000, 0xAB))
-                                     : mFiles.filePath("nothing-here.bin").toStdString();
+    std::string lPath = mFiles.filePath("nothing-here.bin").toStdString();
+    if (file == "empty")
+        lPath = writeImage("empty.bin", {});
+    else if (file == "over")
+        lPath = writeImage("over.bin", std::vector<uint8_t>(256 * 1024 + 1, 0xAB));
+    else if (file == "folder")
+        lPath = mFiles.path().toStdString();
     startSimulator("0.9.0");
     CFirmware::mRequiredFirmwareVersion = "1.0.0";
     startLink(lPath);
@@ -232,6 +240,27 @@ void TestLinkwellEndToEnd::badImageIsNeverSentToBootLoader()
     QCOMPARE(mSimulator->state(), Tovrek7Sim::State::Running);
     QVERIFY(!mLinkwell->getMessageFactory(*mCompletionsPtr));
     QVERIFY(lLog.contains("CLinkwellPimpl: refusing access to message factory due to device not ready"));
+    QVERIFY(mConnectionsPtr->events().empty());
+}
+
+void TestLinkwellEndToEnd::imageIsNotJudgedByItsContent()
+{
+    // The image is written to the flash as it is; the DFU library's own idea of an image
+    // file (a wrapped one) is no measure of it.
+    Veskar::LogCapture lLog;
+    const std::string lPath = writeImage("raw.bin", std::vector<uint8_t>(2000, 0xAB));
+    startSimulator("0.9.0");
+    CFirmware::mRequiredFirmwareVersion = "1.0.0";
+    startLink(lPath);
+
+    QTRY_VERIFY_WITH_TIMEOUT(lLog.contains("Firmware download was successful"), kCheckWaitMs);
+    QVERIFY(received(*mSimulator, "REQUEST_FIRMWARE_UPDATE_ENTER"));
+    QVERIFY(!lLog.contains("missing or invalid firmware image"));
+    // The instrument cannot start those bytes: after the reset its boot loader comes back
+    // (its third arrival), and the check goes on waiting for the instrument.
+    QVERIFY(mSimulator->waitForArrivals(3, kCheckWaitMs));
+    QCOMPARE(mSimulator->state(), Tovrek7Sim::State::BootLoader);
+    QVERIFY(!mLinkwell->getMessageFactory(*mCompletionsPtr));
     QVERIFY(mConnectionsPtr->events().empty());
 }
 

@@ -7,7 +7,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -24,6 +28,53 @@ std::vector<std::string> lines(const std::ostringstream &aStream)
         lResult.push_back(lLine);
     return lResult;
 }
+
+// A stream that takes nothing until it is opened, as a full disk or an unread pipe.
+class GatedBuffer : public std::stringbuf
+{
+public:
+    void open()
+    {
+        std::lock_guard<std::mutex> lLock(mMutex);
+        mOpen = true;
+        mOpened.notify_all();
+    }
+
+protected:
+    std::streamsize xsputn(const char *aText, std::streamsize aCount) override
+    {
+        waitUntilOpen();
+        return std::stringbuf::xsputn(aText, aCount);
+    }
+    int_type overflow(int_type aChar) override
+    {
+        waitUntilOpen();
+        return std::stringbuf::overflow(aChar);
+    }
+
+private:
+    void waitUntilOpen()
+    {
+        std::unique_lock<std::mutex> lLock(mMutex);
+        mOpened.wait(lLock, [this] { return mOpen; });
+    }
+    std::mutex mMutex;
+    std::condition_variable mOpened;
+    bool mOpen = false;
+};
+
+// Opens the gate and joins the threads when a test returns, also when a check failed early.
+struct OpenAndJoin {
+    GatedBuffer &buffer;
+    std::vector<std::thread *> threads;
+    ~OpenAndJoin()
+    {
+        buffer.open();
+        for (std::thread *lThread : threads)
+            if (lThread->joinable())
+                lThread->join();
+    }
+};
 
 bool endsWith(const std::string &aText, const std::string &aTail)
 {
@@ -83,6 +134,72 @@ private slots:
         QCOMPARE(lLines.size(), size_t(500));
         for (int i = 0; i < 500; ++i)
             QVERIFY2(endsWith(lLines[size_t(i)], "line " + std::to_string(i)), lLines[size_t(i)].c_str());
+    }
+
+    void fullQueueHoldsTheWriterAndLosesNothing()
+    {
+        GatedBuffer lBuffer;
+        std::ostream lOut(&lBuffer);
+        std::atomic<int> lLogged{0};
+        constexpr int kLines = 200;
+        {
+            QtLogStreamer lStreamer;
+            lStreamer.setLogOutputPeriod(1);
+            lStreamer.setMaxLogsOutput(10);
+            lStreamer.setMaxQueuedLines(50);
+            lStreamer.registerStream(&lOut, 1, 6);
+            std::thread lWriter([&lLogged] {
+                for (int i = 0; i < kLines; ++i) {
+                    Logging::log(3, "line " + std::to_string(i));
+                    ++lLogged;
+                }
+            });
+            OpenAndJoin lFinally{lBuffer, {&lWriter}};
+            // The stream takes nothing: the thread holds one batch, the queue fills, and then
+            // the writer waits instead of queueing without end.
+            QTRY_VERIFY(lLogged.load() >= 50);
+            QTest::qWait(200);
+            QVERIFY2(lLogged.load() <= 50 + 10, std::to_string(lLogged.load()).c_str());
+            lBuffer.open();
+            lWriter.join();
+            QCOMPARE(lLogged.load(), kLines);
+            lStreamer.terminateAndFlushLogging();
+        }
+        std::ostringstream lWritten;
+        lWritten << lBuffer.str();
+        const auto lLines = lines(lWritten);
+        QCOMPARE(lLines.size(), size_t(kLines));
+        for (int i = 0; i < kLines; ++i)
+            QVERIFY2(endsWith(lLines[size_t(i)], "line " + std::to_string(i)), lLines[size_t(i)].c_str());
+    }
+
+    void writerWaitingForRoomIsLetGoByTermination()
+    {
+        GatedBuffer lBuffer;
+        std::ostream lOut(&lBuffer);
+        std::atomic<bool> lDone{false};
+        QtLogStreamer lStreamer;
+        lStreamer.setMaxLogsOutput(1);
+        lStreamer.setMaxQueuedLines(3);
+        lStreamer.registerStream(&lOut, 1, 6);
+        std::thread lWriter([&lDone] {
+            for (int i = 0; i < 6; ++i)
+                Logging::log(3, "waiting line " + std::to_string(i));
+            lDone = true;
+        });
+        OpenAndJoin lFinallyWriter{lBuffer, {&lWriter}};
+        QTest::qWait(200);
+        QVERIFY(!lDone.load());
+        // While the stream still takes nothing, termination queues the waiting writer's line
+        // for its final drain.
+        std::thread lTerminator([&lStreamer] { lStreamer.terminateAndFlushLogging(); });
+        OpenAndJoin lFinally{lBuffer, {&lTerminator, &lWriter}};
+        QTRY_VERIFY(lDone.load());
+        lBuffer.open();
+        lTerminator.join();
+        lWriter.join();
+        const std::string lWritten = lBuffer.str();
+        QCOMPARE(std::count(lWritten.begin(), lWritten.end(), '\n'), 6L);
     }
 
     void linesAfterTerminationAreStillWritten()

@@ -4,6 +4,7 @@
 
 #include <mutex>
 #include <sstream>
+#include <stdexcept>
 
 using namespace Veskar::USB;
 
@@ -143,6 +144,7 @@ CScriptedRequests::CScriptedRequests(CCompletionListener &aListener)
 
 CScriptedRequests::~CScriptedRequests()
 {
+    stopTakingAborts();
     for (std::thread &lThread : mThreads)
         lThread.join();
 }
@@ -352,8 +354,9 @@ bool CScriptedLink::sRefuseLease = false;
 int CScriptedLink::sLeases = 0;
 int CScriptedLink::sRefuseAfterLeases = -1;
 
-CScriptedLink::CScriptedLink(bool aConnects)
+CScriptedLink::CScriptedLink(bool aConnects, const std::string &aStartFailure)
     : mConnects(aConnects)
+    , mStartFailure(aStartFailure)
 {
 }
 
@@ -370,6 +373,8 @@ void CScriptedLink::addConnectionListener(CConnectionListener *aListener)
 
 void CScriptedLink::start()
 {
+    if (!mStartFailure.empty())
+        throw std::runtime_error(mStartFailure);
     if (!mConnects || !mListener)
         return;
     CConnectionListener *lListener = mListener;
@@ -402,7 +407,12 @@ void CScriptedLinkMaker::setRequiredFirmwareVersion(const std::string &aVersion)
 QSharedPointer<CConsoleLink> CScriptedLinkMaker::create(const std::string &aFirmwarePath)
 {
     firmwarePaths.push_back(aFirmwarePath);
+    if (failure == "create")
+        throw std::runtime_error("the link library ran out of threads");
+    if (failure == "none")
+        return {};
     const int lNumber = int(firmwarePaths.size());
     const bool lConnects = !neverConnects && (connectingObject == 0 || connectingObject == lNumber);
-    return QSharedPointer<CConsoleLink>(new CScriptedLink(lConnects));
+    return QSharedPointer<CConsoleLink>(
+        new CScriptedLink(lConnects, failure == "start" ? "Failed to initialise device notification" : ""));
 }

@@ -98,7 +98,8 @@ private:
 class CScriptedLink : public CConsoleLink
 {
 public:
-    explicit CScriptedLink(bool aConnects);
+    // aStartFailure: what start() throws, when not empty.
+    explicit CScriptedLink(bool aConnects, const std::string &aStartFailure = std::string());
     ~CScriptedLink() override;
 
     void addConnectionListener(CConnectionListener *aListener) override;
@@ -113,6 +114,7 @@ public:
 
 private:
     bool mConnects;
+    std::string mStartFailure;
     CConnectionListener *mListener = nullptr;
     std::thread mConnector;
     bool mLeased = false;
@@ -128,6 +130,8 @@ public:
     // Which of the created objects (counted from 1) connect; 0 means every one.
     int connectingObject = 0;
     bool neverConnects = false;
+    // "create": creating throws; "start": starting throws; "none": no object is made.
+    std::string failure;
     int libraryLevel = -1;
     std::string requiredVersion = "NOCHECK";
     std::vector<std::string> firmwarePaths;

@@ -7,17 +7,26 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <memory>
+
+#include <signal.h>
+#include <sys/types.h>
+
 namespace {
 
 struct CRun
 {
-    int exitCode = -1000;
+    int exitCode = -1000; // also when the program crashed
     QString out;
+    QString err;
 };
 
-CRun runConsole(const QString &aWorkDir, const QStringList &aArgs)
+CRun runConsole(const QString &aWorkDir, const QStringList &aArgs,
+                const QProcessEnvironment &aEnvironment = QProcessEnvironment::systemEnvironment())
 {
     QProcess lProcess;
+    lProcess.setProcessEnvironment(aEnvironment);
     lProcess.setWorkingDirectory(aWorkDir);
     lProcess.setProcessChannelMode(QProcess::SeparateChannels);
     lProcess.start(TOVREK7_TEST_BINARY, aArgs);
@@ -28,6 +37,7 @@ CRun runConsole(const QString &aWorkDir, const QStringList &aArgs)
     lRun.exitCode = lProcess.exitCode();
     const QByteArray lOut = lProcess.readAllStandardOutput();
     lRun.out = QString::fromUtf8(lOut.constData(), lOut.size()); // all of it, even past a NUL
+    lRun.err = QString::fromUtf8(lProcess.readAllStandardError());
 
     return lRun;
 }
@@ -37,7 +47,31 @@ QString readFile(const QString &aPath)
     QFile lFile(aPath);
     if (!lFile.open(QIODevice::ReadOnly))
         return QString();
-    return QString::fromUtf8(lFile.readAll());
+    // The library's message printer writes a zero character after each request's text.
+    return QString::fromUtf8(lFile.readAll().replace('\0', ' '));
+}
+
+// The simulated instrument as a program of its own on aBus; null when it did not come up.
+std::unique_ptr<QProcess> startSimulator(const QString &aBus, const QStringList &aExtra = {})
+{
+    std::unique_ptr<QProcess> lSimulator(new QProcess);
+    lSimulator->setProcessChannelMode(QProcess::MergedChannels);
+    lSimulator->start(TOVREK7_SIM_PROGRAM, QStringList{"--bus", aBus} + aExtra);
+    QString lOut;
+    while (!lOut.contains("on the bus") && lSimulator->waitForReadyRead(30000))
+        lOut += QString::fromUtf8(lSimulator->readAll());
+    if (!lOut.contains("on the bus")) {
+        qWarning("%s", qPrintable(lOut));
+        return nullptr;
+    }
+    return lSimulator;
+}
+
+void stopSimulator(QProcess &aSimulator)
+{
+    ::kill(pid_t(aSimulator.processId()), SIGCONT);
+    aSimulator.terminate();
+    aSimulator.waitForFinished(-1);
 }
 
 // Each logged line starts with the streamer's time stamp.
@@ -56,6 +90,11 @@ private slots:
     void exitCodesAndOutput();
     void anotherInstanceKeepsTheConsoleOut();
     void getAgainstSimulatedInstrument();
+    void busThatCannotBeWatchedEndsWithAMessage();
+    void repeatedRunEndsAtTheFirstFailedRequest_data();
+    void repeatedRunEndsAtTheFirstFailedRequest();
+    void signalEndsTheRunWithEveryLineWritten_data();
+    void signalEndsTheRunWithEveryLineWritten();
 
 private:
     QTemporaryDir mBus;
@@ -161,6 +200,129 @@ void TestConsoleProgram::getAgainstSimulatedInstrument()
     QVERIFY2(lRun.out.contains("TOVREK7_TEST: linkwell initialised\n"), qPrintable(lRun.out));
     QVERIFY2(lRun.out.contains(QRegularExpression("RESPONDED REQUEST_GET_SERIAL [^\n]*\nResponse: RN_G_SERIAL T7-4711 \n")),
              qPrintable(lRun.out));
+}
+
+void TestConsoleProgram::busThatCannotBeWatchedEndsWithAMessage()
+{
+    QTemporaryDir lDir;
+    QVERIFY(lDir.isValid());
+    QFile lFile(lDir.filePath("not-a-folder"));
+    QVERIFY(lFile.open(QIODevice::WriteOnly));
+    lFile.close();
+    QProcessEnvironment lEnvironment = QProcessEnvironment::systemEnvironment();
+    lEnvironment.insert("TOVREK7_USB_BUS", lDir.filePath("not-a-folder/bus"));
+
+    const CRun lRun = runConsole(lDir.path(), {"--get", "SERIAL", "--version", "NOCHECK", "--log", "run.txt"}, lEnvironment);
+    QCOMPARE(lRun.exitCode, 255);
+    const QString lLine = "TOVREK7_TEST: Failed to start the instrument link: Failed to initialise device notification\n";
+    QVERIFY2(lRun.out.contains(lLine), qPrintable(lRun.out));
+    QVERIFY2(lRun.err.contains("tovrek7_test: failed to start the instrument link: Failed to initialise device notification\n"),
+             qPrintable(lRun.err));
+    // The log holds everything up to the failure.
+    const QString lLog = readFile(lDir.filePath("run.txt"));
+    QVERIFY(QRegularExpression("\\A" + kBanner).match(lLog).hasMatch());
+    QVERIFY2(lLog.endsWith(lLine), qPrintable(lLog.right(400)));
+}
+
+void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("instrument unplugged") << "unplug";
+    // Its process stopped: the bus's opens and writes, and the library's wait for the
+    // response, all end in bounded time.
+    QTest::newRow("instrument stops answering") << "stop";
+}
+
+void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest()
+{
+    QFETCH(QString, fault);
+    std::unique_ptr<QProcess> lSimulator = startSimulator(mBus.path());
+    QVERIFY(lSimulator);
+    QTemporaryDir lDir;
+    QVERIFY(lDir.isValid());
+    const QString lLogPath = lDir.filePath("run.txt");
+    QProcess lConsole;
+    lConsole.setWorkingDirectory(lDir.path());
+    lConsole.setProcessChannelMode(QProcess::SeparateChannels);
+    lConsole.setStandardOutputFile(QProcess::nullDevice());
+    lConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
+                                         "--log", lLogPath});
+    QVERIFY(lConsole.waitForStarted());
+    // Some passes succeed first.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(lLogPath).count("Response: RN_G_SERIAL") >= 20, 60000);
+
+    if (fault == "unplug")
+        lSimulator->terminate();
+    else
+        QCOMPARE(::kill(pid_t(lSimulator->processId()), SIGSTOP), 0);
+    const bool lEnded = lConsole.waitForFinished(60000);
+    stopSimulator(*lSimulator);
+    if (!lEnded)
+    {
+        lConsole.kill();
+        lConsole.waitForFinished(-1);
+        QFAIL("the console did not end");
+    }
+    QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lConsole.exitCode(), 255);
+    // The pass that failed was the last: its failed request is the last result logged.
+    const QString lLog = readFile(lLogPath);
+    const int lLastResult = lLog.lastIndexOf("TOVREK7_TEST: Msg result:\n");
+    QVERIFY(lLastResult > 0);
+    QVERIFY2(!lLog.mid(lLastResult).contains("RESPONDED"), qPrintable(lLog.mid(lLastResult)));
+    QCOMPARE(lLog.mid(lLastResult).count("TOVREK7_TEST: Executing repeat: "), 0);
+}
+
+void TestConsoleProgram::signalEndsTheRunWithEveryLineWritten_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl-C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
+void TestConsoleProgram::signalEndsTheRunWithEveryLineWritten()
+{
+    QFETCH(int, signal);
+    std::unique_ptr<QProcess> lSimulator = startSimulator(mBus.path());
+    QVERIFY(lSimulator);
+    QTemporaryDir lDir;
+    QVERIFY(lDir.isValid());
+    const QString lLogPath = lDir.filePath("run.txt");
+    QProcess lConsole;
+    lConsole.setWorkingDirectory(lDir.path());
+    lConsole.setStandardOutputFile(QProcess::nullDevice());
+    lConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
+                                         "--log", lLogPath});
+    QVERIFY(lConsole.waitForStarted());
+    // Far more passes are run than the log has written so far.
+    QTRY_VERIFY_WITH_TIMEOUT(readFile(lLogPath).count("Response: RN_G_SERIAL") >= 200, 60000);
+
+    QCOMPARE(::kill(pid_t(lConsole.processId()), signal), 0);
+    const bool lEnded = lConsole.waitForFinished(60000);
+    stopSimulator(*lSimulator);
+    if (!lEnded)
+    {
+        lConsole.kill();
+        lConsole.waitForFinished(-1);
+        QFAIL("the console did not end");
+    }
+    QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(lConsole.exitCode(), 0);
+
+    // Every pass that began is in the log to its end, then why the run ended, then the
+    // link's teardown to its last line.
+    const QString lLog = readFile(lLogPath);
+    const QRegularExpressionMatch lStop =
+        QRegularExpression(kStamp + "TOVREK7_TEST: Stopped by signal (\\d+) after (\\d+) passes\n").match(lLog);
+    QVERIFY2(lStop.hasMatch(), qPrintable(lLog.right(400)));
+    QVERIFY2(lLog.endsWith("USB Detector: shutdown complete\n"), qPrintable(lLog.right(400)));
+    QCOMPARE(lStop.captured(1).toInt(), signal);
+    const int lPasses = lStop.captured(2).toInt();
+    QVERIFY(lPasses >= 200);
+    QCOMPARE(lLog.count("TOVREK7_TEST: Executing repeat: "), lPasses);
+    QVERIFY(lLog.contains(QString("TOVREK7_TEST: Executing repeat: %1\n").arg(lPasses - 1)));
+    QCOMPARE(lLog.count("Response: RN_G_SERIAL"), lPasses);
+    QCOMPARE(lLog.count("CLinkwellPimpl: releasing message factory"), lPasses);
 }
 
 QTEST_GUILESS_MAIN(TestConsoleProgram)

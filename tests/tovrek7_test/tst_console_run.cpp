@@ -1,10 +1,13 @@
 #include "console_run.h"
 #include "scripted_link.h"
+#include "stop_request.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -59,10 +62,16 @@ private slots:
     void unboundedRepeatRunsUntilAPassFails();
     void everyThousandthPassIsWrittenToStandardOutput();
     void withoutLinkNothingRunsAndTheRunFails();
+    void linkThatCannotStartEndsTheRun_data();
+    void linkThatCannotStartEndsTheRun();
+    void failedRequestEndsARepeatedRun();
+    void stopEndsTheRunAfterTheCurrentMessage_data();
+    void stopEndsTheRunAfterTheCurrentMessage();
 };
 
 void TestConsoleRun::init()
 {
+    requestStop(0);
     CScriptedRequests::clearOutcomes();
     CScriptedRequests::clearCalls();
     CScriptedLink::sRefuseLease = false;
@@ -177,6 +186,97 @@ void TestConsoleRun::withoutLinkNothingRunsAndTheRunFails()
     const CRunResult lRun = run({"--beep", "10"}, nullptr);
     QCOMPARE(lRun.exitCode, kNoLinkExitCode);
     QVERIFY(lRun.log.contains("TOVREK7_TEST: this build has no instrument link; no command was run"));
+}
+
+void TestConsoleRun::linkThatCannotStartEndsTheRun_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("creating throws") << "create" << "the link library ran out of threads";
+    QTest::newRow("starting throws") << "start" << "Failed to initialise device notification";
+    QTest::newRow("nothing made") << "none" << "no communications object was made";
+}
+
+void TestConsoleRun::linkThatCannotStartEndsTheRun()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, reason);
+    CScriptedLinkMaker lMaker;
+    lMaker.failure = failure.toStdString();
+    const CRunResult lRun = run({"--beep", "10"}, &lMaker);
+    QCOMPARE(lRun.exitCode, -1);
+    QVERIFY2(lRun.log.contains("TOVREK7_TEST: Failed to start the instrument link: " + reason), qPrintable(lRun.log));
+    // At once: no second communications object, no wait for a connection.
+    QCOMPARE(int(lMaker.firmwarePaths.size()), 1);
+    QVERIFY(!lRun.log.contains("Timed out waiting for usb init"));
+    QCOMPARE(CScriptedLink::sLeases, 0);
+}
+
+void TestConsoleRun::failedRequestEndsARepeatedRun()
+{
+    SScriptedOutcome lUnplugged;
+    lUnplugged.state = Veskar::USB::CMsg::DISCONNECTED;
+    lUnplugged.responseType = -1;
+    CScriptedRequests::setOutcome(REQUEST_GET_SERIAL, lUnplugged);
+    CScriptedLinkMaker lMaker;
+    const CRunResult lRun = run({"--get", "SERIAL", "--repeat", "100000"}, &lMaker);
+    QCOMPARE(lRun.exitCode, -1);
+    QCOMPARE(CScriptedLink::sLeases, 1);
+    QCOMPARE(int(CScriptedRequests::calls().size()), 1);
+    QCOMPARE(lRun.log.count("TOVREK7_TEST: Executing repeat: "), 1);
+}
+
+void TestConsoleRun::stopEndsTheRunAfterTheCurrentMessage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("slowRequest"); // answered only after a while, so the stop comes while it is out
+    QTest::addColumn<int>("stopAtCall");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("passes");
+    QTest::newRow("unbounded run, Ctrl-C") << QStringList{"--beep", "1", "--repeat", "-1"} << int(REQUEST_BUZZER) << 3
+                                           << int(SIGINT) << 0 << 3;
+    QTest::newRow("unbounded run, SIGTERM") << QStringList{"--beep", "1", "--repeat", "-1"} << int(REQUEST_BUZZER) << 2
+                                            << int(SIGTERM) << 0 << 2;
+    // Cut short, a counted run did not do all it was asked.
+    QTest::newRow("counted run") << QStringList{"--beep", "1", "--repeat", "1000"} << int(REQUEST_BUZZER) << 3
+                                 << int(SIGINT) << -1 << 3;
+    QTest::newRow("within a pass") << QStringList{"--burn", "--repeat", "-1"} << int(REQUEST_SET_FIXATION) << 2
+                                   << int(SIGINT) << 0 << 1;
+}
+
+void TestConsoleRun::stopEndsTheRunAfterTheCurrentMessage()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, slowRequest);
+    QFETCH(int, stopAtCall);
+    QFETCH(int, signal);
+    QFETCH(int, exitCode);
+    QFETCH(int, passes);
+
+    SScriptedOutcome lSlow;
+    lSlow.state = slowRequest == REQUEST_BUZZER ? Veskar::USB::CMsg::EVENTED : Veskar::USB::CMsg::RESPONDED;
+    lSlow.eventType = slowRequest == REQUEST_BUZZER ? int(E_BZ_COMPLETE) : -1;
+    lSlow.delayMs = 300;
+    CScriptedRequests::setOutcome(ERequestType(slowRequest), lSlow);
+    std::thread lSignaller([stopAtCall, signal] {
+        while (int(CScriptedRequests::calls().size()) < stopAtCall)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        requestStop(signal);
+    });
+    CScriptedLinkMaker lMaker;
+    const CRunResult lRun = run(args, &lMaker);
+    lSignaller.join();
+    requestStop(0);
+
+    QCOMPARE(lRun.exitCode, exitCode);
+    // The message that was out when the stop came was waited for and logged; nothing after it.
+    QCOMPARE(int(CScriptedRequests::calls().size()), stopAtCall);
+    QCOMPARE(lRun.log.count("TOVREK7_TEST: Msg result:"), stopAtCall);
+    QVERIFY(!lRun.log.contains("Timed out waiting for message complete event"));
+    QCOMPARE(lRun.log.count("TOVREK7_TEST: Executing repeat: "), passes);
+    QVERIFY2(lRun.log.contains(QString("TOVREK7_TEST: Stopped by signal %1 after %2 passes\n").arg(signal).arg(passes)),
+             qPrintable(lRun.log.right(300)));
 }
 
 QTEST_GUILESS_MAIN(TestConsoleRun)

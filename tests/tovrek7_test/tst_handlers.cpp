@@ -128,21 +128,21 @@ void TestHandlers::passRunsCommandsAndJudgesTests_data()
     QTest::newRow("given frequency test")
         << QStringList{"-f", "7.25 4 9.5 50 50 9000 0"} << Script{} << 0
         << QStringList{"start_frequencyTest(7.25,4,9.5,50,50,9000,0)"} << QStringList{};
-    QTest::newRow("unreadable illumination sends nothing")
-        << QStringList{"-i", "x"} << Script{} << 0 << QStringList{}
+    QTest::newRow("unreadable illumination sends nothing and fails")
+        << QStringList{"-i", "x"} << Script{} << -1 << QStringList{}
         << QStringList{"TOVREK7_TEST: Invalid parameters for illumination command"};
-    QTest::newRow("unreadable frequency test sends nothing")
-        << QStringList{"-f", "10 10 10 60 7 10000", "--beep", "1"} << Script{} << 0 << QStringList{"buzzer(1)"}
+    QTest::newRow("unreadable frequency test sends nothing and fails")
+        << QStringList{"-f", "10 10 10 60 7 10000", "--beep", "1"} << Script{} << -1 << QStringList{"buzzer(1)"}
         << QStringList{"TOVREK7_TEST: Invalid parameters for frequency test\n"};
-    QTest::newRow("unreadable factory test sends nothing")
-        << QStringList{"-t", "9 1"} << Script{} << 0 << QStringList{}
+    QTest::newRow("unreadable factory test sends nothing and fails")
+        << QStringList{"-t", "9 1"} << Script{} << -1 << QStringList{}
         << QStringList{"TOVREK7_TEST: Invalid parameters for Factory test\n"};
-    QTest::newRow("set value that does not convert")
-        << QStringList{"--set", "LED", "abc", "--beep", "5", "--sound", "2"} << Script{} << 0
+    QTest::newRow("set value that does not convert fails")
+        << QStringList{"--set", "LED", "abc", "--beep", "5", "--sound", "2"} << Script{} << -1
         << QStringList{"buzzer(5)", "sound(2)"}
         << QStringList{"exception attempting to call set cmd: LED abc: bad lexical cast"};
     QTest::newRow("whole number set rejects a decimal")
-        << QStringList{"--set", "MIN", "6.5"} << Script{} << 0 << QStringList{}
+        << QStringList{"--set", "MIN", "6.5"} << Script{} << -1 << QStringList{}
         << QStringList{"exception attempting to call set cmd: MIN 6.5: "};
     QTest::newRow("fixation set") << QStringList{"--set", "fixation", "2"} << Script{} << 0
                                   << QStringList{"set_fixation(2)"} << QStringList{};
@@ -188,6 +188,51 @@ void TestHandlers::passRunsCommandsAndJudgesTests_data()
         << QStringList{"-t", "2 5", "--ftsimple"}
         << Script{{REQUEST_FACTORY_TEST_START, testEnd(CMsg::EVENTED, E_FACTORY_TEST_RESULT, 0)}} << -1
         << QStringList{"start_factoryTest(2)", kSimpleTest} << QStringList{};
+
+    // Every request must end with a success response; the printed lines stay as they are.
+    auto ended = [](CMsg::EState aState, int aResponse = -1, int aEvent = -1) {
+        SScriptedOutcome lOutcome;
+        lOutcome.state = aState;
+        lOutcome.responseType = aResponse;
+        lOutcome.eventType = aEvent;
+        return lOutcome;
+    };
+    QTest::newRow("get answered") << QStringList{"--get", "SERIAL"} << Script{{REQUEST_GET_SERIAL, ended(CMsg::RESPONDED, RN_G_SERIAL)}}
+                                  << 0 << QStringList{"get_serialNumber()"} << QStringList{};
+    QTest::newRow("busy get fails") << QStringList{"--get", "SERIAL"} << Script{{REQUEST_GET_SERIAL, ended(CMsg::BUSY)}} << -1
+                                    << QStringList{"get_serialNumber()"} << QStringList{};
+    QTest::newRow("timed-out get fails") << QStringList{"--get", "SERIAL"} << Script{{REQUEST_GET_SERIAL, ended(CMsg::TIMEOUT)}}
+                                         << -1 << QStringList{"get_serialNumber()"} << QStringList{};
+    QTest::newRow("get of an unplugged instrument fails")
+        << QStringList{"--get", "SERIAL"} << Script{{REQUEST_GET_SERIAL, ended(CMsg::DISCONNECTED)}} << -1
+        << QStringList{"get_serialNumber()"} << QStringList{};
+    QTest::newRow("get ended by a device error fails")
+        << QStringList{"--get", "SERIAL"} << Script{{REQUEST_GET_SERIAL, ended(CMsg::DEVICEERROR)}} << -1
+        << QStringList{"get_serialNumber()"} << QStringList{};
+    QTest::newRow("get never sent fails") << QStringList{"--get", "SERIAL"} << Script{{REQUEST_GET_SERIAL, ended(CMsg::UNSENT)}}
+                                          << -1 << QStringList{"get_serialNumber()"} << QStringList{};
+    QTest::newRow("error response to a set fails")
+        << QStringList{"--set", "LED", "63"} << Script{{REQUEST_SET_LED_VOLTAGE, ended(CMsg::RESPONDED, RN_ERROR)}} << -1
+        << QStringList{"set_LEDVoltage(63)"} << QStringList{};
+    QTest::newRow("beep answered but never completed fails")
+        << QStringList{"--beep", "5"} << Script{{REQUEST_BUZZER, ended(CMsg::RESPONDED, RN_SUCCESS)}} << -1
+        << QStringList{"buzzer(5)"} << QStringList{};
+    QTest::newRow("dump cut short fails")
+        << QStringList{"--dump"} << Script{{REQUEST_DUMP, ended(CMsg::EVENTED, RN_SUCCESS, E_DD)}} << -1
+        << QStringList{"dataDump()"} << QStringList{};
+    QTest::newRow("failed request does not stop the pass")
+        << QStringList{"--reset", "--beep", "1"} << Script{{REQUEST_RESET, ended(CMsg::BUSY)}} << -1
+        << QStringList{"resetToDefaults()", "buzzer(1)"} << QStringList{};
+    QTest::newRow("passing factory test keeps an earlier failed illumination")
+        << QStringList{"-i", "1 20", "-t", "2 5"} << Script{{REQUEST_ILLUMINATION_SET, ended(CMsg::RESPONDED, RN_ERROR)}} << -1
+        << QStringList{"set_illumination(1,20)", "start_factoryTest(2)"} << QStringList{};
+    QTest::newRow("failed burn-in step fails the pass")
+        << QStringList{"--burn"} << Script{{REQUEST_SET_FIXATION, ended(CMsg::DISCONNECTED)}} << -1
+        << QStringList{"set_illumination(0,0)", "set_fixation(0)", "set_illumination(2,50)", kBurnTest,
+                       "set_illumination(3,50)", "set_illumination(2,50)", "set_fixation(1)", kBurnTest,
+                       "set_fixation(0)", "set_illumination(3,50)", "set_illumination(2,50)", "set_fixation(2)",
+                       kBurnTest, "set_fixation(0)", "set_illumination(3,50)", "sound(4)"}
+        << QStringList{};
 
     SScriptedOutcome lAfterStale = testEnd(CMsg::EVENTED, E_FT_BUTTON);
     lAfterStale.delayMs = 30;

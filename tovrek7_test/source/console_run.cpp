@@ -6,6 +6,7 @@
 #include "console_link.h"
 #include "handlers.h"
 #include "log_streams.h"
+#include "stop_request.h"
 
 #include <logging/log_per_component.h>
 #include <logging/logging.h>
@@ -32,27 +33,63 @@ void logBanner(Veskar::LogPerComponent &aLog)
     Logging::log(aLog.info, lBanner.str());
 }
 
+// Null when the link library could not make or start the communications object (a bus that
+// cannot be watched, for one); the reason is logged and written to the error stream, so that
+// it is seen even when the log goes to no stream.
 QSharedPointer<CConsoleLink> bindLink(CConsoleLinkMaker &aMaker, const std::string &aFirmwarePath,
-                                      CommsEventListener &aListener)
+                                      CommsEventListener &aListener, Veskar::LogPerComponent &aLog)
 {
-    QSharedPointer<CConsoleLink> lLink = aMaker.create(aFirmwarePath);
-    if (lLink)
+    std::string lReason;
+    try
     {
-        lLink->addConnectionListener(aListener.connectionListener());
-        lLink->start();
+        QSharedPointer<CConsoleLink> lLink = aMaker.create(aFirmwarePath);
+        if (lLink)
+        {
+            lLink->addConnectionListener(aListener.connectionListener());
+            lLink->start();
+            return lLink;
+        }
+        lReason = "no communications object was made";
     }
-    return lLink;
+    catch (const std::exception &aError)
+    {
+        lReason = aError.what();
+    }
+    catch (...)
+    {
+        lReason = "unknown error";
+    }
+    Logging::log(aLog.error, "TOVREK7_TEST: Failed to start the instrument link: " + lReason);
+    std::cerr << "tovrek7_test: failed to start the instrument link: " << lReason << "\n";
+    return {};
+}
+
+// The end of a run that was asked to stop: an unbounded run has no other way to end well,
+// so it ends with what its passes gave; a counted one was cut short and did not do what it
+// was asked.
+int stoppedRun(const CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, long long aPasses, int aResult)
+{
+    std::ostringstream lText;
+    lText << "TOVREK7_TEST: Stopped by signal " << stopSignal() << " after " << aPasses << " passes";
+    Logging::log(aLog.info, lText.str());
+    if (aResult != 0)
+        return aResult;
+    return aOptions.repeat < 0 ? 0 : -1;
 }
 
 int runPasses(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, const QSharedPointer<CConsoleLink> &aLink,
               CommsEventListener &aListener, std::ostream &aOut)
 {
-    // A negative count runs until a pass fails, as the help text offers.
+    // A negative count runs until a pass fails, as the help text offers, or until stopped.
     const bool lUnbounded = aOptions.repeat < 0;
     for (long long lPass = 0; lUnbounded || lPass < aOptions.repeat; ++lPass)
     {
+        if (stopSignal() != 0)
+            return stoppedRun(aOptions, aLog, lPass, 0);
         Logging::log(aLog.info, "TOVREK7_TEST: Executing repeat: ", lPass);
         const int lResult = runCommands(aOptions, aLog, aLink, &aListener);
+        if (stopSignal() != 0)
+            return stoppedRun(aOptions, aLog, lPass + 1, lResult);
         if (lResult != 0)
             return lResult;
         if (lPass / 1000 != (lPass - 1) / 1000)
@@ -68,12 +105,16 @@ int runLinked(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, CConsoleLink
     CommsEventListener lListener(aLog);
     aMaker.setRequiredFirmwareVersion(aOptions.version);
 
-    QSharedPointer<CConsoleLink> lLink = bindLink(aMaker, aOptions.firmware, lListener);
+    QSharedPointer<CConsoleLink> lLink = bindLink(aMaker, aOptions.firmware, lListener, aLog);
+    if (!lLink)
+        return -1;
     bool lConnected = !lListener.waitForInit(aSettings.initWaitMs).isNull();
-    if (!lConnected)
+    if (!lConnected && stopSignal() == 0)
     {
         lLink.reset();
-        lLink = bindLink(aMaker, aOptions.firmware, lListener);
+        lLink = bindLink(aMaker, aOptions.firmware, lListener, aLog);
+        if (!lLink)
+            return -1;
         lConnected = !lListener.waitForInit(aSettings.initWaitMs).isNull();
     }
 
@@ -81,7 +122,10 @@ int runLinked(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, CConsoleLink
     if (!lConnected)
     {
         // Nothing was run: an unattended run must not take that for success.
-        Logging::log(aLog.error, "TOVREK7_TEST: Timed out waiting for usb init");
+        if (stopSignal() != 0)
+            stoppedRun(aOptions, aLog, 0, -1);
+        else
+            Logging::log(aLog.error, "TOVREK7_TEST: Timed out waiting for usb init");
         lResult = -1;
     }
     else

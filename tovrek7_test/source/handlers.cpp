@@ -3,6 +3,7 @@
 #include "cmd_options.h"
 #include "comms_event_listener.h"
 #include "delayed_cmd.h"
+#include "stop_request.h"
 #include "usb_message.h"
 
 #include <logging/log_per_component.h>
@@ -80,22 +81,33 @@ public:
     }
 
     // Waits for aMsg's own completion and logs it; the message is logged whatever the wait
-    // gave, so its state shows how far it got.
+    // gave, so its state shows how far it got. A message that did not end with a success
+    // response (busy, timed out, disconnected, device error, an error response, or not
+    // finished in time) fails the pass.
     void finish(const CMsgPtr &aMsg, const SRequest &aRequest, long long aGivenMs)
     {
         listener.waitForMessage(aMsg, completionWaitMs(aRequest, aGivenMs));
         logMsgResult(log, aMsg);
+        if (!aMsg->isSuccess())
+            failed = true;
     }
 
     void exchange(const CMsgPtr &aMsg, const SRequest &aRequest, long long aGivenMs)
     {
         if (aMsg)
             finish(aMsg, aRequest, aGivenMs);
+        else
+            failed = true;
     }
+
+    // False once the run was asked to stop: no further request is sent.
+    bool proceed() const { return stopSignal() == 0; }
 
     LogPerComponent &log;
     CommsEventListener &listener;
     CConsoleRequests &requests;
+    // A request of the pass failed or was never sent (its arguments rejected).
+    bool failed = false;
 };
 
 QSharedPointer<CEventMsg> storedEvent(const QSharedPointer<CMsg_Abortable> &aMsg)
@@ -184,6 +196,7 @@ void runFactoryTest(CPass &aPass, const CCmdOptions &aOptions, int &aResult)
     {
         Logging::log(aPass.log.error, "TOVREK7_TEST: Invalid parameters for Factory test\n");
         aResult = 0;
+        aPass.failed = true;
         return;
     }
     CMsgPtr lMsg = aPass.requests.start_factoryTest(&lSpec);
@@ -217,6 +230,7 @@ void runFrequencyTest(CPass &aPass, const CCmdOptions &aOptions, int &aResult)
     else if (!readFrequencyTest(aOptions.frequencyTest, lArgs))
     {
         Logging::log(aPass.log.error, "TOVREK7_TEST: Invalid parameters for frequency test\n");
+        aPass.failed = true;
         return;
     }
     CMsgPtr lMsg = aPass.requests.start_frequencyTest(lArgs.mBlue, lArgs.mGreen, lArgs.mWhite, lArgs.mStartHz,
@@ -311,6 +325,7 @@ void runSet(CPass &aPass, const CCmd::CSetCmd &aSet)
     {
         Logging::log(aPass.log.error,
                      "exception attempting to call set cmd: " + aSet.name + " " + aSet.value + ": " + aError.what());
+        aPass.failed = true;
     }
 }
 
@@ -318,15 +333,18 @@ void runBurnIn(CPass &aPass)
 {
     CConsoleRequests &lR = aPass.requests;
     const auto lIllumination = [&](EIllumination aBehaviour, long aDurationMs) {
-        aPass.exchange(lR.set_illumination(aBehaviour, aDurationMs),
-                       buildRequest_IlluminationSet(aBehaviour, int32_t(aDurationMs)), 20000 + aDurationMs);
+        if (aPass.proceed())
+            aPass.exchange(lR.set_illumination(aBehaviour, aDurationMs),
+                           buildRequest_IlluminationSet(aBehaviour, int32_t(aDurationMs)), 20000 + aDurationMs);
     };
     const auto lFixation = [&](EFixation aFixation) {
-        aPass.exchange(lR.set_fixation(aFixation), buildRequest_SetFixation(aFixation), 20000);
+        if (aPass.proceed())
+            aPass.exchange(lR.set_fixation(aFixation), buildRequest_SetFixation(aFixation), 20000);
     };
     const auto lFrequencyTest = [&] {
-        aPass.exchange(lR.start_frequencyTest(10, 10, 10, 60, 6, 100, 0),
-                       buildRequest_FrequencyTestStart(10, 10, 10, 60, 6, 100, 0), 20000);
+        if (aPass.proceed())
+            aPass.exchange(lR.start_frequencyTest(10, 10, 10, 60, 6, 100, 0),
+                           buildRequest_FrequencyTestStart(10, 10, 10, 60, 6, 100, 0), 20000);
     };
     lIllumination(OFF, 0);
     lFixation(FIXATION_CENTRE);
@@ -343,7 +361,8 @@ void runBurnIn(CPass &aPass)
     lFrequencyTest();
     lFixation(FIXATION_CENTRE);
     lIllumination(RAMP_DOWN, 50);
-    aPass.exchange(lR.sound(4), buildRequest_Sound(4), 22000);
+    if (aPass.proceed())
+        aPass.exchange(lR.sound(4), buildRequest_Sound(4), 22000);
 }
 
 } // namespace
@@ -405,12 +424,13 @@ int runCommands(CCmdOptions &aOptions, LogPerComponent &aLog, QSharedPointer<CCo
         Logging::log(aLog.info, lText.str());
     }
 
-    if (!aOptions.illumination.empty())
+    if (!aOptions.illumination.empty() && lPass.proceed())
     {
         SIlluminationArgs lArgs{};
         if (!readIllumination(aOptions.illumination, lArgs))
         {
             Logging::log(aLog.error, "TOVREK7_TEST: Invalid parameters for illumination command");
+            lPass.failed = true;
         }
         else
         {
@@ -421,30 +441,32 @@ int runCommands(CCmdOptions &aOptions, LogPerComponent &aLog, QSharedPointer<CCo
         }
     }
 
+    // Each step below sends nothing once the run was asked to stop.
     int lResult = 0;
-    if (!aOptions.factoryTest.empty())
+    if (!aOptions.factoryTest.empty() && lPass.proceed())
         runFactoryTest(lPass, aOptions, lResult);
 
-    if (aOptions.ftsimple || !aOptions.frequencyTest.empty())
+    if ((aOptions.ftsimple || !aOptions.frequencyTest.empty()) && lPass.proceed())
         runFrequencyTest(lPass, aOptions, lResult);
 
-    if (aOptions.reset)
+    if (aOptions.reset && lPass.proceed())
         lPass.exchange(lLease->resetToDefaults(), buildRequest_Reset(), 20000);
-    if (aOptions.update)
+    if (aOptions.update && lPass.proceed())
         lPass.exchange(lLease->enterFirmwareUpdateMode(), buildRequest_FirmwareUpdateEnter(), 20000);
-    if (aOptions.dump)
+    if (aOptions.dump && lPass.proceed())
         lPass.exchange(lLease->dataDump(), buildRequest_Dump(), 200000);
-    if (aOptions.get.type != kNoCmdType)
+    if (aOptions.get.type != kNoCmdType && lPass.proceed())
         runGet(lPass, aOptions.get.type);
-    if (aOptions.set.type != kNoCmdType)
+    if (aOptions.set.type != kNoCmdType && lPass.proceed())
         runSet(lPass, aOptions.set);
-    if (aOptions.beep >= 0)
+    if (aOptions.beep >= 0 && lPass.proceed())
         lPass.exchange(lLease->buzzer(aOptions.beep), buildRequest_Buzzer(aOptions.beep), 20000);
-    if (aOptions.sound >= 0)
+    if (aOptions.sound >= 0 && lPass.proceed())
         lPass.exchange(lLease->sound(aOptions.sound), buildRequest_Sound(aOptions.sound), 20000);
-    if (aOptions.burn)
+    if (aOptions.burn && lPass.proceed())
         runBurnIn(lPass);
 
     lLease.reset();
-    return lResult;
+    // The tests' judgements stand; any other failure of the pass fails it as well.
+    return lPass.failed ? -1 : lResult;
 }

@@ -12,8 +12,9 @@ class LogPerComponent;
 }
 
 // One pass over the commands of the command line, in a fixed order whatever their order on
-// the command line. 0 when every judged test passed; -1 when the lease was refused or a test
-// failed.
+// the command line. 0 when every judged test passed and every request ended with a success
+// response; -1 when the lease was refused, a test failed, a request failed or a command's
+// arguments were rejected. A failure does not stop the pass: the remaining commands still run.
 int runCommands(CCmdOptions &aOptions, Veskar::LogPerComponent &aLog, QSharedPointer<CConsoleLink> aLink,
                 CommsEventListener *aListener);
 

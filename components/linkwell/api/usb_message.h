@@ -13,6 +13,7 @@
 #include <QWeakPointer>
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <ostream>
 #include <string>
@@ -69,15 +70,46 @@ public:
     EState mState;
 };
 
+class CAbortPoster;
+
+// Stands between abortable messages and the poster they were sent through. A caller may keep
+// a message after the communications object (and so the poster) is gone; its abort then
+// finds the gate closed and does nothing, instead of calling into freed memory.
+class LINKWELL_EXPORT CAbortGate
+{
+public:
+    explicit CAbortGate(CAbortPoster *aPoster) : mPoster(aPoster) {}
+    CAbortGate(const CAbortGate &) = delete;
+    CAbortGate &operator=(const CAbortGate &) = delete;
+
+    // Hands the abort to the poster while it takes aborts.
+    void post(CMsg_Abortable *aMsg);
+    // From now on aborts are dropped; waits for one being handed over.
+    void close();
+
+private:
+    std::mutex mMutex;
+    CAbortPoster *mPoster;
+};
+
 // The part of the HID message handler that an abortable message needs: queueing its own
-// abort. The handler implements it; a message keeps a reference to the one it was sent through.
+// abort. The handler implements it; a message holds the poster's gate, not the poster.
 class LINKWELL_EXPORT CAbortPoster
 {
 public:
     virtual void postAbort(CMsg_Abortable *aMsg) = 0;
 
+    const std::shared_ptr<CAbortGate> &abortGate() const { return mAbortGate; }
+
 protected:
-    virtual ~CAbortPoster() = default;
+    CAbortPoster() : mAbortGate(std::make_shared<CAbortGate>(this)) {}
+    // A poster calls stopTakingAborts() first thing in its own destructor, while postAbort
+    // can still run; this one only makes sure the gate is closed.
+    virtual ~CAbortPoster() { stopTakingAborts(); }
+    void stopTakingAborts() { mAbortGate->close(); }
+
+private:
+    std::shared_ptr<CAbortGate> mAbortGate;
 };
 
 // A sent request. State, response and events change on the message-queue thread under mMutex;
@@ -189,10 +221,12 @@ public:
     bool setResponse(QSharedPointer<CResponseMsg> aResponse) override;
     bool setEvent(QSharedPointer<CEventMsg> aEvent) override;
 
-    // Queues an abort of this message and returns at once; callable from any thread.
+    // Queues an abort of this message and returns at once; callable from any thread, also
+    // after the communications object is gone (the abort is then dropped).
     void abort();
 
-    CAbortPoster &mHandler;
+    // The gate of the HID message handler that the message was sent through.
+    std::shared_ptr<CAbortGate> mHandler;
     QSharedPointer<CResponseMsg> mAbortResponseMsgPtr;
 };
 

@@ -44,8 +44,8 @@ void CLinkwellPimpl::destroy(CLinkwellPimpl *aLinkwell)
 
 CLinkwellPimpl::CLinkwellPimpl(QSharedPointer<CFactory> aFactory, const std::string &aFirmwarePath)
     : mFactory(std::move(aFactory))
+    , mLease(std::make_shared<SLease>())
     , mMessageQueue(*this, aFirmwarePath)
-    , mCurrentMessageFactory(nullptr)
 {
     logInfo("CLinkwellPimpl: constructed with version: " + CFirmware::mRequiredFirmwareVersion + " path: " + aFirmwarePath);
 }
@@ -72,23 +72,24 @@ QSharedPointer<CMessageFactory> CLinkwellPimpl::leaseMessageFactory(
 {
     // Taken on callers' threads and on the queue thread, given back on any: one lock keeps
     // a second lease from slipping in.
-    std::lock_guard<std::mutex> lLock(mLeaseMutex);
-    if (mCurrentMessageFactory) {
+    std::lock_guard<std::mutex> lLock(mLease->mMutex);
+    if (mLease->mCurrentMessageFactory) {
         logInfo("CLinkwellPimpl: refusing access to message factory due to existing one");
         return QSharedPointer<CMessageFactory>();
     }
-    mCurrentMessageFactory = new CMessageFactory(*this, mMessageQueue.getHIDMessageHandler(), aListener);
-    return QSharedPointer<CMessageFactory>(mCurrentMessageFactory,
-                                           [this](CMessageFactory *aFactory) { giveBack(aFactory); });
+    mLease->mCurrentMessageFactory = new CMessageFactory(*this, mMessageQueue.getHIDMessageHandler(), aListener);
+    std::shared_ptr<SLease> lLease = mLease;
+    return QSharedPointer<CMessageFactory>(mLease->mCurrentMessageFactory,
+                                           [lLease](CMessageFactory *aFactory) { giveBack(*lLease, aFactory); });
 }
 
-void CLinkwellPimpl::giveBack(CMessageFactory *aMessageFactory)
+void CLinkwellPimpl::giveBack(SLease &aLease, CMessageFactory *aMessageFactory)
 {
-    std::lock_guard<std::mutex> lLock(mLeaseMutex);
-    VESKAR_ASSERT(mCurrentMessageFactory == aMessageFactory);
+    std::lock_guard<std::mutex> lLock(aLease.mMutex);
+    VESKAR_ASSERT(aLease.mCurrentMessageFactory == aMessageFactory);
     delete aMessageFactory;
-    if (mCurrentMessageFactory == aMessageFactory)
-        mCurrentMessageFactory = nullptr;
+    if (aLease.mCurrentMessageFactory == aMessageFactory)
+        aLease.mCurrentMessageFactory = nullptr;
     logInfo("CLinkwellPimpl: releasing message factory");
 }
 

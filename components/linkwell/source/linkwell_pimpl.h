@@ -7,6 +7,7 @@
 
 #include <QSharedPointer>
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -34,14 +35,22 @@ public:
     CMessageQueue &getMessageQueue() { return mMessageQueue; }
 
 private:
+    // The lease record, shared with every lent factory's deleter: a lease may be given back
+    // while the queue (and the firmware check's lease with it) is being destroyed, or after
+    // this object is gone.
+    struct SLease {
+        std::mutex mMutex;
+        CMessageFactory *mCurrentMessageFactory = nullptr;
+    };
+
     CLinkwellPimpl(QSharedPointer<CFactory> aFactory, const std::string &aFirmwarePath);
     static void destroy(CLinkwellPimpl *aLinkwell);
-    void giveBack(CMessageFactory *aMessageFactory);
+    static void giveBack(SLease &aLease, CMessageFactory *aMessageFactory);
 
     QSharedPointer<CFactory> mFactory;
+    // Declared before the queue, so that it outlives the queue's destruction.
+    std::shared_ptr<SLease> mLease;
     CMessageQueue mMessageQueue;
-    std::mutex mLeaseMutex;
-    CMessageFactory *mCurrentMessageFactory;
 };
 
 } // namespace USB

@@ -92,6 +92,13 @@ void CFirmwareCheck::sendEnterUpdate()
     mCurrentMsgPtr = mMessageFactoryPtr->enterFirmwareUpdateMode();
 }
 
+int CFirmwareCheck::upgradeCheck()
+{
+    if (!mDFUDevicePtr)
+        return CDFUDevice::UPGRADE_NO_DFU_LIBRARY;
+    return mDFUDevicePtr->checkBeforeUpgrade(componentLog(), mFirmwarePath);
+}
+
 void CFirmwareCheck::upgrade()
 {
     if (!mDFUDevicePtr || mDFUDevicePtr->performFirmwareUpgrade(componentLog(), mFirmwarePath, true) != 0) {
@@ -109,6 +116,10 @@ void CFirmwareCheck::finish(EResult aResult)
 {
     mState = COMPLETE;
     mResult = aResult;
+    // A message still outstanding (the enter-update request when the download failed or the
+    // boot loader left) is no longer waited for: its completion may yet come before the
+    // finish record and must find nothing to act on.
+    mCurrentMsgPtr.clear();
     mHandler->postFinish();
 }
 
@@ -174,9 +185,10 @@ bool CFirmwareCheck::handleCompletion(const QSharedPointer<CMsg> &aMsgPtr)
         } else if (lVersion == lRequired) {
             logAt(componentLog().info, "CFirmwareCheck: COMPLETE");
             finish(RESULT_SUCCESS);
-        } else if (!mDFUDevicePtr || mDFUDevicePtr->checkFirmwareImage(componentLog(), mFirmwarePath) != 0) {
-            // Never send the instrument into its boot loader with nothing to give it.
-            finish(RESULT_BAD_IMAGE);
+        } else if (const int lCheck = upgradeCheck(); lCheck != CDFUDevice::UPGRADE_POSSIBLE) {
+            // Never send the instrument into its boot loader with nothing to give it. A
+            // missing DFU library is no fault of the image: it may be put right and retried.
+            finish(lCheck == CDFUDevice::UPGRADE_BAD_IMAGE ? RESULT_BAD_IMAGE : RESULT_DFU_FAILED);
         } else {
             logAt(componentLog().info, "CFirmwareCheck: firmware on device is: " + lVersion + " specified firmware is: " +
                                            lRequired + " issuing firmware upgrade and entering WAITING_FOR_DFU_CONNECTION state");

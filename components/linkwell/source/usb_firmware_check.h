@@ -40,8 +40,9 @@ public:
         RESULT_WRONG_VERSION = 3,
         RESULT_DFU_FAILED = 4,
         RESULT_COMMS_FAILED = 5,
-        // The image cannot be read or is no firmware image: found before the instrument is
-        // sent into its boot loader, so it keeps running its firmware.
+        // The image file is missing, unreadable, empty, not a regular file or larger than the
+        // flash: found before the instrument is sent into its boot loader, so it keeps
+        // running its firmware.
         RESULT_BAD_IMAGE = 6,
     };
 
@@ -62,6 +63,7 @@ private:
     void sendVersionRequest();
     void sendEnterUpdate();
     void upgrade();
+    int upgradeCheck();
 
     QSharedPointer<CMessageFactory> mMessageFactoryPtr;
     std::string mFirmwarePath;

@@ -41,8 +41,9 @@ public:
 
     int getReadiness();
 
-    // The active check's finish notice, handled once the current record is done.
-    void postFinish();
+    // The active check's finish notice, handled once the current record is done. Virtual
+    // only so that a test can drive a check of its own.
+    virtual void postFinish();
 
 private:
     void handleConnection(const CUSBDetectionEvent &aEvent);

@@ -57,6 +57,8 @@ CHIDMessageHandler::CHIDMessageHandler(CMessageQueue &aQueue, QSharedPointer<CFa
 
 CHIDMessageHandler::~CHIDMessageHandler()
 {
+    // Messages may outlive the handler: their aborts stop here, before anything goes.
+    stopTakingAborts();
     // The device thread calls back into this object: it must end before anything here goes.
     mDevicePtr.clear();
     mActiveMsgPtr.clear();

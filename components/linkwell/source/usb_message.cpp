@@ -161,7 +161,7 @@ bool CMsg_MultiEvent::setEvent(QSharedPointer<CEventMsg> aEvent)
 // ---------------------------------------------------------------------------------------------
 
 CMsg_Abortable::CMsg_Abortable(const SRequest &aRequest, CAbortPoster &aHandler)
-    : CMsg_SingleEvent(aRequest), mHandler(aHandler)
+    : CMsg_SingleEvent(aRequest), mHandler(aHandler.abortGate())
 {
 }
 
@@ -224,7 +224,22 @@ bool CMsg_Abortable::setEvent(QSharedPointer<CEventMsg> aEvent)
 
 void CMsg_Abortable::abort()
 {
-    mHandler.postAbort(this);
+    mHandler->post(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void CAbortGate::post(CMsg_Abortable *aMsg)
+{
+    std::lock_guard<std::mutex> lLock(mMutex);
+    if (mPoster)
+        mPoster->postAbort(aMsg);
+}
+
+void CAbortGate::close()
+{
+    std::lock_guard<std::mutex> lLock(mMutex);
+    mPoster = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

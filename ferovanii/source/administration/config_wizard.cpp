@@ -1,6 +1,7 @@
 #include "config_wizard.h"
 #include "ui_configwizard.h"
 
+#include "backup/backup_manager_page.h"
 #include "language_page.h"
 #include "login_page.h"
 #include "manage_users_page.h"
@@ -14,17 +15,18 @@ ConfigWizard::ConfigWizard(BackupManager *aBackupManager, const QString &aCurren
     : QWizard(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , ui(new Ui::ConfigWizard)
 {
-    Q_UNUSED(aBackupManager);
     practiceDetailsPage = new PracticeDetailsPage(aCurrentOperator, this);
     ui->setupUi(this);
 
     languagePage = new LanguagePage(this);
     loginPage = new LoginPage(aAdminPassword, this);
     manageUsersPage = new ManageUsersPage(aCurrentOperator, this);
+    backupManagerPage = new BackupManagerPage(aBackupManager, this);
     setPage(LanguagePageId, languagePage);
     setPage(LoginPageId, loginPage);
     setPage(ManageUsersPageId, manageUsersPage);
     setPage(PracticeDetailsPageId, practiceDetailsPage);
+    setPage(BackupManagerPageId, backupManagerPage);
 
     practiceDetailsPage->slot_languageChanged(aLanguage);
 

@@ -4,6 +4,7 @@
 #include <QWizard>
 
 class BackupManager;
+class BackupManagerPage;
 class LanguagePage;
 class LoginPage;
 class ManageUsersPage;
@@ -53,4 +54,5 @@ private:
     LoginPage *loginPage;
     ManageUsersPage *manageUsersPage;
     PracticeDetailsPage *practiceDetailsPage;
+    BackupManagerPage *backupManagerPage;
 };

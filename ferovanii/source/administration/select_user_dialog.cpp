@@ -24,6 +24,8 @@ SelectUserDialog::SelectUserDialog(const std::vector<Veskar::Operator> &aOperato
     }
     if (ui->comboBox->count() > 0)
         ui->comboBox->setCurrentIndex(lPreselected);
+    // The wrapped lines need more height in some languages than the form's first size.
+    adjustSize();
 }
 
 SelectUserDialog::~SelectUserDialog()

@@ -244,6 +244,8 @@ void BackupManagerForm::updateStatusTexts()
         setInError(ui->lastScheduledBackupResult, true);
         break;
     }
+    // An empty line would take a row of the wizard page, which has none to spare.
+    ui->lastScheduledBackupResult->setVisible(!ui->lastScheduledBackupResult->text().isEmpty());
 
     if (manager->lastBackupDate.isValid()) {
         QString lType;

@@ -14,8 +14,10 @@ BackupManagerPage::BackupManagerPage(BackupManager *aManager, QWidget *parent)
 {
     ui->setupUi(this);
     mForm->setObjectName(QStringLiteral("centralWidget"));
-    // The wizard's pages share one size; the form keeps the share of it its layout was made for.
-    mForm->setFixedSize(int(mForm->width() * 0.522), int(mForm->height() * 1.36));
+    // The wizard's pages share one size; the form keeps the share of its width its layout was
+    // made for. Its height follows the page: a fixed height taller than the wizard's page area
+    // (1.36 times the form's own) cut off the schedule's last row.
+    mForm->setFixedWidth(int(mForm->width() * 0.522));
     QSizePolicy lPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     lPolicy.setVerticalStretch(1);
     mForm->setSizePolicy(lPolicy);

@@ -66,6 +66,15 @@ void QtLogStreamer::setMaxLogsOutput(int aMaxLinesPerPeriod)
     mMaxPerPeriod = std::max(1, aMaxLinesPerPeriod);
 }
 
+void QtLogStreamer::setMaxQueuedLines(int aMaxLines)
+{
+    {
+        std::lock_guard<std::mutex> lLock(mQueueMutex);
+        mMaxQueued = size_t(std::max(1, aMaxLines));
+    }
+    mRoom.notify_all();
+}
+
 void QtLogStreamer::registerStream(std::ostream *aStream, int aLevelA, int aLevelB)
 {
     if (!aStream)
@@ -95,7 +104,11 @@ void QtLogStreamer::enqueue(int aLevel, const std::string &aLine)
 {
     Line lLine{aLevel, timestamped(aLine)};
     {
-        std::lock_guard<std::mutex> lLock(mQueueMutex);
+        std::unique_lock<std::mutex> lLock(mQueueMutex);
+        if (!mStopping && mQueue.size() >= mMaxQueued) {
+            mWake.notify_all();
+            mRoom.wait(lLock, [this] { return mQueue.size() < mMaxQueued || mStopping; });
+        }
         if (!mTerminated) {
             mQueue.push_back(std::move(lLine));
             return;
@@ -111,6 +124,8 @@ void QtLogStreamer::terminateAndFlushLogging()
         mStopping = true;
     }
     mWake.notify_all();
+    // Writers waiting for room queue their lines now; the drain below writes them.
+    mRoom.notify_all();
     if (mThread.joinable())
         mThread.join();
 
@@ -138,7 +153,9 @@ void QtLogStreamer::run()
         std::vector<Line> lBatch;
         {
             std::unique_lock<std::mutex> lLock(mQueueMutex);
-            mWake.wait_for(lLock, std::chrono::milliseconds(mPeriodMs), [this] { return mStopping; });
+            // A full queue has writers waiting: no pause then.
+            mWake.wait_for(lLock, std::chrono::milliseconds(mPeriodMs),
+                           [this] { return mStopping || mQueue.size() >= mMaxQueued; });
             if (mStopping)
                 return; // what is still queued is written by terminateAndFlushLogging
             const size_t lCount = std::min(mQueue.size(), static_cast<size_t>(mMaxPerPeriod));
@@ -146,8 +163,10 @@ void QtLogStreamer::run()
                           std::make_move_iterator(mQueue.begin() + static_cast<std::ptrdiff_t>(lCount)));
             mQueue.erase(mQueue.begin(), mQueue.begin() + static_cast<std::ptrdiff_t>(lCount));
         }
-        if (!lBatch.empty())
+        if (!lBatch.empty()) {
+            mRoom.notify_all();
             write(lBatch);
+        }
     }
 }
 

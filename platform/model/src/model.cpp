@@ -1,6 +1,7 @@
 #include "model/model.h"
 
 #include "model_private.h"
+#include "native_rows.h"
 #include "patient_list_reader.h"
 #include "mp_test_sequence.h"
 #include "row_reader.h"
@@ -305,6 +306,20 @@ int ModelPrivate::query(const Statement &aStatement, QSqlQuery &aQuery)
 
 int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
 {
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    if (PGconn *lConnection = freeNativeConnection(lDb)) {
+        PGresult *lResult = nullptr;
+        const int lFailed = execNative(lConnection, aStatement, lResult);
+        if (lFailed == ErrorCodes::NoConnection)
+            q->dbManager->connection->dropSession();
+        if (lFailed != 0)
+            return lFailed;
+        appendRows(lResult, aRows);
+        PQclear(lResult);
+        return 0;
+    }
     QSqlQuery lQuery;
     if (const int lResult = query(aStatement, lQuery))
         return lResult;

@@ -361,7 +361,11 @@ int Model::startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral)
     // The observer's numbers depend only on who is tested, which eye and which test, so a
     // repeated test gives the same curve.
     const uint64_t lSeed = static_cast<uint64_t>(aPatientId) * 4u + static_cast<uint64_t>(aEye) * 2u + (aCentral ? 1u : 0u);
-    return d->sequence->start(aEye, aCentral, MPTestDriver::observerMacularPigment(aPatientId), d->eyeAge(aEye), lSeed);
+    const int lResult =
+        d->sequence->start(aEye, aCentral, MPTestDriver::observerMacularPigment(aPatientId), d->eyeAge(aEye), lSeed);
+    if (lResult == 0 && d->patientUnderTest.diabetes() == AnswerYes)
+        d->currentResult.setExpertModeResult(true);
+    return lResult;
 }
 
 int Model::pauseMPTest()
@@ -441,6 +445,13 @@ int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral)
         lData->clearMpValue(MPValueGraphAdjusted);
     lData->setDirty(true);
     return 0;
+}
+
+int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye)
+{
+    if (!d->hasPatientUnderTest || aEye != d->eyeUnderTest)
+        return ErrorCodes::WrongState;
+    return setGraphEstimatedMPValue(aPoint, aCentral);
 }
 
 int Model::saveCurrentResultToDb(const std::string &aOperatorName)

@@ -1,5 +1,6 @@
 #include "patient_list_reader.h"
 
+#include "native_rows.h"
 #include "sql_text.h"
 
 #include <QByteArray>
@@ -74,34 +75,6 @@ std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
     return lOrder;
 }
 
-// The session's libpq connection when it can take a statement now: QPSQL, connected, and no
-// command of QtSql's still running on it.
-PGconn *freeNativeConnection(QSqlDatabase &aDb)
-{
-    const QVariant lHandle = aDb.driver()->handle();
-    if (!lHandle.isValid() || qstrcmp(lHandle.typeName(), "PGconn*") != 0)
-        return nullptr;
-    PGconn *lConnection = *static_cast<PGconn *const *>(lHandle.data());
-    if (lConnection == nullptr || PQstatus(lConnection) != CONNECTION_OK)
-        return nullptr;
-    const PGTransactionStatusType lState = PQtransactionStatus(lConnection);
-    return lState == PQTRANS_IDLE || lState == PQTRANS_INTRANS ? lConnection : nullptr;
-}
-
-// Our own SQL only: '?' never stands inside a literal.
-QByteArray numberedPlaceholders(const QString &aSql)
-{
-    QByteArray lSql;
-    int lNumber = 0;
-    for (const QChar lChar : aSql) {
-        if (lChar == QLatin1Char('?'))
-            lSql += '$' + QByteArray::number(++lNumber);
-        else
-            lSql += QString(lChar).toUtf8();
-    }
-    return lSql;
-}
-
 } // namespace
 
 int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, std::vector<Patient> &aPatients)
@@ -112,23 +85,14 @@ int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, 
         return ErrorCodes::NoConnection;
 
     if (PGconn *lConnection = freeNativeConnection(lDb)) {
-        std::vector<QByteArray> lValues;
-        std::vector<const char *> lPointers;
-        for (const QVariant &lValue : aValues)
-            lValues.push_back(lValue.toString().toUtf8());
-        for (const QByteArray &lValue : lValues)
-            lPointers.push_back(lValue.constData());
-        PGresult *lResult = PQexecParams(lConnection, numberedPlaceholders(lSql).constData(),
-                                         static_cast<int>(lPointers.size()), nullptr, lPointers.data(), nullptr,
-                                         nullptr, 0);
-        if (PQresultStatus(lResult) != PGRES_TUPLES_OK || PQnfields(lResult) != ColumnCount) {
-            const std::string lError = PQerrorMessage(lConnection);
-            PQclear(lResult);
-            Logging::log(Model::logPerComponent().error, "Model: patient search failed: " + lError);
-            if (PQstatus(lConnection) != CONNECTION_OK) {
+        PGresult *lResult = nullptr;
+        if (const int lFailed = execNative(lConnection, {lSql, aValues}, lResult)) {
+            if (lFailed == ErrorCodes::NoConnection)
                 mModel.q->dbManager->connection->dropSession();
-                return ErrorCodes::NoConnection;
-            }
+            return lFailed;
+        }
+        if (PQnfields(lResult) != ColumnCount) {
+            PQclear(lResult);
             return ErrorCodes::Failed;
         }
         // Texts come NUL-terminated and never hold a NUL: they compare as they are.

@@ -668,8 +668,11 @@ uint32_t Simulator::Impl::onBootLoaderOutput(Loader aWhich, const std::vector<ui
     case DfuWire::kString: {
         if (aData.size() != 2 || aData[1] > 4 || aData[1] == 0)
             return lCode(DFU_ERR_STALL);
-        std::string lText = aData[1] == 3 ? mOptions.serialNumber + (aWhich == kForeign ? "-F" : lNotOurs ? "-2" : "")
-                                          : kBootLoaderStrings[aData[1]];
+        if (aData[1] == 2 && aWhich == kOurs && mOptions.bootLoaderProduct.empty())
+            return lCode(DFU_ERR_STALL);
+        std::string lText = aData[1] == 3   ? mOptions.serialNumber + (aWhich == kForeign ? "-F" : lNotOurs ? "-2" : "")
+                            : aData[1] == 2 && aWhich == kOurs ? mOptions.bootLoaderProduct
+                                                               : kBootLoaderStrings[aData[1]];
         aReply.assign(lText.begin(), lText.end());
         return 0;
     }

@@ -49,6 +49,7 @@ public:
     std::string name;
     UsbBus::InterfaceId id;
     bool overlapped = false;
+    bool writable = false; // opened for writing (the connection may since have failed)
     UsbBus::Connection probe, reader, writer;
 
     std::mutex mutex;
@@ -245,6 +246,7 @@ HANDLE openDevice(const std::string &aPath, DWORD aAccess, DWORD aFlags)
         lError = lFile->reader.open(lFolder, lFile->name, UsbBus::Role::Read);
     if (!lError && (aAccess & GENERIC_WRITE))
         lError = lFile->writer.open(lFolder, lFile->name, UsbBus::Role::Write);
+    lFile->writable = !lError && (aAccess & GENERIC_WRITE);
     if (lError) {
         SetLastError(lError);
         return INVALID_HANDLE_VALUE;
@@ -356,7 +358,7 @@ BOOL WriteFile(HANDLE hFile, LPCVOID lpBuffer, DWORD nNumberOfBytesToWrite, LPDW
     }
     if (lpNumberOfBytesWritten)
         *lpNumberOfBytesWritten = 0;
-    if (!lFile->writer.isOpen()) {
+    if (!lFile->writable) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }

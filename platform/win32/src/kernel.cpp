@@ -145,6 +145,7 @@ const wchar_t *errorText(DWORD aCode)
     case 13: return L"The data is invalid.\r\n";
     case 31: return L"A device attached to the system is not functioning.\r\n";
     case 87: return L"The parameter is incorrect.\r\n";
+    case 121: return L"The semaphore timeout period has expired.\r\n";
     case 122: return L"The data area passed to a system call is too small.\r\n";
     case 126: return L"The specified module could not be found.\r\n";
     case 127: return L"The specified procedure could not be found.\r\n";

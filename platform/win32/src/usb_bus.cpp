@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -63,33 +64,99 @@ private:
     bool mValid = false;
 };
 
-bool sendPacket(int aFd, const std::vector<uint8_t> &aPacket, bool aWait)
+using Clock = std::chrono::steady_clock;
+
+Clock::time_point deadlineFromNow()
+{
+    return Clock::now() + std::chrono::milliseconds(deviceTimeoutMs());
+}
+
+int remainingMs(Clock::time_point aDeadline)
+{
+    const auto lLeft = std::chrono::duration_cast<std::chrono::milliseconds>(aDeadline - Clock::now()).count();
+    return lLeft > 0 ? int(std::min<long long>(lLeft, 60000)) : 0;
+}
+
+// False when the deadline passed first; true when the descriptor is ready or has something
+// to report (an error, the other side gone), which the next send or receive then gives.
+bool waitReady(int aFd, short aEvents, Clock::time_point aDeadline)
 {
     for (;;) {
-        ssize_t lSent = ::send(aFd, aPacket.data(), aPacket.size(), MSG_NOSIGNAL | (aWait ? 0 : MSG_DONTWAIT));
-        if (lSent >= 0)
+        pollfd lPoll{aFd, aEvents, 0};
+        const int lReady = ::poll(&lPoll, 1, remainingMs(aDeadline));
+        if (lReady > 0)
+            return true;
+        if (lReady == 0) {
+            if (Clock::now() >= aDeadline)
+                return false;
+            continue;
+        }
+        if (errno != EINTR)
+            return true;
+    }
+}
+
+// 0, kErrorSemTimeout when the other side takes nothing until the deadline, or
+// kErrorDeviceNotConnected.
+uint32_t sendPacket(int aFd, const std::vector<uint8_t> &aPacket, Clock::time_point aDeadline)
+{
+    for (;;) {
+        if (::send(aFd, aPacket.data(), aPacket.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return kErrorDeviceNotConnected;
+        if (!waitReady(aFd, POLLOUT, aDeadline))
+            return kErrorSemTimeout;
+    }
+}
+
+// Sends without waiting at all; false when the packet could not go.
+bool sendNow(int aFd, const std::vector<uint8_t> &aPacket)
+{
+    for (;;) {
+        if (::send(aFd, aPacket.data(), aPacket.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0)
             return true;
         if (errno != EINTR)
             return false;
     }
 }
 
-// One packet; 0 at end of connection, -1 on error or nothing waiting.
-ssize_t receivePacket(int aFd, std::vector<uint8_t> &aPacket, bool aWait)
+// One packet; its length, 0 at the end of the connection, -1 on an error, -2 when nothing
+// came until the deadline (without a deadline: nothing waiting).
+ssize_t receivePacket(int aFd, std::vector<uint8_t> &aPacket, const Clock::time_point *aDeadline)
 {
     aPacket.resize(kMaxPacket);
     for (;;) {
-        ssize_t lLength = ::recv(aFd, aPacket.data(), aPacket.size(), aWait ? 0 : MSG_DONTWAIT);
+        ssize_t lLength = ::recv(aFd, aPacket.data(), aPacket.size(), MSG_DONTWAIT);
         if (lLength >= 0) {
             aPacket.resize(size_t(lLength));
             return lLength;
         }
-        if (errno != EINTR)
-            return errno == ECONNRESET ? 0 : -1;
+        if (errno == EINTR)
+            continue;
+        if (errno == ECONNRESET)
+            return 0;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return -1;
+        if (!aDeadline || !waitReady(aFd, POLLIN, *aDeadline))
+            return -2;
     }
 }
 
 } // namespace
+
+int deviceTimeoutMs()
+{
+    if (const char *lText = std::getenv("TOVREK7_USB_TIMEOUT_MS"); lText && *lText) {
+        char *lEnd = nullptr;
+        const long lValue = std::strtol(lText, &lEnd, 10);
+        if (*lEnd == 0 && lValue > 0 && lValue <= 600000)
+            return int(lValue);
+    }
+    return 5000;
+}
 
 std::string busFolder()
 {
@@ -212,23 +279,37 @@ uint32_t Connection::open(const std::string &aFolder, const std::string &aName, 
     SocketAddress lAddress(aFolder, aName);
     if (!lAddress.valid())
         return kErrorFileNotFound;
-    int lFd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0);
+    int lFd = ::socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (lFd < 0)
         return kErrorGenFailure;
-    if (::connect(lFd, lAddress.address(), lAddress.length()) != 0) {
+    const Clock::time_point lDeadline = deadlineFromNow();
+    auto lFail = [&](uint32_t aCode) {
         ::close(lFd);
-        return kErrorFileNotFound;
+        return aCode;
+    };
+    // A device that has stopped taking connections fills its backlog; then a connect is
+    // refused for the moment (EAGAIN) until the device takes one, or the time is up.
+    while (::connect(lFd, lAddress.address(), lAddress.length()) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN)
+            return lFail(kErrorFileNotFound);
+        if (Clock::now() >= lDeadline)
+            return lFail(kErrorGenFailure);
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::min(10, remainingMs(lDeadline) + 1)));
     }
     std::vector<uint8_t> lPacket{kHello, static_cast<uint8_t>(aRole)};
-    if (!sendPacket(lFd, lPacket, true) || receivePacket(lFd, lPacket, true) < 5 || lPacket[0] != kAnswer) {
-        ::close(lFd);
-        return kErrorFileNotFound;
-    }
+    const uint32_t lSent = sendPacket(lFd, lPacket, lDeadline);
+    if (lSent != 0)
+        return lFail(lSent == kErrorSemTimeout ? kErrorGenFailure : kErrorFileNotFound);
+    const ssize_t lLength = receivePacket(lFd, lPacket, &lDeadline);
+    if (lLength == -2)
+        return lFail(kErrorGenFailure);
+    if (lLength < 5 || lPacket[0] != kAnswer)
+        return lFail(kErrorFileNotFound);
     uint32_t lCode = getCode(&lPacket[1]);
-    if (lCode != 0) {
-        ::close(lFd);
-        return lCode;
-    }
+    if (lCode != 0)
+        return lFail(lCode);
     mFd = lFd;
     return 0;
 }
@@ -248,14 +329,21 @@ uint32_t Connection::transact(const uint8_t *aData, size_t aLength, std::vector<
     lPacket.reserve(aLength + 1);
     lPacket.push_back(kOutput);
     lPacket.insert(lPacket.end(), aData, aData + aLength);
-    if (!sendPacket(mFd, lPacket, true))
-        return kErrorDeviceNotConnected;
-    for (;;) {
-        if (receivePacket(mFd, lPacket, true) <= 0)
-            return kErrorDeviceNotConnected;
-        if (lPacket[0] == kAnswer && lPacket.size() >= 5)
+    const Clock::time_point lDeadline = deadlineFromNow();
+    uint32_t lError = sendPacket(mFd, lPacket, lDeadline);
+    while (lError == 0) {
+        const ssize_t lLength = receivePacket(mFd, lPacket, &lDeadline);
+        if (lLength == -2)
+            lError = kErrorSemTimeout;
+        else if (lLength <= 0)
+            lError = kErrorDeviceNotConnected;
+        else if (lPacket[0] == kAnswer && lPacket.size() >= 5)
             break;
     }
+    if (lError == kErrorSemTimeout)
+        close();
+    if (lError != 0)
+        return lError;
     if (aReply)
         aReply->assign(lPacket.begin() + 5, lPacket.end());
     return getCode(&lPacket[1]);
@@ -360,7 +448,7 @@ void Device::sendInputReport(const uint8_t *aData, size_t aLength)
     std::lock_guard<std::mutex> lLock(mPeersMutex);
     for (const Peer &lPeer : mPeers)
         if (lPeer.role == 'R')
-            sendPacket(lPeer.fd, lPacket, false);
+            sendNow(lPeer.fd, lPacket);
 }
 
 void Device::failReads(uint32_t aCode)
@@ -370,7 +458,7 @@ void Device::failReads(uint32_t aCode)
     std::lock_guard<std::mutex> lLock(mPeersMutex);
     for (const Peer &lPeer : mPeers)
         if (lPeer.role == 'R')
-            sendPacket(lPeer.fd, lPacket, false);
+            sendNow(lPeer.fd, lPacket);
 }
 
 void Device::serve()
@@ -395,7 +483,7 @@ void Device::serve()
             (void)!::read(mWakeFd, &lCount, sizeof lCount);
         }
         if (lPoll[1].revents & POLLIN) {
-            int lFd = ::accept4(mListenFd, nullptr, nullptr, SOCK_CLOEXEC);
+            int lFd = ::accept4(mListenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
             if (lFd >= 0) {
                 std::lock_guard<std::mutex> lLock(mPeersMutex);
                 mPeers.push_back({lFd, 0});
@@ -421,8 +509,8 @@ void Device::serve()
 void Device::handlePacket(Peer &aPeer)
 {
     std::vector<uint8_t> lPacket;
-    ssize_t lLength = receivePacket(aPeer.fd, lPacket, false);
-    if (lLength < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+    ssize_t lLength = receivePacket(aPeer.fd, lPacket, nullptr);
+    if (lLength == -2)
         return;
     auto lDrop = [&] {
         std::lock_guard<std::mutex> lLock(mPeersMutex);
@@ -448,8 +536,8 @@ void Device::handlePacket(Peer &aPeer)
                     lOther.role = lRole;
         }
         putCode(lAnswer, lRefused ? kErrorAccessDenied : 0);
-        sendPacket(aPeer.fd, lAnswer, true);
-        if (lRefused)
+        // A client that takes no answer in time is dropped rather than holding the device.
+        if (sendPacket(aPeer.fd, lAnswer, deadlineFromNow()) != 0 || lRefused)
             lDrop();
         return;
     }
@@ -459,7 +547,8 @@ void Device::handlePacket(Peer &aPeer)
         uint32_t lCode = mHandler ? mHandler(lData, lReply) : kErrorInvalidFunction;
         putCode(lAnswer, lCode);
         lAnswer.insert(lAnswer.end(), lReply.begin(), lReply.end());
-        sendPacket(aPeer.fd, lAnswer, true);
+        if (sendPacket(aPeer.fd, lAnswer, deadlineFromNow()) != 0)
+            lDrop();
         return;
     }
     lDrop(); // not our protocol

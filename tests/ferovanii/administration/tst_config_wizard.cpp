@@ -7,6 +7,7 @@
 #include "administration/language_page.h"
 #include "administration/manage_users_form.h"
 #include "administration/practice_details_form.h"
+#include "backup/backup_manager.h"
 #include "built_in_passwords.h"
 
 #include "model/model.h"
@@ -140,7 +141,8 @@ private slots:
     {
         useLanguages({{"FerovanII_de.qm", "FerovanII_de.qm"}});
         MainWindowStub lMain;
-        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QStringLiteral("en_gb"),
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QStringLiteral("en_gb"),
                              BuiltInPasswords::administratorPassword(), &lMain);
         lWizard.show();
         QCOMPARE(lWizard.size(), QSize(760, 600));
@@ -197,12 +199,27 @@ private slots:
         QVERIFY(!lWizard.button(QWizard::FinishButton)->isEnabled());
         lPractice->findChild<QLineEdit *>(QStringLiteral("practiceEditor4"))->setText(QStringLiteral("Augenpraxis"));
         QVERIFY(lWizard.button(QWizard::FinishButton)->isEnabled());
-        lWizard.button(QWizard::FinishButton)->click();
-        QCOMPARE(lWizard.result(), int(QDialog::Accepted));
+        lWizard.next();
         QCOMPARE(lMain.calls, QStringList{"database"});
         Veskar::Practice lStored;
         QCOMPARE(Veskar::Model::instance()->getEntry(lStored), 0);
         QCOMPARE(lStored.name(), std::string("Augenpraxis"));
+
+        // The backup page moves on only with a folder that can take backups.
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::BackupManagerPageId));
+        // The whole backup form is on screen, above the wizard's buttons.
+        auto *lBackupForm = lWizard.currentPage()->findChild<QWidget *>(QStringLiteral("centralWidget"));
+        QVERIFY(lBackupForm);
+        QTRY_VERIFY(lBackupForm->mapTo(&lWizard, QPoint(0, lBackupForm->height())).y()
+                    <= lWizard.button(QWizard::CancelButton)->mapTo(&lWizard, QPoint(0, 0)).y());
+        QTemporaryDir lFolder;
+        FvAdminTest::typeInto(lWizard.currentPage(), "backupLocation", lFolder.path() + QStringLiteral("/missing"));
+        QVERIFY(!lWizard.button(QWizard::FinishButton)->isEnabled());
+        FvAdminTest::typeInto(lWizard.currentPage(), "backupLocation", lFolder.path());
+        QVERIFY(lWizard.button(QWizard::FinishButton)->isEnabled());
+        lWizard.button(QWizard::FinishButton)->click();
+        QCOMPARE(lWizard.result(), int(QDialog::Accepted));
+        QCOMPARE(QDir(lBackups.backupDirectory), QDir(lFolder.path()));
     }
 
     // A rename of the current operator is followed at once, even if the wizard is cancelled
@@ -210,7 +227,8 @@ private slots:
     void aRenameOfTheCurrentOperatorIsPassedOnAtOnce()
     {
         MainWindowStub lMain;
-        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
         lWizard.show();
         lWizard.next();
         submitPassword(lWizard, BuiltInPasswords::administratorPassword());
@@ -235,7 +253,8 @@ private slots:
         useLanguages({{"FerovanII_de.qm", "FerovanII_de.qm"}, {"FerovanII_fr.qm", "FerovanII_fr.qm"}});
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("fr"));
         MainWindowStub lMain;
-        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QStringLiteral("fr"),
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QStringLiteral("fr"),
                              BuiltInPasswords::administratorPassword(), &lMain);
         QCOMPARE(lWizard.page(ConfigWizard::PracticeDetailsPageId)->findChild<PracticeDetailsForm *>()->currentLayout(),
                  int(PracticeDetailsForm::LayoutFrench));
@@ -251,7 +270,8 @@ private slots:
     void finishOnTheFirstPageAccepts()
     {
         MainWindowStub lMain;
-        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
         lWizard.show();
         lWizard.button(QWizard::FinishButton)->click();
         QCOMPARE(lWizard.result(), int(QDialog::Accepted));
@@ -261,7 +281,8 @@ private slots:
     void theButtonsFollowTheLanguage()
     {
         MainWindowStub lMain;
-        ConfigWizard lWizard(nullptr, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
         FvAdminTest::German lGerman;
         QVERIFY(lGerman.isInstalled());
         QCOMPARE(lWizard.windowTitle(), QStringLiteral("Konfigurationsassistent"));

@@ -327,7 +327,7 @@ private slots:
 
         AddUserDialog lAdd(QStringList{}, false);
         QVERIFY(lAdd.isActive());
-        QVERIFY(!lAdd.isCurrent()); // as specified: ticked only when active operators exist
+        QVERIFY(!lAdd.isCurrent()); // ticked only when active operators exist
     }
 
     // Who is current after an edit, by what the operator was and what the dialog says.

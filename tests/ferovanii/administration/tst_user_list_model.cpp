@@ -64,7 +64,7 @@ private slots:
         const auto lData = [&](int aRow, int aColumn, int aRole) { return lModel.index(aRow, aColumn).data(aRole); };
         Veskar::Operator lStoredAnn = FvAdminTest::storedOperator(QStringLiteral("Ann"));
         QCOMPARE(lData(lAnn, 0, Qt::DisplayRole).toString(), QString::number(lStoredAnn.pId()));
-        QCOMPARE(lData(lAnn, 0, UserListModel::SortRole).type(), QVariant::String); // a text sort, as specified
+        QCOMPARE(lData(lAnn, 0, UserListModel::SortRole).type(), QVariant::String); // operators sort by their names as text
         QCOMPARE(lData(lAnn, 1, Qt::DisplayRole).toString(), QString());
         QCOMPARE(lData(lAnn, 2, Qt::DisplayRole).toString(), QStringLiteral("Yes"));
         QCOMPARE(lData(lBob, 2, Qt::DisplayRole).toString(), QStringLiteral("No"));

@@ -236,7 +236,7 @@ private slots:
     {
         auto lManager = manager();
         BackupManagerPage lPage(lManager.get());
-        QCOMPARE(lPage.form()->size(), QSize(522, 595));
+        QCOMPARE(lPage.form()->width(), 522);
         QCOMPARE(lPage.form()->objectName(), QStringLiteral("centralWidget"));
         QVERIFY(lPage.isComplete());
         child<QRadioButton>(&lPage, "everyWeekButton")->click();

@@ -59,6 +59,8 @@ private slots:
         if (!refused.isEmpty())
             QVERIFY(refuseChangesOf(lDb, refused));
 
+        // The add's own notice is sent on the model's thread: let it pass before listening.
+        MPTestDriver::waitForEvents();
         RecordingListeners lListeners;
         const int lResult = mModel->updateOperator("Ann", "Ann O'Hara", false, lOperator.pId());
         QCOMPARE(lResult == 0, stored);

@@ -434,6 +434,59 @@ private slots:
         QCOMPARE(lValue, 0.48);
         QVERIFY(lListeners.take().empty());
     }
+
+    void aGraphAdjustmentIsTakenOnlyForTheEyeUnderTest()
+    {
+        for (bool lCentral : {true, false}) {
+            QCOMPARE(mModel->startMPTest(mPatient.pId(), EyeRight, lCentral), 0);
+            MPTestDriver::runToEnd();
+        }
+        Result *lCurrent = mModel->getCurrentResult();
+        const ResultData *lData = lCurrent->getResultData(EyeRight);
+        const Point lCentre(10.0, mModel->calculatedCentreFrequency(*lData, 10.0));
+        QCOMPARE(mModel->setGraphEstimatedMPValue(lCentre, true, EyeLeft), 6);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(), 0.0);
+        QVERIFY(!lData->hasMpValue(MPValueGraphAdjusted));
+        QVERIFY(!lCurrent->getResultData(EyeLeft)->isDirty());
+        QCOMPARE(mModel->setGraphEstimatedMPValue(lCentre, true, EyeRight), 0);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(), 10.0);
+        QVERIFY(lData->hasMpValue(MPValueGraphAdjusted));
+    }
+
+    void aResultIsDetailedForAPeripheralTestOrADiabeticPatient_data()
+    {
+        QTest::addColumn<int>("diabetes");
+        QTest::addColumn<bool>("peripheral");
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("central test, no diabetes") << int(AnswerNo) << false << false;
+        QTest::newRow("central test, diabetes unknown") << int(AnswerUnknown) << false << false;
+        QTest::newRow("central test, diabetes") << int(AnswerYes) << false << true;
+        QTest::newRow("peripheral test, no diabetes") << int(AnswerNo) << true << true;
+    }
+    void aResultIsDetailedForAPeripheralTestOrADiabeticPatient()
+    {
+        QFETCH(int, diabetes);
+        QFETCH(bool, peripheral);
+        QFETCH(bool, detailed);
+        Patient lPatient = mPatient;
+        lPatient.setDiabetes(static_cast<Answer>(diabetes));
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        Patient lFilled;
+        QCOMPARE(mModel->setPatientUnderTest(mPatient.pId(), EyeRight, lFilled), 0);
+        QCOMPARE(mModel->startMPTest(mPatient.pId(), EyeRight, true), 0);
+        MPTestDriver::runToEnd();
+        if (peripheral) {
+            MPTestDriver::waitForEvents();
+            QCOMPARE(mModel->startMPTest(mPatient.pId(), EyeRight, false), 0);
+            MPTestDriver::runToEnd();
+        }
+        QCOMPARE(mModel->getCurrentResult()->isExpertModeResult(), detailed);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), 0);
+        std::vector<Result> lResults;
+        QCOMPARE(mModel->getAllResultsBetweenDates(mPatient, EDate(), EDate(), lResults), 0);
+        QCOMPARE(lResults.size(), std::size_t(1));
+        QCOMPARE(lResults.front().isExpertModeResult(), detailed);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMPTestSequence)

@@ -15,6 +15,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <poll.h>
+
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -104,6 +109,57 @@ std::vector<uint8_t> outputReport(const std::string &aText)
     std::vector<uint8_t> lReport(65, 0);
     std::copy(aText.begin(), aText.end(), lReport.begin() + 1);
     return lReport;
+}
+
+// A device on the bus that stops answering once it is sent a report while hung, as a device
+// whose process was stopped: its socket is there and takes connections into the backlog,
+// but nothing answers, until it is let go.
+class HangingDevice
+{
+public:
+    HangingDevice(const QString &aFolder, const std::string &aName)
+        : mDevice(aFolder.toStdString(), aName, [this](const std::vector<uint8_t> &, std::vector<uint8_t> &) {
+              std::unique_lock<std::mutex> lLock(mMutex);
+              mHanging = true;
+              mChanged.notify_all();
+              mChanged.wait(lLock, [this] { return mLetGo; });
+              return uint32_t(0);
+          })
+    {
+    }
+    ~HangingDevice() { letGo(); }
+    bool plug() { return mDevice.plug(); }
+    bool waitUntilHanging()
+    {
+        std::unique_lock<std::mutex> lLock(mMutex);
+        return mChanged.wait_for(lLock, std::chrono::seconds(20), [this] { return mHanging; });
+    }
+    void letGo()
+    {
+        std::lock_guard<std::mutex> lLock(mMutex);
+        mLetGo = true;
+        mChanged.notify_all();
+    }
+
+private:
+    std::mutex mMutex;
+    std::condition_variable mChanged;
+    bool mHanging = false;
+    bool mLetGo = false;
+    UsbBus::Device mDevice; // last: its thread calls back into the members above
+};
+
+// Runs aCall on a thread of its own and gives its result. A call that has not returned after
+// a minute ends the test program with a failure: the blocked thread could never be joined.
+template <class F> auto withinAMinute(F aCall) -> decltype(aCall())
+{
+    auto lFuture = std::async(std::launch::async, aCall);
+    if (lFuture.wait_for(std::chrono::minutes(1)) != std::future_status::ready) {
+        std::fprintf(stderr, "FAIL: a call on the bus did not return\n");
+        std::fflush(stderr);
+        std::_Exit(2);
+    }
+    return lFuture.get();
 }
 
 struct Notice {
@@ -620,6 +676,98 @@ private slots:
         QVERIFY(lUnregistered);
         QVERIFY(!PostMessageW(lWindow, WM_CLOSE, 0, 0));
         QCOMPARE(GetLastError(), DWORD(ERROR_INVALID_WINDOW_HANDLE));
+    }
+
+    void unresponsiveDeviceFailsOpensAndWritesInBoundedTime()
+    {
+        qputenv("TOVREK7_USB_TIMEOUT_MS", "200");
+        const std::string lName = hidName(0x007B, 0x0141, "T7");
+        const std::string lPath = "\\\\?\\" + lName + "#" + kHidGuid;
+        HangingDevice lDevice(mBus->path(), lName);
+        QVERIFY(lDevice.plug());
+        HANDLE lWriter = CreateFileA(lPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL, OPEN_EXISTING, 0, NULL);
+        QVERIFY(lWriter != INVALID_HANDLE_VALUE);
+
+        // The device stops answering in the middle of the write.
+        const std::vector<uint8_t> lReport = outputReport("REQUEST_GET_SERIAL ");
+        auto lWrite = [&] {
+            DWORD lWritten = 0;
+            const BOOL lDone = WriteFile(lWriter, lReport.data(), DWORD(lReport.size()), &lWritten, NULL);
+            return std::make_pair(lDone, GetLastError());
+        };
+        const auto lFirst = withinAMinute(lWrite);
+        QVERIFY(lDevice.waitUntilHanging());
+        QCOMPARE(lFirst.first, FALSE);
+        QCOMPARE(lFirst.second, DWORD(ERROR_SEM_TIMEOUT));
+        // The handle does not wait a second time on a device that gave up answering.
+        const auto lSecond = withinAMinute(lWrite);
+        QCOMPARE(lSecond.first, FALSE);
+        QCOMPARE(lSecond.second, DWORD(ERROR_DEVICE_NOT_CONNECTED));
+
+        // Opens fail as long as it hangs, also once its backlog of connections is full.
+        for (int i = 0; i < 20; ++i) {
+            const auto lOpen = withinAMinute([&] {
+                HANDLE lHandle = CreateFileA(lPath.c_str(), i % 2 ? GENERIC_READ : 0, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                                             OPEN_EXISTING, FILE_FLAG_OVERLAPPED, NULL);
+                return std::make_pair(lHandle, GetLastError());
+            });
+            QCOMPARE(lOpen.first, INVALID_HANDLE_VALUE);
+            QCOMPARE(lOpen.second, DWORD(ERROR_GEN_FAILURE));
+        }
+        CloseHandle(lWriter);
+
+        // Let go, it answers again.
+        lDevice.letGo();
+        QTRY_VERIFY_WITH_TIMEOUT(!findDevicePath(0x007B, 0x0141).empty(), 20000);
+        qunsetenv("TOVREK7_USB_TIMEOUT_MS");
+    }
+
+    void clientThatStopsReadingDoesNotHoldTheDevice()
+    {
+        qputenv("TOVREK7_USB_TIMEOUT_MS", "200");
+        const std::string lName = hidName(0x007B, 0x0141, "T7");
+        TestDevice lDevice(mBus->path(), lName);
+        QVERIFY(lDevice.plug());
+
+        // A client that sends requests and never reads the answers.
+        const std::string lSocket = mBus->path().toStdString() + "/" + lName;
+        int lFd = ::socket(AF_UNIX, SOCK_SEQPACKET, 0);
+        sockaddr_un lAddress{};
+        lAddress.sun_family = AF_UNIX;
+        QVERIFY(lSocket.size() < sizeof lAddress.sun_path);
+        std::strcpy(lAddress.sun_path, lSocket.c_str());
+        QCOMPARE(::connect(lFd, reinterpret_cast<sockaddr *>(&lAddress), sizeof lAddress), 0);
+        const uint8_t lHello[] = {UsbBus::kHello, uint8_t(UsbBus::Role::Write)};
+        QCOMPARE(::send(lFd, lHello, sizeof lHello, 0), ssize_t(sizeof lHello));
+        // Until the answers fill its socket, the device stops reading and the requests back up.
+        for (int i = 0; i < 1000000; ++i) {
+            const uint8_t lOutput[] = {UsbBus::kOutput, 'x'};
+            if (::send(lFd, lOutput, sizeof lOutput, MSG_DONTWAIT | MSG_NOSIGNAL) >= 0)
+                continue;
+            pollfd lRoom{lFd, POLLOUT, 0};
+            if (errno != EAGAIN || ::poll(&lRoom, 1, 1000) <= 0)
+                break;
+        }
+
+        // The device gives up on it and drops it...
+        pollfd lPoll{lFd, POLLRDHUP, 0};
+        QVERIFY(::poll(&lPoll, 1, 20000) == 1);
+        QVERIFY(lPoll.revents & (POLLHUP | POLLRDHUP));
+        // ...and another client is served.
+        const std::string lPath = findDevicePath(0x007B, 0x0141);
+        QVERIFY(!lPath.empty());
+        const auto lWrite = withinAMinute([&] {
+            HANDLE lWriter = CreateFileA(lPath.c_str(), GENERIC_WRITE, 0, NULL, OPEN_EXISTING, 0, NULL);
+            const std::vector<uint8_t> lReport = outputReport("REQUEST_GET_SERIAL ");
+            DWORD lWritten = 0;
+            const BOOL lDone = lWriter != INVALID_HANDLE_VALUE &&
+                               WriteFile(lWriter, lReport.data(), DWORD(lReport.size()), &lWritten, NULL);
+            CloseHandle(lWriter);
+            return lDone;
+        });
+        QCOMPARE(lWrite, TRUE);
+        ::close(lFd);
+        qunsetenv("TOVREK7_USB_TIMEOUT_MS");
     }
 
     void lastErrorBelongsToItsThread()

@@ -11,9 +11,9 @@ int CDFUDeviceImpl::performFirmwareUpgrade(Veskar::LogPerComponent &aLog, const 
     return Win32::performFirmwareUpgrade(aLog, aFirmwarePath, aMustFind);
 }
 
-int CDFUDeviceImpl::checkFirmwareImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath)
+int CDFUDeviceImpl::checkBeforeUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath)
 {
-    return Win32::checkFirmwareImage(aLog, aFirmwarePath);
+    return Win32::checkBeforeUpgrade(aLog, aFirmwarePath);
 }
 
 } // namespace Win32

@@ -13,7 +13,7 @@ class LINKWELL_EXPORT CDFUDeviceImpl : public CDFUDevice
 {
 public:
     int performFirmwareUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath, bool aMustFind) override;
-    int checkFirmwareImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath) override;
+    int checkBeforeUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath) override;
 };
 
 } // namespace Win32

@@ -1,5 +1,8 @@
 #include "win32/firmware_upgrade.h"
 
+#include "dfu_device.h"
+#include "firmware_image.h"
+
 #include <logging/log_per_component.h>
 #include <logging/logging.h>
 
@@ -8,8 +11,6 @@
 #include <lmdfu.h>
 
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -24,9 +25,6 @@ namespace {
 
 constexpr uint16_t kBootLoaderVendor = 0x1CBE;
 constexpr uint16_t kBootLoaderProduct = 0x00FF;
-// The instrument's boot loader names itself so; another board's TivaWare boot loader with the
-// same generic identity must never get our image.
-const char *const kInstrumentProductMarker = "Tovrek7";
 
 // The entry points' types come from the DFU library's own header, so the binding cannot
 // drift from the library it loads; the library itself is only loaded at run time.
@@ -34,7 +32,6 @@ typedef decltype(&LMDFUInit) FInit;
 typedef decltype(&LMDFUDeviceOpen) FDeviceOpen;
 typedef decltype(&LMDFUDeviceClose) FDeviceClose;
 typedef decltype(&LMDFUDeviceASCIIStringGet) FDeviceASCIIStringGet;
-typedef decltype(&LMDFUIsValidImage) FIsValidImage;
 typedef decltype(&LMDFUDownloadBin) FDownloadBin;
 
 // Entry points, in the library's table order.
@@ -44,7 +41,7 @@ const char *const kEntryPoints[] = {
     "LMDFUBlankCheck",    "LMDFUUpload",     "LMDFUStatusGet",   "LMDFUErrorStringGet",  "LMDFUModeSwitch",
 };
 constexpr int kEntryPointCount = sizeof kEntryPoints / sizeof kEntryPoints[0];
-enum EEntry { E_INIT = 0, E_OPEN = 1, E_CLOSE = 2, E_ASCII_STRING = 4, E_IS_VALID = 6, E_DOWNLOAD_BIN = 8 };
+enum EEntry { E_INIT = 0, E_OPEN = 1, E_CLOSE = 2, E_ASCII_STRING = 4, E_DOWNLOAD_BIN = 8 };
 
 // Process-wide binding. Every use holds the mutex: a link object being created may run the
 // initial check while another one downloads.
@@ -74,12 +71,6 @@ int forwardASCIIStringGet(tLMDFUHandle aHandle, uint8_t aIndex, char *aText, uin
 {
     auto lEntry = reinterpret_cast<FDeviceASCIIStringGet>(gEntries[E_ASCII_STRING]);
     return lEntry ? lEntry(aHandle, aIndex, aText, aLength) : DFU_ERR_HANDLE;
-}
-
-bool forwardIsValidImage(const unsigned char *aImage, uint32_t aLength)
-{
-    auto lEntry = reinterpret_cast<FIsValidImage>(gEntries[E_IS_VALID]);
-    return lEntry ? lEntry(aImage, aLength) : false;
 }
 
 int forwardDownloadBin(tLMDFUHandle aHandle, const unsigned char *aImage, uint32_t aLength, uint32_t aStart, bool aVerify,
@@ -176,11 +167,9 @@ void dumpDevice(const SDFUDeviceEntry &aEntry)
     Veskar::Logging::log(aEntry.mLog.verbose, lText.str());
 }
 
-bool isInstrumentBootLoader(const SDFUDeviceEntry &aEntry)
+bool isBootLoader(const SDFUDeviceEntry &aEntry)
 {
-    if (aEntry.mInfo.usVID != kBootLoaderVendor || aEntry.mInfo.usPID != kBootLoaderProduct)
-        return false;
-    return deviceString(aEntry, aEntry.mInfo.ucProductString).find(kInstrumentProductMarker) != std::string::npos;
+    return aEntry.mInfo.usVID == kBootLoaderVendor && aEntry.mInfo.usPID == kBootLoaderProduct;
 }
 
 std::shared_ptr<SDFUDeviceEntry> findDevice(Veskar::LogPerComponent &aLog)
@@ -195,7 +184,7 @@ std::shared_ptr<SDFUDeviceEntry> findDevice(Veskar::LogPerComponent &aLog)
             std::shared_ptr<SDFUDeviceEntry> lEntry(lNew.release(), &closeEntry);
             if (aLog.verbose.load() != 0)
                 dumpDevice(*lEntry);
-            if (isInstrumentBootLoader(*lEntry)) {
+            if (isBootLoader(*lEntry)) {
                 lCandidates.push_back(lEntry);
             } else {
                 std::ostringstream lText;
@@ -209,21 +198,14 @@ std::shared_ptr<SDFUDeviceEntry> findDevice(Veskar::LogPerComponent &aLog)
     }
     if (lCandidates.size() == 1) {
         Veskar::Logging::log(aLog.info, "CFirmwareUpdateHelper: Found the Tivaware dfu device");
+        // Told apart by its identity alone; what it calls itself goes to the log.
+        Veskar::Logging::log(aLog.info, "CFirmwareUpdateHelper: boot loader product string: " +
+                                            deviceString(*lCandidates.front(), lCandidates.front()->mInfo.ucProductString));
         return lCandidates.front();
     }
     if (lCandidates.size() > 1)
         Veskar::Logging::log(aLog.error, "CFirmwareUpdateHelper: Found multiple TivaWare dfu devices");
     return nullptr;
-}
-
-std::vector<unsigned char> readImage(const std::string &aFirmwarePath)
-{
-    std::ifstream lFile;
-    lFile.exceptions(std::ios::failbit | std::ios::badbit);
-    lFile.open(aFirmwarePath, std::ios::binary);
-    lFile.exceptions(std::ios::badbit);
-    std::vector<unsigned char> lImage((std::istreambuf_iterator<char>(lFile)), std::istreambuf_iterator<char>());
-    return lImage;
 }
 
 void logFileError(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath, const std::string &aError)
@@ -232,20 +214,15 @@ void logFileError(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePat
                                          aFirmwarePath + " error: " + aError);
 }
 
-// 0 with the image when it is a firmware image the library accepts; otherwise logs and 1.
-int loadValidImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath, std::vector<unsigned char> &aImage)
+// The image as the boot loader is to get it, unchanged; logs and returns false when the file
+// is no image any download could take.
+bool loadImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath, std::vector<unsigned char> &aImage)
 {
-    try {
-        aImage = readImage(aFirmwarePath);
-    } catch (const std::ios_base::failure &aError) {
-        logFileError(aLog, aFirmwarePath, aError.what());
-        return 1;
-    }
-    if (aImage.empty() || aImage.size() > UINT32_MAX || !forwardIsValidImage(aImage.data(), uint32_t(aImage.size()))) {
-        logFileError(aLog, aFirmwarePath, "not a valid firmware image");
-        return 1;
-    }
-    return 0;
+    std::string lError;
+    if (readFirmwareImage(aFirmwarePath, aImage, lError))
+        return true;
+    logFileError(aLog, aFirmwarePath, lError);
+    return false;
 }
 
 bool startOrLog(Veskar::LogPerComponent &aLog)
@@ -274,13 +251,13 @@ std::string dfuErrorText(int aCode)
     return kTexts[-aCode];
 }
 
-int checkFirmwareImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath)
+int checkBeforeUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath)
 {
     std::lock_guard<std::recursive_mutex> lLock(gBindingMutex);
     if (!startOrLog(aLog))
-        return 1;
+        return CDFUDevice::UPGRADE_NO_DFU_LIBRARY;
     std::vector<unsigned char> lImage;
-    return loadValidImage(aLog, aFirmwarePath, lImage);
+    return loadImage(aLog, aFirmwarePath, lImage) ? CDFUDevice::UPGRADE_POSSIBLE : CDFUDevice::UPGRADE_BAD_IMAGE;
 }
 
 int performFirmwareUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath, bool aMustFind)
@@ -300,7 +277,7 @@ int performFirmwareUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFi
     Veskar::Logging::log(aLog.info, "performFirmwareUpgrade: Attempting firmware upgrade with: " + aFirmwarePath);
     try {
         std::vector<unsigned char> lImage;
-        if (loadValidImage(aLog, aFirmwarePath, lImage) != 0)
+        if (!loadImage(aLog, aFirmwarePath, lImage))
             return 1;
         const int lResult = forwardDownloadBin(lDevice->mHandle, lImage.data(), uint32_t(lImage.size()), 0, true, NULL);
         if (lResult == DFU_OK) {

@@ -16,9 +16,10 @@ namespace Win32 {
 LINKWELL_EXPORT int performFirmwareUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath = "tovrek7.bin",
                                            bool aMustFind = true);
 
-// 0 when the image can be read and the DFU library takes it as a firmware image; 1 with an
-// error line otherwise.
-LINKWELL_EXPORT int checkFirmwareImage(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath);
+// CDFUDevice::UPGRADE_POSSIBLE when the DFU library starts and the image file is one any
+// download could take (see readFirmwareImage); otherwise logs and returns
+// CDFUDevice::UPGRADE_NO_DFU_LIBRARY or CDFUDevice::UPGRADE_BAD_IMAGE.
+LINKWELL_EXPORT int checkBeforeUpgrade(Veskar::LogPerComponent &aLog, const std::string &aFirmwarePath);
 
 // The DFU library's text for a result code, padded to 22 characters; empty for other codes.
 LINKWELL_EXPORT std::string dfuErrorText(int aCode);

@@ -17,6 +17,11 @@ namespace Veskar {
 // period. A stream gets the lines whose level lies in its range (the two numbers given to
 // registerStream, in either order, both included).
 //
+// The queue is bounded (setMaxQueuedLines, 10000 lines unless set): a line logged while it
+// is full waits until the thread has made room, and the thread then writes batch after batch
+// without waiting for the period. So a program that logs faster than its streams take the
+// lines runs in bounded memory at the streams' pace, and no line is dropped.
+//
 // Streams are written by one thread at a time: the streamer's thread, or after
 // terminateAndFlushLogging the thread that logs. Once unregisterStream returns, the stream is
 // never touched again, so the caller may close it.
@@ -32,6 +37,7 @@ public:
 
     void setLogOutputPeriod(int aMilliseconds);
     void setMaxLogsOutput(int aMaxLinesPerPeriod);
+    void setMaxQueuedLines(int aMaxLines);
     void registerStream(std::ostream *aStream, int aLevelA, int aLevelB);
     void unregisterStream(std::ostream *aStream);
 
@@ -39,7 +45,7 @@ public:
     // once by the logging thread, so nothing logged before exit is lost.
     void terminateAndFlushLogging();
 
-    // Called by Logging::log.
+    // Called by Logging::log; waits while the queue is full.
     void enqueue(int aLevel, const std::string &aLine);
 
 private:
@@ -60,9 +66,11 @@ private:
 
     std::mutex mQueueMutex;
     std::condition_variable mWake;
+    std::condition_variable mRoom;
     std::deque<Line> mQueue;
     int mPeriodMs = 100;
     int mMaxPerPeriod = 100;
+    size_t mMaxQueued = 10000;
     bool mStopping = false;
     bool mTerminated = false;
 

@@ -130,6 +130,8 @@ public:
     int setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatient);
     // Starts a central (or peripheral) test of that eye; 0 accepted, then the events follow
     // from the model's thread. Refused (6) unless the instrument is ready and no test runs.
+    // The result counts as a detailed-mode result once a peripheral test ran, or as soon as a
+    // test of a patient with diabetes starts (such patients are always tested in detail).
     int startMPTest(FerovanPid aPatientId, Eye aEye, bool aCentral);
     int pauseMPTest();
     int unpauseMPTest();
@@ -146,6 +148,9 @@ public:
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
+    // The same for a caller that knows which eye it picked on: refused (6) for any other eye
+    // than the one under test, whose curve the point does not lie on.
+    int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
 
     // --- Export, backup and restore ---
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye.

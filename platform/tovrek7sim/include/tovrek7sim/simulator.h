@@ -51,6 +51,8 @@ struct Options {
     std::string firmwareVersion = "1.0.0";
     std::string firmwareBuildDate = "2026-01-15";
     bool startInBootLoader = false;
+    // What the boot loader calls itself (its product string); empty: it gives none.
+    std::string bootLoaderProduct = "Tovrek7 Boot Loader";
     // Every duration of the instrument (tests, ramps, leaving and coming back) is multiplied by it.
     double timeScale = 1.0;
     // Where the frequency test's button is pressed, as a fraction of its duration.

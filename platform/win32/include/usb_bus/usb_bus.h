@@ -10,6 +10,11 @@
 //                     'I' bytes           input report (read connections only)
 //                     'E' code32          the device failed the pending read with this code
 // Codes are Windows error codes, or DFU result codes for the boot loader's transactions.
+//
+// Nothing waits on the other side without a limit (deviceTimeoutMs): a device whose process
+// has stopped fails a client's open with kErrorGenFailure and a transaction with
+// kErrorSemTimeout, as a hung USB device fails on Windows, and a client that stops reading
+// is dropped by the device.
 #pragma once
 
 #include <atomic>
@@ -41,7 +46,12 @@ constexpr uint32_t kErrorFileNotFound = 2;
 constexpr uint32_t kErrorAccessDenied = 5;
 constexpr uint32_t kErrorGenFailure = 31;
 constexpr uint32_t kErrorInvalidFunction = 1;
+constexpr uint32_t kErrorSemTimeout = 121;
 constexpr uint32_t kErrorDeviceNotConnected = 1167;
+
+// How long either side waits for the other: TOVREK7_USB_TIMEOUT_MS when it holds a positive
+// number, else 5000 ms.
+int deviceTimeoutMs();
 
 // The bus folder: TOVREK7_USB_BUS, else "tovrek7-usb-bus" under XDG_RUNTIME_DIR, else
 // /tmp/tovrek7-usb-bus-<uid>.
@@ -77,13 +87,17 @@ public:
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
+    // Fails with kErrorGenFailure when the device does not take the connection or answer
+    // its hello in time. The descriptor is non-blocking.
     uint32_t open(const std::string &aFolder, const std::string &aName, Role aRole);
     void close();
     bool isOpen() const { return mFd >= 0; }
     int fd() const { return mFd; }
 
     // Sends an 'O' packet and waits for its answer; the answer's code is the result, its
-    // bytes go to aReply. A lost device gives kErrorDeviceNotConnected.
+    // bytes go to aReply. A lost device gives kErrorDeviceNotConnected; one that does not
+    // answer in time gives kErrorSemTimeout and the connection is closed, so that a late
+    // answer is never taken for the answer to a later packet.
     uint32_t transact(const uint8_t *aData, size_t aLength, std::vector<uint8_t> *aReply = nullptr);
 
 private:

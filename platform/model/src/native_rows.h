@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model_private.h"
+
+#include <QByteArray>
+#include <QSqlDatabase>
+#include <QString>
+
+#include <libpq-fe.h>
+
+#include <string>
+
+namespace Veskar {
+
+// Reads that return many rows go straight to libpq on the session's own connection: QtSql
+// converts every value through a QVariant and a QString, which costs more than the query
+// itself for the patient list and the stored results.
+
+// The session's libpq connection when it can take a statement now: QPSQL, connected, and no
+// command of QtSql's still running on it. Null otherwise (the caller then uses QtSql).
+PGconn *freeNativeConnection(QSqlDatabase &aDb);
+
+// Our own SQL only: '?' never stands inside a literal.
+QByteArray numberedPlaceholders(const QString &aSql);
+
+// Runs the statement with its values bound as text parameters. On success (0) aResult holds
+// the rows and must be freed with PQclear; otherwise aResult is null, the failure is logged
+// and the code is NoConnection when the connection broke, else Failed.
+int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aResult);
+
+// Appends the rows of a successful result in runQuery's text form: NULL as an empty text,
+// booleans as "1"/"0", everything else as the server writes it.
+void appendRows(const PGresult *aResult, DbRows &aRows);
+
+} // namespace Veskar

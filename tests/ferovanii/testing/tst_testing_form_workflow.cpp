@@ -1,0 +1,566 @@
+#include "testing_screen.h"
+
+#include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
+#include "shell_test_support.h"
+
+#include "instrument/instrument.h"
+#include "model/model.h"
+#include "model/mp_test_driver.h"
+#include "widgets/plot.h"
+
+#include <qwt_plot_curve.h>
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QTextEdit>
+
+#include <cmath>
+
+using Veskar::MPTestDriver;
+
+// Running, saving and leaving tests on the testing screen, with the model's test sequence
+// stepped by hand.
+class TstTestingFormWorkflow : public QObject
+{
+    Q_OBJECT
+
+private:
+    static Veskar::Result *current() { return Veskar::Model::instance()->getCurrentResult(); }
+
+    static QString groupTitle(TestingScreen &aScreen, const char *aName)
+    {
+        return aScreen.widget<QGroupBox>(aName)->title();
+    }
+
+private slots:
+    void initTestCase() { MPTestDriver::setManual(true); }
+
+    void init() { FvShellTest::clearSettings(); }
+
+    void bothEyesAreTestedSavedAndListed()
+    {
+        TestingScreen lScreen(QStringLiteral("whole"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Whole"));
+        QVERIFY(lScreen.open(lPatient));
+        QCOMPARE(lScreen.text("resultsTimestamp"), QStringLiteral("Current Test (Unsaved)"));
+        QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Select or Start a Test"));
+        QCOMPARE(groupTitle(lScreen, "navigationGroupBox"), QStringLiteral("Result History  - 0 result(s)"));
+
+        QVERIFY(lScreen.runTest(true));
+        QCOMPARE(lScreen.form().testState(), int(TestingForm::COMPLETED_CENTRAL_TEST_SUCCESSFULLY));
+        // The simulated observer's macular pigment comes back as the right eye's MP value.
+        const double lObserver = MPTestDriver::observerMacularPigment(lPatient);
+        QVERIFY2(std::fabs(lScreen.text("estimatedMpRightEyeValue").toDouble() - lObserver) < 0.1,
+                 qPrintable(lScreen.text("estimatedMpRightEyeValue")));
+        QCOMPARE(lScreen.text("estimatedMpLeftEyeValue"), QStringLiteral("-"));
+        const QString lWord = lScreen.widget<QLabel>("confidenceRightEyeLabel")->property("ConfidenceValue").toString();
+        QVERIFY2(QStringList({"Accept", "Caution", "Reject"}).contains(lWord), qPrintable(lWord));
+        QCOMPARE(lScreen.text("confidenceRightEyeLabel"), lWord);
+        QCOMPARE(lScreen.display(), lWord);
+        QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Unsaved Right Eye Result"));
+        QVERIFY(lScreen.button("saveDataButton")->isEnabled());
+        QVERIFY(lScreen.button("reportButton")->isEnabled());
+
+        lScreen.button("switchEyeButton")->click();
+        QCOMPARE(lScreen.form().shownEye(), Veskar::EyeLeft);
+        QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Select or Start a Test"));
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(lScreen.runTest(true));
+        QCOMPARE(lAnswerer.seen().size(), 0);
+        QVERIFY(lScreen.text("estimatedMpLeftEyeValue") != QLatin1String("-"));
+        QVERIFY(lScreen.text("estimatedMpRightEyeValue") != QLatin1String("-"));
+
+        lScreen.button("saveDataButton")->click();
+        QCOMPARE(lAnswerer.seen().size(), 0);
+        const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
+        QCOMPARE(lStored.size(), std::size_t(1));
+        QVERIFY(lStored[0].resultDataPId(Veskar::EyeRight) > 0);
+        QVERIFY(lStored[0].resultDataPId(Veskar::EyeLeft) > 0);
+        QVERIFY(!current()->containsResult(true));
+        // The saved result is shown as the newest stored entry.
+        QCOMPARE(lScreen.form().shownEntryIndex(), 1u);
+        QCOMPARE(lScreen.text("oneOfNText"), QStringLiteral("1 of 1"));
+        QVERIFY(lScreen.widget<QLabel>("oneOfNText")->isVisibleTo(&lScreen.form()));
+        QCOMPARE(groupTitle(lScreen, "navigationGroupBox"), QStringLiteral("Result History  - 1 result(s)"));
+        QVERIFY(groupTitle(lScreen, "graphGroupBox").startsWith(QStringLiteral("Graph - Left Eye Result from ")));
+        QCOMPARE(lScreen.text("rightTestsPerformed"), QStringLiteral("1"));
+        QCOMPARE(lScreen.text("leftTestsPerformed"), QStringLiteral("1"));
+        QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
+        QVERIFY(lScreen.button("newtestButton")->isEnabled());
+        QVERIFY(lScreen.text("estimatedMpRightEyeValue") != QLatin1String("-"));
+
+        lScreen.button("newtestButton")->click();
+        QCOMPARE(lScreen.form().shownEntryIndex(), 0u);
+        QCOMPARE(lScreen.text("resultsTimestamp"), QStringLiteral("Current Test (Unsaved)"));
+        QCOMPARE(lScreen.text("estimatedMpRightEyeValue"), QStringLiteral("-"));
+        QCOMPARE(lScreen.status(), QStringLiteral("Ready for Left Eye Test"));
+    }
+
+    // Each question of the screen with each of its answers.
+    void questionsAndAnswers_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("saveFails");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("questions");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("rightKept");
+        QTest::addColumn<bool>("leftKept");
+
+        const QStringList lUnsaved{"Test Data Not Saved"};
+        QTest::newRow("unsaved, save") << "right"
+                                       << "home" << false << QStringList{"Save"} << lUnsaved << true << false << 1
+                                       << false << false;
+        QTest::newRow("unsaved, save fails")
+            << "right"
+            << "home" << true << QStringList{"Save", "OK"}
+            << QStringList{"Test Data Not Saved", "Error saving the result"} << false << false << 0 << true << false;
+        QTest::newRow("unsaved, cancel") << "right"
+                                         << "home" << false << QStringList{"Cancel"} << lUnsaved << false << false << 0
+                                         << true << false;
+        QTest::newRow("unsaved, discard")
+            << "right"
+            << "home" << false << QStringList{"Discard"} << lUnsaved << true << false << 0 << false << false;
+        QTest::newRow("both eyes unsaved, discard clears both")
+            << "both"
+            << "switch patient" << false << QStringList{"Discard"} << lUnsaved << true << false << 0 << false << false;
+        QTest::newRow("other eye unsaved, save fails")
+            << "both"
+            << "edit patient" << true << QStringList{"Save", "OK"}
+            << QStringList{"Test Data Not Saved", "Error saving the result"} << false << false << 0 << true << true;
+        QTest::newRow("mode switch, cancel")
+            << "right"
+            << "mode" << false << QStringList{"Cancel"} << lUnsaved << false << false << 0 << true << false;
+        QTest::newRow("test running, keep it")
+            << "running"
+            << "close" << false << QStringList{"No"} << QStringList{"A test is still running"} << false << true << 0
+            << false << false;
+        QTest::newRow("test running, abort it")
+            << "running"
+            << "close" << false << QStringList{"Yes"} << QStringList{"A test is still running"} << true << false << 0
+            << false << false;
+        QTest::newRow("test running, abort it, then keep the other eye")
+            << "right, left running"
+            << "close" << false << QStringList{"Yes", "Cancel"}
+            << QStringList{"A test is still running", "Test Data Not Saved"} << false << false << 0 << true << false;
+        QTest::newRow("test running, abort it, then save the other eye")
+            << "right, left running"
+            << "close" << false << QStringList{"Yes", "Save"}
+            << QStringList{"A test is still running", "Test Data Not Saved"} << true << false << 1 << false << false;
+        QTest::newRow("new test over a result, discard")
+            << "right"
+            << "retest" << false << QStringList{"Discard"} << QStringList{"Warning: Data will be overwritten"} << false
+            << true << 0 << false << false;
+        QTest::newRow("new test over a result, cancel")
+            << "right"
+            << "retest" << false << QStringList{"Cancel"} << QStringList{"Warning: Data will be overwritten"} << false
+            << false << 0 << true << false;
+    }
+
+    void questionsAndAnswers()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, action);
+        QFETCH(bool, saveFails);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, questions);
+        QFETCH(bool, left);
+        QFETCH(bool, running);
+        QFETCH(int, stored);
+        QFETCH(bool, rightKept);
+        QFETCH(bool, leftKept);
+
+        TestingScreen lScreen(QStringLiteral("questions"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Asked"));
+        QVERIFY(lScreen.open(lPatient));
+        if (setup == QLatin1String("running")) {
+            QVERIFY(lScreen.startTest(true));
+            for (int i = 0; i < 8; ++i)
+                QVERIFY(TestingScreen::step());
+        } else {
+            QVERIFY(lScreen.runTest(true));
+            if (setup != QLatin1String("right")) {
+                lScreen.button("switchEyeButton")->click();
+                QVERIFY(lScreen.startTest(true));
+                for (int i = 0; i < 8; ++i)
+                    QVERIFY(TestingScreen::step());
+                if (setup == QLatin1String("both")) {
+                    TestingScreen::finish();
+                    lScreen.button("switchEyeButton")->click();
+                }
+            }
+        }
+        if (saveFails)
+            MPTestDriver::injectFailure(5);
+
+        QSignalSpy lPages(&lScreen.form(), &TestingForm::signal_RequestPageSwitch);
+        QSignalSpy lEdits(&lScreen.form(), &TestingForm::signal_EditExistingPatient);
+        ModalBoxAnswerer lAnswerer;
+        for (const QString &lAnswer : answers)
+            lAnswerer.pressButtonText(lAnswer);
+        const char *lButton = action == QLatin1String("home") ? "backToHomeButton"
+            : action == QLatin1String("switch patient")       ? "switchPatient"
+            : action == QLatin1String("edit patient")         ? "editPatient"
+            : action == QLatin1String("mode")                 ? "switchTestModeButton"
+                                                              : "testCentralButton";
+        const bool lModeBefore = lScreen.form().isDetailedMode();
+        bool lMayClose = false;
+        if (action == QLatin1String("close")) {
+            // What the main window asks before it closes; the buttons are off during a test.
+            lMayClose = lScreen.form().confirmLeave();
+        } else {
+            QVERIFY(lScreen.button(lButton)->isEnabled());
+            lScreen.button(lButton)->click();
+        }
+        TestingScreen::deliver();
+
+        QStringList lAsked;
+        for (const ModalBoxAnswerer::Seen &lSeen : lAnswerer.seen())
+            lAsked << lSeen.title;
+        QCOMPARE(lAsked, questions);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(lPages.count() + lEdits.count() + (lMayClose ? 1 : 0), left ? 1 : 0);
+        if (action == QLatin1String("mode"))
+            QCOMPARE(lScreen.form().isDetailedMode(), lModeBefore);
+        QCOMPARE(MPTestDriver::isRunning(), running);
+        QCOMPARE(int(TestingScreen::storedResults(lPatient).size()), stored);
+        if (!running) {
+            QCOMPARE(current()->containsResult(Veskar::EyeRight, true), rightKept);
+            QCOMPARE(current()->containsResult(Veskar::EyeLeft, true), leftKept);
+        } else if (action == QLatin1String("retest")) {
+            // The new test started on an emptied eye.
+            QVERIFY(!current()->containsResult(Veskar::EyeRight, true));
+        }
+    }
+
+    // An abort that came after the test had already ended stops nothing; the next test that
+    // fails on its own is not reported as stopped by the user.
+    void aLateAbortDoesNotLabelTheNextFailure()
+    {
+        TestingScreen lScreen(QStringLiteral("late_abort"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Late"))));
+        QVERIFY(lScreen.startTest(true));
+        while (MPTestDriver::step()) { }
+        QVERIFY(lScreen.button("cancelTestButton")->isEnabled());
+        lScreen.button("cancelTestButton")->click();
+        TestingScreen::deliver();
+        QCOMPARE(lScreen.form().testState(), int(TestingForm::COMPLETED_CENTRAL_TEST_SUCCESSFULLY));
+
+        MPTestDriver::setOutcome(MPTestDriver::Fail);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText(QStringLiteral("Discard"));
+        QVERIFY(lScreen.runTest(true));
+        QCOMPARE(lScreen.status(), QStringLiteral("Test Completed Unsuccessfully"));
+        QCOMPARE(lScreen.display(), QString());
+    }
+
+    void aPatientOpensInTheModeOfTheirDiabetesAnswer_data()
+    {
+        QTest::addColumn<int>("diabetes");
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("unknown") << int(Veskar::AnswerUnknown) << false;
+        QTest::newRow("no") << int(Veskar::AnswerNo) << false;
+        QTest::newRow("yes") << int(Veskar::AnswerYes) << true;
+    }
+
+    void aPatientOpensInTheModeOfTheirDiabetesAnswer()
+    {
+        QFETCH(int, diabetes);
+        QFETCH(bool, detailed);
+        TestingScreen lScreen(QStringLiteral("mode"));
+        QVERIFY(lScreen.isReady());
+        // The screen starts in the other mode, so that opening the patient has to change it.
+        QSettings().setValue(QStringLiteral("expertMode"), !detailed);
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Mode"), static_cast<Veskar::Answer>(diabetes))));
+        QCOMPARE(lScreen.form().isDetailedMode(), detailed);
+        QCOMPARE(lScreen.button("testPeripheralButton")->isVisibleTo(&lScreen.form()), detailed);
+        QCOMPARE(lScreen.widget<QLabel>("absoluteMpRightEyeValue")->isVisibleTo(&lScreen.form()), detailed);
+        QCOMPARE(lScreen.text("estimatedMpLabel"), detailed ? QStringLiteral("Estimated") : QStringLiteral("MP Value"));
+    }
+
+    void viewingAPatientShowsTheLastStoredResult_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<bool>("newTest");
+        QTest::addColumn<unsigned>("index");
+        QTest::addColumn<QString>("position");
+        QTest::newRow("two stored, view") << 2 << false << 2u << "2 of 2";
+        QTest::newRow("two stored, new test") << 2 << true << 0u << "";
+        QTest::newRow("none stored, view") << 0 << false << 0u << "";
+    }
+
+    void viewingAPatientShowsTheLastStoredResult()
+    {
+        QFETCH(int, stored);
+        QFETCH(bool, newTest);
+        QFETCH(unsigned, index);
+        QFETCH(QString, position);
+        TestingScreen lScreen(QStringLiteral("view"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Viewed"));
+        for (int i = 0; i < stored; ++i)
+            QVERIFY(TestingScreen::storeResult(lPatient, i == 0 ? Veskar::EyeRight : Veskar::EyeLeft));
+        QVERIFY(lScreen.open(lPatient, newTest));
+        QCOMPARE(lScreen.form().shownEntryIndex(), index);
+        QCOMPARE(lScreen.widget<QLabel>("oneOfNText")->isVisibleTo(&lScreen.form()), !position.isEmpty());
+        if (!position.isEmpty()) {
+            QCOMPARE(lScreen.text("oneOfNText"), position);
+            // The last result tested only the left eye, so the screen shows that eye.
+            QCOMPARE(lScreen.form().shownEye(), Veskar::EyeLeft);
+            QVERIFY(lScreen.text("estimatedMpLeftEyeValue") != QLatin1String("-"));
+        }
+    }
+
+    // A result left unsaved stays with its patient and never reaches the next one.
+    void anUnsavedResultStaysWithItsPatient()
+    {
+        TestingScreen lScreen(QStringLiteral("carry"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lFirst = TestingScreen::addPatient(QStringLiteral("First"));
+        const Veskar::FerovanPid lSecond = TestingScreen::addPatient(QStringLiteral("Second"));
+        QVERIFY(lScreen.open(lFirst));
+        QVERIFY(lScreen.runTest(true));
+
+        QVERIFY(lScreen.open(lFirst, false));
+        QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Unsaved Right Eye Result"));
+        QVERIFY(lScreen.button("saveDataButton")->isEnabled());
+
+        QVERIFY(lScreen.open(lSecond, false));
+        QVERIFY(!current()->containsResult(true));
+        QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Select or Start a Test"));
+        QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
+        QCOMPARE(lScreen.text("estimatedMpRightEyeValue"), QStringLiteral("-"));
+    }
+
+    // The plot is given the next patient's result before the stored results it showed go.
+    void anotherPatientAfterAStoredResult()
+    {
+        TestingScreen lScreen(QStringLiteral("next_patient"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lFirst = TestingScreen::addPatient(QStringLiteral("First"));
+        const Veskar::FerovanPid lSecond = TestingScreen::addPatient(QStringLiteral("Second"));
+        QVERIFY(TestingScreen::storeResult(lFirst, Veskar::EyeRight));
+        QVERIFY(lScreen.open(lFirst, false));
+        Plot *lPlot = lScreen.widget<Plot>("graphContainer");
+        QCOMPARE(lScreen.form().shownEntryIndex(), 1u);
+        QVERIFY(lPlot->result() != current());
+        QVERIFY(lPlot->curve(Plot::CentreSmoothed)->dataSize() > 0);
+
+        QVERIFY(lScreen.open(lSecond, false));
+        QCOMPARE(lPlot->result(), static_cast<const Veskar::Result *>(current()));
+        QCOMPARE(int(lPlot->curve(Plot::CentreSmoothed)->dataSize()), 0);
+    }
+
+    void historyNavigation_data()
+    {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<unsigned>("index");
+        QTest::addColumn<QString>("enabled");
+        const QString lFirstPrevious = QStringLiteral("toFirstEntryButton previousEntryButton");
+        QTest::newRow("none stored") << 0 << QStringList{} << 0u << "";
+        QTest::newRow("current test") << 3 << QStringList{} << 0u << lFirstPrevious;
+        QTest::newRow("previous goes to the newest")
+            << 3 << QStringList{"previousEntryButton"} << 3u << lFirstPrevious + " newtestButton";
+        QTest::newRow("and on to an older one") << 3 << QStringList{"previousEntryButton", "previousEntryButton"} << 2u
+                                                << lFirstPrevious + " nextEntryButton newtestButton";
+        QTest::newRow("first") << 3 << QStringList{"toFirstEntryButton"} << 1u << "nextEntryButton newtestButton";
+        QTest::newRow("next up to the newest")
+            << 3 << QStringList{"toFirstEntryButton", "nextEntryButton", "nextEntryButton"} << 3u
+            << lFirstPrevious + " newtestButton";
+        QTest::newRow("new test") << 3 << QStringList{"previousEntryButton", "newtestButton"} << 0u << lFirstPrevious;
+        QTest::newRow("one stored") << 1 << QStringList{"previousEntryButton"} << 1u << "newtestButton";
+    }
+
+    void historyNavigation()
+    {
+        QFETCH(int, stored);
+        QFETCH(QStringList, clicks);
+        QFETCH(unsigned, index);
+        QFETCH(QString, enabled);
+        TestingScreen lScreen(QStringLiteral("history"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("History"));
+        for (int i = 0; i < stored; ++i)
+            QVERIFY(TestingScreen::storeResult(lPatient, Veskar::EyeRight));
+        QVERIFY(lScreen.open(lPatient));
+        for (const QString &lClick : clicks) {
+            QPushButton *lButton = lScreen.button(lClick.toLatin1().constData());
+            QVERIFY2(lButton->isEnabled(), qPrintable(lClick));
+            lButton->click();
+        }
+        QCOMPARE(lScreen.form().shownEntryIndex(), index);
+        QStringList lEnabled;
+        for (const char *lName : {"toFirstEntryButton", "previousEntryButton", "nextEntryButton", "newtestButton"})
+            if (lScreen.button(lName)->isEnabled())
+                lEnabled << QLatin1String(lName);
+        QCOMPARE(lEnabled.join(QLatin1Char(' ')), enabled);
+        if (index > 0)
+            QCOMPARE(lScreen.text("oneOfNText"), QStringLiteral("%1 of %2").arg(index).arg(stored));
+        // A stored result is read-only: no saving, no notes.
+        QCOMPARE(lScreen.widget<QTextEdit>("resultNotes")->isEnabled(), index == 0);
+        QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
+    }
+
+    // A point picked on the plot changes the graph-adjusted MP of the eye just tested, and
+    // only while that eye of the current test is shown.
+    void aGraphAdjustmentReachesOnlyTheTestedEye()
+    {
+        TestingScreen lScreen(QStringLiteral("graph"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Graph"), Veskar::AnswerYes);
+        QVERIFY(TestingScreen::storeResult(lPatient, Veskar::EyeRight, true));
+        QVERIFY(lScreen.open(lPatient));
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.runTest(false));
+        Plot *lPlot = lScreen.widget<Plot>("graphContainer");
+        QVERIFY(lPlot);
+        const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
+        const Veskar::Point lPick(10.0, Veskar::Model::instance()->calculatedCentreFrequency(*lData, 10.0));
+
+        emit lPlot->signal_GraphAdjustedMPValue(lPick, true);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QVERIFY(lData->hasMpValue(Veskar::MPValueGraphAdjusted));
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"),
+                 QString::fromStdString(Veskar::Model::instance()->getMpValueString(
+                     Veskar::MPValueGraphAdjusted, current(), Veskar::EyeRight, "> 0.9", "-")));
+
+        // The left eye of the current test was never tested in this session.
+        lScreen.button("switchEyeButton")->click();
+        emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(9.0, 30.0), true);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+
+        // Once saved, the result is shown as a stored one, which is not the model's to change.
+        lScreen.button("switchEyeButton")->click();
+        lScreen.button("saveDataButton")->click();
+        QCOMPARE(lScreen.form().shownEntryIndex(), 2u);
+        emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(9.0, 30.0), true);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 0.0);
+        QCOMPARE(TestingScreen::storedResults(lPatient).at(1).centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
+    void plotCheckBoxesAreKeptInTheSettings()
+    {
+        {
+            QSettings lSettings;
+            lSettings.setValue(QStringLiteral("plots.centralraw"), false);
+            lSettings.setValue(QStringLiteral("plots.periphsmooth"), false);
+        }
+        {
+            TestingForm lForm{QString()};
+            QCheckBox *lCentralRaw = lForm.findChild<QCheckBox *>(QStringLiteral("centralRawCheckBox"));
+            QCheckBox *lCentralSmooth = lForm.findChild<QCheckBox *>(QStringLiteral("centralSmoothCheckBox"));
+            QCheckBox *lPeripheralRaw = lForm.findChild<QCheckBox *>(QStringLiteral("peripheralRawCheckBox"));
+            QCheckBox *lPeripheralSmooth = lForm.findChild<QCheckBox *>(QStringLiteral("peripheralSmoothCheckBox"));
+            QVERIFY(!lCentralRaw->isChecked());
+            QVERIFY(lCentralSmooth->isChecked());
+            QVERIFY(lPeripheralRaw->isChecked());
+            QVERIFY(!lPeripheralSmooth->isChecked());
+            // Raw points are never offered on this screen.
+            QVERIFY(!lCentralRaw->isVisibleTo(&lForm));
+            QVERIFY(!lPeripheralRaw->isVisibleTo(&lForm));
+            lCentralSmooth->setChecked(false);
+            lPeripheralSmooth->setChecked(true);
+        }
+        const QSettings lSettings;
+        QCOMPARE(lSettings.value(QStringLiteral("plots.centralraw")).toBool(), false);
+        QCOMPARE(lSettings.value(QStringLiteral("plots.centralsmooth")).toBool(), false);
+        QCOMPARE(lSettings.value(QStringLiteral("plots.periphraw")).toBool(), true);
+        QCOMPARE(lSettings.value(QStringLiteral("plots.periphsmooth")).toBool(), true);
+    }
+
+    void patientDetails()
+    {
+        TestingScreen lScreen(QStringLiteral("details"));
+        QVERIFY(lScreen.isReady());
+        Veskar::Patient lPatient;
+        lPatient.setName(Veskar::Name("Lindqvist", "Maja"));
+        lPatient.setSex(Veskar::SexFemale);
+        lPatient.setDateBirth(Veskar::EDate(1950, 2, 3, false));
+        lPatient.setIntraOcularLensFitted(Veskar::EyeLeft, true);
+        lPatient.setEyeAge(Veskar::EyeLeft, 7);
+        QCOMPARE(Veskar::Model::instance()->addThisPatient(lPatient, "test"), 0);
+        QVERIFY(TestingScreen::storeResult(lPatient.pId(), Veskar::EyeRight));
+        QVERIFY(lScreen.open(lPatient.pId()));
+        QCOMPARE(lScreen.text("patientNameValue"), QStringLiteral("Maja Lindqvist"));
+        QCOMPARE(lScreen.text("sexValue"), QStringLiteral("Female"));
+        QCOMPARE(lScreen.text("dobValue"), QLocale::system().toString(QDate(1950, 2, 3), QLocale::ShortFormat));
+        int lAge = 0;
+        QCOMPARE(lPatient.dateBirth().getAge(lAge), 0);
+        QCOMPARE(lScreen.text("ageValue"), QString::number(lAge));
+        QCOMPARE(lScreen.text("iolFittedRightValue"), QStringLiteral("No"));
+        QCOMPARE(lScreen.text("iolFittedLeftValue"), QStringLiteral("Yes"));
+        QCOMPARE(lScreen.text("iolAgeRightValue"), QStringLiteral("-"));
+        QCOMPARE(lScreen.text("iolAgeLeftValue"), QStringLiteral("7"));
+        QCOMPARE(lScreen.text("rightTestsPerformed"), QStringLiteral("1"));
+        QCOMPARE(lScreen.text("leftTestsPerformed"), QStringLiteral("0"));
+    }
+
+    // The report button writes the shown result's test report and opens it.
+    void theReportIsOfTheShownResult()
+    {
+        TestingScreen lScreen(QStringLiteral("report"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Reported"));
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(!lScreen.button("reportButton")->isEnabled());
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.button("reportButton")->isEnabled());
+
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("report.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lAnswerer.seen().size(), 0);
+        QCOMPARE(lSeams.proposed.size(), 1);
+        QVERIFY2(QFileInfo(lSeams.proposed.first())
+                     .fileName()
+                     .startsWith(QStringLiteral("FerovanII_Test_Report_Pat Reported_")),
+                 qPrintable(lSeams.proposed.first()));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        QCOMPARE(FvPdf::pageCount(lPath), 1);
+        const QString lMp = QStringLiteral("Right Eye: %1 / Left Eye: -").arg(lScreen.text("estimatedMpRightEyeValue"));
+        const QString lMissing = FvPdf::missingInOrder(FvPdf::text(lPath), {"Pat Reported", "MP Value:", lMp});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing));
+    }
+
+    void reportFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("plain") << "Maja Lindqvist"
+                               << "FerovanII_Test_Report_Maja Lindqvist_2024_03_05_14_07_09.pdf";
+        QTest::newRow("unknown patient") << ""
+                                         << "FerovanII_Test_Report__2024_03_05_14_07_09.pdf";
+        QTest::newRow("no way into another folder") << "../../etc/x\\y:z"
+                                                    << "FerovanII_Test_Report_.._.._etc_x_y_z_2024_03_05_14_07_09.pdf";
+    }
+
+    void reportFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QCOMPARE(TestingForm::reportFileName(name, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))), file);
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstTestingFormWorkflow)
+#include "tst_testing_form_workflow.moc"
