@@ -135,6 +135,7 @@ private:
         int pageOfBackups = -1;
         QString backupWarning;
         bool finishBeforeFolder = true;
+        bool finishWithFolder = false;
         bool closedownBackup = false;
     };
 
@@ -240,8 +241,8 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     aSeen.backupWarning = text(lBackups, QStringLiteral("warningError"));
     aSeen.finishBeforeFolder = aWizard->button(QWizard::FinishButton)->isEnabled();
     type(lBackups, QStringLiteral("backupLocation"), mBackupFolder);
-    aSeen.closedownBackup = find<QAbstractButton>(lBackups, QStringLiteral("onClosedownCheckBox"))
-                            && find<QAbstractButton>(lBackups, QStringLiteral("onClosedownCheckBox"))->isChecked();
+    aSeen.finishWithFolder = aWizard->button(QWizard::FinishButton)->isEnabled();
+    aSeen.closedownBackup = check(lBackups, QStringLiteral("onClosedownCheckBox"));
     Camera::snap(QStringLiteral("1-08-wizard-backups"), aWizard);
     QTest::mouseClick(aWizard->button(QWizard::FinishButton), Qt::LeftButton);
 }
@@ -279,11 +280,12 @@ void TstPracticeDay::step1_firstStartSetsUpThePractice()
     // A practice with an address but no name is not valid.
     QVERIFY(!lSeen.finishBeforePracticeName);
     // No backup folder yet: the wizard cannot finish until one is given; backups at
-    // close-down are on.
+    // close-down are switched on.
     QCOMPARE(lSeen.pageOfBackups, 4);
     QCOMPARE(lSeen.backupWarning, ui("BackupManagerForm", "The backup location cannot be empty. Please specify a directory.",
                                      "Appears on Backup Manager form"));
     QVERIFY(!lSeen.finishBeforeFolder);
+    QVERIFY(lSeen.finishWithFolder);
     QVERIFY(lSeen.closedownBackup);
 
     // The home screen, in the chosen language, for the operator made current.
