@@ -8,6 +8,7 @@
 
 #include "built_in_passwords.h"
 #include "main_window.h"
+#include "plot.h"
 #include "test_database.h"
 
 #include "instrument/instrument.h"
@@ -39,6 +40,10 @@
 #include <QWizard>
 #include <QtTest>
 
+#include <qwt_plot_canvas.h>
+#include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
+
 #include <memory>
 
 using namespace PracticeDay;
@@ -65,6 +70,49 @@ void answerSaveDialog(ModalBoxAnswerer &aAnswerer, const QString &aPath, const Q
         if (type(aDialog, QStringLiteral("fileNameEdit"), aPath))
             QTest::keyClick(find<QWidget>(aDialog, QStringLiteral("fileNameEdit")), Qt::Key_Return);
     });
+}
+
+// Hands what the model has sent so far to the screens.
+void deliver()
+{
+    Veskar::MPTestDriver::waitForEvents();
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Starts a test with its button and lets the simulated observer answer it to the end, with a
+// picture half way through for the tour; true when it ran and ended.
+bool runTest(QWidget *aTesting, const QString &aButton, const QString &aPicture = QString())
+{
+    if (!click(aTesting, aButton))
+        return false;
+    deliver();
+    if (!Veskar::MPTestDriver::isRunning())
+        return false;
+    for (int lStep = 1; Veskar::MPTestDriver::step(); ++lStep) {
+        deliver();
+        if (lStep == 20 && !aPicture.isEmpty())
+            Camera::snap(aPicture, aTesting);
+    }
+    deliver();
+    return !Veskar::MPTestDriver::isRunning();
+}
+
+// An MP value as the result table shows one.
+bool isMpValue(const QString &aText)
+{
+    return QRegularExpression(QStringLiteral("^\\d\\.\\d\\d$")).match(aText).hasMatch()
+           || aText == ui("Global", "> 0.9");
+}
+
+QString accept()
+{
+    return ui("Global", "Accept", "Confidence Level String for accepted results (Imperative Mood Verb)");
+}
+
+QString testingText(const char *aSource, const char *aComment)
+{
+    return ui("TestingForm", aSource, aComment);
 }
 
 // The backups in a folder, oldest first.
@@ -140,6 +188,9 @@ private:
     };
 
     void runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, WizardSeen &aSeen);
+    // Finds the patient by surname on the patient search page and opens the testing screen
+    // for a new test.
+    bool openForTest(const Person &aPerson);
 
 public slots:
     // Stands in for the desktop's PDF viewer.
@@ -151,6 +202,7 @@ private slots:
 
     void step1_firstStartSetsUpThePractice();
     void step2_twoPatientsEnrolledAndADuplicateRefused();
+    void step3_adaTestedOnBothEyesAndReported();
     void step4_secondOperatorTestsTheSecondPatient();
     void step5_theReportsShowTheDay();
     void step6_backupRestoreAndTheAuditLog();
@@ -429,6 +481,132 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 
+bool TstPracticeDay::openForTest(const Person &aPerson)
+{
+    QWidget *lSearch = page(mWindow.get(), MainWindow::PatientSearchPage);
+    if (!click(mWindow.get(), QStringLiteral("existingPatientButton")) || !type(lSearch, QStringLiteral("secondNameEdit"), aPerson.family)
+        || !QTest::qWaitFor([&]() { return rowCount(lSearch, QStringLiteral("patientList")) == 1; }))
+        return false;
+    auto *lList = find<QTableView>(lSearch, QStringLiteral("patientList"));
+    QTest::mouseClick(lList->viewport(), Qt::LeftButton, Qt::NoModifier, lList->visualRect(lList->model()->index(0, 1)).center());
+    if (!text(lSearch, QStringLiteral("nameValue")).contains(aPerson.given + QLatin1Char(' ') + aPerson.family))
+        return false;
+    const bool lOpened = click(lSearch, QStringLiteral("usePatientButton")) && currentPage(mWindow.get()) == MainWindow::TestingPage;
+    deliver();
+    return lOpened;
+}
+
+void TstPracticeDay::step3_adaTestedOnBothEyesAndReported()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    QWidget *lTesting = page(mWindow.get(), MainWindow::TestingPage);
+
+    // Ada is found by her surname and taken to the testing screen, in standard mode.
+    QVERIFY(openForTest(Ada));
+    QCOMPARE(text(lTesting, QStringLiteral("patientNameValue")), QStringLiteral("Ada Lovelace"));
+    QCOMPARE(text(lTesting, QStringLiteral("testStatusGroupBox")),
+             testingText("Test Status - Right Eye", "Group box title on Testing Form"));
+    QCOMPARE(text(lTesting, QStringLiteral("graphWarningMessage")),
+             testingText("Ready for Right Eye Test", "Status line on the Testing form"));
+    QVERIFY(!isShown(lTesting, QStringLiteral("testPeripheralButton")));
+    QVERIFY(!isEnabled(lTesting, QStringLiteral("saveDataButton")));
+    Camera::snap(QStringLiteral("3-01-testing-ready"), mWindow.get());
+
+    // Detailed mode: a central and a peripheral test of each eye.
+    QVERIFY(click(lTesting, QStringLiteral("switchTestModeButton")));
+    deliver();
+    QVERIFY(isShown(lTesting, QStringLiteral("testPeripheralButton")));
+    QVERIFY(runTest(lTesting, QStringLiteral("testCentralButton"), QStringLiteral("3-02-right-central-running")));
+    QCOMPARE(text(lTesting, QStringLiteral("confidenceRightEyeLabel")), accept());
+    QVERIFY(runTest(lTesting, QStringLiteral("testPeripheralButton")));
+    QCOMPARE(text(lTesting, QStringLiteral("peripheralConfidenceRightEyeLabel")), accept());
+    QCOMPARE(text(lTesting, QStringLiteral("graphWarningMessage")),
+             testingText("Right Eye Test Successful", "Status line on the Testing form"));
+    QVERIFY(isMpValue(text(lTesting, QStringLiteral("estimatedMpRightEyeValue"))));
+    QVERIFY(isMpValue(text(lTesting, QStringLiteral("absoluteMpRightEyeValue"))));
+    QVERIFY(isEnabled(lTesting, QStringLiteral("saveDataButton")));
+    Camera::snap(QStringLiteral("3-03-right-eye-tested"), mWindow.get());
+
+    QVERIFY(click(lTesting, QStringLiteral("switchEyeButton")));
+    deliver();
+    QCOMPARE(text(lTesting, QStringLiteral("testStatusGroupBox")),
+             testingText("Test Status - Left Eye", "Group box title on Testing Form"));
+    QVERIFY(runTest(lTesting, QStringLiteral("testCentralButton")));
+    QVERIFY(runTest(lTesting, QStringLiteral("testPeripheralButton")));
+    QCOMPARE(text(lTesting, QStringLiteral("graphWarningMessage")),
+             testingText("Left Eye Test Successful", "Status line on the Testing form"));
+    QCOMPARE(text(lTesting, QStringLiteral("confidenceLeftEyeLabel")), accept());
+    QVERIFY(isMpValue(text(lTesting, QStringLiteral("estimatedMpLeftEyeValue"))));
+
+    // A graph adjustment: the operator picks the point of the left eye's central curve just
+    // beside the calculated minimum.
+    auto *lPlot = find<Plot>(lTesting, QStringLiteral("graphContainer"));
+    QVERIFY(lPlot && lPlot->curve(Plot::CentreSmoothed) && lPlot->isoluminanceMarker(Plot::CentreSmoothed));
+    const QwtPlotCurve *lCurve = lPlot->curve(Plot::CentreSmoothed);
+    const double lMinimum = lPlot->isoluminanceMarker(Plot::CentreSmoothed)->xValue();
+    size_t lBeside = 0;
+    while (lBeside < lCurve->dataSize() && lCurve->sample(lBeside).x() <= lMinimum)
+        ++lBeside;
+    QVERIFY(lBeside + 1 < lCurve->dataSize());
+    const QPointF lSample = lCurve->sample(lBeside);
+    const QPoint lPixel(int(lPlot->transform(QwtPlot::xBottom, lSample.x())),
+                        int(lPlot->transform(QwtPlot::yLeft, lSample.y())));
+    QCOMPARE(text(lTesting, QStringLiteral("graphMpLeftEyeValue")), ui("Global", "-"));
+    QTest::mouseMove(lPlot->canvas(), lPixel);
+    QTest::mouseClick(lPlot->canvas(), Qt::LeftButton, Qt::NoModifier, lPixel);
+    deliver();
+    const QString lAdjusted = text(lTesting, QStringLiteral("graphMpLeftEyeValue"));
+    QVERIFY2(isMpValue(lAdjusted), qPrintable(lAdjusted));
+    Camera::snap(QStringLiteral("3-04-graph-adjusted"), mWindow.get());
+
+    // A note, then the result saved: it becomes the first of Ada's stored results.
+    QVERIFY(chooseTab(lTesting, QStringLiteral("resultsNotesSupplementTab"), 1));
+    QVERIFY(type(lTesting, QStringLiteral("resultNotes"), QStringLiteral("Steady fixation on both eyes.")));
+    Camera::snap(QStringLiteral("3-05-note"), mWindow.get());
+    QVERIFY(chooseTab(lTesting, QStringLiteral("resultsNotesSupplementTab"), 0));
+    const QString lRightEstimate = text(lTesting, QStringLiteral("estimatedMpRightEyeValue"));
+    const QString lLeftEstimate = text(lTesting, QStringLiteral("estimatedMpLeftEyeValue"));
+    QVERIFY(click(lTesting, QStringLiteral("saveDataButton")));
+    deliver();
+    ++mAdaResults;
+    // The screen then shows the stored result: the history counts it, and the graph names it.
+    QVERIFY(text(lTesting, QStringLiteral("graphGroupBox"))
+                .startsWith(testingText("Graph - Left Eye Result from %1 %2", "Title of the graph on the Testing form")
+                                .section(QStringLiteral("%1"), 0, 0)));
+    QCOMPARE(text(lTesting, QStringLiteral("oneOfNText")),
+             testingText("%1 of %2", "Position of the shown result in the result history on the Testing form").arg(1).arg(1));
+    QCOMPARE(text(lTesting, QStringLiteral("rightTestsPerformed")), QStringLiteral("1"));
+    QCOMPARE(text(lTesting, QStringLiteral("leftTestsPerformed")), QStringLiteral("1"));
+    QVERIFY(!isEnabled(lTesting, QStringLiteral("saveDataButton")));
+    Camera::snap(QStringLiteral("3-06-saved"), mWindow.get());
+
+    // The test report, written as PDF and opened.
+    const QString lPdf = mReports.filePath(QStringLiteral("ada-test-report.pdf"));
+    mOpened.clear();
+    answerSaveDialog(lAnswerer, lPdf, QStringLiteral("3-07-save-test-report"));
+    QVERIFY(click(lTesting, QStringLiteral("reportButton")));
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.unexpected(), 0);
+    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+    QCOMPARE(FvPdf::pageCount(lPdf), 1);
+    const QString lReport = FvPdf::text(lPdf).simplified();
+    const QStringList lExpected{ui("ResultPrinter", "Patient Test Report"), QStringLiteral("Baker Eye Care"),
+                                QStringLiteral("Ada Lovelace"),
+                                ui("ResultPrinter", "Right Eye: %1 / Left Eye: %2").arg(lRightEstimate, lLeftEstimate),
+                                ui("ResultPrinter", "Right Eye: %1 / Left Eye: %2").arg(ui("Global", "-"), lAdjusted),
+                                QStringLiteral("Steady fixation on both eyes."),
+                                ui("ResultPrinter", "Operator Name: ").trimmed() + QLatin1Char(' ') + FirstOperator};
+    for (const QString &lLine : lExpected)
+        QVERIFY2(lReport.contains(lLine), qPrintable(lLine + QStringLiteral(" not in: ") + lReport));
+    Camera::keep(QStringLiteral("3-test-report.pdf"), lPdf);
+
+    QVERIFY(click(lTesting, QStringLiteral("backToHomeButton")));
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+}
+
 void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
 {
     QVERIFY(mWindow);
@@ -472,6 +650,28 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
     QCOMPARE(lActive, ui("ManageUsersForm", "%n active", "Count of active operators on Manage Operators form", 3));
     QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), SecondOperator);
     Camera::snap(QStringLiteral("4-05-home-second-operator"), mWindow.get());
+
+    // Ben tests Grace in standard mode, one test of each eye, and saves.
+    QWidget *lTesting = page(mWindow.get(), MainWindow::TestingPage);
+    QVERIFY(openForTest(Grace));
+    QCOMPARE(text(lTesting, QStringLiteral("patientNameValue")), QStringLiteral("Grace Hopper"));
+    QVERIFY(!isShown(lTesting, QStringLiteral("testPeripheralButton")));
+    QVERIFY(runTest(lTesting, QStringLiteral("testCentralButton")));
+    QCOMPARE(text(lTesting, QStringLiteral("graphWarningMessage")),
+             testingText("Right Eye Test Successful", "Status line on the Testing form"));
+    QVERIFY(click(lTesting, QStringLiteral("switchEyeButton")));
+    deliver();
+    QVERIFY(runTest(lTesting, QStringLiteral("testCentralButton")));
+    QVERIFY(isMpValue(text(lTesting, QStringLiteral("estimatedMpLeftEyeValue"))));
+    Camera::snap(QStringLiteral("4-06-grace-tested"), mWindow.get());
+    QVERIFY(click(lTesting, QStringLiteral("saveDataButton")));
+    deliver();
+    ++mGraceResults;
+    QCOMPARE(text(lTesting, QStringLiteral("oneOfNText")),
+             testingText("%1 of %2", "Position of the shown result in the result history on the Testing form").arg(1).arg(1));
+    QVERIFY(click(lTesting, QStringLiteral("backToHomeButton")));
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+    QCOMPARE(lAnswerer.unexpected(), 0);
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 
@@ -585,6 +785,7 @@ void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
     // Alan is enrolled after the backup; the status bar says a backup is due again.
     QVERIFY(enrol(mWindow.get(), Alan));
     QVERIFY(click(page(mWindow.get(), MainWindow::AddPatientPage), QStringLiteral("selectPatient")));
+    QVERIFY(type(lSearch, QStringLiteral("secondNameEdit"), QString()));
     QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(3));
     QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
     QVERIFY(statusText(mWindow.get(), "lastBackupStatusText")
