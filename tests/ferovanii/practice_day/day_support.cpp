@@ -7,6 +7,7 @@
 #include "style_sheet.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
@@ -169,11 +170,20 @@ bool choose(QWidget *aRoot, const QString &aName, int aIndex)
     auto *lCombo = find<QComboBox>(aRoot, aName);
     if (!usable(lCombo, aName) || aIndex < 0 || aIndex >= lCombo->count())
         return false;
-    // What a choice from the open list does: the current entry, then the user's signals.
-    lCombo->setCurrentIndex(aIndex);
-    emit lCombo->activated(aIndex);
-    emit lCombo->textActivated(lCombo->itemText(aIndex));
-    return true;
+    // Chosen from the open list with the mouse, as an operator does, so that every signal of
+    // a user's choice is sent.
+    lCombo->showPopup();
+    QAbstractItemView *lList = lCombo->view();
+    const QModelIndex lItem = lCombo->model()->index(aIndex, lCombo->modelColumn(), lCombo->rootModelIndex());
+    if (lList && lList->isVisible()) {
+        lList->scrollTo(lItem);
+        QTest::mouseClick(lList->viewport(), Qt::LeftButton, Qt::NoModifier, lList->visualRect(lItem).center());
+    }
+    if (lCombo->view() && lCombo->view()->isVisible())
+        lCombo->hidePopup();
+    if (lCombo->currentIndex() != aIndex)
+        qWarning("\"%s\": entry %d was not chosen", qPrintable(aName), aIndex);
+    return lCombo->currentIndex() == aIndex;
 }
 
 bool check(QWidget *aRoot, const QString &aName, bool aChecked)

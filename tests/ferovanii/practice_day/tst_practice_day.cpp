@@ -167,6 +167,8 @@ private:
     // The results stored so far, by patient.
     int mAdaResults = 0;
     int mGraceResults = 0;
+    // Ada's estimated MP values as the testing screen showed them (right, left).
+    QStringList mAdaEstimates;
     QString mBackupFolder;
 
     // What the configuration wizard showed on its way, read while it was open.
@@ -568,6 +570,7 @@ void TstPracticeDay::step3_adaTestedOnBothEyesAndReported()
     QVERIFY(chooseTab(lTesting, QStringLiteral("resultsNotesSupplementTab"), 0));
     const QString lRightEstimate = text(lTesting, QStringLiteral("estimatedMpRightEyeValue"));
     const QString lLeftEstimate = text(lTesting, QStringLiteral("estimatedMpLeftEyeValue"));
+    mAdaEstimates = QStringList{lRightEstimate, lLeftEstimate};
     QVERIFY(click(lTesting, QStringLiteral("saveDataButton")));
     deliver();
     ++mAdaResults;
@@ -690,6 +693,7 @@ void TstPracticeDay::step5_theReportsShowTheDay()
         bool patientListed = false;
         int rightRows = -1;
         int leftRows = -1;
+        QStringList estimates;
         QString patientDetails;
     } lSeen;
     lAnswerer.then([&](QWidget *aDialog) {
@@ -706,6 +710,8 @@ void TstPracticeDay::step5_theReportsShowTheDay()
                 lSeen.patientListed = choose(aDialog, QStringLiteral("patientComboBox"), i);
         lSeen.rightRows = rowCount(aDialog, QStringLiteral("tableView"));
         lSeen.leftRows = rowCount(aDialog, QStringLiteral("lEyeTableView"));
+        lSeen.estimates = QStringList{rowTexts(aDialog, QStringLiteral("tableView"), 0).value(3),
+                                      rowTexts(aDialog, QStringLiteral("lEyeTableView"), 0).value(3)};
         lSeen.patientDetails = text(aDialog, QStringLiteral("detailsLabel"));
         Camera::snap(QStringLiteral("5-02-reports-patient-timeline"), aDialog);
 
@@ -725,6 +731,8 @@ void TstPracticeDay::step5_theReportsShowTheDay()
     QVERIFY(lSeen.patientListed);
     QCOMPARE(lSeen.rightRows, mAdaResults);
     QCOMPARE(lSeen.leftRows, mAdaResults);
+    QVERIFY2(lSeen.patientDetails.contains(QStringLiteral("Ada Lovelace")), qPrintable(lSeen.patientDetails));
+    QCOMPARE(lSeen.estimates, mAdaEstimates);
 
     // The PDF, as its reader sees it.
     QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
