@@ -10,12 +10,15 @@
 #include "test_database.h"
 
 #include "main_window.h"
+#include "result_printer.h"
 
 #include "instrument/instrument.h"
 #include "model/model.h"
 #include "model/mp_test_driver.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QSqlError>
@@ -136,6 +139,17 @@ bool fillResults(QSqlDatabase aDb, int aPatients, int aCount)
                    {})
            && lQuery.exec(QStringLiteral("VACUUM ANALYZE results")) && lQuery.exec(QStringLiteral("VACUUM ANALYZE result_data"));
 }
+
+// Stands in for the desktop's PDF viewer.
+class Viewer : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &) { ++opened; }
+
+public:
+    int opened = 0;
+};
 
 struct Figures
 {
@@ -283,9 +297,70 @@ int main(int argc, char *argv[])
                           }))
                 return false;
 
+            // Opening a patient of the list for a test: the testing screen reads the patient
+            // and every stored result of theirs.
+            QWidget *lTesting = page(lWindow.get(), MainWindow::TestingPage);
+            const auto lBackToList = [&]() {
+                if (currentPage(lWindow.get()) == MainWindow::AddPatientPage)
+                    click(lEdit, QStringLiteral("selectPatient"));
+                if (currentPage(lWindow.get()) == MainWindow::TestingPage)
+                    click(lTesting, QStringLiteral("switchPatient"));
+                lList->selectRow(0);
+                return currentPage(lWindow.get()) == MainWindow::PatientSearchPage
+                       && isEnabled(lSearch, QStringLiteral("usePatientButton"));
+            };
+            if (!timeStep(QStringLiteral("open a patient (test)"), lRepeat, lBackToList, [&]() {
+                    return click(lSearch, QStringLiteral("usePatientButton"))
+                           && currentPage(lWindow.get()) == MainWindow::TestingPage
+                           && !text(lTesting, QStringLiteral("patientNameValue")).isEmpty();
+                }))
+                return false;
+
+            // Saving a result: a test of the right eye, run untimed, then Save until the screen
+            // shows the stored result.
+            const auto lRunTest = [&]() {
+                if (!click(lTesting, QStringLiteral("testCentralButton")))
+                    return false;
+                Veskar::MPTestDriver::waitForEvents();
+                QCoreApplication::processEvents();
+                while (Veskar::MPTestDriver::step()) {
+                    Veskar::MPTestDriver::waitForEvents();
+                    QCoreApplication::processEvents();
+                }
+                Veskar::MPTestDriver::waitForEvents();
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+                return isEnabled(lTesting, QStringLiteral("saveDataButton"));
+            };
+            if (!timeStep(QStringLiteral("save a result"), lRepeat, lRunTest, [&]() {
+                    if (!click(lTesting, QStringLiteral("saveDataButton")))
+                        return false;
+                    Veskar::MPTestDriver::waitForEvents();
+                    QCoreApplication::processEvents();
+                    return !isEnabled(lTesting, QStringLiteral("saveDataButton"))
+                           && isShown(lTesting, QStringLiteral("oneOfNText"));
+                }))
+                return false;
+
+            // Writing the test report of the result shown, until the desktop is asked to open
+            // it; the save dialog answers at once with a file of its own.
+            QTemporaryDir lReports;
+            int lReport = 0;
+            ResultPrinter::setSaveDialog(
+                [&](const QString &) { return lReports.filePath(QStringLiteral("report-%1.pdf").arg(++lReport)); });
+            Viewer lViewer;
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), &lViewer, "open");
+            if (!timeStep(QStringLiteral("write the test report"), lRepeat, nullptr, [&]() {
+                    const int lOpened = lViewer.opened;
+                    return click(lTesting, QStringLiteral("reportButton")) && lViewer.opened == lOpened + 1;
+                }))
+                return false;
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+            ResultPrinter::setSaveDialog(nullptr);
+            click(lTesting, QStringLiteral("backToHomeButton"));
+
             // The reports dialog: opening it reads every patient for its patient list; a change
             // of operator refreshes the practice timeline.
-            click(lEdit, QStringLiteral("backToHomeButton"));
             QList<double> lOpening;
             QList<double> lRefreshing;
             for (int i = 0; i < lRepeat; ++i) {
@@ -353,3 +428,5 @@ int main(int argc, char *argv[])
     PracticeDay::finishLogging(lLogFile);
     return lExit;
 }
+
+#include "time_practice_day.moc"
