@@ -137,6 +137,14 @@ bool enrol(QWidget *aWindow, const Person &aPerson)
               });
 }
 
+QByteArray seenDialogs(const ModalBoxAnswerer &aAnswerer)
+{
+    QStringList lSeen;
+    for (const ModalBoxAnswerer::Seen &lDialog : aAnswerer.seen())
+        lSeen << lDialog.className + QStringLiteral(" \"") + lDialog.title + QStringLiteral("\" ") + lDialog.text;
+    return lSeen.join(QStringLiteral("; ")).toUtf8();
+}
+
 QStringList columnTexts(QWidget *aRoot, const QString &aTable, int aColumn)
 {
     QStringList lTexts;

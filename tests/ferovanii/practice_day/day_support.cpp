@@ -11,6 +11,8 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -184,6 +186,16 @@ bool choose(QWidget *aRoot, const QString &aName, int aIndex)
     if (lCombo->currentIndex() != aIndex)
         qWarning("\"%s\": entry %d was not chosen", qPrintable(aName), aIndex);
     return lCombo->currentIndex() == aIndex;
+}
+
+bool pressButtonBox(QWidget *aRoot, const QString &aButtonBox, int aStandardButton)
+{
+    auto *lBox = find<QDialogButtonBox>(aRoot, aButtonBox);
+    QAbstractButton *lButton = lBox ? lBox->button(QDialogButtonBox::StandardButton(aStandardButton)) : nullptr;
+    if (!usable(lButton, aButtonBox))
+        return false;
+    QTest::mouseClick(lButton, Qt::LeftButton, Qt::NoModifier, lButton->rect().center());
+    return true;
 }
 
 bool check(QWidget *aRoot, const QString &aName, bool aChecked)

@@ -69,6 +69,8 @@ bool click(QWidget *aRoot, const QString &aName);
 // Chooses the combo-box entry with that text (or, failing that, that item data).
 bool choose(QWidget *aRoot, const QString &aName, const QString &aTextOrData);
 bool choose(QWidget *aRoot, const QString &aName, int aIndex);
+// Clicks the standard button of the named button box; false when either is missing.
+bool pressButtonBox(QWidget *aRoot, const QString &aButtonBox, int aStandardButton);
 // Sets a check box or radio button as a click would.
 bool check(QWidget *aRoot, const QString &aName, bool aChecked = true);
 bool setValue(QWidget *aRoot, const QString &aName, double aValue);

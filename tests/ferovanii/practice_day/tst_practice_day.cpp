@@ -313,7 +313,7 @@ void TstPracticeDay::step1_firstStartSetsUpThePractice()
     QVERIFY(QTest::qWaitForWindowExposed(mWindow.get()));
     QCOMPARE(mWindow->size(), QSize(990, 759));
     QVERIFY(answered(lAnswerer));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 
     // The wizard came by itself in English, offered the translations beside the program, and
@@ -479,7 +479,7 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QCOMPARE(columnTexts(lSearch, QStringLiteral("patientList"), 1), (QStringList{Grace.family, Ada.family}));
     Camera::snap(QStringLiteral("2-10-patient-search"), mWindow.get());
     QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 
@@ -591,7 +591,7 @@ void TstPracticeDay::step3_adaTestedOnBothEyesAndReported()
     answerSaveDialog(lAnswerer, lPdf, QStringLiteral("3-07-save-test-report"));
     QVERIFY(click(lTesting, QStringLiteral("reportButton")));
     QVERIFY(answered(lAnswerer));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
     QCOMPARE(FvPdf::pageCount(lPdf), 1);
     const QString lReport = FvPdf::text(lPdf).simplified();
@@ -646,7 +646,7 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
     });
     QVERIFY(click(mWindow.get(), QStringLiteral("changeOperatorButton")));
     QVERIFY(answered(lAnswerer));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QVERIFY(lLockedAtFirst);
     QVERIFY(lUnlocked);
     QCOMPARE(lRows, 3);
@@ -674,7 +674,7 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
              testingText("%1 of %2", "Position of the shown result in the result history on the Testing form").arg(1).arg(1));
     QVERIFY(click(lTesting, QStringLiteral("backToHomeButton")));
     QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 
@@ -723,7 +723,7 @@ void TstPracticeDay::step5_theReportsShowTheDay()
     });
     QVERIFY(click(mWindow.get(), QStringLiteral("viewReportsButton")));
     QVERIFY(answered(lAnswerer));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 
     QCOMPARE(lSeen.practiceRows, mAdaResults + mGraceResults);
@@ -823,7 +823,7 @@ void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
     QVERIFY(answered(lAnswerer));
     QCOMPARE(lQuestion, ui("BackupManagerForm", "Warning: Data entered since the last backup will be lost.", "Restore question"));
     QCOMPARE(lAnswerer.seen().last().title, ui("BackupManagerForm", "Database Restored Successfully", "Restore question"));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
 
     // Alan is gone; the operator of the restored day is still at the desk.
     QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), SecondOperator);
@@ -883,12 +883,14 @@ void TstPracticeDay::step7_closedWithABackup()
     QString lLastBackup;
     lAnswerer.then([](QWidget *aDialog) {
         Camera::snap(QStringLiteral("7-01-next-morning-operator"), aDialog);
-        choose(aDialog, QStringLiteral("comboBox"), FirstOperator);
-        find<QDialogButtonBox>(aDialog, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        if (!choose(aDialog, QStringLiteral("comboBox"), FirstOperator)
+            || !pressButtonBox(aDialog, QStringLiteral("buttonBox"), QDialogButtonBox::Ok))
+            qobject_cast<QDialog *>(aDialog)->reject();
     });
     mWindow.reset(new MainWindow);
     mWindow->show();
     QVERIFY(answered(lAnswerer));
+    QCOMPARE(lAnswerer.seen().value(0).className, QStringLiteral("SelectUserDialog"));
     QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), FirstOperator);
     lAnswerer.then([&](QWidget *aDialog) {
         lLastBackup = text(aDialog, QStringLiteral("lastBackupDate"));
@@ -900,7 +902,7 @@ void TstPracticeDay::step7_closedWithABackup()
     QVERIFY2(lLastBackup.endsWith(QLatin1Char('(') + ui("BackupManager", "On Closedown", "Type of the last backup on Backup Manager form")
                                   + QLatin1Char(')')),
              qPrintable(lLastBackup));
-    QCOMPARE(lAnswerer.unexpected(), 0);
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 

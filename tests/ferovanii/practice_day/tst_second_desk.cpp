@@ -57,14 +57,15 @@ private slots:
         DialogWatchdog lWatchdog;
         std::unique_ptr<ModalBoxAnswerer> lAnswerer(new ModalBoxAnswerer);
         lAnswerer->then([](QWidget *aDialog) {
-            choose(aDialog, QStringLiteral("comboBox"), FrontDesk);
-            find<QDialogButtonBox>(aDialog, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            if (!choose(aDialog, QStringLiteral("comboBox"), FrontDesk)
+                || !pressButtonBox(aDialog, QStringLiteral("buttonBox"), QDialogButtonBox::Ok))
+                qobject_cast<QDialog *>(aDialog)->reject();
         });
         MainWindow lWindow;
         lWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lWindow));
         QVERIFY(answered(*lAnswerer));
-        QCOMPARE(lAnswerer->unexpected(), 0);
+        QVERIFY2(lAnswerer->unexpected() == 0, seenDialogs(*lAnswerer).constData());
         // The audit viewer to come is window-modal but not answered: it stays open beside the work.
         lAnswerer.reset();
         QCOMPARE(text(&lWindow, QStringLiteral("operatorNameLabel")), FrontDesk);
