@@ -74,6 +74,28 @@ void stopSimulator(QProcess &aSimulator)
     aSimulator.waitForFinished(-1);
 }
 
+// The console asking for the serial number again and again, for ever, on the simulated bus:
+// nothing on its standard output, everything in the log at aLogPath.
+void startEndlessSerialRun(QProcess &aConsole, const QString &aWorkDir, const QString &aLogPath)
+{
+    aConsole.setWorkingDirectory(aWorkDir);
+    aConsole.setProcessChannelMode(QProcess::SeparateChannels);
+    aConsole.setStandardOutputFile(QProcess::nullDevice());
+    aConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
+                                         "--log", aLogPath});
+}
+
+// Waits up to a minute for the console to end. One that does not is killed, so that no run
+// outlives its test; false then.
+bool endsWithinAMinute(QProcess &aConsole)
+{
+    if (aConsole.waitForFinished(60000))
+        return true;
+    aConsole.kill();
+    aConsole.waitForFinished(-1);
+    return false;
+}
+
 // Each logged line starts with the streamer's time stamp.
 const QString kStamp = "\\d{4}-\\d{2}-\\d{2} [\\d:.]+ +";
 const QString kBanner = kStamp + "TOVREK7_TEST: starting up...\nBaked in version is: 1.0.0\nBaked in firmware path is: tovrek7.bin\n"
@@ -242,11 +264,7 @@ void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest()
     QVERIFY(lDir.isValid());
     const QString lLogPath = lDir.filePath("run.txt");
     QProcess lConsole;
-    lConsole.setWorkingDirectory(lDir.path());
-    lConsole.setProcessChannelMode(QProcess::SeparateChannels);
-    lConsole.setStandardOutputFile(QProcess::nullDevice());
-    lConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
-                                         "--log", lLogPath});
+    startEndlessSerialRun(lConsole, lDir.path(), lLogPath);
     QVERIFY(lConsole.waitForStarted());
     // Some passes succeed first.
     QTRY_VERIFY_WITH_TIMEOUT(readFile(lLogPath).count("Response: RN_G_SERIAL") >= 20, 60000);
@@ -255,14 +273,9 @@ void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest()
         lSimulator->terminate();
     else
         QCOMPARE(::kill(pid_t(lSimulator->processId()), SIGSTOP), 0);
-    const bool lEnded = lConsole.waitForFinished(60000);
+    const bool lEnded = endsWithinAMinute(lConsole);
     stopSimulator(*lSimulator);
-    if (!lEnded)
-    {
-        lConsole.kill();
-        lConsole.waitForFinished(-1);
-        QFAIL("the console did not end");
-    }
+    QVERIFY2(lEnded, "the console did not end");
     QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lConsole.exitCode(), 255);
     // The pass that failed was the last: its failed request is the last result logged.
@@ -289,23 +302,15 @@ void TestConsoleProgram::signalEndsTheRunWithEveryLineWritten()
     QVERIFY(lDir.isValid());
     const QString lLogPath = lDir.filePath("run.txt");
     QProcess lConsole;
-    lConsole.setWorkingDirectory(lDir.path());
-    lConsole.setStandardOutputFile(QProcess::nullDevice());
-    lConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
-                                         "--log", lLogPath});
+    startEndlessSerialRun(lConsole, lDir.path(), lLogPath);
     QVERIFY(lConsole.waitForStarted());
     // Far more passes are run than the log has written so far.
     QTRY_VERIFY_WITH_TIMEOUT(readFile(lLogPath).count("Response: RN_G_SERIAL") >= 200, 60000);
 
     QCOMPARE(::kill(pid_t(lConsole.processId()), signal), 0);
-    const bool lEnded = lConsole.waitForFinished(60000);
+    const bool lEnded = endsWithinAMinute(lConsole);
     stopSimulator(*lSimulator);
-    if (!lEnded)
-    {
-        lConsole.kill();
-        lConsole.waitForFinished(-1);
-        QFAIL("the console did not end");
-    }
+    QVERIFY2(lEnded, "the console did not end");
     QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lConsole.exitCode(), 0);
 
