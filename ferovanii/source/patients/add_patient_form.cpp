@@ -325,50 +325,36 @@ bool AddPatientForm::savePatient(bool aThenTest)
     }
 
     const std::string lOperator = mOperatorName.toUtf8().toStdString();
-    if (mEditMode) {
-        int lResult = 0;
-        {
-            const WaitCursor lWait;
-            lResult = Veskar::Model::instance()->editThisPatient(mEditedPatient, lOperator);
-        }
-        if (lResult != 0) {
-            QMessageBox::critical(this, tr("Error editing patient"),
-                                  tr("There has been an error editing the patient. Error %1").arg(lResult),
-                                  QMessageBox::Ok);
-            return false;
-        }
-        mStoredPatient = mEditedPatient;
-        updateSaveButton();
-        updateTestButton();
-        mNameElider->setText(utf8(mEditedPatient.name().toString()));
-        updateClashingPatients();
-        if (aThenTest)
-            emit signal_RequestNewTestScreen(mEditedPatient.pId(), true);
-        return true;
-    }
-
     int lResult = 0;
     {
         const WaitCursor lWait;
-        lResult = Veskar::Model::instance()->addThisPatient(mEditedPatient, lOperator);
+        lResult = mEditMode ? Veskar::Model::instance()->editThisPatient(mEditedPatient, lOperator)
+                            : Veskar::Model::instance()->addThisPatient(mEditedPatient, lOperator);
     }
     if (lResult != 0) {
-        QMessageBox::critical(this, tr("Error adding patient"),
-                              tr("There has been an error adding the patient to the database. Error %1").arg(lResult),
-                              QMessageBox::Ok);
+        if (mEditMode)
+            QMessageBox::critical(this, tr("Error editing patient"),
+                                  tr("There has been an error editing the patient. Error %1").arg(lResult),
+                                  QMessageBox::Ok);
+        else
+            QMessageBox::critical(this, tr("Error adding patient"),
+                                  tr("There has been an error adding the patient to the database. Error %1").arg(lResult),
+                                  QMessageBox::Ok);
         return false;
     }
-    // From here on the patient is stored: the page edits it, whatever follows, so that it can
-    // never be added a second time.
-    if (!aThenTest && startEditPatient(mEditedPatient.pId()))
-        return true;
-    mEditMode = true;
+    if (!mEditMode) {
+        // From here on the patient is stored: the page edits it, whatever follows, so that it
+        // can never be added a second time.
+        if (!aThenTest && startEditPatient(mEditedPatient.pId()))
+            return true;
+        mEditMode = true;
+        // Stored now, the patient can take dosages.
+        mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
+        showModeTexts();
+        setClashTexts();
+    }
     mStoredPatient = mEditedPatient;
-    // Stored now, the patient can take dosages.
-    mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
     mNameElider->setText(utf8(mEditedPatient.name().toString()));
-    showModeTexts();
-    setClashTexts();
     updateSaveButton();
     updateTestButton();
     updateClashingPatients();
