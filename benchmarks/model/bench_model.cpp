@@ -27,18 +27,7 @@ const char *const gFragments[] = {"an", "ku"};
 
 void findByFragment(benchmark::State &aState)
 {
-    Patient lProbe;
-    lProbe.setName(Name(gFragments[aState.range(0)], ""));
-    aState.SetLabel(gFragments[aState.range(0)]);
-    std::size_t lFound = 0;
-    for (auto _ : aState) {
-        std::vector<Patient> lPatients;
-        if (Model::instance()->findPatient("", lProbe, lPatients, false) != 0)
-            aState.SkipWithError("findPatient failed");
-        lFound = lPatients.size();
-        benchmark::DoNotOptimize(lPatients.data());
-    }
-    aState.counters["patients"] = static_cast<double>(lFound);
+    StoredPatients::timeFindByFragment(aState, gFragments[aState.range(0)]);
 }
 
 void findBySurnameAndBirth(benchmark::State &aState)

@@ -1,5 +1,7 @@
 #include "stored_patients.h"
 
+#include "model/model.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <cstdio>
 #include <random>
+#include <vector>
 
 namespace StoredPatients {
 
@@ -76,6 +79,22 @@ bool fill(QSqlDatabase aDb, int aCount, Patient *aMiddle)
     }
     // Settled as stored data would be: hint bits set and statistics current.
     return lQuery.exec("VACUUM ANALYZE patients");
+}
+
+void timeFindByFragment(benchmark::State &aState, const char *aFragment)
+{
+    Veskar::Patient lProbe;
+    lProbe.setName(Veskar::Name(aFragment, ""));
+    aState.SetLabel(aFragment);
+    std::size_t lFound = 0;
+    for (auto _ : aState) {
+        std::vector<Veskar::Patient> lPatients;
+        if (Veskar::Model::instance()->findPatient("", lProbe, lPatients, false) != 0)
+            aState.SkipWithError("findPatient failed");
+        lFound = lPatients.size();
+        benchmark::DoNotOptimize(lPatients.data());
+    }
+    aState.counters["patients"] = static_cast<double>(lFound);
 }
 
 } // namespace StoredPatients

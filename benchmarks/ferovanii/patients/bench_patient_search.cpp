@@ -58,18 +58,7 @@ void keystroke(benchmark::State &aState)
 
 void findPatientAlone(benchmark::State &aState)
 {
-    Patient lProbe;
-    lProbe.setName(Name(gFragments[aState.range(0)], ""));
-    aState.SetLabel(gFragments[aState.range(0)]);
-    std::size_t lFound = 0;
-    for (auto _ : aState) {
-        std::vector<Patient> lPatients;
-        if (Model::instance()->findPatient("", lProbe, lPatients, false) != 0)
-            aState.SkipWithError("findPatient failed");
-        lFound = lPatients.size();
-        benchmark::DoNotOptimize(lPatients.data());
-    }
-    aState.counters["patients"] = static_cast<double>(lFound);
+    StoredPatients::timeFindByFragment(aState, gFragments[aState.range(0)]);
 }
 
 } // namespace
