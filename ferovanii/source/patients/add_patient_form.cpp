@@ -167,19 +167,19 @@ void AddPatientForm::loadSubForms()
     mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
 }
 
-void AddPatientForm::startAddPatient()
+void AddPatientForm::showPatient(const Veskar::Patient &aPatient, bool aEditMode, const QString &aNameShown)
 {
+    // The sub-forms are filled without reporting edits: what they show now is what is stored.
     connectSubForms(false);
     mClashPopup->hide();
 
-    mEditMode = false;
-    mEditedPatient.clear();
-    mEditedPatient.setDateBirth(toEDate(QDate::currentDate()));
-    mStoredPatient = mEditedPatient;
+    mEditMode = aEditMode;
+    mEditedPatient = aPatient;
+    mStoredPatient = aPatient;
     loadSubForms();
 
     updateNoteIndicator();
-    mNameElider->setText(QString());
+    mNameElider->setText(aNameShown);
     showModeTexts();
     setClashTexts();
     updateSaveButton();
@@ -188,6 +188,13 @@ void AddPatientForm::startAddPatient()
 
     connectSubForms(true);
     ui->tabWidget->setCurrentIndex(PersonalDetailsTab);
+}
+
+void AddPatientForm::startAddPatient()
+{
+    Veskar::Patient lNew;
+    lNew.setDateBirth(toEDate(QDate::currentDate()));
+    showPatient(lNew, false, QString());
 }
 
 bool AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
@@ -210,29 +217,13 @@ bool AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
         return false;
     }
 
-    connectSubForms(false);
-    mClashPopup->hide();
     ui->scrollArea->ensureVisible(0, 0, 50, 50);
-
-    mEditMode = true;
-    mEditedPatient = lPatient;
-    mNameElider->setText(QString());
-    const Veskar::Name &lName = mEditedPatient.name();
+    const Veskar::Name &lName = lPatient.name();
+    QString lNameShown;
     if (!lName.givenName().empty() || !lName.familyName().empty())
-        mNameElider->setText(tr("%1 %2", "Given name and surname of the patient being edited")
-                                 .arg(utf8(lName.givenName()), utf8(lName.familyName())));
-    showModeTexts();
-
-    mStoredPatient = mEditedPatient;
-    loadSubForms();
-    updateNoteIndicator();
-    setClashTexts();
-    updateSaveButton();
-    updateTestButton();
-    updateClashingPatients();
-
-    connectSubForms(true);
-    ui->tabWidget->setCurrentIndex(PersonalDetailsTab);
+        lNameShown = tr("%1 %2", "Given name and surname of the patient being edited")
+                         .arg(utf8(lName.givenName()), utf8(lName.familyName()));
+    showPatient(lPatient, true, lNameShown);
     return true;
 }
 
