@@ -1,5 +1,6 @@
 // findPatient over 100,000 stored patients: a two-letter fragment of the family name, and a
 // family name with a date of birth (the duplicate check of the add-patient page).
+#include "stored_patients.h"
 #include "test_database.h"
 
 #include "model/model.h"
@@ -7,70 +8,18 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <cstdio>
-#include <random>
 
 using namespace Veskar;
 
 namespace {
 
 constexpr int gPatients = 100000;
-const char *const gSyllables[] = {"an", "be", "ca", "do", "el", "fi", "ga", "ho", "is", "jo", "ku", "li",
-                                  "mo", "ne", "or", "pa", "ri", "su", "to", "ul", "ve", "wy", "xo", "zu"};
-
-std::string word(std::mt19937 &aRandom, int aSyllables)
-{
-    std::string lWord;
-    for (int i = 0; i < aSyllables; ++i)
-        lWord += gSyllables[aRandom() % (sizeof(gSyllables) / sizeof(gSyllables[0]))];
-    lWord[0] = static_cast<char>(lWord[0] - 'a' + 'A');
-    return lWord;
-}
-
+// The patient stored halfway: the duplicate check looks for this surname and date of birth.
 Patient gKnown;
-
-// Fills the patients table directly, a thousand rows a statement: going through
-// addThisPatient would time the audit trail, not the search.
-bool fill(QSqlDatabase aDb)
-{
-    std::mt19937 lRandom(12345);
-    QSqlQuery lQuery(aDb);
-    for (int lFirst = 0; lFirst < gPatients; lFirst += 1000) {
-        QString lSql = "INSERT INTO patients (given_name, family_name, birth_year, birth_month, birth_day,"
-                       " medical_reference, given_folded, family_folded, reference_folded) VALUES ";
-        QVariantList lValues;
-        for (int i = 0; i < 1000; ++i) {
-            const std::string lGiven = word(lRandom, 2);
-            const std::string lFamily = word(lRandom, 2 + static_cast<int>(lRandom() % 3));
-            const int lYear = 1920 + static_cast<int>(lRandom() % 90);
-            const int lMonth = 1 + static_cast<int>(lRandom() % 12);
-            const int lDay = 1 + static_cast<int>(lRandom() % 28);
-            const QString lReference = QString("MR%1").arg(lFirst + i, 7, 10, QChar('0'));
-            lSql += i == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?)";
-            lValues << QString::fromStdString(lGiven) << QString::fromStdString(lFamily) << lYear << lMonth << lDay
-                    << lReference << QString::fromStdString(lGiven).toCaseFolded()
-                    << QString::fromStdString(lFamily).toCaseFolded() << lReference.toCaseFolded();
-            if (lFirst + i == gPatients / 2) {
-                gKnown.setName(Name(lFamily, ""));
-                gKnown.setDateBirth(EDate(lYear, lMonth, lDay, false));
-            }
-        }
-        if (!lQuery.prepare(lSql))
-            return false;
-        for (const QVariant &lValue : lValues)
-            lQuery.addBindValue(lValue);
-        if (!lQuery.exec()) {
-            std::fprintf(stderr, "fill: %s\n", qPrintable(lQuery.lastError().text()));
-            return false;
-        }
-    }
-    // Settled as stored data would be: hint bits set and statistics current.
-    return lQuery.exec("VACUUM ANALYZE patients");
-}
 
 // Two two-letter fragments; each matches about an eighth of the patients (the counter shows
 // how many), and the time grows with the number listed.
@@ -78,18 +27,7 @@ const char *const gFragments[] = {"an", "ku"};
 
 void findByFragment(benchmark::State &aState)
 {
-    Patient lProbe;
-    lProbe.setName(Name(gFragments[aState.range(0)], ""));
-    aState.SetLabel(gFragments[aState.range(0)]);
-    std::size_t lFound = 0;
-    for (auto _ : aState) {
-        std::vector<Patient> lPatients;
-        if (Model::instance()->findPatient("", lProbe, lPatients, false) != 0)
-            aState.SkipWithError("findPatient failed");
-        lFound = lPatients.size();
-        benchmark::DoNotOptimize(lPatients.data());
-    }
-    aState.counters["patients"] = static_cast<double>(lFound);
+    StoredPatients::timeFindByFragment(aState, gFragments[aState.range(0)]);
 }
 
 void findBySurnameAndBirth(benchmark::State &aState)
@@ -118,10 +56,13 @@ int main(int argc, char **argv)
                      qPrintable(lDb.error()));
         return 1;
     }
-    if (Model::instance()->initialise(false) != 0 || !fill(lDb.connection())) {
+    StoredPatients::Patient lMiddle;
+    if (Model::instance()->initialise(false) != 0 || !StoredPatients::fill(lDb.connection(), gPatients, &lMiddle)) {
         std::fprintf(stderr, "bench_model: could not prepare %d patients\n", gPatients);
         return 1;
     }
+    gKnown.setName(Name(lMiddle.family, ""));
+    gKnown.setDateBirth(EDate(lMiddle.birthYear, lMiddle.birthMonth, lMiddle.birthDay, false));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     // The server's own share of the fragment search, for comparison with the figures above.

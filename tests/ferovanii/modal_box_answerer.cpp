@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -45,6 +47,28 @@ void ModalBoxAnswerer::pressButtonText(const QString &aText)
                 lDialog->reject();
         }
     });
+}
+
+void ModalBoxAnswerer::typePassword(const QString &aPassword)
+{
+    then([aPassword](QWidget *aPrompt) {
+        for (QLineEdit *lEditor : aPrompt->findChildren<QLineEdit *>()) {
+            if (lEditor->echoMode() == QLineEdit::Password) {
+                lEditor->setText(aPassword);
+                QTest::keyClick(lEditor, Qt::Key_Return);
+            }
+        }
+        if (auto *lDialog = qobject_cast<QDialog *>(aPrompt); lDialog && lDialog->isVisible())
+            lDialog->reject();
+    });
+}
+
+QStringList ModalBoxAnswerer::seenTitles() const
+{
+    QStringList lTitles;
+    for (const Seen &lSeen : mSeen)
+        lTitles << lSeen.title;
+    return lTitles;
 }
 
 void ModalBoxAnswerer::accept()

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
@@ -35,9 +36,14 @@ public:
     void pressButtonText(const QString &aText);
     void accept();
     void reject();
+    // Types the password into the dialog's password fields and submits it with Enter, as a
+    // user does; a prompt still open then (a wrong password) is rejected.
+    void typePassword(const QString &aPassword);
     void then(const Action &aAction);
 
     const QList<Seen> &seen() const { return mSeen; }
+    // The titles of the dialogs seen, in order.
+    QStringList seenTitles() const;
     int unexpected() const { return mUnexpected; }
     int pending() const { return mActions.size(); }
 

@@ -84,10 +84,7 @@ private slots:
             lAnswerer.pressButtonText(patientAnswer);
 
         QCOMPARE(lWindow->close(), closed);
-        QStringList lAsked;
-        for (const auto &lSeen : lAnswerer.seen())
-            lAsked << lSeen.title;
-        QCOMPARE(lAsked, questions);
+        QCOMPARE(lAnswerer.seenTitles(), questions);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lWindow->isVisible(), !closed);
     }

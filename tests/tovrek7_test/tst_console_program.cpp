@@ -74,6 +74,40 @@ void stopSimulator(QProcess &aSimulator)
     aSimulator.waitForFinished(-1);
 }
 
+// The console asking for the serial number again and again, for ever, on the simulated bus,
+// in a folder of its own: nothing on its standard output, everything in its log.
+struct EndlessSerialRun
+{
+    // False when the folder or the program could not be made ready.
+    bool start()
+    {
+        if (!dir.isValid())
+            return false;
+        console.setWorkingDirectory(dir.path());
+        console.setProcessChannelMode(QProcess::SeparateChannels);
+        console.setStandardOutputFile(QProcess::nullDevice());
+        console.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
+                                            "--log", logPath});
+        return console.waitForStarted();
+    }
+    QString log() const { return readFile(logPath); }
+
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath("run.txt");
+    QProcess console;
+};
+
+// Waits up to a minute for the console to end. One that does not is killed, so that no run
+// outlives its test; false then.
+bool endsWithinAMinute(QProcess &aConsole)
+{
+    if (aConsole.waitForFinished(60000))
+        return true;
+    aConsole.kill();
+    aConsole.waitForFinished(-1);
+    return false;
+}
+
 // Each logged line starts with the streamer's time stamp.
 const QString kStamp = "\\d{4}-\\d{2}-\\d{2} [\\d:.]+ +";
 const QString kBanner = kStamp + "TOVREK7_TEST: starting up...\nBaked in version is: 1.0.0\nBaked in firmware path is: tovrek7.bin\n"
@@ -238,35 +272,23 @@ void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest()
     QFETCH(QString, fault);
     std::unique_ptr<QProcess> lSimulator = startSimulator(mBus.path());
     QVERIFY(lSimulator);
-    QTemporaryDir lDir;
-    QVERIFY(lDir.isValid());
-    const QString lLogPath = lDir.filePath("run.txt");
-    QProcess lConsole;
-    lConsole.setWorkingDirectory(lDir.path());
-    lConsole.setProcessChannelMode(QProcess::SeparateChannels);
-    lConsole.setStandardOutputFile(QProcess::nullDevice());
-    lConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
-                                         "--log", lLogPath});
-    QVERIFY(lConsole.waitForStarted());
+    EndlessSerialRun lRun;
+    QVERIFY(lRun.start());
+    QProcess &lConsole = lRun.console;
     // Some passes succeed first.
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(lLogPath).count("Response: RN_G_SERIAL") >= 20, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(lRun.log().count("Response: RN_G_SERIAL") >= 20, 60000);
 
     if (fault == "unplug")
         lSimulator->terminate();
     else
         QCOMPARE(::kill(pid_t(lSimulator->processId()), SIGSTOP), 0);
-    const bool lEnded = lConsole.waitForFinished(60000);
+    const bool lEnded = endsWithinAMinute(lConsole);
     stopSimulator(*lSimulator);
-    if (!lEnded)
-    {
-        lConsole.kill();
-        lConsole.waitForFinished(-1);
-        QFAIL("the console did not end");
-    }
+    QVERIFY2(lEnded, "the console did not end");
     QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lConsole.exitCode(), 255);
     // The pass that failed was the last: its failed request is the last result logged.
-    const QString lLog = readFile(lLogPath);
+    const QString lLog = lRun.log();
     const int lLastResult = lLog.lastIndexOf("TOVREK7_TEST: Msg result:\n");
     QVERIFY(lLastResult > 0);
     QVERIFY2(!lLog.mid(lLastResult).contains("RESPONDED"), qPrintable(lLog.mid(lLastResult)));
@@ -285,33 +307,22 @@ void TestConsoleProgram::signalEndsTheRunWithEveryLineWritten()
     QFETCH(int, signal);
     std::unique_ptr<QProcess> lSimulator = startSimulator(mBus.path());
     QVERIFY(lSimulator);
-    QTemporaryDir lDir;
-    QVERIFY(lDir.isValid());
-    const QString lLogPath = lDir.filePath("run.txt");
-    QProcess lConsole;
-    lConsole.setWorkingDirectory(lDir.path());
-    lConsole.setStandardOutputFile(QProcess::nullDevice());
-    lConsole.start(TOVREK7_TEST_BINARY, {"--get", "SERIAL", "--repeat", "-1", "--version", "NOCHECK", "--cout", "false",
-                                         "--log", lLogPath});
-    QVERIFY(lConsole.waitForStarted());
+    EndlessSerialRun lRun;
+    QVERIFY(lRun.start());
+    QProcess &lConsole = lRun.console;
     // Far more passes are run than the log has written so far.
-    QTRY_VERIFY_WITH_TIMEOUT(readFile(lLogPath).count("Response: RN_G_SERIAL") >= 200, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(lRun.log().count("Response: RN_G_SERIAL") >= 200, 60000);
 
     QCOMPARE(::kill(pid_t(lConsole.processId()), signal), 0);
-    const bool lEnded = lConsole.waitForFinished(60000);
+    const bool lEnded = endsWithinAMinute(lConsole);
     stopSimulator(*lSimulator);
-    if (!lEnded)
-    {
-        lConsole.kill();
-        lConsole.waitForFinished(-1);
-        QFAIL("the console did not end");
-    }
+    QVERIFY2(lEnded, "the console did not end");
     QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lConsole.exitCode(), 0);
 
     // Every pass that began is in the log to its end, then why the run ended, then the
     // link's teardown to its last line.
-    const QString lLog = readFile(lLogPath);
+    const QString lLog = lRun.log();
     const QRegularExpressionMatch lStop =
         QRegularExpression(kStamp + "TOVREK7_TEST: Stopped by signal (\\d+) after (\\d+) passes\n").match(lLog);
     QVERIFY2(lStop.hasMatch(), qPrintable(lLog.right(400)));

@@ -6,6 +6,7 @@
 
 #include "application_resources.h"
 
+#include "stored_patients.h"
 #include "test_database.h"
 
 #include "model/model.h"
@@ -15,72 +16,17 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QLineEdit>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVariant>
 
 #include <cstdio>
-#include <random>
 
 using namespace Veskar;
 
 namespace {
 
 constexpr int gPatients = 100000;
-const char *const gSyllables[] = {"an", "be", "ca", "do", "el", "fi", "ga", "ho", "is", "jo", "ku", "li",
-                                  "mo", "ne", "or", "pa", "ri", "su", "to", "ul", "ve", "wy", "xo", "zu"};
-const char *const gStreets[] = {"High Street", "Station Road", "Church Lane", "Mill Road", "Park Avenue"};
-const char *const gCities[] = {"Bath", "Bristol", "Cardiff", "Exeter", "Gloucester", "Swindon"};
-
-std::string word(std::mt19937 &aRandom, int aSyllables)
-{
-    std::string lWord;
-    for (int i = 0; i < aSyllables; ++i)
-        lWord += gSyllables[aRandom() % (sizeof(gSyllables) / sizeof(gSyllables[0]))];
-    lWord[0] = static_cast<char>(lWord[0] - 'a' + 'A');
-    return lWord;
-}
-
-// Fills the patients table directly, a thousand rows a statement: going through
-// addThisPatient would time the audit trail, not the search. Names, dates of birth,
-// addresses, references and test counts as a practice's would be.
-bool fill(QSqlDatabase aDb)
-{
-    std::mt19937 lRandom(12345);
-    QSqlQuery lQuery(aDb);
-    for (int lFirst = 0; lFirst < gPatients; lFirst += 1000) {
-        QString lSql = "INSERT INTO patients (given_name, family_name, sex, birth_year, birth_month, birth_day,"
-                       " address_line1, city, zip, medical_reference, tests_left, tests_right, given_folded,"
-                       " family_folded, reference_folded) VALUES ";
-        QVariantList lValues;
-        for (int i = 0; i < 1000; ++i) {
-            const QString lGiven = QString::fromStdString(word(lRandom, 2));
-            const QString lFamily = QString::fromStdString(word(lRandom, 2 + static_cast<int>(lRandom() % 3)));
-            const QString lReference = QString("MR%1").arg(lFirst + i, 7, 10, QChar('0'));
-            lSql += i == 0 ? "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)" : ", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
-            lValues << lGiven << lFamily << static_cast<int>(lRandom() % 2) << 1920 + static_cast<int>(lRandom() % 90)
-                    << 1 + static_cast<int>(lRandom() % 12) << 1 + static_cast<int>(lRandom() % 28)
-                    << QString("%1 %2").arg(1 + lRandom() % 200).arg(gStreets[lRandom() % 5]) << gCities[lRandom() % 6]
-                    << QString("AB%1 %2CD").arg(lRandom() % 20).arg(lRandom() % 10) << lReference
-                    << static_cast<int>(lRandom() % 4) << static_cast<int>(lRandom() % 4) << lGiven.toCaseFolded()
-                    << lFamily.toCaseFolded() << lReference.toCaseFolded();
-        }
-        if (!lQuery.prepare(lSql))
-            return false;
-        for (const QVariant &lValue : lValues)
-            lQuery.addBindValue(lValue);
-        if (!lQuery.exec()) {
-            std::fprintf(stderr, "fill: %s\n", qPrintable(lQuery.lastError().text()));
-            return false;
-        }
-    }
-    // Settled as stored data would be: hint bits set and statistics current.
-    return lQuery.exec("VACUUM ANALYZE patients");
-}
-
 // Two-letter and four-letter surname fragments; the counter shows how many patients each lists.
 const char *const gFragments[] = {"an", "anku"};
 
@@ -112,18 +58,7 @@ void keystroke(benchmark::State &aState)
 
 void findPatientAlone(benchmark::State &aState)
 {
-    Patient lProbe;
-    lProbe.setName(Name(gFragments[aState.range(0)], ""));
-    aState.SetLabel(gFragments[aState.range(0)]);
-    std::size_t lFound = 0;
-    for (auto _ : aState) {
-        std::vector<Patient> lPatients;
-        if (Model::instance()->findPatient("", lProbe, lPatients, false) != 0)
-            aState.SkipWithError("findPatient failed");
-        lFound = lPatients.size();
-        benchmark::DoNotOptimize(lPatients.data());
-    }
-    aState.counters["patients"] = static_cast<double>(lFound);
+    StoredPatients::timeFindByFragment(aState, gFragments[aState.range(0)]);
 }
 
 } // namespace
@@ -145,7 +80,7 @@ int main(int argc, char **argv)
                      qPrintable(lDb.error()));
         return 1;
     }
-    if (Model::instance()->initialise(false) != 0 || !fill(lDb.connection())) {
+    if (Model::instance()->initialise(false) != 0 || !StoredPatients::fill(lDb.connection(), gPatients)) {
         std::fprintf(stderr, "bench_patient_search: could not prepare %d patients\n", gPatients);
         return 1;
     }

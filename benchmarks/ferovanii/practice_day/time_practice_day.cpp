@@ -7,6 +7,7 @@
 // It works in a database of its own and drops it. Prints one line per step: the median, the
 // fastest and the slowest of the repeats, in milliseconds.
 #include "day_screens.h"
+#include "stored_patients.h"
 #include "test_database.h"
 
 #include "main_window.h"
@@ -34,58 +35,10 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
-#include <random>
 
 using namespace PracticeDay;
 
 namespace {
-
-const char *const gSyllables[] = {"an", "be", "ca", "do", "el", "fi", "ga", "ho", "is", "jo", "ku", "li",
-                                  "mo", "ne", "or", "pa", "ri", "su", "to", "ul", "ve", "wy", "xo", "zu"};
-
-QString word(std::mt19937 &aRandom, int aSyllables)
-{
-    QString lWord;
-    for (int i = 0; i < aSyllables; ++i)
-        lWord += QLatin1String(gSyllables[aRandom() % (sizeof(gSyllables) / sizeof(gSyllables[0]))]);
-    lWord[0] = lWord[0].toUpper();
-    return lWord;
-}
-
-// Fills the patients table directly, a thousand rows a statement, with names, dates of birth
-// and addresses: going through the model would time its audit trail, not the day.
-bool fillPatients(QSqlDatabase aDb, int aCount)
-{
-    std::mt19937 lRandom(20261213);
-    QSqlQuery lQuery(aDb);
-    for (int lFirst = 0; lFirst < aCount; lFirst += 1000) {
-        QString lSql = QStringLiteral("INSERT INTO patients (given_name, family_name, sex, birth_year, birth_month,"
-                                      " birth_day, address_line1, city, zip, medical_reference, given_folded,"
-                                      " family_folded, reference_folded) VALUES ");
-        QVariantList lValues;
-        const int lRows = std::min(1000, aCount - lFirst);
-        for (int i = 0; i < lRows; ++i) {
-            const QString lGiven = word(lRandom, 2);
-            const QString lFamily = word(lRandom, 2 + int(lRandom() % 3));
-            const QString lReference = QStringLiteral("MR%1").arg(lFirst + i, 7, 10, QLatin1Char('0'));
-            lSql += i == 0 ? QStringLiteral("(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                           : QStringLiteral(", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-            lValues << lGiven << lFamily << int(lRandom() % 2) << 1920 + int(lRandom() % 90) << 1 + int(lRandom() % 12)
-                    << 1 + int(lRandom() % 28) << QStringLiteral("%1 %2 Road").arg(1 + lRandom() % 200).arg(word(lRandom, 2))
-                    << word(lRandom, 3) << QStringLiteral("AB%1").arg(lRandom() % 100) << lReference
-                    << lGiven.toCaseFolded() << lFamily.toCaseFolded() << lReference.toCaseFolded();
-        }
-        if (!lQuery.prepare(lSql))
-            return false;
-        for (const QVariant &lValue : lValues)
-            lQuery.addBindValue(lValue);
-        if (!lQuery.exec()) {
-            std::fprintf(stderr, "fill: %s\n", qPrintable(lQuery.lastError().text()));
-            return false;
-        }
-    }
-    return lQuery.exec(QStringLiteral("VACUUM ANALYZE patients"));
-}
 
 // One result measured by the simulated observer on both eyes and stored, then copied
 // directly to aCount results of random patients over the last year, so that the practice
@@ -226,7 +179,7 @@ int main(int argc, char *argv[])
         }
         Veskar::Operator lOperator("Ann Baker", true);
         if (!installBesideProgram() || Veskar::Model::instance()->initialise(false) != 0
-            || Veskar::Model::instance()->addThisOperator(lOperator, "System") != 0 || !fillPatients(lDb.connection(), lPatients)
+            || Veskar::Model::instance()->addThisOperator(lOperator, "System") != 0 || !StoredPatients::fill(lDb.connection(), lPatients)
             || !fillResults(lDb.connection(), lPatients, lResults)) {
             std::fprintf(stderr, "time_practice_day: could not prepare %d patients and %d results\n", lPatients, lResults);
             return 1;

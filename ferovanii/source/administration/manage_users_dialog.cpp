@@ -38,8 +38,7 @@ QString ManageUsersDialog::currentOperatorName() const
 
 void ManageUsersDialog::on_unlockButton_clicked()
 {
-    PasswordDialog lPassword(UserTypeAdministrator, adminPassword, this);
-    if (lPassword.exec() != QDialog::Accepted || !lPassword.isPasswordCorrect())
+    if (!PasswordDialog::confirm(UserTypeAdministrator, adminPassword, this))
         return;
     form->setReadOnly(false);
     ui->unlockButton->setEnabled(false);

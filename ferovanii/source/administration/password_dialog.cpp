@@ -22,6 +22,12 @@ PasswordDialog::PasswordDialog(int aUserType, const QString &aPassword, QWidget 
     retranslate();
 }
 
+bool PasswordDialog::confirm(int aUserType, const QString &aPassword, QWidget *parent)
+{
+    PasswordDialog lPrompt(aUserType, aPassword, parent);
+    return lPrompt.exec() == QDialog::Accepted && lPrompt.isPasswordCorrect();
+}
+
 bool PasswordDialog::isPasswordCorrect() const
 {
     return form->isPasswordCorrect();

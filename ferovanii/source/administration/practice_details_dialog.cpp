@@ -46,8 +46,7 @@ void PracticeDetailsDialog::accept()
 
 void PracticeDetailsDialog::on_unlockButton_clicked()
 {
-    PasswordDialog lPassword(UserTypeAdministrator, adminPassword, this);
-    if (lPassword.exec() != QDialog::Accepted || !lPassword.isPasswordCorrect())
+    if (!PasswordDialog::confirm(UserTypeAdministrator, adminPassword, this))
         return;
     form->setEditMode(false);
     ui->unlockButton->setEnabled(false);

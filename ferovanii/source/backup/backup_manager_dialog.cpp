@@ -38,8 +38,7 @@ void BackupManagerDialog::accept()
 
 void BackupManagerDialog::on_unlockButton_clicked()
 {
-    PasswordDialog lPrompt(UserTypeAdministrator, adminPassword, this);
-    if (lPrompt.exec() != QDialog::Accepted || !lPrompt.isPasswordCorrect())
+    if (!PasswordDialog::confirm(UserTypeAdministrator, adminPassword, this))
         return;
     mForm->setReadOnly(false);
     ui->unlockButton->setEnabled(false);

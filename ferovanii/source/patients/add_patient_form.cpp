@@ -167,19 +167,19 @@ void AddPatientForm::loadSubForms()
     mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
 }
 
-void AddPatientForm::startAddPatient()
+void AddPatientForm::showPatient(const Veskar::Patient &aPatient, bool aEditMode, const QString &aNameShown)
 {
+    // The sub-forms are filled without reporting edits: what they show now is what is stored.
     connectSubForms(false);
     mClashPopup->hide();
 
-    mEditMode = false;
-    mEditedPatient.clear();
-    mEditedPatient.setDateBirth(toEDate(QDate::currentDate()));
-    mStoredPatient = mEditedPatient;
+    mEditMode = aEditMode;
+    mEditedPatient = aPatient;
+    mStoredPatient = aPatient;
     loadSubForms();
 
     updateNoteIndicator();
-    mNameElider->setText(QString());
+    mNameElider->setText(aNameShown);
     showModeTexts();
     setClashTexts();
     updateSaveButton();
@@ -188,6 +188,13 @@ void AddPatientForm::startAddPatient()
 
     connectSubForms(true);
     ui->tabWidget->setCurrentIndex(PersonalDetailsTab);
+}
+
+void AddPatientForm::startAddPatient()
+{
+    Veskar::Patient lNew;
+    lNew.setDateBirth(toEDate(QDate::currentDate()));
+    showPatient(lNew, false, QString());
 }
 
 bool AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
@@ -210,29 +217,13 @@ bool AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
         return false;
     }
 
-    connectSubForms(false);
-    mClashPopup->hide();
     ui->scrollArea->ensureVisible(0, 0, 50, 50);
-
-    mEditMode = true;
-    mEditedPatient = lPatient;
-    mNameElider->setText(QString());
-    const Veskar::Name &lName = mEditedPatient.name();
+    const Veskar::Name &lName = lPatient.name();
+    QString lNameShown;
     if (!lName.givenName().empty() || !lName.familyName().empty())
-        mNameElider->setText(tr("%1 %2", "Given name and surname of the patient being edited")
-                                 .arg(utf8(lName.givenName()), utf8(lName.familyName())));
-    showModeTexts();
-
-    mStoredPatient = mEditedPatient;
-    loadSubForms();
-    updateNoteIndicator();
-    setClashTexts();
-    updateSaveButton();
-    updateTestButton();
-    updateClashingPatients();
-
-    connectSubForms(true);
-    ui->tabWidget->setCurrentIndex(PersonalDetailsTab);
+        lNameShown = tr("%1 %2", "Given name and surname of the patient being edited")
+                         .arg(utf8(lName.givenName()), utf8(lName.familyName()));
+    showPatient(lPatient, true, lNameShown);
     return true;
 }
 
@@ -325,50 +316,36 @@ bool AddPatientForm::savePatient(bool aThenTest)
     }
 
     const std::string lOperator = mOperatorName.toUtf8().toStdString();
-    if (mEditMode) {
-        int lResult = 0;
-        {
-            const WaitCursor lWait;
-            lResult = Veskar::Model::instance()->editThisPatient(mEditedPatient, lOperator);
-        }
-        if (lResult != 0) {
-            QMessageBox::critical(this, tr("Error editing patient"),
-                                  tr("There has been an error editing the patient. Error %1").arg(lResult),
-                                  QMessageBox::Ok);
-            return false;
-        }
-        mStoredPatient = mEditedPatient;
-        updateSaveButton();
-        updateTestButton();
-        mNameElider->setText(utf8(mEditedPatient.name().toString()));
-        updateClashingPatients();
-        if (aThenTest)
-            emit signal_RequestNewTestScreen(mEditedPatient.pId(), true);
-        return true;
-    }
-
     int lResult = 0;
     {
         const WaitCursor lWait;
-        lResult = Veskar::Model::instance()->addThisPatient(mEditedPatient, lOperator);
+        lResult = mEditMode ? Veskar::Model::instance()->editThisPatient(mEditedPatient, lOperator)
+                            : Veskar::Model::instance()->addThisPatient(mEditedPatient, lOperator);
     }
     if (lResult != 0) {
-        QMessageBox::critical(this, tr("Error adding patient"),
-                              tr("There has been an error adding the patient to the database. Error %1").arg(lResult),
-                              QMessageBox::Ok);
+        if (mEditMode)
+            QMessageBox::critical(this, tr("Error editing patient"),
+                                  tr("There has been an error editing the patient. Error %1").arg(lResult),
+                                  QMessageBox::Ok);
+        else
+            QMessageBox::critical(this, tr("Error adding patient"),
+                                  tr("There has been an error adding the patient to the database. Error %1").arg(lResult),
+                                  QMessageBox::Ok);
         return false;
     }
-    // From here on the patient is stored: the page edits it, whatever follows, so that it can
-    // never be added a second time.
-    if (!aThenTest && startEditPatient(mEditedPatient.pId()))
-        return true;
-    mEditMode = true;
+    if (!mEditMode) {
+        // From here on the patient is stored: the page edits it, whatever follows, so that it
+        // can never be added a second time.
+        if (!aThenTest && startEditPatient(mEditedPatient.pId()))
+            return true;
+        mEditMode = true;
+        // Stored now, the patient can take dosages.
+        mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
+        showModeTexts();
+        setClashTexts();
+    }
     mStoredPatient = mEditedPatient;
-    // Stored now, the patient can take dosages.
-    mSupplementsForm->setPatient(mEditedPatient, mOperatorName);
     mNameElider->setText(utf8(mEditedPatient.name().toString()));
-    showModeTexts();
-    setClashTexts();
     updateSaveButton();
     updateTestButton();
     updateClashingPatients();

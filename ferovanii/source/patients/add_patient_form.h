@@ -84,6 +84,9 @@ private slots:
 private:
     void connectSubForms(bool aConnect);
     void loadSubForms();
+    // Shows aPatient as stored, to be added (aEditMode false) or edited, with aNameShown in the
+    // editing heading, on the first tab.
+    void showPatient(const Veskar::Patient &aPatient, bool aEditMode, const QString &aNameShown);
     void collectFormData();
     void updateSaveButton();
     void updateTestButton();

@@ -3,6 +3,8 @@
 
 #include "display_helpers.h"
 #include "report_model.h"
+#include "report_table.h"
+#include "report_text.h"
 #include "user_report_model.h"
 
 #include "testing/result_printer.h"
@@ -25,24 +27,11 @@ namespace {
 constexpr int gColumns = 14;
 constexpr int gDateColumn = 1;
 
-QString countText(long aCount)
-{
-    return QStringLiteral("%1").arg(aCount, 5);
-}
-
-QString labelValueRow(const QString &aLabel, const QString &aValue)
-{
-    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
-}
-
-QStandardItem *centredItem(const QString &aText)
-{
-    auto *lItem = new QStandardItem(aText);
-    lItem->setTextAlignment(Qt::AlignCenter);
-    return lItem;
-}
-
 } // namespace
+
+using ReportTable::centredItem;
+using ReportText::countText;
+using ReportText::labelValueRow;
 
 OperatorReportForm::OperatorReportForm(QWidget *parent)
     : QWidget(parent)
@@ -163,9 +152,7 @@ QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &
                     .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
     generated = lLocale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 
-    lLines << QwtText(QStringLiteral("<br><br><br>")
-                      + htmlTable(htmlTableRow(htmlTableCell(title, true) + htmlTableCell(dateLabel + generated, false))))
-           << QwtText() << QwtText() << QwtText();
+    lLines = ReportText::headingLines(title, dateLabel + generated);
 
     const int lRead = Veskar::Model::instance()->getAllResultsBetweenDates(lOperator, toEDate(aStart), toEDate(aEnd), aResults);
     lastReadSucceeded = lRead == 0;
@@ -262,10 +249,7 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
     int lNumber = 0;
     for (const Veskar::Result &lResult : aResults) {
         lItems.clear();
-        const QDate lDate = toQDate(lResult.dateEntry());
-        QStandardItem *lDateItem = centredItem(lLocale.toString(lDate, QLocale::ShortFormat));
-        lDateItem->setData(lDate, ReportModel::sortRole);
-        lItems << centredItem(QString::number(++lNumber)) << lDateItem
+        lItems << centredItem(QString::number(++lNumber)) << ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale)
                << centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))
                << centredItem(QString::number(lResult.patientId()));
         for (Veskar::Eye lEye : {Veskar::EyeRight, Veskar::EyeLeft}) {
@@ -276,25 +260,9 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
         }
         lModel->appendRow(lItems);
     }
-    replaceModel(lModel);
+    ReportTable::setModel(ui->operatorTableView, proxy, lModel, gDateColumn, this);
     setTableHeaders();
     ui->operatorTableView->setColumnWidth(2, 140);
-}
-
-void OperatorReportForm::replaceModel(QStandardItemModel *aModel)
-{
-    ReportModel *lOld = proxy;
-    proxy = nullptr;
-    if (aModel) {
-        proxy = new ReportModel(gDateColumn, this);
-        aModel->setParent(proxy);
-        proxy->setSourceModel(aModel);
-    }
-    ui->operatorTableView->setModel(proxy);
-    delete lOld;
-    QHeaderView *lHeader = ui->operatorTableView->horizontalHeader();
-    if (proxy && lHeader->sortIndicatorSection() >= 0)
-        proxy->sort(lHeader->sortIndicatorSection(), lHeader->sortIndicatorOrder());
 }
 
 void OperatorReportForm::setTableHeaders()
@@ -320,12 +288,7 @@ void OperatorReportForm::setTableHeaders()
     const QFontMetrics lMetrics(QApplication::font());
     QHeaderView *lHeader = ui->operatorTableView->horizontalHeader();
     for (int i = 0; i < gColumns; ++i) {
-        auto *lItem = new QStandardItem(lHeaders.at(i));
-        QFont lFont = lItem->font();
-        lFont.setWeight(QFont::Bold);
-        lItem->setFont(lFont);
-        lItem->setTextAlignment(Qt::AlignCenter);
-        lModel->setHorizontalHeaderItem(i, lItem);
+        lModel->setHorizontalHeaderItem(i, ReportTable::headerItem(lHeaders.at(i)));
         const QString lWidest = i == gDateColumn ? QDate::currentDate().toString(Qt::TextDate) : lHeaders.at(i);
         ui->operatorTableView->setColumnWidth(i, lMetrics.size(0, lWidest).width());
     }

@@ -13,7 +13,6 @@
 #include <vector>
 
 class QDateTime;
-class QStandardItemModel;
 class QTableView;
 class ReportModel;
 class ResultPrinter;
@@ -73,7 +72,6 @@ private:
     // Drops the table and the counts: nothing of another range or a failed read stays shown.
     void showNothing();
     void fillTable(const std::vector<Veskar::Result> &aResults);
-    void replaceModel(QStandardItemModel *aModel);
 
     Ui::OperatorReportForm *ui;
     std::unique_ptr<ResultPrinter> printer;

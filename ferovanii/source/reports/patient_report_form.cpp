@@ -3,6 +3,7 @@
 
 #include "display_helpers.h"
 #include "report_model.h"
+#include "report_table.h"
 #include "report_text.h"
 
 #include "testing/result_printer.h"
@@ -21,29 +22,16 @@ namespace {
 constexpr int gColumns = 6;
 constexpr int gDateColumn = 1;
 
-QString countText(long aCount)
-{
-    return QStringLiteral("%1").arg(aCount, 5);
-}
-
-QString labelValueRow(const QString &aLabel, const QString &aValue)
-{
-    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
-}
-
-QStandardItem *centredItem(const QString &aText)
-{
-    auto *lItem = new QStandardItem(aText);
-    lItem->setTextAlignment(Qt::AlignCenter);
-    return lItem;
-}
-
 QString nameOf(const Veskar::Patient &aPatient)
 {
     return QString::fromUtf8(aPatient.name().toString().c_str());
 }
 
 } // namespace
+
+using ReportTable::centredItem;
+using ReportText::countText;
+using ReportText::labelValueRow;
 
 PatientReportForm::PatientReportForm(QWidget *parent)
     : QWidget(parent)
@@ -193,9 +181,7 @@ QList<QwtText> PatientReportForm::reportHtml(const Veskar::Patient &aPatient, co
 
     const QLocale lLocale;
     generated = lLocale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    lLines << QwtText(QStringLiteral("<br><br><br>")
-                      + htmlTable(htmlTableRow(htmlTableCell(title, true) + htmlTableCell(dateLabel + generated, false))))
-           << QwtText() << QwtText() << QwtText();
+    lLines = ReportText::headingLines(title, dateLabel + generated);
 
     patientText = nameOf(aPatient);
     period = tr("%1 to %2", "Date range on the Patient Timeline summary: start date, end date")
@@ -256,11 +242,8 @@ void PatientReportForm::fillTables(std::vector<Veskar::Result> &aResults)
                 continue;
             QStandardItemModel *lModel = lModels[e];
             const int lRow = lFilled[e]++;
-            const QDate lDate = toQDate(lResult.dateEntry());
-            QStandardItem *lDateItem = centredItem(lLocale.toString(lDate, QLocale::ShortFormat));
-            lDateItem->setData(lDate, ReportModel::sortRole);
             lModel->setItem(lRow, 0, centredItem(QString::number(lRow + 1)));
-            lModel->setItem(lRow, 1, lDateItem);
+            lModel->setItem(lRow, 1, ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale));
             lModel->setItem(lRow, 2, centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat)));
             lModel->setItem(lRow, 3, centredItem(mpValueString(&lResult, Veskar::MPValueEstimated, lEye)));
             lModel->setItem(lRow, 4, centredItem(mpValueString(&lResult, Veskar::MPValueAbsolute, lEye)));
@@ -269,25 +252,9 @@ void PatientReportForm::fillTables(std::vector<Veskar::Result> &aResults)
     }
     for (int e = 0; e < 2; ++e)
         lModels[e]->setRowCount(lFilled[e]);
-    setTableModel(ui->tableView, rightProxy, lModels[0]);
-    setTableModel(ui->lEyeTableView, leftProxy, lModels[1]);
+    ReportTable::setModel(ui->tableView, rightProxy, lModels[0], gDateColumn, this);
+    ReportTable::setModel(ui->lEyeTableView, leftProxy, lModels[1], gDateColumn, this);
     setTableHeaders();
-}
-
-void PatientReportForm::setTableModel(QTableView *aView, ReportModel *&aProxy, QStandardItemModel *aModel)
-{
-    ReportModel *lOld = aProxy;
-    aProxy = nullptr;
-    if (aModel) {
-        aProxy = new ReportModel(gDateColumn, this);
-        aModel->setParent(aProxy);
-        aProxy->setSourceModel(aModel);
-    }
-    aView->setModel(aProxy);
-    delete lOld;
-    QHeaderView *lHeader = aView->horizontalHeader();
-    if (aProxy && lHeader->sortIndicatorSection() >= 0)
-        aProxy->sort(lHeader->sortIndicatorSection(), lHeader->sortIndicatorOrder());
 }
 
 void PatientReportForm::setTableHeaders()
@@ -304,12 +271,7 @@ void PatientReportForm::setTableHeaders()
             continue;
         auto *lModel = static_cast<QStandardItemModel *>(lProxy->sourceModel());
         for (int i = 0; i < gColumns; ++i) {
-            auto *lItem = new QStandardItem(lHeaders.at(i));
-            QFont lFont = lItem->font();
-            lFont.setWeight(QFont::Bold);
-            lItem->setFont(lFont);
-            lItem->setTextAlignment(Qt::AlignCenter);
-            lModel->setHorizontalHeaderItem(i, lItem);
+            lModel->setHorizontalHeaderItem(i, ReportTable::headerItem(lHeaders.at(i)));
             lView->horizontalHeader()->setSectionResizeMode(i, QHeaderView::Stretch);
         }
     }

@@ -14,8 +14,6 @@
 #include <vector>
 
 class QDateTime;
-class QStandardItemModel;
-class QTableView;
 class ReportModel;
 class ResultPrinter;
 class ReportTableView;
@@ -75,7 +73,6 @@ private:
     void clearCounts();
     // Empties tables and plots: nothing of another range, patient or read stays shown.
     void showNothing();
-    void setTableModel(QTableView *aView, ReportModel *&aProxy, QStandardItemModel *aModel);
 
     Ui::PatientReportForm *ui;
     std::unique_ptr<ResultPrinter> printer;

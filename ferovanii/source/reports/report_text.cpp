@@ -1,5 +1,7 @@
 #include "report_text.h"
 
+#include "testing/result_printer.h"
+
 namespace ReportText {
 
 QString fileNamePart(const QString &aName)
@@ -12,6 +14,23 @@ QString fileNamePart(const QString &aName)
     while (lPart.contains(QLatin1String("..")))
         lPart.replace(QLatin1String(".."), QStringLiteral("_"));
     return lPart;
+}
+
+QString countText(long aCount)
+{
+    return QStringLiteral("%1").arg(aCount, 5);
+}
+
+QString labelValueRow(const QString &aLabel, const QString &aValue)
+{
+    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
+}
+
+QList<QwtText> headingLines(const QString &aTitle, const QString &aDateLine)
+{
+    return QList<QwtText>{QwtText(QStringLiteral("<br><br><br>")
+                                  + htmlTable(htmlTableRow(htmlTableCell(aTitle, true) + htmlTableCell(aDateLine, false)))),
+                          QwtText(), QwtText(), QwtText()};
 }
 
 } // namespace ReportText

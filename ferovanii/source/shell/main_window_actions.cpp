@@ -52,8 +52,7 @@ void MainWindow::on_actionExportResults_triggered()
     if (!model)
         return;
 
-    PasswordDialog lPassword(UserTypeExport, BuiltInPasswords::exportPassword(), this);
-    if (lPassword.exec() != QDialog::Accepted || !lPassword.isPasswordCorrect())
+    if (!PasswordDialog::confirm(UserTypeExport, BuiltInPasswords::exportPassword(), this))
         return;
 
     const QStringList lLocations = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);

@@ -170,6 +170,8 @@ private:
     // --- testing_form_workflow.cpp
     void startTest(bool aCentral);
     void togglePause();
+    // What both test buttons do: pause or resume a running test, else start one of theirs.
+    void startOrPauseTest(bool aCentral);
     bool confirmDiscardCurrentTest(bool aCentral, Veskar::Eye aEye);
     bool confirmSaveResult();
     // Saves the current result; false (after telling the user) when the model refused.

@@ -38,26 +38,26 @@ void TestingForm::togglePause()
         lModel->pauseMPTest();
 }
 
-void TestingForm::on_testCentralButton_clicked()
+void TestingForm::startOrPauseTest(bool aCentral)
 {
-    // While a test runs the button pauses and resumes it.
+    // While a test runs either test button pauses and resumes it: a paused peripheral test
+    // can be resumed with its own button too.
     if (Veskar::Instrument::instance()->state() == Veskar::Instrument::RunningTest) {
         togglePause();
         return;
     }
-    if (confirmDiscardCurrentTest(true, mEye))
-        startTest(true);
+    if (confirmDiscardCurrentTest(aCentral, mEye))
+        startTest(aCentral);
+}
+
+void TestingForm::on_testCentralButton_clicked()
+{
+    startOrPauseTest(true);
 }
 
 void TestingForm::on_testPeripheralButton_clicked()
 {
-    // Like the central button, so that a paused peripheral test can be resumed with it.
-    if (Veskar::Instrument::instance()->state() == Veskar::Instrument::RunningTest) {
-        togglePause();
-        return;
-    }
-    if (confirmDiscardCurrentTest(false, mEye))
-        startTest(false);
+    startOrPauseTest(false);
 }
 
 void TestingForm::on_retestButton_clicked()

@@ -51,21 +51,6 @@ bool inError(QWidget *aParent, const char *aName)
     return child(aParent, aName)->property("inerror").toBool();
 }
 
-// Types the password into a password prompt and submits it with Enter.
-ModalBoxAnswerer::Action typePassword(const QString &aPassword)
-{
-    return [aPassword](QWidget *aPrompt) {
-        for (QLineEdit *lEditor : aPrompt->findChildren<QLineEdit *>()) {
-            if (lEditor->echoMode() == QLineEdit::Password) {
-                lEditor->setText(aPassword);
-                QTest::keyClick(lEditor, Qt::Key_Return);
-            }
-        }
-        if (aPrompt->isVisible())
-            static_cast<QDialog *>(aPrompt)->reject();
-    };
-}
-
 // Chooses a file or folder in a file dialog; an empty path cancels it.
 ModalBoxAnswerer::Action choose(const QString &aPath)
 {
@@ -85,14 +70,6 @@ ModalBoxAnswerer::Action choose(const QString &aPath)
         static_cast<QDialog *>(lDialog)->accept();
 
     };
-}
-
-QStringList titles(const ModalBoxAnswerer &aAnswerer)
-{
-    QStringList lTitles;
-    for (const auto &lSeen : aAnswerer.seen())
-        lTitles << lSeen.title;
-    return lTitles;
 }
 
 } // namespace
@@ -380,7 +357,7 @@ private slots:
         if (password.isEmpty())
             lAnswerer.reject();
         else
-            lAnswerer.then(typePassword(password));
+            lAnswerer.typePassword(password);
         child<QPushButton>(&lDialog, "unlockButton")->click();
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lAnswerer.pending(), 0);
@@ -397,7 +374,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         lAnswerer.accept();
         child<QPushButton>(&lDialog, "backupNowButton")->click();
-        QCOMPARE(titles(lAnswerer), QStringList{"Database Backed Up Successfully"});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Database Backed Up Successfully"});
         QCOMPARE(lAnswerer.seen().value(0).icon, QMessageBox::Information);
         QVERIFY(QFileInfo(lManager->lastBackupFile).size() > 0);
         QCOMPARE(text(&lDialog, "lastScheduledBackupResult"), QStringLiteral("The last backup was successful."));
@@ -424,7 +401,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         lAnswerer.accept();
         child<QPushButton>(&lForm, "backupNowButton")->click();
-        QCOMPARE(titles(lAnswerer), QStringList{title});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{title});
         QCOMPARE(lAnswerer.seen().value(0).icon, QMessageBox::Critical);
         QCOMPARE(text(&lForm, "lastScheduledBackupResult"), result);
         QVERIFY(inError(&lForm, "lastScheduledBackupResult"));
@@ -443,7 +420,7 @@ private slots:
         auto lManager = manager();
         BackupManagerDialog lDialog(lManager.get(), AdminPassword);
         ModalBoxAnswerer lAnswerer;
-        lAnswerer.then(typePassword(AdminPassword));
+        lAnswerer.typePassword(AdminPassword);
         child<QPushButton>(&lDialog, "unlockButton")->click();
         auto *lLocation = child<QLineEdit>(&lDialog, "backupLocation");
         lLocation->selectAll();
@@ -470,7 +447,7 @@ private slots:
         QVERIFY(lManager->schedule.missedBackup);
         BackupManagerDialog lDialog(lManager.get(), AdminPassword);
         ModalBoxAnswerer lAnswerer;
-        lAnswerer.then(typePassword(AdminPassword));
+        lAnswerer.typePassword(AdminPassword);
         lAnswerer.accept();
         child<QPushButton>(&lDialog, "unlockButton")->click();
         child<QPushButton>(&lDialog, "backupNowButton")->click();
@@ -502,7 +479,7 @@ private slots:
         lAnswerer.then(choose(lChosen));
         lAnswerer.then(choose(QString()));
         child<QPushButton>(&lForm, "locationBrowserButton")->click();
-        QCOMPARE(titles(lAnswerer), QStringList{"Specify Backup Location"});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Specify Backup Location"});
         // Folder names keep their case where the file system tells cases apart.
         QCOMPARE(child<QLineEdit>(&lForm, "backupLocation")->text(), lChosen);
         QCOMPARE(lManager->backupDirectory, lChosen);
@@ -559,7 +536,7 @@ private slots:
         QVERIFY(lBackup.open(QIODevice::WriteOnly));
         lBackup.close();
         child<QPushButton>(&lForm, "restoreButton")->click();
-        QCOMPARE(titles(lAnswerer), dialogs);
+        QCOMPARE(lAnswerer.seenTitles(), dialogs);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lAnswerer.seen().value(0).text, changed ? QStringLiteral("Warning: Data entered since the last backup will be lost.")
                                                          : QStringLiteral("The current operator and patient data is about to be replaced."));
@@ -584,7 +561,7 @@ private slots:
         lAnswerer.then(choose(lManager->lastBackupFile));
         lAnswerer.accept();
         child<QPushButton>(&lForm, "restoreButton")->click();
-        QCOMPARE(titles(lAnswerer).value(2), QStringLiteral("Database Restored Successfully"));
+        QCOMPARE(lAnswerer.seenTitles().value(2), QStringLiteral("Database Restored Successfully"));
         std::vector<Veskar::Patient> lPatients;
         Veskar::Model::instance()->findPatient("", Veskar::Patient(), lPatients, false);
         QCOMPARE(lPatients.size(), size_t(1));
@@ -633,7 +610,7 @@ private slots:
         lAnswerer.pressButtonText("No, just restore");
         lAnswerer.then(choose(lFile));
         child<QPushButton>(&lForm, "restoreButton")->click();
-        QCOMPARE(titles(lAnswerer), (QStringList{"Database Restore", "Select File to Restore"}));
+        QCOMPARE(lAnswerer.seenTitles(), (QStringList{"Database Restore", "Select File to Restore"}));
         QVERIFY(lCursorBusy);
     }
 };

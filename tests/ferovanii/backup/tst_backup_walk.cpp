@@ -27,16 +27,6 @@ T *child(QWidget *aParent, const char *aName)
     return aParent->findChild<T *>(QLatin1String(aName));
 }
 
-void typePassword(QWidget *aPrompt)
-{
-    for (QLineEdit *lEditor : aPrompt->findChildren<QLineEdit *>()) {
-        if (lEditor->echoMode() == QLineEdit::Password) {
-            lEditor->setText(BuiltInPasswords::administratorPassword());
-            QTest::keyClick(lEditor, Qt::Key_Return);
-        }
-    }
-}
-
 void chooseFile(QWidget *aDialog, const QString &aPath)
 {
     child<QLineEdit>(aDialog, "fileNameEdit")->setText(aPath);
@@ -86,7 +76,7 @@ private slots:
             child<QPushButton>(aDialog, "backupNowButton")->click();
             child<QPushButton>(aDialog, "okButton")->click();
         });
-        lAnswerer.then(typePassword);
+        lAnswerer.typePassword(BuiltInPasswords::administratorPassword());
         lAnswerer.accept();
         QVERIFY(lWindow->on_actionManage_Backups_triggered());
         QCOMPARE(lAnswerer.unexpected(), 0);
@@ -117,15 +107,13 @@ private slots:
             child<QPushButton>(aDialog, "restoreButton")->click();
             child<QPushButton>(aDialog, "cancelButton")->click();
         });
-        lRestore.then(typePassword);
+        lRestore.typePassword(BuiltInPasswords::administratorPassword());
         lRestore.pressButtonText("No, just restore");
         lRestore.then([&](QWidget *aDialog) { chooseFile(aDialog, lFirst); });
         lRestore.accept();
         QVERIFY(!lWindow->on_actionManage_Backups_triggered());
         QCOMPARE(lRestore.unexpected(), 0);
-        QStringList lTitles;
-        for (const auto &lSeen : lRestore.seen())
-            lTitles << lSeen.title;
+        QStringList lTitles = lRestore.seenTitles();
         lTitles.removeAt(1); // the password prompt
         QCOMPARE(lTitles, (QStringList{"Manage Backups", "Database Restore", "Select File to Restore", "Database Restored Successfully"}));
         QCOMPARE(patients(), QStringList{"Before"});

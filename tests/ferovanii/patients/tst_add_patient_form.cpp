@@ -43,14 +43,6 @@ Veskar::Patient readPatient(Veskar::FerovanPid aId)
         qWarning("patient %lld cannot be read", static_cast<long long>(aId));
     return lPatient;
 }
-
-QStringList titles(const ModalBoxAnswerer &aAnswerer)
-{
-    QStringList lTitles;
-    for (const auto &lSeen : aAnswerer.seen())
-        lTitles << lSeen.title;
-    return lTitles;
-}
 } // namespace
 
 // The add or edit patient page against a database of its own: modes, saving, leaving with
@@ -127,7 +119,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
         page().click(QStringLiteral("saveButton"));
-        QCOMPARE(titles(lAnswerer), QStringList{});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{});
         QCOMPARE(lTests.count(), 0);
 
         QVERIFY(mPage->isEditMode());
@@ -151,7 +143,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
         page().click(QStringLiteral("testPatientButton"));
-        QCOMPARE(titles(lAnswerer), QStringList{});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{});
         QCOMPARE(lTests.count(), 1);
         const Veskar::FerovanPid lId = lTests.first().at(0).value<Veskar::FerovanPid>();
         QVERIFY(lId > 0);
@@ -202,7 +194,7 @@ private slots:
             lAnswerer.pressButtonText(answer);
         QSignalSpy lSwitches(mPage.get(), &AddPatientForm::signal_RequestPageSwitch);
         this->page().click(button);
-        QCOMPARE(titles(lAnswerer), change ? QStringList{"Patient Data Not Saved"} : QStringList{});
+        QCOMPARE(lAnswerer.seenTitles(), change ? QStringList{"Patient Data Not Saved"} : QStringList{});
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lSwitches.count(), page < 0 ? 0 : 1);
         if (page >= 0)
@@ -227,7 +219,7 @@ private slots:
         lAnswerer.pressButtonText(QStringLiteral("Save"));
         lAnswerer.pressButton(QMessageBox::Ok);
         QVERIFY(mPage->isCloseRefused());
-        QCOMPARE(titles(lAnswerer), (QStringList{"Patient Data Not Saved", "Patient Data Not Saved",
+        QCOMPARE(lAnswerer.seenTitles(), (QStringList{"Patient Data Not Saved", "Patient Data Not Saved",
                                                  "Incomplete patient details"}));
         lAnswerer.pressButtonText(QStringLiteral("Discard"));
         QVERIFY(!mPage->isCloseRefused());
@@ -242,7 +234,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         lAnswerer.pressButton(QMessageBox::Ok);
         QVERIFY(!mPage->savePatient(false));
-        QCOMPARE(titles(lAnswerer), QStringList{"Incomplete patient details"});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Incomplete patient details"});
         QCOMPARE(lAnswerer.seen().first().text, QStringLiteral("Please enter a surname."));
         QCOMPARE(lAnswerer.seen().first().icon, QMessageBox::Critical);
         QCOMPARE(page().widget<QTabWidget>(QStringLiteral("tabWidget"))->currentIndex(), 0);
@@ -280,7 +272,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         lAnswerer.pressButton(QMessageBox::Ok);
         page().click(QStringLiteral("saveButton"));
-        QCOMPARE(titles(lAnswerer), QStringList{title});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{title});
         QCOMPARE(lAnswerer.seen().first().text, text);
         QCOMPARE(mPage->isEditMode(), editing);
         QVERIFY(mPage->storedPatient() == lStored);
@@ -369,7 +361,7 @@ private slots:
         const bool lSaved = mPage->savePatient(thenTest);
 
         QCOMPARE(lSaved, refusal.isEmpty());
-        QCOMPARE(titles(lAnswerer), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
+        QCOMPARE(lAnswerer.seenTitles(), refusal.isEmpty() ? QStringList{} : QStringList{refusal});
         if (!refusal.isEmpty()) {
             QCOMPARE(lAnswerer.seen().first().text, text);
             QVERIFY(mPage->storedPatient() == lBefore);
@@ -444,7 +436,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         lAnswerer.pressButton(QMessageBox::Ok);
         QVERIFY(!mPage->startEditPatient(4242));
-        QCOMPARE(titles(lAnswerer), QStringList{"Error loading patient"});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Error loading patient"});
         QCOMPARE(lAnswerer.seen().first().text,
                  QStringLiteral("There has been an error loading the patient from the database. Error 3"));
         QVERIFY(!mPage->isEditMode());
@@ -464,7 +456,7 @@ private slots:
         ModalBoxAnswerer lAnswerer;
         lAnswerer.pressButton(QMessageBox::Ok);
         lWindow->slot_EditExistingPatient(4242);
-        QCOMPARE(titles(lAnswerer), QStringList{"Error loading patient"});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Error loading patient"});
         QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 1);
 
         Veskar::Patient lPatient = storedSmith("1 High St", "Leeds");
@@ -527,7 +519,7 @@ private slots:
         lDriver.type(QStringLiteral("cityEditor1"), QStringLiteral("London"));
         lAnswerer.pressButton(QMessageBox::Ok);
         lDriver.click(QStringLiteral("testPatientButton"));
-        QCOMPARE(titles(lAnswerer), QStringList{"Duplicate patient"});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Duplicate patient"});
         QVERIFY(!lPage->isEditMode());
         QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 2);
 
@@ -567,7 +559,7 @@ private slots:
 
         ModalBoxAnswerer lAnswerer;
         lPage.click(QStringLiteral("saveButton"));
-        QCOMPARE(titles(lAnswerer), QStringList{});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{});
         const Veskar::FerovanPid lId = mPage->editedPatient().pId();
         QVERIFY(lId > 0);
 

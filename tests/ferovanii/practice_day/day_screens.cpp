@@ -111,14 +111,6 @@ int ageToday(const QDate &aBirth)
     return lAge;
 }
 
-QStringList boxTitles(const ModalBoxAnswerer &aAnswerer)
-{
-    QStringList lTitles;
-    for (const ModalBoxAnswerer::Seen &lSeen : aAnswerer.seen())
-        lTitles << lSeen.title;
-    return lTitles;
-}
-
 // Waits until every answer was used and no dialog is left open.
 bool answered(const ModalBoxAnswerer &aAnswerer, int aTimeoutMs)
 {

@@ -53,7 +53,6 @@ QStringList columnTexts(QWidget *aRoot, const QString &aTable, int aColumn);
 
 int ageToday(const QDate &aBirth);
 
-QStringList boxTitles(const ModalBoxAnswerer &aAnswerer);
 // Every dialog the answerer saw, for a failure message.
 QByteArray seenDialogs(const ModalBoxAnswerer &aAnswerer);
 // Waits until every answer was used and no dialog is left open.

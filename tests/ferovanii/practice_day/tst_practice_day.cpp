@@ -318,7 +318,7 @@ void TstPracticeDay::step1_firstStartSetsUpThePractice()
 
     // The wizard came by itself in English, offered the translations beside the program, and
     // worked in the language chosen from then on.
-    QCOMPARE(boxTitles(lAnswerer).value(0), QStringLiteral("Configuration Wizard"));
+    QCOMPARE(lAnswerer.seenTitles().value(0), QStringLiteral("Configuration Wizard"));
     QVERIFY(lSeen.languages.contains(QStringLiteral("English (UK)")));
     QVERIFY(lSeen.languages.contains(QStringLiteral("Deutsch")));
     QCOMPARE(lSeen.title, ui("ConfigWizard", "Configuration Wizard", "Title of Configuration Wizard"));

@@ -1,6 +1,7 @@
 #include "shell_test_support.h"
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
+#include "report_probe.h"
 #include "report_seams.h"
 #include "stored_results.h"
 
@@ -20,23 +21,38 @@
 
 using namespace Veskar;
 
+using ReportProbe::columnTexts;
+using ReportProbe::padded;
+using ReportProbe::rowsOf;
+using ReportProbe::summaryRow;
+
 namespace {
 
 const QDate gLatest(2025, 1, 15);
 
-QStringList columnTexts(const QTableView *aView, int aColumn)
+// The Practice Timeline tab as the reports dialog sets it up: over the stored operators, with
+// All Operators chosen.
+class OperatorTab : public OperatorReportForm
 {
-    QStringList lTexts;
-    const QAbstractItemModel *lModel = aView->model();
-    for (int i = 0; lModel && i < lModel->rowCount(); ++i)
-        lTexts << lModel->index(i, aColumn).data().toString();
-    return lTexts;
-}
+public:
+    OperatorTab()
+        : mOperators(new UserReportModel(this))
+    {
+        setOperatorModel(mOperators);
+    }
 
-int rowsOf(const QTableView *aView)
-{
-    return aView->model() ? aView->model()->rowCount() : 0;
-}
+    const UserReportModel &operators() const { return *mOperators; }
+
+    // The dates as the dialog passes them on when it opens: the start, then the end.
+    void showRange(const QDate &aStart, const QDate &aEnd)
+    {
+        setStartDate(aStart);
+        setEndDate(aEnd);
+    }
+
+private:
+    UserReportModel *mOperators;
+};
 
 } // namespace
 
@@ -129,14 +145,12 @@ private slots:
         QFETCH(int, left);
         QFETCH(int, combined);
 
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
+        OperatorTab lForm;
         const qint64 lId = operatorName.isEmpty() ? -1
             : operatorName == "Olga"              ? mPractice.olga
             : operatorName == "Piet"              ? mPractice.piet
                                                   : mPractice.quinn;
-        const int lRow = rowOf(lOperators, lId);
+        const int lRow = rowOf(lForm.operators(), lId);
         QVERIFY(lRow >= 0);
 
         ModalBoxAnswerer lAnswerer;
@@ -155,19 +169,15 @@ private slots:
         const QList<QwtText> lLines = lForm.reportHtml(start, end, lRow, lResults);
         QCOMPARE(lLines.size(), 5);
         const QString lBody = lLines.at(4).text();
-        const auto lRowText = [](const QString &aLabel, const QString &aValue) {
-            return QStringLiteral("<tr><td width=\"50%\">%1</td><td width=\"50%\">%2</td></tr>").arg(aLabel, aValue);
-        };
-        const auto lPadded = [](int aValue) { return QStringLiteral("%1").arg(aValue, 5); };
-        QVERIFY2(lBody.contains(lRowText("Number of RE Tests: ", lPadded(right))), qPrintable(lBody));
-        QVERIFY(lBody.contains(lRowText("Number of LE Tests: ", lPadded(left))));
-        QVERIFY(lBody.contains(lRowText("Number of Combined RE + LE Tests: ", lPadded(combined))));
-        QVERIFY(lBody.contains(lRowText("Total Number of Tests: ", lPadded(left + right))));
+        QVERIFY2(lBody.contains(summaryRow("Number of RE Tests: ", padded(right))), qPrintable(lBody));
+        QVERIFY(lBody.contains(summaryRow("Number of LE Tests: ", padded(left))));
+        QVERIFY(lBody.contains(summaryRow("Number of Combined RE + LE Tests: ", padded(combined))));
+        QVERIFY(lBody.contains(summaryRow("Total Number of Tests: ", padded(left + right))));
         // Records and patients are not padded.
-        QVERIFY(lBody.contains(lRowText("Number of Records: ", QString::number(records))));
-        QVERIFY(lBody.contains(lRowText("Number of Patients: ", QString::number(patients))));
-        QVERIFY(lBody.contains(lRowText("Practice Name: ", "Clear Sight &amp; Co")));
-        QVERIFY(lBody.contains(lRowText("Operator Name: ", operatorName.isEmpty() ? "All Operators" : operatorName)));
+        QVERIFY(lBody.contains(summaryRow("Number of Records: ", QString::number(records))));
+        QVERIFY(lBody.contains(summaryRow("Number of Patients: ", QString::number(patients))));
+        QVERIFY(lBody.contains(summaryRow("Practice Name: ", "Clear Sight &amp; Co")));
+        QVERIFY(lBody.contains(summaryRow("Operator Name: ", operatorName.isEmpty() ? "All Operators" : operatorName)));
 
         const QString lTitle = lLines.at(0).text();
         const QLocale lLocale;
@@ -177,7 +187,7 @@ private slots:
                  qPrintable(lTitle));
 
         const QString lSummary = lForm.summaryHtml();
-        QVERIFY(lSummary.contains(lRowText("Number of RE Tests: ", lPadded(right))));
+        QVERIFY(lSummary.contains(summaryRow("Number of RE Tests: ", padded(right))));
         QVERIFY(!lSummary.contains("Number of Records"));
     }
 
@@ -193,12 +203,9 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
+        OperatorTab lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
+        lForm.showRange(QDate(2023, 1, 1), gLatest);
         QTableView *lView = lForm.tableView();
         QCOMPARE(rowsOf(lView), 7);
 
@@ -228,11 +235,8 @@ private slots:
 
     void headersAreSetBoldAndCentred()
     {
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
+        OperatorTab lForm;
+        lForm.showRange(QDate(2023, 1, 1), gLatest);
         const QAbstractItemModel *lModel = lForm.tableView()->model();
         QCOMPARE(lModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Test\nResult\nNumber"));
         QCOMPARE(lModel->headerData(13, Qt::Horizontal).toString(), QStringLiteral("LE Peripheral\nConfidence\nLevel"));
@@ -242,12 +246,9 @@ private slots:
 
     void aRangeInTheWrongOrderIsNeverReported()
     {
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
+        OperatorTab lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2024, 1, 1));
-        lForm.setEndDate(gLatest);
+        lForm.showRange(QDate(2024, 1, 1), gLatest);
         QCOMPARE(rowsOf(lForm.tableView()), 6);
 
         // A start after the end is taken as shown, and drops the table of the earlier range.
@@ -284,19 +285,16 @@ private slots:
 
     void aFailedReadClearsTheReportAndTellsTheUser()
     {
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
+        OperatorTab lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
+        lForm.showRange(QDate(2023, 1, 1), gLatest);
         QCOMPARE(rowsOf(lForm.tableView()), 7);
-        QVERIFY(lForm.summaryHtml().contains(QStringLiteral("%1").arg(6, 5)));
+        QVERIFY(lForm.summaryHtml().contains(padded(6)));
 
         lAnswerer.pressButton(QMessageBox::Ok);
         {
             ConnectionSwap lGone(nullptr);
-            lForm.setOperatorIndex(rowOf(lOperators, mPractice.olga));
+            lForm.setOperatorIndex(rowOf(lForm.operators(), mPractice.olga));
         }
         QCOMPARE(lAnswerer.seen().size(), 1);
         QCOMPARE(lAnswerer.seen().first().title, QStringLiteral("Reading results failed"));
@@ -304,7 +302,7 @@ private slots:
         QVERIFY(!lForm.readSucceeded());
         QCOMPARE(rowsOf(lForm.tableView()), 0);
         const QString lSummary = lForm.summaryHtml();
-        QVERIFY(!lSummary.contains(QStringLiteral("%1").arg(6, 5)));
+        QVERIFY(!lSummary.contains(padded(6)));
         QVERIFY(lSummary.contains("could not be read"));
         QCOMPARE(lAnswerer.unexpected(), 0);
     }
@@ -312,9 +310,7 @@ private slots:
     void patientsAreCountedOnTheirWholeIdentifier()
     {
         // Cole's identifier is Ann's plus 2^32: cut to 32 bits they would be one patient.
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
+        OperatorTab lForm;
         std::vector<Result> lResults;
         const QList<QwtText> lLines = lForm.reportHtml(QDate(2023, 1, 1), gLatest, 0, lResults);
         QCOMPARE(qint64(mPractice.cole.pId() - mPractice.ann.pId()), qint64(1) << 32);
@@ -337,12 +333,9 @@ private slots:
 
     void aSavedReportIsOneReadOfTheRangeShown()
     {
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
+        OperatorTab lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
+        lForm.showRange(QDate(2023, 1, 1), gLatest);
         QCOMPARE(rowsOf(lForm.tableView()), 7);
 
         // Another workstation stores a result between the refresh and the save: table, counts
@@ -377,13 +370,10 @@ private slots:
 
     void savingProposesTheOperatorsFileInTheDataFolder()
     {
-        UserReportModel lOperators(nullptr);
-        OperatorReportForm lForm;
-        lForm.setOperatorModel(&lOperators);
+        OperatorTab lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
-        lForm.setOperatorIndex(rowOf(lOperators, mPractice.olga));
+        lForm.showRange(QDate(2023, 1, 1), gLatest);
+        lForm.setOperatorIndex(rowOf(lForm.operators(), mPractice.olga));
         ReportSeams lSeams; // cancelled: no file, no viewer
         lForm.saveReport();
         QCOMPARE(lSeams.proposed.size(), 1);

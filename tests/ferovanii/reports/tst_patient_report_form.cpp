@@ -1,6 +1,7 @@
 #include "shell_test_support.h"
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
+#include "report_probe.h"
 #include "report_seams.h"
 #include "stored_results.h"
 
@@ -20,23 +21,14 @@
 
 using namespace Veskar;
 
+using ReportProbe::columnTexts;
+using ReportProbe::padded;
+using ReportProbe::rowsOf;
+using ReportProbe::summaryRow;
+
 namespace {
 
 const QDate gLatest(2025, 1, 15);
-
-QStringList columnTexts(const QTableView *aView, int aColumn)
-{
-    QStringList lTexts;
-    const QAbstractItemModel *lModel = aView->model();
-    for (int i = 0; lModel && i < lModel->rowCount(); ++i)
-        lTexts << lModel->index(i, aColumn).data().toString();
-    return lTexts;
-}
-
-int rowsOf(const QTableView *aView)
-{
-    return aView->model() ? aView->model()->rowCount() : 0;
-}
 
 QList<int> curveSizes(const ReportsPlot *aPlot)
 {
@@ -47,14 +39,13 @@ QList<int> curveSizes(const ReportsPlot *aPlot)
     return lSizes;
 }
 
-QString summaryRow(const QString &aLabel, const QString &aValue)
+// Every stored result of aPatient, chosen as the dialog passes it on: the dates, then the
+// patient.
+void showAllOf(PatientReportForm &aForm, const Patient &aPatient)
 {
-    return QStringLiteral("<tr><td width=\"50%\">%1</td><td width=\"50%\">%2</td></tr>").arg(aLabel, aValue);
-}
-
-QString padded(int aValue)
-{
-    return QStringLiteral("%1").arg(aValue, 5);
+    aForm.setStartDate(QDate(2023, 1, 1));
+    aForm.setEndDate(gLatest);
+    aForm.setPatient(aPatient);
 }
 
 } // namespace
@@ -106,9 +97,7 @@ private slots:
         PatientReportForm lForm;
         lForm.show();
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
-        lForm.setPatient(mPractice.ann);
+        showAllOf(lForm, mPractice.ann);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QVERIFY(lForm.rightTable()->isVisible());
         QVERIFY(lForm.leftTable()->isVisible());
@@ -156,9 +145,7 @@ private slots:
     {
         PatientReportForm lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
-        lForm.setPatient(mPractice.ann);
+        showAllOf(lForm, mPractice.ann);
         lForm.setStartDate(QDate(2024, 2, 1)); // results 3, 4, 5 of Ann's
         QCOMPARE(rowsOf(lForm.rightTable()), 1);
         QCOMPARE(rowsOf(lForm.leftTable()), 3);
@@ -174,9 +161,7 @@ private slots:
     {
         PatientReportForm lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
-        lForm.setPatient(mPractice.ann);
+        showAllOf(lForm, mPractice.ann);
         QCOMPARE(rowsOf(lForm.leftTable()), 4);
 
         lAnswerer.pressButton(QMessageBox::Ok);
@@ -202,9 +187,7 @@ private slots:
     {
         PatientReportForm lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
-        lForm.setPatient(mPractice.ann);
+        showAllOf(lForm, mPractice.ann);
         QCOMPARE(rowsOf(lForm.leftTable()), 4);
 
         lAnswerer.pressButton(QMessageBox::Ok);
@@ -257,9 +240,7 @@ private slots:
         PatientReportForm lForm;
         lForm.resize(1200, 500);
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
-        lForm.setPatient(mPractice.ann);
+        showAllOf(lForm, mPractice.ann);
         QTemporaryDir lDir;
         const QString lPdf = lDir.filePath(QStringLiteral("ann.pdf"));
         ReportSeams lSeams;
@@ -289,9 +270,7 @@ private slots:
     {
         PatientReportForm lForm;
         ModalBoxAnswerer lAnswerer;
-        lForm.setStartDate(QDate(2023, 1, 1));
-        lForm.setEndDate(gLatest);
-        lForm.setPatient(mPractice.cole); // "Jo/../x" "Cole:*?"
+        showAllOf(lForm, mPractice.cole); // "Jo/../x" "Cole:*?"
         ReportSeams lSeams; // cancelled
         lForm.saveReport();
         QCOMPARE(lSeams.proposed.size(), 1);

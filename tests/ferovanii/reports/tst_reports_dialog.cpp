@@ -1,6 +1,7 @@
 #include "shell_test_support.h"
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
+#include "report_probe.h"
 #include "report_seams.h"
 #include "stored_results.h"
 
@@ -48,7 +49,7 @@ struct DialogParts
     {
         return start && end && tabs && operators && patients && details && exportButton && practice && patient;
     }
-    int practiceRows() const { return practice->tableView()->model() ? practice->tableView()->model()->rowCount() : 0; }
+    int practiceRows() const { return ReportProbe::rowsOf(practice->tableView()); }
 
     QDateEdit *start;
     QDateEdit *end;

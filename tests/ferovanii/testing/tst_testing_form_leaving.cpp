@@ -53,14 +53,6 @@ private:
         return !MPTestDriver::isRunning();
     }
 
-    static QStringList titles(const ModalBoxAnswerer &aAnswerer)
-    {
-        QStringList lTitles;
-        for (const ModalBoxAnswerer::Seen &lSeen : aAnswerer.seen())
-            lTitles << lSeen.title;
-        return lTitles;
-    }
-
 private slots:
     void initTestCase() { MPTestDriver::setManual(true); }
 
@@ -120,7 +112,7 @@ private slots:
         for (const QString &lAnswer : answers)
             lAnswerer.pressButtonText(lAnswer);
         QCOMPARE(mWindow->close(), closed);
-        QCOMPARE(titles(lAnswerer), questions);
+        QCOMPARE(lAnswerer.seenTitles(), questions);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(MPTestDriver::isRunning(), answers.first() == QLatin1String("No"));
         std::vector<Veskar::Result> lResults;
@@ -141,7 +133,7 @@ private slots:
         lAnswerer.pressButtonText(QStringLiteral("Save"));
         lAnswerer.pressButton(QMessageBox::Ok);
         QVERIFY(!mWindow->close());
-        QCOMPARE(titles(lAnswerer), (QStringList{"Test Data Not Saved", "Error saving the result"}));
+        QCOMPARE(lAnswerer.seenTitles(), (QStringList{"Test Data Not Saved", "Error saving the result"}));
         QVERIFY(mWindow->isVisible());
         QVERIFY(Veskar::Model::instance()->getCurrentResult()->containsResult(Veskar::EyeRight, true));
     }
@@ -163,7 +155,7 @@ private slots:
         TestingScreen::finish();
         QTest::keyClick(mWindow.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
         QTRY_COMPARE(page(), int(MainWindow::HomePage));
-        QCOMPARE(titles(lAnswerer), QStringList{"Test Data Not Saved"});
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Test Data Not Saved"});
         QVERIFY(!Veskar::Model::instance()->getCurrentResult()->containsResult(true));
 
         // Back on the screen, the patient can be chosen again or edited.

@@ -227,10 +227,7 @@ private slots:
         }
         TestingScreen::deliver();
 
-        QStringList lAsked;
-        for (const ModalBoxAnswerer::Seen &lSeen : lAnswerer.seen())
-            lAsked << lSeen.title;
-        QCOMPARE(lAsked, questions);
+        QCOMPARE(lAnswerer.seenTitles(), questions);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lPages.count() + lEdits.count() + (lMayClose ? 1 : 0), left ? 1 : 0);
         if (action == QLatin1String("mode"))

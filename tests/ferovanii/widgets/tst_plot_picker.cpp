@@ -40,6 +40,17 @@ struct ShownPlot
         plot.picker()->changeEventHandler(lEvent);
     }
 
+    // The case of a table row: what the plot shows of the result, and whether its test ended.
+    void prepare(DataKind aData, bool aFinished)
+    {
+        if (aData == NoData)
+            plot.setResult(nullptr, EyeRight);
+        if (aData == InvalidData)
+            result.setInvalidData(EyeRight);
+        if (aFinished)
+            finish();
+    }
+
     QPoint pixel(double aBlueIntensity) const
     {
         return QPoint(qRound(plot.transform(QwtPlot::xBottom, aBlueIntensity)), plot.canvas()->height() / 2);
@@ -130,12 +141,7 @@ private slots:
         QFETCH(bool, centreOnCurve);
         QFETCH(bool, peripheralOnCurve);
         ShownPlot lShown(detailed);
-        if (data == NoData)
-            lShown.plot.setResult(nullptr, EyeRight);
-        if (data == InvalidData)
-            lShown.result.setInvalidData(EyeRight);
-        if (finished)
-            lShown.finish();
+        lShown.prepare(DataKind(data), finished);
         QSignalSpy lPickerSpy(lShown.plot.picker(), &PlotPicker::signal_UpdateCoordinates);
         QSignalSpy lPlotSpy(&lShown.plot, &Plot::signal_UpdateCoordinates);
 
@@ -198,12 +204,7 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(bool, onCurve);
         ShownPlot lShown(detailed);
-        if (data == NoData)
-            lShown.plot.setResult(nullptr, EyeRight);
-        if (data == InvalidData)
-            lShown.result.setInvalidData(EyeRight);
-        if (finished)
-            lShown.finish();
+        lShown.prepare(DataKind(data), finished);
         QSignalSpy lCentreSpy(lShown.plot.picker(), &PlotPicker::signal_centrePoint);
         QSignalSpy lPeripheralSpy(lShown.plot.picker(), &PlotPicker::signal_peripheralPoint);
         QSignalSpy lAdjustedSpy(&lShown.plot, &Plot::signal_GraphAdjustedMPValue);

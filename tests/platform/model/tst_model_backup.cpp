@@ -38,6 +38,15 @@ void addPatient(const std::string &aFamily)
     QCOMPARE(Model::instance()->addThisPatient(lPatient, "op"), 0);
 }
 
+// A backup one patient behind the data: aBefore is stored and backed up to aFile, then aAfter
+// is stored.
+void backUpThenAdd(const std::string &aBefore, const QString &aFile, const std::string &aAfter)
+{
+    addPatient(aBefore);
+    QCOMPARE(Model::instance()->backupDb("op", aFile.toStdString()), 0);
+    addPatient(aAfter);
+}
+
 bool isDirty()
 {
     bool lChanged = false;
@@ -261,10 +270,8 @@ private slots:
 
         FvTest::TestDatabase lDb("refuse");
         QCOMPARE(mModel->initialise(false), 0);
-        addPatient("Untouched");
         const QString lGood = lFolder.filePath("good.backup");
-        QCOMPARE(mModel->backupDb("op", lGood.toStdString()), 0);
-        addPatient("Added");
+        backUpThenAdd("Untouched", lGood, "Added");
         const int lAudit = auditCount();
 
         QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 4);
@@ -303,11 +310,9 @@ private slots:
     {
         FvTest::TestDatabase lDb("halfway");
         QCOMPARE(mModel->initialise(false), 0);
-        addPatient("Old");
         QTemporaryDir lFolder;
         const QString lFile = lFolder.filePath("FerovanII_x.backup");
-        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 0);
-        addPatient("New");
+        backUpThenAdd("Old", lFile, "New");
         // A view on the patients keeps the restore from dropping the table: it must fail as a
         // whole and leave the current data.
         QSqlQuery lQuery(lDb.connection());
@@ -405,11 +410,9 @@ private slots:
     {
         FvTest::TestDatabase lDb("killrestore");
         QCOMPARE(mModel->initialise(false), 0);
-        addPatient("Old");
         QTemporaryDir lFolder;
         const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
-        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 0);
-        addPatient("New");
+        backUpThenAdd("Old", lFile, "New");
         const int lAudit = auditCount();
 
         QSqlDatabase lLocker = lDb.connection();
