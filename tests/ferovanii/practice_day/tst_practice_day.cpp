@@ -16,27 +16,19 @@
 #include "model/mp_test_driver.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemModel>
 #include <QAction>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QPushButton>
+#include <QDate>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QDate>
-#include <QDir>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMessageBox>
-#include <QSettings>
-#include <QStackedWidget>
-#include <QStatusBar>
-#include <QTabBar>
-#include <QTabWidget>
-#include <QTableView>
 #include <QWizard>
 #include <QtTest>
 
