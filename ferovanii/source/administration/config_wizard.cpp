@@ -37,6 +37,10 @@ ConfigWizard::ConfigWizard(BackupManager *aBackupManager, const QString &aCurren
     connect(languagePage, &LanguagePage::signal_LanguageChanged, practiceDetailsPage,
             &PracticeDetailsPage::slot_languageChanged);
     connect(loginPage, &LoginPage::signal_CorrectPasswordEntered, this, &ConfigWizard::slot_CorrectPasswordEntered);
+    connect(manageUsersPage, &ManageUsersPage::signal_OperatorChanged, practiceDetailsPage,
+            &PracticeDetailsPage::slot_OperatorChanged);
+    connect(manageUsersPage, &ManageUsersPage::signal_CurrentOperatorNameChanged, practiceDetailsPage,
+            &PracticeDetailsPage::slot_CurrentOperatorNameChanged);
     if (parent) {
         connect(languagePage, SIGNAL(signal_LanguageChanged(QString)), parent, SLOT(slot_LoadLanguage(QString)));
         connect(manageUsersPage, SIGNAL(signal_OperatorChanged(QString)), parent, SLOT(slot_OperatorChanged(QString)));

@@ -51,6 +51,9 @@ public:
     void setEditMode(bool aReadOnly);
 
     int64_t storedPracticeId() const { return practiceId; }
+    // The operator the next save is credited to.
+    void setCurrentOperator(const QString &aName) { currentOperator = aName; }
+    QString currentOperatorName() const { return currentOperator; }
     int currentLayout() const;
 
 signals:

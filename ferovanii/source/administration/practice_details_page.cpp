@@ -26,6 +26,17 @@ void PracticeDetailsPage::slot_languageChanged(const QString &aCurrentLanguage)
     form->setAddressLayout(aCurrentLanguage);
 }
 
+void PracticeDetailsPage::slot_OperatorChanged(const QString &aName)
+{
+    form->setCurrentOperator(aName);
+}
+
+void PracticeDetailsPage::slot_CurrentOperatorNameChanged(const QString &aOldName, const QString &aNewName)
+{
+    if (form->currentOperatorName() == aOldName)
+        form->setCurrentOperator(aNewName);
+}
+
 bool PracticeDetailsPage::isComplete() const
 {
     return form->isValid();

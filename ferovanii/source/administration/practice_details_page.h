@@ -27,6 +27,10 @@ signals:
 public slots:
     // The address layout follows the language; unsaved entries are dropped.
     void slot_languageChanged(const QString &aCurrentLanguage);
+    // The wizard's operators page may make another operator current, or rename the current
+    // one, before this page saves: the save is credited to the operator current at that time.
+    void slot_OperatorChanged(const QString &aName);
+    void slot_CurrentOperatorNameChanged(const QString &aOldName, const QString &aNewName);
 
 private:
     Ui::PracticeDetailsPage *ui;

@@ -294,6 +294,9 @@ void OperatorReportForm::setTableHeaders()
     }
     for (int i = 0; i < gColumns; ++i)
         lHeader->setSectionResizeMode(i, QHeaderView::Stretch);
+    // Shared evenly, fourteen columns leave a date too little room ("13 Dec ..."): the date
+    // takes what its texts need, the others share the rest.
+    lHeader->setSectionResizeMode(gDateColumn, QHeaderView::ResizeToContents);
 }
 
 QString OperatorReportForm::proposedFileName(const QDateTime &aTime) const

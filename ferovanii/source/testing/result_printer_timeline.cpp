@@ -28,6 +28,17 @@ const char *const GridStyleSheet =
     "table.gridtable td {border-width: 1px;border-style: dotted;border-color: #666666;background-color: #ffffff;"
     "text-align: center;}#clearit { clear: left; }p.page { page-break-after: always; }";
 
+// The grid's style sheet, with headings a little smaller than the cells: the practice
+// timeline's fourteen headings, each kept on the lines the table on screen gives it, then fit
+// across the page in the desktop's fonts, which are wider than Windows' Segoe UI. Room at the
+// sides keeps the texts off the dotted borders without making the rows taller.
+QString gridStyleSheet()
+{
+    return QString::fromLatin1(GridStyleSheet)
+           + QStringLiteral("table.gridtable th {font-size: 8px; padding-left: 2px; padding-right: 2px;}"
+                            "table.gridtable td {padding-left: 2px; padding-right: 2px;}");
+}
+
 // Rows of a table on the practice report's first page (below the header) and on every later
 // page, and on the patient report's table pages.
 constexpr int FirstPageRows = 14;
@@ -43,8 +54,14 @@ QString headerRow(const QTableView *aView)
     const QAbstractItemModel *lModel = aView->model();
     for (int lColumn = 0; lColumn < lModel->columnCount(); ++lColumn)
         if (!aView->isColumnHidden(lColumn))
-            lRow += QStringLiteral("<th>%1</th>")
-                        .arg(lModel->headerData(lColumn, Qt::Horizontal, Qt::DisplayRole).toString().toHtmlEscaped());
+            // A heading keeps the lines of the table on screen ("Test-\nzeit" run together would
+            // read "Test- zeit") and never breaks inside them, least of all inside a word: its
+            // column is at least as wide as its longest line.
+            lRow += QStringLiteral("<th style=\"white-space: nowrap\">%1</th>")
+                        .arg(lModel->headerData(lColumn, Qt::Horizontal, Qt::DisplayRole)
+                                 .toString()
+                                 .toHtmlEscaped()
+                                 .replace(QLatin1Char('\n'), QStringLiteral("<br>")));
     return lRow + QStringLiteral("</tr>\n");
 }
 
@@ -147,7 +164,7 @@ ResultPrinter::Failure ResultPrinter::drawPracticeTimeline(QPainter &aPainter, c
     aPainter.scale(TableScaleX, TableScaleY);
     QTextDocument lDocument;
     lDocument.setDefaultFont(tableDocumentFont());
-    lDocument.setDefaultStyleSheet(QString::fromLatin1(GridStyleSheet));
+    lDocument.setDefaultStyleSheet(gridStyleSheet());
     lDocument.setPageSize(paperSizeInPoints());
     const double lPageBottom = mPrinter->height() / TableScaleY;
 
@@ -237,7 +254,7 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
     mPrinter->newPage();
     QTextDocument lDocument;
     lDocument.setDefaultFont(tableDocumentFont());
-    lDocument.setDefaultStyleSheet(QString::fromLatin1(GridStyleSheet));
+    lDocument.setDefaultStyleSheet(gridStyleSheet());
     lDocument.setPageSize(paperSizeInPoints());
     const double lPageBottom = mPrinter->height() / TableScaleY;
 

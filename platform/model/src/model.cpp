@@ -18,6 +18,9 @@ namespace Veskar {
 
 namespace {
 
+// The key of the server-wide lock under which a desk creates the schema ("FVSC").
+constexpr qint64 SchemaCreationLock = 0x46565343;
+
 const char *const gSchema[] = {
     "CREATE TABLE fv_meta (schema_version integer NOT NULL, change_count bigint NOT NULL DEFAULT 0,"
     " backup_count bigint NOT NULL DEFAULT 0)",
@@ -367,7 +370,7 @@ int ModelPrivate::createOrCheckSchema()
     if (!exec(lQuery, {QStringLiteral("SELECT to_regclass('public.fv_meta') IS NOT NULL, to_regclass('public.patients') IS NOT NULL"), {}}, lError)
         || !lQuery.next())
         return InitialiseCodes::CannotOpen;
-    const bool lHasMeta = lQuery.value(0).toBool();
+    bool lHasMeta = lQuery.value(0).toBool();
     const bool lHasPatients = lQuery.value(1).toBool();
     if (!lHasMeta) {
         // Patient data without our version marker comes from a program version we cannot read.
@@ -375,6 +378,23 @@ int ModelPrivate::createOrCheckSchema()
             return InitialiseCodes::UnsupportedOldVersion;
         if (!lDb.transaction())
             return InitialiseCodes::CannotOpen;
+        // The desks of a practice may start together on a new, empty database: one of them
+        // creates the schema while the others wait here, then find it made. They look in the
+        // catalogue's rows, which each statement sees as committed, since the server's cache of
+        // names may still remember the table as missing.
+        if (!exec(lQuery, {QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaCreationLock}}, lError)
+            || !exec(lQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
+                                             " WHERE schemaname = 'public' AND tablename = 'fv_meta')"), {}}, lError)
+            || !lQuery.next()) {
+            lDb.rollback();
+            return InitialiseCodes::CannotOpen;
+        }
+        lHasMeta = lQuery.value(0).toBool();
+        lQuery.finish();
+        if (lHasMeta)
+            lDb.rollback();
+    }
+    if (!lHasMeta) {
         for (const char *lSql : gSchema) {
             if (!lQuery.exec(QString::fromLatin1(lSql))) {
                 Logging::log(Model::logPerComponent().error,

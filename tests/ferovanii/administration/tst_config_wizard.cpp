@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -246,6 +247,52 @@ private slots:
         lWizard.reject();
         QCOMPARE(lMain.calls.last(), QStringLiteral("language en_gb"));
         QVERIFY(!lMain.calls.contains(QStringLiteral("operator Anne")));
+    }
+
+    // The practice page saves under the operator current when it saves: the one the operators
+    // page has just made current, or the current one's new name.
+    void thePracticeIsCreditedToTheOperatorCurrentWhenItIsSaved_data()
+    {
+        QTest::addColumn<bool>("rename");
+        QTest::addColumn<QString>("author");
+        QTest::newRow("operator added and made current") << false << QStringLiteral("Dan");
+        QTest::newRow("current operator renamed") << true << QStringLiteral("Anne");
+    }
+    void thePracticeIsCreditedToTheOperatorCurrentWhenItIsSaved()
+    {
+        QFETCH(bool, rename);
+        QFETCH(QString, author);
+        MainWindowStub lMain;
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QStringLiteral("en_gb"),
+                             BuiltInPasswords::administratorPassword(), &lMain);
+        lWizard.show();
+        lWizard.next();
+        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        auto *lForm = lWizard.page(ConfigWizard::ManageUsersPageId)->findChild<ManageUsersForm *>();
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.then([rename](QWidget *aDialog) {
+            FvAdminTest::typeInto(aDialog, "usernameEdit", rename ? QStringLiteral("Anne") : QStringLiteral("Dan"));
+            if (!rename)
+                aDialog->findChild<QCheckBox *>(QStringLiteral("currentCheckBox"))->setChecked(true);
+            aDialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        });
+        if (rename)
+            lForm->editOperator(lForm->findChild<QTableView *>(QStringLiteral("tableView"))->model()->index(0, 3));
+        else
+            lForm->findChild<QPushButton *>(QStringLiteral("addUserButton"))->click();
+        QCOMPARE(lAnswerer.pending(), 0);
+        lWizard.next();
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::PracticeDetailsPageId));
+        auto *lPractice = lWizard.page(ConfigWizard::PracticeDetailsPageId)->findChild<PracticeDetailsForm *>();
+        FvAdminTest::typeInto(lPractice, "practiceEditor1", QStringLiteral("Eye Care"));
+        lWizard.next();
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::BackupManagerPageId));
+
+        QSqlQuery lQuery(mFixture->database().connection());
+        QVERIFY(lQuery.exec(QStringLiteral("SELECT operator_name FROM audit_log WHERE value = 'Add practice Eye Care'")));
+        QVERIFY(lQuery.next());
+        QCOMPARE(lQuery.value(0).toString(), author);
     }
 
     void cancelBringsBackTheStartLanguage()

@@ -7,6 +7,7 @@
 #include "report_table_view.h"
 #include "reports_plot.h"
 
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -188,6 +189,67 @@ private slots:
         // Columns are as wide as their texts: a date stays on one line.
         QVERIFY(FvPdf::text(lPdf, 1).contains(QStringLiteral("R0001 2024-03-02")));
         QVERIFY(!FvPdf::text(lPdf).contains(QStringLiteral("Internal id")));
+    }
+
+    // The practice timeline's fourteen headings as the reports dialog shows them, in English
+    // and German: every word of a heading prints whole, each heading keeps its own lines, and a
+    // date stays on one line.
+    void practiceHeadingsPrintWhole_data()
+    {
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("English") << QStringList{"Test\nResult\nNumber", "Test\nDate", "Test\nTime", "Patient\nID", "RE MP\nEstimate",
+                                                "RE MP\nAbsolute", "RE MP\nAdjusted", "RE Central\nConfidence\nLevel",
+                                                "RE Peripheral\nConfidence\nLevel", "LE MP\nEstimate", "LE MP\nAbsolute",
+                                                "LE MP\nAdjusted", "LE Central\nConfidence\nLevel",
+                                                "LE Peripheral\nConfidence\nLevel"};
+        QTest::newRow("German") << QStringList{"Nr. des\nTest-\nergebnisses", "Test-\ndatum", "Test-\nzeit", "Patienten-\nID",
+                                               QString::fromUtf8("MP RA\ngesch\xc3\xa4tzt"), "MP RA\nabsolut", "MP RA\nangepasst",
+                                               "Konfidenz\nRA\nzentral", "Konfidenz\nRA\nperipher",
+                                               QString::fromUtf8("MP LA\ngesch\xc3\xa4tzt"), "MP LA\nabsolut", "MP LA\nangepasst",
+                                               "Konfidenz\nLA\nzentral", "Konfidenz\nLA\nperipher"};
+    }
+    void practiceHeadingsPrintWhole()
+    {
+        QFETCH(QStringList, headings);
+        QStandardItemModel lModel;
+        lModel.setHorizontalHeaderLabels(headings);
+        const QStringList lCells{"1", "13 Dec 2026", "09:41:07", "17", "0.26", "0.26", "-", "Accept", "Accept",
+                                 "0.31", "0.31", "0.47", "Caution", "Reject"};
+        QList<QStandardItem *> lRow;
+        for (const QString &lCell : lCells)
+            lRow << new QStandardItem(lCell);
+        lModel.appendRow(lRow);
+        ReportTableView lView;
+        lView.setModel(&lModel);
+        const QString lPdf = path(QStringLiteral("headings-%1.pdf").arg(QTest::currentDataTag()));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(QStringLiteral("Practice Timeline")), &lView));
+
+        QMap<QString, int> lExpected;
+        for (const QString &lHeading : headings)
+            for (const QString &lWord : lHeading.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+                ++lExpected[lWord];
+        const QList<FvPdf::Word> lWords = FvPdf::pages(lPdf).value(0).words;
+        QMap<QString, int> lPrinted;
+        for (const FvPdf::Word &lWord : lWords)
+            ++lPrinted[lWord.text];
+        for (auto lWord = lExpected.cbegin(); lWord != lExpected.cend(); ++lWord)
+            QVERIFY2(lPrinted.value(lWord.key()) >= lWord.value(),
+                     qPrintable(QStringLiteral("\"%1\" printed whole %2 times of %3")
+                                    .arg(lWord.key()).arg(lPrinted.value(lWord.key())).arg(lWord.value())));
+        // The time's heading keeps its two lines: its second word stands below its first.
+        const QStringList lTimeLines = headings.at(2).split(QLatin1Char('\n'));
+        bool lStacked = false;
+        for (const FvPdf::Word &lUpper : lWords)
+            for (const FvPdf::Word &lLower : lWords)
+                lStacked = lStacked
+                           || (lUpper.text == lTimeLines.at(0) && lLower.text == lTimeLines.at(1)
+                               && lLower.box.top() >= lUpper.box.bottom() - 1
+                               && lLower.box.left() < lUpper.box.right() && lUpper.box.left() < lLower.box.right());
+        QVERIFY(lStacked);
+        QVERIFY2(FvPdf::text(lPdf, 1).contains(QStringLiteral("13 Dec 2026")), qPrintable(FvPdf::text(lPdf, 1)));
     }
 
     void cellTextsPrintAsTyped()

@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -126,6 +127,30 @@ private slots:
         QVERIFY(lParts.details->text().contains(QStringLiteral("%1").arg(5, 5)));
         QVERIFY(lParts.exportButton->isEnabled());
         QCOMPARE(lParts.exportButton->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+R")));
+    }
+
+    // The practice timeline shares the dialog's width among its fourteen columns, but the date
+    // keeps the room it needs: "13 Dec 2026" is never cut to "13 Dec ...".
+    void theDatesOfThePracticeTimelineShowWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("C") << QLocale::c();
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany);
+    }
+    void theDatesOfThePracticeTimelineShowWhole()
+    {
+        QFETCH(QLocale, locale);
+        QLocale::setDefault(locale);
+        ReportsDialog lDialog(QStringLiteral("Olga"));
+        lDialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
+        QTableView *lView = DialogParts(lDialog).practice->tableView();
+        QVERIFY(lView->model() && lView->model()->rowCount() > 0);
+        // What the cells ask for, as the view measures them.
+        const int lNeeded = static_cast<QAbstractItemView *>(lView)->sizeHintForColumn(1);
+        QVERIFY2(lView->columnWidth(1) >= lNeeded, qPrintable(QStringLiteral("%1 wide for %2").arg(lView->columnWidth(1)).arg(lNeeded)));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 
     void patientsAreListedByNameIgnoringCase()

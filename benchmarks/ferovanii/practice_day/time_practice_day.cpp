@@ -1,0 +1,385 @@
+// How long the steps of a practice's day keep the operator waiting when the practice has
+// 100,000 patients: the program as main() builds it, worked through its screens as the day's
+// walk works them, each step timed from the user's action to the screen showing its outcome.
+// A timing tool, never run by the tests:
+//   eval "$(scripts/local-database start)"
+//   QT_QPA_PLATFORM=offscreen build/bin/time_practice_day [--patients N] [--results N] [--repeat N]
+// It works in a database of its own and drops it. Prints one line per step: the median, the
+// fastest and the slowest of the repeats, in milliseconds.
+#include "day_screens.h"
+#include "stored_patients.h"
+#include "test_database.h"
+
+#include "main_window.h"
+#include "result_printer.h"
+
+#include "instrument/instrument.h"
+#include "model/model.h"
+#include "model/mp_test_driver.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QAction>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVariant>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+using namespace PracticeDay;
+
+namespace {
+
+// One result measured by the simulated observer on both eyes and stored, then copied
+// directly to aCount results of random patients over the last year, so that the practice
+// report has a year's work to show.
+bool fillResults(QSqlDatabase aDb, int aPatients, int aCount)
+{
+    using namespace Veskar;
+    Model *lModel = Model::instance();
+    Patient lPatient;
+    MPTestDriver::setManual(true);
+    if (lModel->setPatientUnderTest(1, EyeRight, lPatient) != 0)
+        return false;
+    for (Eye lEye : {EyeRight, EyeLeft})
+        for (bool lCentral : {true, false}) {
+            if (lModel->startMPTest(1, lEye, lCentral) != 0)
+                return false;
+            MPTestDriver::runToEnd();
+            MPTestDriver::waitForEvents();
+        }
+    if (lModel->saveCurrentResultToDb("Ann Baker") != 0)
+        return false;
+    lModel->clearCurrentResult();
+    QSqlQuery lQuery(aDb);
+    const auto lRun = [&lQuery](const QString &aSql, const QVariantList &aValues) {
+        if (!lQuery.prepare(aSql))
+            return false;
+        for (const QVariant &lValue : aValues)
+            lQuery.addBindValue(lValue);
+        if (lQuery.exec())
+            return true;
+        std::fprintf(stderr, "fill: %s\n", qPrintable(lQuery.lastError().text()));
+        return false;
+    };
+    return lRun(QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number, note,"
+                               " expert_mode, centre_graph_bi, peripheral_graph_bi)"
+                               " SELECT 1 + (g * 7919) % ?, r.operator_id, current_date - (g % 365), r.time_entry,"
+                               " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi, r.peripheral_graph_bi"
+                               " FROM results r, generate_series(1, ?) g WHERE r.result_id = 1"),
+                {aPatients, aCount - 1})
+           && lRun(QStringLiteral("INSERT INTO result_data (result_id, eye, centre_flicker, peripheral_flicker, centre_raw,"
+                                  " peripheral_raw, centre_smooth, peripheral_smooth, min_centre_bi, min_centre_f,"
+                                  " min_peripheral_bi, min_peripheral_f, centre_flicker_adjustment,"
+                                  " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence,"
+                                  " peripheral_confidence, grade, invalid_centre_points, valid)"
+                                  " SELECT n.result_id, d.eye, d.centre_flicker, d.peripheral_flicker, d.centre_raw,"
+                                  " d.peripheral_raw, d.centre_smooth, d.peripheral_smooth, d.min_centre_bi, d.min_centre_f,"
+                                  " d.min_peripheral_bi, d.min_peripheral_f, d.centre_flicker_adjustment,"
+                                  " d.peripheral_flicker_adjustment, d.mp_estimated, d.mp_absolute, d.mp_graph,"
+                                  " d.centre_confidence, d.peripheral_confidence, d.grade, d.invalid_centre_points, d.valid"
+                                  " FROM results n JOIN result_data d ON d.result_id = 1 WHERE n.result_id <> 1"),
+                   {})
+           && lQuery.exec(QStringLiteral("VACUUM ANALYZE results")) && lQuery.exec(QStringLiteral("VACUUM ANALYZE result_data"));
+}
+
+// Stands in for the desktop's PDF viewer.
+class Viewer : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &) { ++opened; }
+
+public:
+    int opened = 0;
+};
+
+struct Figures
+{
+    QString step;
+    QList<double> ms;
+};
+
+QList<Figures> gFigures;
+
+// Times aStep (from the action to the outcome it waits for) aRepeat times, running aBefore
+// untimed before each repeat; false when a repeat did not reach its outcome.
+bool timeStep(const QString &aName, int aRepeat, const std::function<bool()> &aBefore,
+              const std::function<bool()> &aStep)
+{
+    Figures lFigures{aName, {}};
+    for (int i = 0; i < aRepeat; ++i) {
+        if (aBefore && !aBefore()) {
+            std::fprintf(stderr, "%s: could not prepare\n", qPrintable(aName));
+            return false;
+        }
+        QElapsedTimer lTimer;
+        lTimer.start();
+        if (!aStep()) {
+            std::fprintf(stderr, "%s: the outcome did not show\n", qPrintable(aName));
+            return false;
+        }
+        lFigures.ms << lTimer.nsecsElapsed() / 1e6;
+    }
+    gFigures << lFigures;
+    return true;
+}
+
+void report()
+{
+    std::printf("%-46s %10s %10s %10s\n", "step", "median ms", "min ms", "max ms");
+    for (Figures &lFigures : gFigures) {
+        std::sort(lFigures.ms.begin(), lFigures.ms.end());
+        std::printf("%-46s %10.1f %10.1f %10.1f\n", qPrintable(lFigures.step), lFigures.ms.at(lFigures.ms.size() / 2),
+                    lFigures.ms.first(), lFigures.ms.last());
+    }
+}
+
+int argument(const QStringList &aArguments, const QString &aName, int aDefault)
+{
+    const int lAt = aArguments.indexOf(aName);
+    return lAt >= 0 && lAt + 1 < aArguments.size() ? aArguments.at(lAt + 1).toInt() : aDefault;
+}
+
+QString matchingCount(int aCount)
+{
+    return ui("PatientSearchForm", "%n Matching Patient(s)",
+              "Displayed below the Patient List - please supply the different plural forms", aCount);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    PracticeDay::prepareEnvironment();
+    QApplication lApplication(argc, argv);
+    std::ofstream *lLogFile = PracticeDay::prepareApplication(lApplication);
+    const QStringList lArguments = QCoreApplication::arguments();
+    const int lPatients = argument(lArguments, QStringLiteral("--patients"), 100000);
+    const int lRepeat = std::max(1, argument(lArguments, QStringLiteral("--repeat"), 5));
+    const int lResults = std::max(1, argument(lArguments, QStringLiteral("--results"), 10000));
+
+    int lExit = 0;
+    {
+        FvTest::TestDatabase lDb(QStringLiteral("timing"));
+        if (!lDb.isReady()) {
+            std::fprintf(stderr, "time_practice_day: no database server (%s); start one, e.g. eval \"$(scripts/local-database start)\"\n",
+                         qPrintable(lDb.error()));
+            return 1;
+        }
+        Veskar::Operator lOperator("Ann Baker", true);
+        if (!installBesideProgram() || Veskar::Model::instance()->initialise(false) != 0
+            || Veskar::Model::instance()->addThisOperator(lOperator, "System") != 0 || !StoredPatients::fill(lDb.connection(), lPatients)
+            || !fillResults(lDb.connection(), lPatients, lResults)) {
+            std::fprintf(stderr, "time_practice_day: could not prepare %d patients and %d results\n", lPatients, lResults);
+            return 1;
+        }
+        QSettings().setValue(QStringLiteral("firstTimeConfigPerformed"), true);
+        QTemporaryDir lBackups;
+        QSettings().setValue(QStringLiteral("backupDirectory"), lBackups.path());
+        std::printf("%d patients, %d results over the last year, %d repeats\n", lPatients, lResults, lRepeat);
+
+        std::unique_ptr<MainWindow> lWindow;
+        QWidget *lSearch = nullptr;
+        const bool lDone = [&]() {
+            // Start to main window: built, shown, its operator chosen and the patient list
+            // filled (the list loads 100 ms after the window is built, the operator 200 ms).
+            if (!timeStep(QStringLiteral("start: window shown"), lRepeat, [&]() { lWindow.reset(); return true; },
+                          [&]() {
+                              lWindow.reset(new MainWindow);
+                              lWindow->show();
+                              return QTest::qWaitForWindowExposed(lWindow.get());
+                          }))
+                return false;
+            if (!timeStep(QStringLiteral("start: ready (operator, patient list)"), lRepeat,
+                          [&]() { lWindow.reset(); return true; },
+                          [&]() {
+                              lWindow.reset(new MainWindow);
+                              lWindow->show();
+                              lSearch = page(lWindow.get(), MainWindow::PatientSearchPage);
+                              return QTest::qWaitFor([&]() {
+                                  return lWindow->currentOperator() == QLatin1String("Ann Baker")
+                                         && text(lSearch, QStringLiteral("matchingPatientsLabel")) == matchingCount(lPatients);
+                              }, 120000);
+                          }))
+                return false;
+
+            if (!click(lWindow.get(), QStringLiteral("existingPatientButton")))
+                return false;
+            // One keystroke in the surname: the list reloads with the patients whose surname
+            // holds the letters typed so far.
+            if (!timeStep(QStringLiteral("search: keystroke \"k\" (all patients listed)"), lRepeat,
+                          [&]() { return type(lSearch, QStringLiteral("secondNameEdit"), QString()); },
+                          [&]() {
+                              QTest::keyClick(find<QWidget>(lSearch, QStringLiteral("secondNameEdit")), Qt::Key_K);
+                              return text(lSearch, QStringLiteral("matchingPatientsLabel")) != matchingCount(lPatients);
+                          }))
+                return false;
+            if (!timeStep(QStringLiteral("search: keystroke \"u\" after \"k\""), lRepeat,
+                          [&]() { return type(lSearch, QStringLiteral("secondNameEdit"), QStringLiteral("k")); },
+                          [&]() {
+                              QTest::keyClick(find<QWidget>(lSearch, QStringLiteral("secondNameEdit")), Qt::Key_U);
+                              return rowCount(lSearch, QStringLiteral("patientList")) > 0;
+                          }))
+                return false;
+
+            // Opening a patient of the list for editing.
+            auto *lList = find<QTableView>(lSearch, QStringLiteral("patientList"));
+            QWidget *lEdit = page(lWindow.get(), MainWindow::AddPatientPage);
+            if (!timeStep(QStringLiteral("open a patient (edit)"), lRepeat,
+                          [&]() {
+                              if (currentPage(lWindow.get()) != MainWindow::PatientSearchPage)
+                                  click(lEdit, QStringLiteral("selectPatient"));
+                              lList->selectRow(0);
+                              return isEnabled(lSearch, QStringLiteral("editPatientButton"));
+                          },
+                          [&]() {
+                              return click(lSearch, QStringLiteral("editPatientButton"))
+                                     && currentPage(lWindow.get()) == MainWindow::AddPatientPage
+                                     && !text(lEdit, QStringLiteral("editingName")).isEmpty();
+                          }))
+                return false;
+
+            // Opening a patient of the list for a test: the testing screen reads the patient
+            // and every stored result of theirs.
+            QWidget *lTesting = page(lWindow.get(), MainWindow::TestingPage);
+            const auto lBackToList = [&]() {
+                if (currentPage(lWindow.get()) == MainWindow::AddPatientPage)
+                    click(lEdit, QStringLiteral("selectPatient"));
+                if (currentPage(lWindow.get()) == MainWindow::TestingPage)
+                    click(lTesting, QStringLiteral("switchPatient"));
+                lList->selectRow(0);
+                return currentPage(lWindow.get()) == MainWindow::PatientSearchPage
+                       && isEnabled(lSearch, QStringLiteral("usePatientButton"));
+            };
+            if (!timeStep(QStringLiteral("open a patient (test)"), lRepeat, lBackToList, [&]() {
+                    return click(lSearch, QStringLiteral("usePatientButton"))
+                           && currentPage(lWindow.get()) == MainWindow::TestingPage
+                           && !text(lTesting, QStringLiteral("patientNameValue")).isEmpty();
+                }))
+                return false;
+
+            // Saving a result: a test of the right eye, run untimed, then Save until the screen
+            // shows the stored result.
+            const auto lRunTest = [&]() {
+                if (!click(lTesting, QStringLiteral("testCentralButton")))
+                    return false;
+                Veskar::MPTestDriver::waitForEvents();
+                QCoreApplication::processEvents();
+                while (Veskar::MPTestDriver::step()) {
+                    Veskar::MPTestDriver::waitForEvents();
+                    QCoreApplication::processEvents();
+                }
+                Veskar::MPTestDriver::waitForEvents();
+                QCoreApplication::processEvents();
+                QCoreApplication::processEvents();
+                return isEnabled(lTesting, QStringLiteral("saveDataButton"));
+            };
+            if (!timeStep(QStringLiteral("save a result"), lRepeat, lRunTest, [&]() {
+                    if (!click(lTesting, QStringLiteral("saveDataButton")))
+                        return false;
+                    Veskar::MPTestDriver::waitForEvents();
+                    QCoreApplication::processEvents();
+                    return !isEnabled(lTesting, QStringLiteral("saveDataButton"))
+                           && isShown(lTesting, QStringLiteral("oneOfNText"));
+                }))
+                return false;
+
+            // Writing the test report of the result shown, until the desktop is asked to open
+            // it; the save dialog answers at once with a file of its own.
+            QTemporaryDir lReports;
+            int lReport = 0;
+            ResultPrinter::setSaveDialog(
+                [&](const QString &) { return lReports.filePath(QStringLiteral("report-%1.pdf").arg(++lReport)); });
+            Viewer lViewer;
+            QDesktopServices::setUrlHandler(QStringLiteral("file"), &lViewer, "open");
+            if (!timeStep(QStringLiteral("write the test report"), lRepeat, nullptr, [&]() {
+                    const int lOpened = lViewer.opened;
+                    return click(lTesting, QStringLiteral("reportButton")) && lViewer.opened == lOpened + 1;
+                }))
+                return false;
+            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+            ResultPrinter::setSaveDialog(nullptr);
+            click(lTesting, QStringLiteral("backToHomeButton"));
+
+            // The reports dialog: opening it reads every patient for its patient list; a change
+            // of operator refreshes the practice timeline.
+            QList<double> lOpening;
+            QList<double> lRefreshing;
+            for (int i = 0; i < lRepeat; ++i) {
+                QElapsedTimer lTimer;
+                bool lShown = false;
+                // Runs on the dialog's own event loop, so once it is up and shown.
+                QTimer::singleShot(0, [&]() {
+                    lOpening << lTimer.nsecsElapsed() / 1e6;
+                    QWidget *lDialog = QApplication::activeModalWidget();
+                    lShown = lDialog && lDialog->objectName() == QLatin1String("ReportsDialog");
+                    for (int lRow : {1, 0}) {
+                        QElapsedTimer lRefresh;
+                        lRefresh.start();
+                        lShown = lShown && choose(lDialog, QStringLiteral("operatorComboBox"), lRow);
+                        lRefreshing << lRefresh.nsecsElapsed() / 1e6;
+                    }
+                    if (lDialog)
+                        lDialog->close();
+                });
+                lTimer.start();
+                if (!click(lWindow.get(), QStringLiteral("viewReportsButton")) || !lShown)
+                    return false;
+            }
+            gFigures << Figures{QStringLiteral("reports: open the dialog"), lOpening};
+            // Of which: the read of every patient that the dialog makes for its patient list.
+            if (!timeStep(QStringLiteral("  of which reading every patient"), lRepeat, nullptr, [&]() {
+                    std::vector<Veskar::Patient> lAll;
+                    return Veskar::Model::instance()->getAll(lAll) == 0 && int(lAll.size()) == lPatients;
+                }))
+                return false;
+            gFigures << Figures{QStringLiteral("reports: refresh the practice report"), lRefreshing};
+
+            // Backup Now in Manage Backups, until its result box is up.
+            QList<double> lBackingUp;
+            for (int i = 0; i < lRepeat; ++i) {
+                bool lReported = false;
+                QTimer::singleShot(0, [&]() {
+                    QWidget *lDialog = QApplication::activeModalWidget();
+                    QElapsedTimer lTimer;
+                    QTimer::singleShot(0, [&]() {
+                        lBackingUp << lTimer.nsecsElapsed() / 1e6;
+                        QWidget *lBox = QApplication::activeModalWidget();
+                        lReported = lBox && lBox != lDialog;
+                        if (lBox)
+                            lBox->close();
+                    });
+                    lTimer.start();
+                    click(lDialog, QStringLiteral("backupNowButton"));
+                    if (lDialog)
+                        lDialog->close();
+                });
+                lWindow->findChild<QAction *>(QStringLiteral("actionManage_Backups"))->trigger();
+                if (!lReported)
+                    return false;
+            }
+            gFigures << Figures{QStringLiteral("backup now"), lBackingUp};
+            return true;
+        }();
+        if (!lDone)
+            lExit = 1;
+        lWindow.reset();
+        report();
+    }
+    delete Veskar::Instrument::instance();
+    PracticeDay::finishLogging(lLogFile);
+    return lExit;
+}
+
+#include "time_practice_day.moc"
