@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QListView>
 #include <QLocale>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -100,6 +101,9 @@ void ReportsDialog::fillPatientComboBox()
     lProxy->setSourceModel(lItems);
     lProxy->sort(0, Qt::AscendingOrder);
     ui->patientComboBox->setModel(lProxy);
+    // A practice lists every patient here: rows of one height spare the popup measuring each.
+    if (auto *lView = qobject_cast<QListView *>(ui->patientComboBox->view()))
+        lView->setUniformItemSizes(true);
     ui->patientComboBox->setCurrentIndex(patients.empty() ? -1 : 0);
 }
 

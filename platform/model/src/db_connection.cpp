@@ -3,6 +3,7 @@
 #include "connections/database_connection_factory.h"
 #include "logging/logging.h"
 #include "model/model.h"
+#include "native_rows.h"
 #include "sql_text.h"
 
 #include <QDateTime>
@@ -137,6 +138,17 @@ int DbConnection::runQuery(const std::string &aSql, std::vector<std::vector<std:
     QSqlDatabase lDb = database();
     if (!lDb.isOpen())
         return ErrorCodes::NoConnection;
+    if (PGconn *lConnection = freeNativeConnection(lDb)) {
+        PGresult *lResult = nullptr;
+        const int lFailed = execNative(lConnection, {QString::fromStdString(aSql), {}}, lResult);
+        if (lFailed == ErrorCodes::NoConnection)
+            dropSession();
+        if (lFailed != 0)
+            return lFailed;
+        appendRows(lResult, aRows);
+        PQclear(lResult);
+        return 0;
+    }
     QSqlQuery lQuery(lDb);
     lQuery.setForwardOnly(true);
     if (!lQuery.exec(QString::fromStdString(aSql))) {

@@ -47,7 +47,10 @@ int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aRes
         lValues.push_back(lValue.isNull() ? QByteArray() : lValue.toString().toUtf8());
     for (int i = 0; i < aStatement.values.size(); ++i)
         lPointers.push_back(aStatement.values.at(i).isNull() ? nullptr : lValues[static_cast<std::size_t>(i)].constData());
-    aResult = PQexecParams(aConnection, numberedPlaceholders(aStatement.sql).constData(),
+    // Without values the text goes as it is: a '?' in it is then not a placeholder.
+    const QByteArray lSql =
+        aStatement.values.isEmpty() ? aStatement.sql.toUtf8() : numberedPlaceholders(aStatement.sql);
+    aResult = PQexecParams(aConnection, lSql.constData(),
                            static_cast<int>(lPointers.size()), nullptr, lPointers.data(), nullptr, nullptr, 0);
     if (PQresultStatus(aResult) == PGRES_TUPLES_OK)
         return 0;
