@@ -2,6 +2,7 @@
 
 #include "model_private.h"
 #include "mp_test_sequence.h"
+#include "native_rows.h"
 #include "row_reader.h"
 #include "sql_text.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <functional>
 #include <iterator>
 #include <map>
 
@@ -35,12 +37,12 @@ QString pointsText(const std::vector<Point> &aPoints)
 
 // Read in place, without copies: a practice report reads the points of every result of a
 // year, tens of thousands of these texts.
-bool parsePoints(const std::string &aText, std::vector<Point> &aPoints)
+bool parsePoints(const char *aBegin, const char *aEnd, std::vector<Point> &aPoints)
 {
     aPoints.clear();
-    aPoints.reserve(static_cast<std::size_t>(std::count(aText.begin(), aText.end(), ';')) + 1);
-    const char *lPos = aText.data();
-    const char *const lEnd = lPos + aText.size();
+    aPoints.reserve(static_cast<std::size_t>(std::count(aBegin, aEnd, ';')) + 1);
+    const char *lPos = aBegin;
+    const char *const lEnd = aEnd;
     while (lPos != lEnd) {
         double lBlue = 0.0;
         double lFrequency = 0.0;
@@ -72,19 +74,35 @@ const char *const gResultDataColumns =
     " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence, peripheral_confidence,"
     " grade, invalid_centre_points, valid";
 
+// The columns of gResultDataColumns that hold point series.
+constexpr int FirstSeriesColumn = 3;
+constexpr int SeriesColumns = 6;
+
+// Gives the text of one of a row's point series (column FirstSeriesColumn + i).
+using SeriesText = std::function<std::pair<const char *, const char *>(int aSeries)>;
+
 // One row of gResultDataColumns into the data; the result id and eye are read by the caller.
-bool readResultData(const std::vector<std::string> &aRow, ResultData &aData)
+// The point series come from aSeries when given (straight from the server's answer), else
+// from the row.
+bool readResultData(const std::vector<std::string> &aRow, ResultData &aData, const SeriesText &aSeries = SeriesText())
 {
     RowReader lReader(aRow, 23);
     ResultData lData;
     lData.setPId(lReader.integer(0, -1));
     bool lOk = lReader.ok();
-    lOk = parsePoints(lReader.text(3), lData.centreFlickerPoints()) && lOk;
-    lOk = parsePoints(lReader.text(4), lData.peripheralFlickerPoints()) && lOk;
-    lOk = parsePoints(lReader.text(5), lData.centreRawPoints()) && lOk;
-    lOk = parsePoints(lReader.text(6), lData.peripheralRawPoints()) && lOk;
-    lOk = parsePoints(lReader.text(7), lData.centreSmoothPoints()) && lOk;
-    lOk = parsePoints(lReader.text(8), lData.peripheralSmoothPoints()) && lOk;
+    std::vector<Point> *const lSeries[SeriesColumns] = {&lData.centreFlickerPoints(), &lData.peripheralFlickerPoints(),
+                                                        &lData.centreRawPoints(),     &lData.peripheralRawPoints(),
+                                                        &lData.centreSmoothPoints(),  &lData.peripheralSmoothPoints()};
+    for (int i = 0; i < SeriesColumns; ++i) {
+        std::pair<const char *, const char *> lText;
+        if (aSeries) {
+            lText = aSeries(i);
+        } else {
+            const std::string &lColumn = lReader.text(static_cast<std::size_t>(FirstSeriesColumn + i));
+            lText = {lColumn.data(), lColumn.data() + lColumn.size()};
+        }
+        lOk = parsePoints(lText.first, lText.second, *lSeries[i]) && lOk;
+    }
     lData.setMinimumCentrePoint(Point(lReader.number(9), lReader.number(10)));
     lData.setMinimumPeripheralPoint(Point(lReader.number(11), lReader.number(12)));
     lData.setCentreFlickerAdjustment(lReader.number(13));
@@ -162,23 +180,61 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         lFound.push_back(std::move(lEntry));
     }
     if (!lFound.empty()) {
-        DbRows lDataRows;
-        lResult = select({QStringLiteral("SELECT ") + QLatin1String(gResultDataColumns)
-                              + QStringLiteral(" FROM result_data WHERE result_id IN (SELECT r.result_id FROM results r WHERE ")
-                              + aWhere + QStringLiteral(")"),
-                          aValues},
-                         lDataRows);
-        if (lResult != 0)
-            return lResult;
-        for (const std::vector<std::string> &lRow : lDataRows) {
-            RowReader lReader(lRow, 23);
+        const Statement lDataSelect{QStringLiteral("SELECT ") + QLatin1String(gResultDataColumns)
+                                        + QStringLiteral(" FROM result_data WHERE result_id IN (SELECT r.result_id FROM results r WHERE ")
+                                        + aWhere + QStringLiteral(")"),
+                                    aValues};
+        // Each row's data, from the row's texts; aSeries gives the point series when they are
+        // not among them.
+        const auto lReadRow = [&lIndex, &lFound](const std::vector<std::string> &aRow, const SeriesText &aSeries) {
+            RowReader lReader(aRow, 23);
             const int64_t lResultId = lReader.integer(1);
             const int64_t lEye = lReader.integer(2);
             const auto lIt = lIndex.find(lResultId);
             if (!lReader.ok() || lIt == lIndex.end() || (lEye != EyeLeft && lEye != EyeRight))
+                return false;
+            return readResultData(aRow, *lFound[lIt->second].getResultData(static_cast<Eye>(lEye)), aSeries);
+        };
+        QSqlDatabase lDb = database();
+        if (PGconn *lConnection = lDb.isOpen() ? freeNativeConnection(lDb) : nullptr) {
+            // The point series are most of a year's results (tens of megabytes of text): they are
+            // parsed where the server's answer holds them instead of being copied first.
+            PGresult *lData = nullptr;
+            lResult = execNative(lConnection, lDataSelect, lData);
+            if (lResult == ErrorCodes::NoConnection)
+                q->dbManager->connection->dropSession();
+            if (lResult != 0)
+                return lResult;
+            const int lColumns = PQnfields(lData);
+            bool lOk = lColumns == 23;
+            std::vector<std::string> lRow(static_cast<std::size_t>(lColumns));
+            for (int r = 0; lOk && r < PQntuples(lData); ++r) {
+                for (int c = 0; c < lColumns; ++c) {
+                    const bool lSeries = c >= FirstSeriesColumn && c < FirstSeriesColumn + SeriesColumns;
+                    if (lSeries || PQgetisnull(lData, r, c))
+                        lRow[static_cast<std::size_t>(c)].clear();
+                    else if (PQftype(lData, c) == BooleanOid)
+                        lRow[static_cast<std::size_t>(c)] = *PQgetvalue(lData, r, c) == 't' ? "1" : "0";
+                    else
+                        lRow[static_cast<std::size_t>(c)].assign(PQgetvalue(lData, r, c),
+                                                                 static_cast<std::size_t>(PQgetlength(lData, r, c)));
+                }
+                lOk = lReadRow(lRow, [lData, r](int aSeries) {
+                    const char *lText = PQgetvalue(lData, r, FirstSeriesColumn + aSeries);
+                    return std::make_pair(lText, lText + PQgetlength(lData, r, FirstSeriesColumn + aSeries));
+                });
+            }
+            PQclear(lData);
+            if (!lOk)
                 return ErrorCodes::Failed;
-            if (!readResultData(lRow, *lFound[lIt->second].getResultData(static_cast<Eye>(lEye))))
-                return ErrorCodes::Failed;
+        } else {
+            DbRows lDataRows;
+            lResult = select(lDataSelect, lDataRows);
+            if (lResult != 0)
+                return lResult;
+            for (const std::vector<std::string> &lRow : lDataRows)
+                if (!lReadRow(lRow, SeriesText()))
+                    return ErrorCodes::Failed;
         }
     }
     aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));

@@ -8,11 +8,6 @@
 
 namespace Veskar {
 
-namespace {
-// The server's type identifier of boolean (pg_type.oid; fixed since the first releases).
-constexpr Oid BooleanOid = 16;
-} // namespace
-
 PGconn *freeNativeConnection(QSqlDatabase &aDb)
 {
     const QVariant lHandle = aDb.driver()->handle();

@@ -12,6 +12,9 @@
 
 namespace Veskar {
 
+// The server's type identifier of boolean (pg_type.oid; fixed since the first releases).
+constexpr Oid BooleanOid = 16;
+
 // Reads that return many rows go straight to libpq on the session's own connection: QtSql
 // converts every value through a QVariant and a QString, which costs more than the query
 // itself for the patient list and the stored results.
