@@ -149,12 +149,21 @@ bool DateOfBirthForm::isYearValid(int &aYear) const
     return true;
 }
 
+// The day as the box shows it: a day typed but not yet committed with Return (a shortcut saving
+// while the box has the focus) counts, not the item chosen before it. No number means no day.
+int DateOfBirthForm::shownDay() const
+{
+    bool lRead = false;
+    const int lDay = ui->dayCombo->currentText().toInt(&lRead);
+    return lRead ? lDay : 0;
+}
+
 bool DateOfBirthForm::date(QDate &aDate) const
 {
     int lYear = 0;
     if (!isYearValid(lYear))
         return false;
-    aDate = QDate(lYear, ui->monthCombo->currentIndex() + 1, ui->dayCombo->currentIndex() + 1);
+    aDate = QDate(lYear, ui->monthCombo->currentIndex() + 1, shownDay());
     return true;
 }
 
@@ -162,7 +171,7 @@ void DateOfBirthForm::storePatient(Veskar::Patient &aPatient) const
 {
     int lYear = 0;
     isYearValid(lYear);
-    aPatient.setDateBirth(toEDate(QDate(lYear, ui->monthCombo->currentIndex() + 1, ui->dayCombo->currentIndex() + 1)));
+    aPatient.setDateBirth(toEDate(QDate(lYear, ui->monthCombo->currentIndex() + 1, shownDay())));
 }
 
 void DateOfBirthForm::setErrorState(bool aValid)
@@ -182,11 +191,13 @@ void DateOfBirthForm::changeEvent(QEvent *aEvent)
         const QSignalBlocker lMonth(ui->monthCombo);
         const QSignalBlocker lYear(ui->yearCombo);
         const int lDayIndex = ui->dayCombo->currentIndex();
+        const QString lDayText = ui->dayCombo->currentText();
         const int lMonthIndex = ui->monthCombo->currentIndex();
         const QString lYearText = ui->yearCombo->currentText();
         ui->retranslateUi(this);
         fillCombos();
         ui->dayCombo->setCurrentIndex(lDayIndex);
+        ui->dayCombo->setEditText(lDayText);
         ui->monthCombo->setCurrentIndex(lMonthIndex);
         ui->yearCombo->setCurrentIndex(ui->yearCombo->findText(lYearText));
         ui->yearCombo->setEditText(lYearText);

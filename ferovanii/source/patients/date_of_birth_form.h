@@ -61,6 +61,7 @@ private:
     void fillCombos();
     void arrangeColumns();
     QComboBox *combo(DateField aField) const;
+    int shownDay() const;
 
     Ui::DateOfBirthForm *ui;
     QString mShortDateFormat;

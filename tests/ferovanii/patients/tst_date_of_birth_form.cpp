@@ -135,6 +135,35 @@ private slots:
         QCOMPARE(lDate, QDate::currentDate());
     }
 
+    // A day typed into its box counts before Return commits it: a shortcut that saves while the
+    // box still has the focus stores what the operator sees. A box left empty is no day; the day
+    // typed also survives a change of language.
+    void aTypedDayCountsAsShown()
+    {
+        DateOfBirthForm lForm;
+        lForm.setDate(Veskar::EDate(1980, 5, 3, false));
+        box(lForm, "dayCombo")->lineEdit()->setText(QStringLiteral("15"));
+        QCOMPARE(box(lForm, "dayCombo")->currentIndex(), 2);
+
+        QDate lDate;
+        QVERIFY(lForm.date(lDate));
+        QCOMPARE(lDate, QDate(1980, 5, 15));
+        Veskar::Patient lStored;
+        lForm.storePatient(lStored);
+        QCOMPARE(toQDate(lStored.dateBirth()), QDate(1980, 5, 15));
+
+        QEvent lChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&lForm, &lChange);
+        QVERIFY(lForm.date(lDate));
+        QCOMPARE(lDate, QDate(1980, 5, 15));
+
+        box(lForm, "dayCombo")->lineEdit()->clear();
+        QVERIFY(lForm.date(lDate));
+        QVERIFY(!lDate.isValid());
+        lForm.storePatient(lStored);
+        QVERIFY(lStored.dateBirth().isNull());
+    }
+
     void signalsOfTheBoxes()
     {
         DateOfBirthForm lForm;
