@@ -33,6 +33,7 @@ DateOfBirthForm::DateOfBirthForm(QWidget *parent)
         connect(lCombo, &QComboBox::textActivated, this, &DateOfBirthForm::signal_dayMonthYearCombo_activated,
                 Qt::UniqueConnection);
     connect(ui->yearCombo, &QComboBox::editTextChanged, this, &DateOfBirthForm::signal_YearCombo_editTextChanged);
+    connect(ui->dayCombo, &QComboBox::editTextChanged, this, &DateOfBirthForm::signal_DayCombo_editTextChanged);
 
     fillCombos();
 }

@@ -53,6 +53,8 @@ public:
 signals:
     void signal_dayMonthYearCombo_activated(const QString &aText);
     void signal_YearCombo_editTextChanged(const QString &aText);
+    // A day typed into the day box, before Return commits it.
+    void signal_DayCombo_editTextChanged(const QString &aText);
 
 protected:
     void changeEvent(QEvent *aEvent) override;

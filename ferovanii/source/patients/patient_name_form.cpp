@@ -40,6 +40,10 @@ PatientNameForm::PatientNameForm(QWidget *parent)
     connect(ui->titleCombo, &QComboBox::currentTextChanged, this, &PatientNameForm::onTitleComboTextChanged);
     connect(ui->dateOfBirthForm, &DateOfBirthForm::signal_YearCombo_editTextChanged, this,
             &PatientNameForm::slotYearComboEditTextChanged);
+    // The day counts as soon as it is typed (it is what a save stores), so the age, the date's
+    // check and the page's buttons follow it at once.
+    connect(ui->dateOfBirthForm, &DateOfBirthForm::signal_DayCombo_editTextChanged, this,
+            &PatientNameForm::slotDayComboActivated);
     connect(ui->familyNameEditor, &QLineEdit::textChanged, this, &PatientNameForm::onFamilyNameEditorTextChanged);
     connect(ui->givenNameEditor, &QLineEdit::textChanged, this, &PatientNameForm::onGivenNameEditorTextChanged);
     connect(ui->dateOfBirthForm, &DateOfBirthForm::signal_dayMonthYearCombo_activated, this,

@@ -164,7 +164,6 @@ Veskar::ErrorCode TestingForm::setPatientUnderTest(Veskar::FerovanPid patientId,
     mPatientId = patientId;
     mIndex = 0;
     mEye = Veskar::EyeRight;
-    mTestedEye = -1;
     ui->resultsNotesSupplementTab->setCurrentIndex(0);
     // The plot may still point into the stored results that are about to be replaced.
     updateShownResult();
@@ -177,8 +176,11 @@ Veskar::ErrorCode TestingForm::setPatientUnderTest(Veskar::FerovanPid patientId,
 
     loadStoredResults();
     // An unsaved result of the previous patient never carries over to this one.
-    if (newTest || patientId != lPreviousPatient)
+    // A kept result keeps the eye it was tested on, where a graph adjustment may still land.
+    if (newTest || patientId != lPreviousPatient) {
         lModel->clearCurrentResult();
+        mTestedEye = -1;
+    }
 
     applyTestMode();
 

@@ -232,6 +232,36 @@ private slots:
         QCOMPARE(lEdited.count(), 6);
     }
 
+    // A typed day is what a save stores, so it is checked as it is typed, not only once Return
+    // commits it: 30 February shows as invalid at once, 28 February gives the age.
+    void aTypedDayIsCheckedAsItIsTyped()
+    {
+        PatientNameForm lForm;
+        Veskar::Patient lPatient = storedPatient(2, 1);
+        lPatient.setDateBirth(Veskar::EDate(1970, 2, 15, false));
+        lForm.loadPatient(lPatient);
+        QSignalSpy lEdited(&lForm, &PatientNameForm::signal_FormEdited);
+        QLineEdit *lDay = combo(lForm, "dayCombo")->lineEdit();
+        QLabel *lAge = lForm.findChild<QLabel *>(QStringLiteral("ageValue"));
+
+        lDay->clear();
+        QTest::keyClicks(lDay, QStringLiteral("30"));
+        QVERIFY(lEdited.count() > 0);
+        QCOMPARE(lAge->text(), QStringLiteral("Invalid"));
+        QVERIFY(inError(lForm, "ageValue"));
+        QVERIFY(inError(lForm, "dayCombo"));
+
+        lEdited.clear();
+        lDay->clear();
+        QTest::keyClicks(lDay, QStringLiteral("28"));
+        QVERIFY(lEdited.count() > 0);
+        const QDate lToday = QDate::currentDate();
+        const int lYears = lToday.year() - 1970 - (lToday < QDate(lToday.year(), 2, 28) ? 1 : 0);
+        QCOMPARE(lAge->text(), QString::number(lYears));
+        QVERIFY(!inError(lForm, "ageValue"));
+        QVERIFY(!inError(lForm, "dayCombo"));
+    }
+
     // A change of language changes the words; the gender chosen stays.
     void aLanguageChangeKeepsTheGender()
     {

@@ -452,6 +452,30 @@ private slots:
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
+    // Reopening the patient keeps the unsaved result, and with it the eye it was tested on: a
+    // graph adjustment on that eye is still taken.
+    void aReopenedPatientsUnsavedResultCanStillBeAdjusted()
+    {
+        TestingScreen lScreen(QStringLiteral("graph_reopened"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Graph"), Veskar::AnswerYes);
+        QVERIFY(lScreen.open(lPatient));
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.runTest(false));
+
+        QVERIFY(lScreen.open(lPatient, false));
+        QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Unsaved Right Eye Result"));
+        Plot *lPlot = lScreen.widget<Plot>("graphContainer");
+        QVERIFY(lPlot);
+        const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
+        const Veskar::Point lPick(10.0, Veskar::Model::instance()->calculatedCentreFrequency(*lData, 10.0));
+        emit lPlot->signal_GraphAdjustedMPValue(lPick, true);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QVERIFY(lData->hasMpValue(Veskar::MPValueGraphAdjusted));
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
     void plotCheckBoxesAreKeptInTheSettings()
     {
         {
