@@ -100,6 +100,9 @@ void OperatorReportForm::setOperatorIndex(int aRow)
 
 void OperatorReportForm::reloadReport()
 {
+    // Without both dates there is no range yet (the dialog passes them on after choosing a tab).
+    if (!startDate.isValid() || !endDate.isValid())
+        return;
     // The stored row, so that combo box, summary, table and saved report name one operator.
     refresh(startDate, endDate, operatorRow);
 }

@@ -47,6 +47,9 @@ ReportsDialog::ReportsDialog(const QString &aOperatorName, QWidget *parent)
     connect(ui->endDateEdit, SIGNAL(dateChanged(QDate)), this, SLOT(slot_endDateChanged(QDate)), Qt::UniqueConnection);
     connect(ui->operatorComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_operatorChanged(int)));
 
+    // The practice tab first: the dates that follow then read its report once (choosing the
+    // tab after them read it a second time).
+    ui->tabWidget->setCurrentIndex(0);
     const QDate lToday = QDate::currentDate();
     ui->endDateEdit->setDate(lToday);
     ui->startDateEdit->setDate(defaultStartDate(lToday));
@@ -55,7 +58,6 @@ ReportsDialog::ReportsDialog(const QString &aOperatorName, QWidget *parent)
     fillPatientComboBox();
     ui->exportButton->setEnabled(!patients.empty());
 
-    ui->tabWidget->setCurrentIndex(0);
     slot_selectPatient();
 }
 

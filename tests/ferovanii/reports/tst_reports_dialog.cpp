@@ -129,6 +129,27 @@ private slots:
         QCOMPARE(lParts.exportButton->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+R")));
     }
 
+    // Opening reads the practice timeline once: with the database gone the user is told once,
+    // and the practice report is not read a second time for nothing.
+    void openingReadsThePracticeTimelineOnce()
+    {
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        {
+            ConnectionSwap lGone(nullptr);
+            ReportsDialog lDialog(QStringLiteral("Olga"));
+            DialogParts lParts(lDialog);
+            QVERIFY(lParts.complete());
+            QCOMPARE(lParts.tabs->currentIndex(), 0);
+            QCOMPARE(lParts.practiceRows(), 0);
+            QVERIFY(lParts.details->text().contains(QStringLiteral("could not be read")));
+        }
+        QStringList lTitles;
+        for (const auto &lBox : lAnswerer.seen())
+            lTitles << lBox.title;
+        QCOMPARE(lTitles, QStringList{QStringLiteral("Reading results failed")});
+    }
+
     // The practice timeline shares the dialog's width among its fourteen columns, but the date
     // keeps the room it needs: "13 Dec 2026" is never cut to "13 Dec ...".
     void theDatesOfThePracticeTimelineShowWhole_data()
