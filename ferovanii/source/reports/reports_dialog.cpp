@@ -16,6 +16,10 @@
 #include <QStandardItemModel>
 #include <QStyle>
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 void setFlag(QWidget *aWidget, const char *aProperty, bool aValue)
@@ -94,14 +98,33 @@ void ReportsDialog::fillPatientComboBox()
     auto *lProxy = new QSortFilterProxyModel(ui->patientComboBox);
     lProxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     lProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    // Sorted here as the proxy would sort them (its comparison, stable), and the patients with
+    // them, so item i stays patient i: the proxy's own sort of a large practice asked each item
+    // for its text through QVariant, tens of times over.
+    std::vector<QString> lTexts;
+    lTexts.reserve(patients.size());
+    for (const Veskar::Patient &lPatient : patients)
+        lTexts.push_back(patientItemText(lPatient));
+    std::vector<std::size_t> lOrder(patients.size());
+    std::iota(lOrder.begin(), lOrder.end(), std::size_t(0));
+    std::stable_sort(lOrder.begin(), lOrder.end(), [&lTexts](std::size_t aLeft, std::size_t aRight) {
+        return QString::compare(lTexts[aLeft], lTexts[aRight], Qt::CaseInsensitive) < 0;
+    });
+    std::vector<Veskar::Patient> lSorted;
+    lSorted.reserve(patients.size());
     auto *lItems = new QStandardItemModel(lProxy);
-    for (const Veskar::Patient &lPatient : patients) {
-        auto *lItem = new QStandardItem(patientItemText(lPatient));
-        lItem->setData(qint64(lPatient.pId()), Qt::UserRole);
-        lItems->appendRow(lItem);
+    QList<QStandardItem *> lColumn;
+    lColumn.reserve(int(patients.size()));
+    for (std::size_t lIndex : lOrder) {
+        auto *lItem = new QStandardItem(lTexts[lIndex]);
+        lItem->setData(qint64(patients[lIndex].pId()), Qt::UserRole);
+        lColumn.append(lItem);
+        lSorted.push_back(std::move(patients[lIndex]));
     }
+    patients = std::move(lSorted);
+    if (!lColumn.isEmpty())
+        lItems->appendColumn(lColumn);
     lProxy->setSourceModel(lItems);
-    lProxy->sort(0, Qt::AscendingOrder);
     ui->patientComboBox->setModel(lProxy);
     // A practice lists every patient here: rows of one height spare the popup measuring each.
     if (auto *lView = qobject_cast<QListView *>(ui->patientComboBox->view()))
