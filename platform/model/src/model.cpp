@@ -367,32 +367,37 @@ int ModelPrivate::createOrCheckSchema()
         return InitialiseCodes::CannotOpen;
     QSqlQuery lQuery(lDb);
     QString lError;
-    if (!exec(lQuery, {QStringLiteral("SELECT to_regclass('public.fv_meta') IS NOT NULL, to_regclass('public.patients') IS NOT NULL"), {}}, lError)
+    if (!exec(lQuery, {QStringLiteral("SELECT to_regclass('public.fv_meta') IS NOT NULL"), {}}, lError)
         || !lQuery.next())
         return InitialiseCodes::CannotOpen;
     bool lHasMeta = lQuery.value(0).toBool();
-    const bool lHasPatients = lQuery.value(1).toBool();
     if (!lHasMeta) {
-        // Patient data without our version marker comes from a program version we cannot read.
-        if (lHasPatients)
-            return InitialiseCodes::UnsupportedOldVersion;
         if (!lDb.transaction())
             return InitialiseCodes::CannotOpen;
         // The desks of a practice may start together on a new, empty database: one of them
         // creates the schema while the others wait here, then find it made. They look in the
-        // catalogue's rows, which each statement sees as committed, since the server's cache of
-        // names may still remember the table as missing.
+        // catalogue's rows, which one statement sees as committed all together: the name
+        // look-ups above may see a schema that another desk commits between them half made
+        // (the patients without the version marker).
         if (!exec(lQuery, {QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaCreationLock}}, lError)
             || !exec(lQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
-                                             " WHERE schemaname = 'public' AND tablename = 'fv_meta')"), {}}, lError)
+                                             " WHERE schemaname = 'public' AND tablename = 'fv_meta'),"
+                                             " EXISTS (SELECT 1 FROM pg_catalog.pg_tables"
+                                             " WHERE schemaname = 'public' AND tablename = 'patients')"), {}}, lError)
             || !lQuery.next()) {
             lDb.rollback();
             return InitialiseCodes::CannotOpen;
         }
         lHasMeta = lQuery.value(0).toBool();
+        const bool lHasPatients = lQuery.value(1).toBool();
         lQuery.finish();
-        if (lHasMeta)
+        if (lHasMeta) {
             lDb.rollback();
+        } else if (lHasPatients) {
+            // Patient data without our version marker comes from a program version we cannot read.
+            lDb.rollback();
+            return InitialiseCodes::UnsupportedOldVersion;
+        }
     }
     if (!lHasMeta) {
         for (const char *lSql : gSchema) {
