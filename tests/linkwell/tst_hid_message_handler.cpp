@@ -36,10 +36,10 @@ QSharedPointer<CMsg> sendNamed(CMessageFactory &aFactory, const QString &aName)
     if (aName == "frequency-5000+0")
         return aFactory.start_frequencyTest(1.0f, 2.0f, 3.0f, 10.0f, 40.0f, -5000, 0);
     if (aName == "factory") {
-        SRequest_FactoryTestSpec lSpec{};
-        lSpec.mKind = 2;
-        lSpec.mValue[0].mLong = 7;
-        return aFactory.start_factoryTest(&lSpec);
+        SRequest_FactoryTestSpec lFactoryTest{};
+        lFactoryTest.mKind = 2;
+        lFactoryTest.mValue[0].mLong = 7;
+        return aFactory.start_factoryTest(&lFactoryTest);
     }
     if (aName == "version")
         return aFactory.get_firmwareVersion();

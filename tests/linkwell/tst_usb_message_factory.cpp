@@ -63,15 +63,15 @@ void TestUsbMessageFactory::callSendsItsRequest_data()
         QTest::newRow(aName) << aCall << QString(aWireText) << int(aClass);
     };
     row("start_factoryTest", [](CMessageFactory &f) {
-        SRequest_FactoryTestSpec lSpec{};
-        lSpec.mKind = 4;
-        lSpec.mValue[0].mLong = 7;
-        lSpec.mValue[1].mFloat = 1.25f;
-        lSpec.mValue[2].mFloat = 2.5f;
-        lSpec.mValue[3].mFloat = 3.75f;
-        lSpec.mValue[4].mFloat = 4.5f;
-        lSpec.mValue[5].mFloat = 5.25f;
-        return f.start_factoryTest(&lSpec);
+        SRequest_FactoryTestSpec lFactoryTest{};
+        lFactoryTest.mKind = 4;
+        lFactoryTest.mValue[0].mLong = 7;
+        lFactoryTest.mValue[1].mFloat = 1.25f;
+        lFactoryTest.mValue[2].mFloat = 2.5f;
+        lFactoryTest.mValue[3].mFloat = 3.75f;
+        lFactoryTest.mValue[4].mFloat = 4.5f;
+        lFactoryTest.mValue[5].mFloat = 5.25f;
+        return f.start_factoryTest(&lFactoryTest);
     }, "REQUEST_FACTORY_TEST_START 4 7 1.25 2.50 3.75 4.50 5.25 ", ABORTABLE);
     row("start_frequencyTest", [](CMessageFactory &f) { return f.start_frequencyTest(4.25f, 5.5f, 6.75f, 61.5f, 7.25f, 10001, 2002); },
         "REQUEST_FREQUENCY_TEST_START 4.25 5.50 6.75 61.50 7.25 10001 2002 ", ABORTABLE);

@@ -39,12 +39,12 @@ int decodeExact(int (*aDecoder)(SCodecCursor &, T &), const QByteArray &aText, T
 
 SRequest_FactoryTestSpec factorySpec(int32_t aKind, std::initializer_list<SFieldWord> aValues)
 {
-    SRequest_FactoryTestSpec lSpec{};
-    lSpec.mKind = aKind;
+    SRequest_FactoryTestSpec lFactoryTest{};
+    lFactoryTest.mKind = aKind;
     int lIndex = 0;
     for (SFieldWord lValue : aValues)
-        lSpec.mValue[lIndex++] = lValue;
-    return lSpec;
+        lFactoryTest.mValue[lIndex++] = lValue;
+    return lFactoryTest;
 }
 
 SFactoryTestResult result(int32_t aKind, std::initializer_list<SFieldWord> aValues)

@@ -220,9 +220,9 @@ CMsgPtr CScriptedRequests::set_illumination(EIllumination aBehaviour, long aDura
     return send(buildRequest_IlluminationSet(aBehaviour, int32_t(aDurationMs)),
                 text("set_illumination", {long(aBehaviour), aDurationMs}));
 }
-CMsgPtr CScriptedRequests::start_factoryTest(SRequest_FactoryTestSpec *aSpec)
+CMsgPtr CScriptedRequests::start_factoryTest(SRequest_FactoryTestSpec *aFactoryTest)
 {
-    return send(buildRequest_FactoryTestStart(*aSpec), text("start_factoryTest", {long(aSpec->mKind)}));
+    return send(buildRequest_FactoryTestStart(*aFactoryTest), text("start_factoryTest", {long(aFactoryTest->mKind)}));
 }
 CMsgPtr CScriptedRequests::start_frequencyTest(float aBlue, float aGreen, float aWhite, float aStartHz, float aEndHz,
                                                int aDurationMs, int aHoldMs)

@@ -41,7 +41,7 @@ public:
     static void clearCalls();
 
     CMsgPtr set_illumination(EIllumination aBehaviour, long aDurationMs) override;
-    CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aSpec) override;
+    CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aFactoryTest) override;
     CMsgPtr start_frequencyTest(float aBlue, float aGreen, float aWhite, float aStartHz, float aEndHz, int aDurationMs,
                                 int aHoldMs) override;
     CMsgPtr resetToDefaults() override;

@@ -21,9 +21,9 @@ QStringList gCalls;
 int gLiveLeases = 0;
 int gLiveFactories = 0;
 
-void put(std::ostream &aOut, SRequest_FactoryTestSpec *const &aSpec)
+void put(std::ostream &aOut, SRequest_FactoryTestSpec *const &aFactoryTest)
 {
-    aOut << "kind " << aSpec->mKind;
+    aOut << "kind " << aFactoryTest->mKind;
 }
 
 template <class T> void put(std::ostream &aOut, const T &aValue)
@@ -52,7 +52,7 @@ public:
     {
         return record("set_illumination", aBehaviour, aDurationMs);
     }
-    CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aSpec) { return record("start_factoryTest", aSpec); }
+    CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aFactoryTest) { return record("start_factoryTest", aFactoryTest); }
     CMsgPtr start_frequencyTest(float aBlue, float aGreen, float aWhite, float aStartHz, float aEndHz, int aDurationMs,
                                 int aHoldMs)
     {
@@ -198,11 +198,11 @@ void TestLinkwellBinding::init()
 
 void TestLinkwellBinding::everyRequestReachesTheSameCall()
 {
-    SRequest_FactoryTestSpec lSpec{};
-    lSpec.mKind = 4;
+    SRequest_FactoryTestSpec lFactoryTest{};
+    lFactoryTest.mKind = 4;
     CMessageFactoryRequests<FakeMessageFactory> lRequests(QSharedPointer<FakeMessageFactory>(new FakeMessageFactory));
     lRequests.set_illumination(RAMP_DOWN, 2);
-    lRequests.start_factoryTest(&lSpec);
+    lRequests.start_factoryTest(&lFactoryTest);
     lRequests.start_frequencyTest(4.5f, 5.5f, 6.5f, 7.5f, 8.5f, 9, 10);
     lRequests.resetToDefaults();
     lRequests.enterFirmwareUpdateMode();

@@ -32,7 +32,7 @@ public:
     virtual ~CConsoleRequests() = default;
 
     virtual CMsgPtr set_illumination(EIllumination aBehaviour, long aDurationMs) = 0;
-    virtual CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aSpec) = 0;
+    virtual CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aFactoryTest) = 0;
     virtual CMsgPtr start_frequencyTest(float aBlue, float aGreen, float aWhite, float aStartHz, float aEndHz,
                                         int aDurationMs, int aHoldMs) = 0;
     virtual CMsgPtr resetToDefaults() = 0;

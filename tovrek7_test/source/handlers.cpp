@@ -62,11 +62,11 @@ bool readFrequencyTest(const std::string &aText, SFrequencyTestArgs &aArgs)
     return decodeFrequencyTestArgs(lCursor, aArgs) == CODEC_OK;
 }
 
-bool readFactoryTestSpec(const std::string &aText, SRequest_FactoryTestSpec &aSpec)
+bool readFactoryTestSpec(const std::string &aText, SRequest_FactoryTestSpec &aFactoryTest)
 {
     CArgumentText lText(aText);
     SCodecCursor lCursor = lText.cursor();
-    return decodeFactoryTestSpec(lCursor, aSpec) == CODEC_OK;
+    return decodeFactoryTestSpec(lCursor, aFactoryTest) == CODEC_OK;
 }
 
 // One pass's shared state: the lease, the log and the waits.
@@ -191,15 +191,15 @@ long long waitWithAbort(long long aGivenMs, int aAbortDelayMs)
 
 void runFactoryTest(CPass &aPass, const CCmdOptions &aOptions, int &aResult)
 {
-    SRequest_FactoryTestSpec lSpec{};
-    if (!readFactoryTestSpec(aOptions.factoryTest, lSpec))
+    SRequest_FactoryTestSpec lFactoryTest{};
+    if (!readFactoryTestSpec(aOptions.factoryTest, lFactoryTest))
     {
         Logging::log(aPass.log.error, "TOVREK7_TEST: Invalid parameters for Factory test\n");
         aResult = 0;
         aPass.failed = true;
         return;
     }
-    CMsgPtr lMsg = aPass.requests.start_factoryTest(&lSpec);
+    CMsgPtr lMsg = aPass.requests.start_factoryTest(&lFactoryTest);
     if (!lMsg)
     {
         aResult = -1;
@@ -211,7 +211,7 @@ void runFactoryTest(CPass &aPass, const CCmdOptions &aOptions, int &aResult)
         Logging::log(aPass.log.info, "Constructing delayed abort after: " + std::to_string(aOptions.ftabort) + "milliseconds");
         lAbort = armDelayedAbort(lMsg, aOptions.ftabort, aPass.log);
     }
-    aPass.finish(lMsg, buildRequest_FactoryTestStart(lSpec), waitWithAbort(62000, aOptions.ftabort));
+    aPass.finish(lMsg, buildRequest_FactoryTestStart(lFactoryTest), waitWithAbort(62000, aOptions.ftabort));
     const QSharedPointer<CMsg_Abortable> lTest = lMsg.dynamicCast<CMsg_Abortable>();
     Q_ASSERT_X(lTest, "handlers", "(lFrequencyTestMsgPtr)");
     aResult = lTest ? judgeFactoryTest(lTest) : -1;

@@ -27,9 +27,9 @@ public:
     {
         return mFactory->set_illumination(aBehaviour, aDurationMs);
     }
-    CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aSpec) override
+    CMsgPtr start_factoryTest(SRequest_FactoryTestSpec *aFactoryTest) override
     {
-        return mFactory->start_factoryTest(aSpec);
+        return mFactory->start_factoryTest(aFactoryTest);
     }
     CMsgPtr start_frequencyTest(float aBlue, float aGreen, float aWhite, float aStartHz, float aEndHz, int aDurationMs,
                                 int aHoldMs) override

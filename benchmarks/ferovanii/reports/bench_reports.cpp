@@ -59,12 +59,12 @@ bool fill(ModelFixture &aFixture)
         return false;
 
     StoredResults::prepare();
-    StoredResults::Spec lSpec;
-    lSpec.patient = gPatient.pId();
-    lSpec.operatorName = QStringLiteral("Operator 1");
-    lSpec.when = QDateTime::currentDateTime();
-    lSpec.rightPeripheral = true;
-    const int64_t lTemplate = StoredResults::storeResult(aFixture, lSpec);
+    StoredResults::ResultToStore lToStore;
+    lToStore.patient = gPatient.pId();
+    lToStore.operatorName = QStringLiteral("Operator 1");
+    lToStore.when = QDateTime::currentDateTime();
+    lToStore.rightPeripheral = true;
+    const int64_t lTemplate = StoredResults::storeResult(aFixture, lToStore);
     if (lTemplate < 0)
         return false;
     return exec(lDb, QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"

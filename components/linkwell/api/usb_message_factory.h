@@ -27,7 +27,7 @@ public:
 
     QSharedPointer<CMsg> send(const SRequest &aRequest, Veskar::EventListener<QSharedPointer<CMsgCompletionEvent>> &aListener);
 
-    QSharedPointer<CMsg> start_factoryTest(SRequest_FactoryTestSpec *aSpec);
+    QSharedPointer<CMsg> start_factoryTest(SRequest_FactoryTestSpec *aFactoryTest);
     QSharedPointer<CMsg> start_frequencyTest(float aBlue, float aGreen, float aWhite, float aStartFrequency,
                                              float aEndFrequency, int aDurationMs, int aHoldTimeMs);
     QSharedPointer<CMsg> set_illumination(EIllumination aBehaviour, long aDurationMs);

@@ -62,12 +62,12 @@ QSharedPointer<CMsg> CMessageFactory::send(const SRequest &aRequest,
     return lResult;
 }
 
-QSharedPointer<CMsg> CMessageFactory::start_factoryTest(SRequest_FactoryTestSpec *aSpec)
+QSharedPointer<CMsg> CMessageFactory::start_factoryTest(SRequest_FactoryTestSpec *aFactoryTest)
 {
-    SRequest_FactoryTestSpec lSpec{};
-    if (aSpec)
-        lSpec = *aSpec;
-    return send(buildRequest_FactoryTestStart(lSpec));
+    SRequest_FactoryTestSpec lFactoryTest{};
+    if (aFactoryTest)
+        lFactoryTest = *aFactoryTest;
+    return send(buildRequest_FactoryTestStart(lFactoryTest));
 }
 
 QSharedPointer<CMsg> CMessageFactory::start_frequencyTest(float aBlue, float aGreen, float aWhite, float aStartFrequency,

@@ -221,7 +221,7 @@ bool isValidEvent(const SEvent *aEvent);
 
 // Builders: one per code. Strings are copied up to their field's size and always terminated,
 // so at most 10 (20 for the version) characters are kept.
-SRequest buildRequest_FactoryTestStart(const SRequest_FactoryTestSpec &aSpec);
+SRequest buildRequest_FactoryTestStart(const SRequest_FactoryTestSpec &aFactoryTest);
 SRequest buildRequest_FactoryTestStop();
 SRequest buildRequest_FrequencyTestStart(float aBlue, float aGreen, float aWhite, float aStartHz, float aEndHz,
                                          int32_t aDurationMs, int32_t aHoldMs);
@@ -350,8 +350,8 @@ int decodeIlluminationArgs(SCodecCursor &aCursor, SIlluminationArgs &aArgs);
 int encodeFrequencyTestArgs(SCodecCursor &aCursor, const SFrequencyTestArgs &aArgs);
 int decodeFrequencyTestArgs(SCodecCursor &aCursor, SFrequencyTestArgs &aArgs);
 
-int encodeFactoryTestSpec(SCodecCursor &aCursor, const SRequest_FactoryTestSpec &aSpec);
-int decodeFactoryTestSpec(SCodecCursor &aCursor, SRequest_FactoryTestSpec &aSpec);
+int encodeFactoryTestSpec(SCodecCursor &aCursor, const SRequest_FactoryTestSpec &aFactoryTest);
+int decodeFactoryTestSpec(SCodecCursor &aCursor, SRequest_FactoryTestSpec &aFactoryTest);
 int encodeFactoryTestResult(SCodecCursor &aCursor, const SFactoryTestResult &aResult);
 int decodeFactoryTestResult(SCodecCursor &aCursor, SFactoryTestResult &aResult);
 

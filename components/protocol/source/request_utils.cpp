@@ -337,10 +337,10 @@ SEvent makeEvent(EEventType aType)
 
 } // namespace
 
-SRequest buildRequest_FactoryTestStart(const SRequest_FactoryTestSpec &aSpec)
+SRequest buildRequest_FactoryTestStart(const SRequest_FactoryTestSpec &aFactoryTest)
 {
     SRequest lRequest = makeRequest(REQUEST_FACTORY_TEST_START);
-    lRequest.mFactoryTestSpec = aSpec;
+    lRequest.mFactoryTestSpec = aFactoryTest;
     return lRequest;
 }
 SRequest buildRequest_FactoryTestStop() { return makeRequest(REQUEST_FACTORY_TEST_STOP); }
@@ -649,7 +649,7 @@ struct SKindLayout {
 };
 
 // Value layouts after the kind, indexed by kind.
-const SKindLayout kSpecLayouts[9] = {
+const SKindLayout kFactoryTestLayouts[9] = {
     {0, {}},
     {3, {L, F, F}},
     {1, {L}},
@@ -690,26 +690,26 @@ int decodeWord(SCodecCursor &aCursor, EWord aForm, SFieldWord &aValue)
 
 } // namespace
 
-int encodeFactoryTestSpec(SCodecCursor &aCursor, const SRequest_FactoryTestSpec &aSpec)
+int encodeFactoryTestSpec(SCodecCursor &aCursor, const SRequest_FactoryTestSpec &aFactoryTest)
 {
-    if (aSpec.mKind < 1 || aSpec.mKind > 8)
+    if (aFactoryTest.mKind < 1 || aFactoryTest.mKind > 8)
         return CODEC_FAILED;
-    if (encodeLong(aCursor, aSpec.mKind) != CODEC_OK)
+    if (encodeLong(aCursor, aFactoryTest.mKind) != CODEC_OK)
         return CODEC_FAILED;
-    return encodeWords(aCursor, kSpecLayouts[aSpec.mKind], aSpec.mValue, 0);
+    return encodeWords(aCursor, kFactoryTestLayouts[aFactoryTest.mKind], aFactoryTest.mValue, 0);
 }
 
-int decodeFactoryTestSpec(SCodecCursor &aCursor, SRequest_FactoryTestSpec &aSpec)
+int decodeFactoryTestSpec(SCodecCursor &aCursor, SRequest_FactoryTestSpec &aFactoryTest)
 {
     int32_t lKind = 0;
     if (decodeLong(aCursor, lKind) != CODEC_OK || lKind < 1 || lKind > 8)
         return CODEC_FAILED;
-    aSpec.mKind = lKind;
-    const SKindLayout &lLayout = kSpecLayouts[lKind];
+    aFactoryTest.mKind = lKind;
+    const SKindLayout &lLayout = kFactoryTestLayouts[lKind];
     for (int lIndex = 0; lIndex < lLayout.mCount; ++lIndex) {
-        if (decodeWord(aCursor, lLayout.mWords[lIndex], aSpec.mValue[lIndex]) != CODEC_OK) {
+        if (decodeWord(aCursor, lLayout.mWords[lIndex], aFactoryTest.mValue[lIndex]) != CODEC_OK) {
             if (lKind == 8 && lIndex == 1) {
-                aSpec.mValue[1].mFloat = 1.0f; // kind 8's float is optional
+                aFactoryTest.mValue[1].mFloat = 1.0f; // kind 8's float is optional
                 return CODEC_OK;
             }
             return CODEC_FAILED;

@@ -478,19 +478,19 @@ void Simulator::Impl::promiseEvents(const SRequest &aRequest)
         break;
     }
     case REQUEST_FACTORY_TEST_START: {
-        const SRequest_FactoryTestSpec &lSpec = aRequest.mFactoryTestSpec;
+        const SRequest_FactoryTestSpec &lFactoryTest = aRequest.mFactoryTestSpec;
         SFactoryTestResult lResult{};
-        lResult.mKind = std::min(lSpec.mKind, 7);
+        lResult.mKind = std::min(lFactoryTest.mKind, 7);
         lResult.mValue[0].mLong = 1; // passed
         switch (lResult.mKind) {
-        case 1: lResult.mValue[1] = lSpec.mValue[0]; lResult.mValue[2] = lSpec.mValue[1]; break;
-        case 3: lResult.mValue[1] = lSpec.mValue[0]; lResult.mValue[2] = lSpec.mValue[1]; break;
+        case 1: lResult.mValue[1] = lFactoryTest.mValue[0]; lResult.mValue[2] = lFactoryTest.mValue[1]; break;
+        case 3: lResult.mValue[1] = lFactoryTest.mValue[0]; lResult.mValue[2] = lFactoryTest.mValue[1]; break;
         case 4:
-            lResult.mValue[1] = lSpec.mValue[0];
-            lResult.mValue[2] = lSpec.mValue[1];
-            lResult.mValue[3] = lSpec.mValue[2];
+            lResult.mValue[1] = lFactoryTest.mValue[0];
+            lResult.mValue[2] = lFactoryTest.mValue[1];
+            lResult.mValue[3] = lFactoryTest.mValue[2];
             break;
-        default: lResult.mValue[1] = lSpec.mValue[0]; break;
+        default: lResult.mValue[1] = lFactoryTest.mValue[0]; break;
         }
         for (int i = 1; i <= kFactoryResults; ++i)
             eventAfter(scaled(int64_t(i) * kFactoryResultGapMs), buildEvent_FactoryTestResult(lResult), true);

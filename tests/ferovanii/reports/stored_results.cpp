@@ -41,29 +41,29 @@ bool measure(FerovanPid aPatient, Eye aEye, bool aCentral)
 }
 } // namespace
 
-int64_t storeResult(ModelFixture &aFixture, const Spec &aSpec)
+int64_t storeResult(ModelFixture &aFixture, const ResultToStore &aToStore)
 {
     Model *lModel = Model::instance();
     Patient lPatient;
-    if (lModel->setPatientUnderTest(aSpec.patient, EyeRight, lPatient) != 0)
+    if (lModel->setPatientUnderTest(aToStore.patient, EyeRight, lPatient) != 0)
         return -1;
     lModel->clearCurrentResult();
-    if (aSpec.right && !measure(aSpec.patient, EyeRight, true))
+    if (aToStore.right && !measure(aToStore.patient, EyeRight, true))
         return -1;
-    if (aSpec.right && aSpec.rightPeripheral && !measure(aSpec.patient, EyeRight, false))
+    if (aToStore.right && aToStore.rightPeripheral && !measure(aToStore.patient, EyeRight, false))
         return -1;
-    if (aSpec.left && !measure(aSpec.patient, EyeLeft, true))
+    if (aToStore.left && !measure(aToStore.patient, EyeLeft, true))
         return -1;
     Result *lCurrent = lModel->getCurrentResult();
-    if (aSpec.leftEstimate > 0.0)
-        lCurrent->getResultData(EyeLeft)->setMpValue(MPValueEstimated, aSpec.leftEstimate);
-    if (aSpec.rightCentreNotMeasured)
+    if (aToStore.leftEstimate > 0.0)
+        lCurrent->getResultData(EyeLeft)->setMpValue(MPValueEstimated, aToStore.leftEstimate);
+    if (aToStore.rightCentreNotMeasured)
         lCurrent->getResultData(EyeRight)->setCentreConfidenceLevel(ConfidenceNotMeasured);
-    if (lModel->saveCurrentResultToDb(aSpec.operatorName.toUtf8().toStdString()) != 0)
+    if (lModel->saveCurrentResultToDb(aToStore.operatorName.toUtf8().toStdString()) != 0)
         return -1;
     const int64_t lId = lCurrent->pId();
     if (!aFixture.exec(QStringLiteral("UPDATE results SET date_entry = '%1', time_entry = '%2' WHERE result_id = %3")
-                           .arg(aSpec.when.date().toString(Qt::ISODate), aSpec.when.time().toString(Qt::ISODate))
+                           .arg(aToStore.when.date().toString(Qt::ISODate), aToStore.when.time().toString(Qt::ISODate))
                            .arg(lId)))
         return -1;
     lModel->clearCurrentResult();
@@ -108,27 +108,27 @@ Practice addPractice(ModelFixture &aFixture, const QDate &aLatest)
     const auto lAt = [&](int aDaysBack, int aHour, int aMinute) {
         return QDateTime(aLatest.addDays(-aDaysBack), QTime(aHour, aMinute));
     };
-    QList<Spec> lSpecs;
-    Spec lSpec;
-    lSpec = {lPractice.ann.pId(), QStringLiteral("Olga"), lAt(437, 10, 0)};
-    lSpec.rightPeripheral = true;
-    lSpecs << lSpec;
-    lSpec = {lPractice.bob.pId(), QStringLiteral("Piet"), lAt(350, 9, 30)};
-    lSpec.left = false;
-    lSpecs << lSpec;
-    lSpec = {lPractice.ann.pId(), QStringLiteral("Piet"), lAt(349, 14, 0)};
-    lSpec.right = false;
-    lSpec.leftEstimate = 0.95;
-    lSpecs << lSpec;
-    lSpec = {lPractice.ann.pId(), QStringLiteral("Olga"), lAt(311, 8, 15)};
-    lSpec.rightCentreNotMeasured = true;
-    lSpecs << lSpec;
-    lSpecs << Spec{lPractice.ann.pId(), QStringLiteral("Olga"), lAt(120, 11, 5)};
-    lSpecs << Spec{lPractice.bob.pId(), QStringLiteral("Olga"), lAt(26, 16, 45)};
-    lSpec = {lPractice.cole.pId(), QStringLiteral("Piet"), lAt(0, 7, 50)};
-    lSpec.left = false;
-    lSpecs << lSpec;
-    for (const Spec &lEach : lSpecs)
+    QList<ResultToStore> lResults;
+    ResultToStore lToStore;
+    lToStore = {lPractice.ann.pId(), QStringLiteral("Olga"), lAt(437, 10, 0)};
+    lToStore.rightPeripheral = true;
+    lResults << lToStore;
+    lToStore = {lPractice.bob.pId(), QStringLiteral("Piet"), lAt(350, 9, 30)};
+    lToStore.left = false;
+    lResults << lToStore;
+    lToStore = {lPractice.ann.pId(), QStringLiteral("Piet"), lAt(349, 14, 0)};
+    lToStore.right = false;
+    lToStore.leftEstimate = 0.95;
+    lResults << lToStore;
+    lToStore = {lPractice.ann.pId(), QStringLiteral("Olga"), lAt(311, 8, 15)};
+    lToStore.rightCentreNotMeasured = true;
+    lResults << lToStore;
+    lResults << ResultToStore{lPractice.ann.pId(), QStringLiteral("Olga"), lAt(120, 11, 5)};
+    lResults << ResultToStore{lPractice.bob.pId(), QStringLiteral("Olga"), lAt(26, 16, 45)};
+    lToStore = {lPractice.cole.pId(), QStringLiteral("Piet"), lAt(0, 7, 50)};
+    lToStore.left = false;
+    lResults << lToStore;
+    for (const ResultToStore &lEach : lResults)
         if (storeResult(aFixture, lEach) < 0)
             return lPractice;
     lPractice.ok = true;

@@ -12,7 +12,7 @@
 // saved row is then moved to the day and time the test needs (the model stamps "now").
 namespace StoredResults {
 
-struct Spec
+struct ResultToStore
 {
     Veskar::FerovanPid patient = -1;
     QString operatorName;
@@ -33,7 +33,7 @@ void prepare();
 Veskar::Patient addPatient(const QString &aGiven, const QString &aFamily, const QDate &aBirth,
                            const QString &aAddressLine1 = QString());
 // The stored result's identifier, or -1 when it could not be stored.
-int64_t storeResult(ModelFixture &aFixture, const Spec &aSpec);
+int64_t storeResult(ModelFixture &aFixture, const ResultToStore &aToStore);
 // The identifier the model gives the next patient.
 bool setNextPatientId(ModelFixture &aFixture, qint64 aId);
 

@@ -340,7 +340,7 @@ private slots:
 
         // Another workstation stores a result between the refresh and the save: table, counts
         // and screen of the saved report all come from the save's own read.
-        StoredResults::Spec lLate{mPractice.bob.pId(), QStringLiteral("Piet"), QDateTime(gLatest, QTime(18, 0))};
+        StoredResults::ResultToStore lLate{mPractice.bob.pId(), QStringLiteral("Piet"), QDateTime(gLatest, QTime(18, 0))};
         lLate.left = false;
         const int64_t lLateId = StoredResults::storeResult(*mFixture, lLate);
         QVERIFY(lLateId > 0);

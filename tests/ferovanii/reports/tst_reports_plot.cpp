@@ -22,15 +22,15 @@ namespace {
 // One result per '|'-separated part, for the eye under test: "x" the eye was not tested,
 // else three values (estimated, absolute, graph adjusted), "-" for none. The other eye is
 // always tested with values of its own, so that reading the wrong eye shows.
-std::vector<Result> results(const QString &aSpec, Eye aEye)
+std::vector<Result> results(const QString &aPattern, Eye aEye)
 {
     std::vector<Result> lResults;
-    if (aSpec.isEmpty())
+    if (aPattern.isEmpty())
         return lResults;
     const Eye lOther = aEye == EyeRight ? EyeLeft : EyeRight;
     const MPValueSource lSources[3] = {MPValueEstimated, MPValueAbsolute, MPValueGraphAdjusted};
     int64_t lId = 100;
-    for (const QString &lPart : aSpec.split(QLatin1Char('|'))) {
+    for (const QString &lPart : aPattern.split(QLatin1Char('|'))) {
         Result lResult;
         lResult.setPId(lId);
         ResultData *lOtherData = lResult.getResultData(lOther);
@@ -76,7 +76,7 @@ private slots:
     void fillingPlotsEachTestedResultOfTheEye_data()
     {
         QTest::addColumn<int>("eye");
-        QTest::addColumn<QString>("spec");
+        QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("estimated");
         QTest::addColumn<QString>("absolute");
         QTest::addColumn<QString>("adjusted");
@@ -99,7 +99,7 @@ private slots:
     void fillingPlotsEachTestedResultOfTheEye()
     {
         QFETCH(int, eye);
-        QFETCH(QString, spec);
+        QFETCH(QString, pattern);
         QFETCH(QString, estimated);
         QFETCH(QString, absolute);
         QFETCH(QString, adjusted);
@@ -110,7 +110,7 @@ private slots:
         // Earlier data must go: a refill replaces every curve.
         std::vector<Result> lOld = results(QStringLiteral("0.77 0.77 0.77 | 0.99 0.99 0.99"), static_cast<Eye>(eye));
         lPlot.setResults(lOld, static_cast<Eye>(eye));
-        std::vector<Result> lResults = results(spec, static_cast<Eye>(eye));
+        std::vector<Result> lResults = results(pattern, static_cast<Eye>(eye));
         lPlot.setResults(lResults, static_cast<Eye>(eye));
 
         QCOMPARE(points(lPlot.curve(ReportsPlot::EstimatedCurve)), estimated);
