@@ -20,15 +20,23 @@ QString workDir();
 // Removes every setting of the program.
 void clearSettings();
 
+// Runs a test object in an application set up as the program sets itself up. A main() that
+// needs more of the process (a locale, a time zone) sets it first, then calls this.
+template <class TestObject>
+int exec(int argc, char *argv[])
+{
+    prepareEnvironment();
+    QApplication lApp(argc, argv);
+    initialiseApplicationResources();
+    prepareApplication();
+    TestObject lTest;
+    return QTest::qExec(&lTest, argc, argv);
+}
+
 } // namespace FvShellTest
 
 #define FV_SHELL_TEST_MAIN(TestObject)                                                          \
     int main(int argc, char *argv[])                                                            \
     {                                                                                           \
-        FvShellTest::prepareEnvironment();                                                      \
-        QApplication lApp(argc, argv);                                                          \
-        initialiseApplicationResources();                                                       \
-        FvShellTest::prepareApplication();                                                      \
-        TestObject lTest;                                                                       \
-        return QTest::qExec(&lTest, argc, argv);                                                \
+        return FvShellTest::exec<TestObject>(argc, argv);                                       \
     }

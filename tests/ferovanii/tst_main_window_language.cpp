@@ -238,12 +238,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     qputenv("LC_ALL", "de_DE.UTF-8");
-    FvShellTest::prepareEnvironment();
-    QApplication lApp(argc, argv);
-    initialiseApplicationResources();
-    FvShellTest::prepareApplication();
-    TstMainWindowLanguage lTest;
-    return QTest::qExec(&lTest, argc, argv);
+    return FvShellTest::exec<TstMainWindowLanguage>(argc, argv);
 }
 
 #include "tst_main_window_language.moc"

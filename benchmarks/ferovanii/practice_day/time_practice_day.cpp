@@ -11,6 +11,7 @@
 #include "test_database.h"
 
 #include "main_window.h"
+#include "report_seams.h"
 #include "result_printer.h"
 
 #include "instrument/instrument.h"
@@ -18,8 +19,6 @@
 #include "model/mp_test_driver.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QSqlError>
@@ -92,17 +91,6 @@ bool fillResults(QSqlDatabase aDb, int aPatients, int aCount)
                    {})
            && lQuery.exec(QStringLiteral("VACUUM ANALYZE results")) && lQuery.exec(QStringLiteral("VACUUM ANALYZE result_data"));
 }
-
-// Stands in for the desktop's PDF viewer.
-class Viewer : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl &) { ++opened; }
-
-public:
-    int opened = 0;
-};
 
 struct Figures
 {
@@ -299,17 +287,15 @@ int main(int argc, char *argv[])
             // it; the save dialog answers at once with a file of its own.
             QTemporaryDir lReports;
             int lReport = 0;
-            ResultPrinter::setSaveDialog(
-                [&](const QString &) { return lReports.filePath(QStringLiteral("report-%1.pdf").arg(++lReport)); });
-            Viewer lViewer;
-            QDesktopServices::setUrlHandler(QStringLiteral("file"), &lViewer, "open");
-            if (!timeStep(QStringLiteral("write the test report"), lRepeat, nullptr, [&]() {
-                    const int lOpened = lViewer.opened;
-                    return click(lTesting, QStringLiteral("reportButton")) && lViewer.opened == lOpened + 1;
-                }))
-                return false;
-            QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-            ResultPrinter::setSaveDialog(nullptr);
+            {
+                ReportSeams lSeams;
+                if (!timeStep(QStringLiteral("write the test report"), lRepeat, nullptr, [&]() {
+                        lSeams.answer(lReports.filePath(QStringLiteral("report-%1.pdf").arg(++lReport)));
+                        const int lOpened = lSeams.opened.size();
+                        return click(lTesting, QStringLiteral("reportButton")) && lSeams.opened.size() == lOpened + 1;
+                    }))
+                    return false;
+            }
             click(lTesting, QStringLiteral("backToHomeButton"));
 
             // The reports dialog: opening it reads every patient for its patient list; a change
@@ -377,9 +363,7 @@ int main(int argc, char *argv[])
         lWindow.reset();
         report();
     }
-    delete Veskar::Instrument::instance();
-    PracticeDay::finishLogging(lLogFile);
+    PracticeDay::finishApplication(lLogFile);
     return lExit;
 }
 
-#include "time_practice_day.moc"

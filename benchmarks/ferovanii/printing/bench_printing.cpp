@@ -3,6 +3,7 @@
 // are replaced; the PDFs go to a temporary folder, and their sizes are reported.
 // Run: eval "$(scripts/local-database start)"; QT_QPA_PLATFORM=offscreen bin/bench_printing
 #include "application_resources.h"
+#include "report_seams.h"
 #include "result_printer.h"
 #include "style_sheet.h"
 #include "test_database.h"
@@ -12,29 +13,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QUrl>
 
 #include <cmath>
 
 using namespace Veskar;
 
 namespace {
-
-// Stands in for the desktop's PDF viewer.
-class Viewer : public QObject
-{
-    Q_OBJECT
-public slots:
-    void open(const QUrl &) { ++opened; }
-
-public:
-    int opened = 0;
-};
 
 std::vector<Point> curve(double aMinimum, int aCount, double aShift)
 {
@@ -94,16 +82,13 @@ void BM_TestReport(benchmark::State &aState)
 
     QTemporaryDir lFolder;
     const QString lPath = lFolder.filePath(QStringLiteral("test_report.pdf"));
-    ResultPrinter::setSaveDialog([&lPath](const QString &) { return lPath; });
-    Viewer lViewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &lViewer, "open");
+    ReportSeams lSeams;
+    lSeams.answer(lPath);
     for (auto lIteration : aState) {
         ResultPrinter lPrinter;
         if (!lPrinter.printTestReport(QStringLiteral("report.pdf"), true, lPractice, lResult))
             aState.SkipWithError("the report was not made");
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ResultPrinter::setSaveDialog(ResultPrinter::SaveDialog());
     reportFile(aState, lPath);
 }
 BENCHMARK(BM_TestReport)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -124,16 +109,13 @@ void BM_PracticeTimeline(benchmark::State &aState)
                                   QwtText(QStringLiteral("<br><table><tr><td>Total tests:</td><td>%1</td></tr></table>").arg(lRows))};
     QTemporaryDir lFolder;
     const QString lPath = lFolder.filePath(QStringLiteral("timeline.pdf"));
-    ResultPrinter::setSaveDialog([&lPath](const QString &) { return lPath; });
-    Viewer lViewer;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &lViewer, "open");
+    ReportSeams lSeams;
+    lSeams.answer(lPath);
     for (auto lIteration : aState) {
         ResultPrinter lPrinter;
         if (!lPrinter.printPracticeTimelineReport(QStringLiteral("timeline.pdf"), lSummary, &lView))
             aState.SkipWithError("the report was not made");
     }
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    ResultPrinter::setSaveDialog(ResultPrinter::SaveDialog());
     reportFile(aState, lPath);
 }
 BENCHMARK(BM_PracticeTimeline)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(3)->ReportAggregatesOnly(true);
@@ -153,4 +135,3 @@ int main(int argc, char **argv)
     return 0;
 }
 
-#include "bench_printing.moc"

@@ -546,11 +546,7 @@ int main(int argc, char *argv[])
 {
     // Day names and the short date of formatDateTime follow the system's locale.
     qputenv("LC_ALL", "en_GB.UTF-8");
-    FvShellTest::prepareEnvironment();
-    QApplication lApp(argc, argv);
-    FvShellTest::prepareApplication();
-    TstBackupManager lTest;
-    return QTest::qExec(&lTest, argc, argv);
+    return FvShellTest::exec<TstBackupManager>(argc, argv);
 }
 
 #include "tst_backup_manager.moc"

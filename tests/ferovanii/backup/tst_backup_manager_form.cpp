@@ -618,14 +618,9 @@ private slots:
 int main(int argc, char *argv[])
 {
     qputenv("LC_ALL", "en_GB.UTF-8");
-    FvShellTest::prepareEnvironment();
     // The toolkit's own file dialogs, which a test can fill in.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication lApp(argc, argv);
-    initialiseApplicationResources();
-    FvShellTest::prepareApplication();
-    TstBackupManagerForm lTest;
-    return QTest::qExec(&lTest, argc, argv);
+    return FvShellTest::exec<TstBackupManagerForm>(argc, argv);
 }
 
 #include "tst_backup_manager_form.moc"

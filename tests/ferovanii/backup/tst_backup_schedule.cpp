@@ -193,11 +193,7 @@ int main(int argc, char *argv[])
 {
     qputenv("TZ", "Europe/London");
     ::tzset();
-    FvShellTest::prepareEnvironment();
-    QApplication lApp(argc, argv);
-    FvShellTest::prepareApplication();
-    TstBackupSchedule lTest;
-    return QTest::qExec(&lTest, argc, argv);
+    return FvShellTest::exec<TstBackupSchedule>(argc, argv);
 }
 
 #include "tst_backup_schedule.moc"

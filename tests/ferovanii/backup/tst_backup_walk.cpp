@@ -128,13 +128,8 @@ private slots:
 int main(int argc, char *argv[])
 {
     qputenv("LC_ALL", "en_GB.UTF-8");
-    FvShellTest::prepareEnvironment();
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-    QApplication lApp(argc, argv);
-    initialiseApplicationResources();
-    FvShellTest::prepareApplication();
-    TstBackupWalk lTest;
-    return QTest::qExec(&lTest, argc, argv);
+    return FvShellTest::exec<TstBackupWalk>(argc, argv);
 }
 
 #include "tst_backup_walk.moc"

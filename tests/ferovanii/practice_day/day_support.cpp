@@ -1,6 +1,7 @@
 #include "day_support.h"
 
 #include "application_resources.h"
+#include "instrument/instrument.h"
 #include "logging_setup.h"
 #include "main_window.h"
 #include "shell_test_support.h"
@@ -71,8 +72,9 @@ std::ofstream *prepareApplication(QApplication &aApplication)
     return lLogFile;
 }
 
-void finishLogging(std::ofstream *aLogFile)
+void finishApplication(std::ofstream *aLogFile)
 {
+    delete Veskar::Instrument::instance();
     shutDownLogging(aLogFile);
 }
 

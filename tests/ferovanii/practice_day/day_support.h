@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QKeySequence>
 #include <QWidget>
@@ -22,9 +23,26 @@ namespace PracticeDay {
 void prepareEnvironment();
 
 // After it exists, the steps main() takes: resources, logging, style sheet, window icon,
-// organisation and application names. Returns the log file, for finishLogging().
+// organisation and application names. Returns the log file, for finishApplication().
 std::ofstream *prepareApplication(QApplication &aApplication);
-void finishLogging(std::ofstream *aLogFile);
+// Before main() returns: the instrument goes before the logging it reports to.
+void finishApplication(std::ofstream *aLogFile);
+
+// Runs a walk's test object in the program's set-up, and takes it down again.
+template <class TestObject>
+int exec(int argc, char *argv[])
+{
+    prepareEnvironment();
+    QApplication lApplication(argc, argv);
+    std::ofstream *lLogFile = prepareApplication(lApplication);
+    int lResult = 0;
+    {
+        TestObject lTest;
+        lResult = QTest::qExec(&lTest, argc, argv);
+    }
+    finishApplication(lLogFile);
+    return lResult;
+}
 
 // Copies the built translations and the licence into the working folder, where the program
 // looks for them; false when they are missing (the build did not make them).

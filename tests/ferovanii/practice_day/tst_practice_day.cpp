@@ -900,17 +900,7 @@ void TstPracticeDay::step7_closedWithABackup()
 
 int main(int argc, char *argv[])
 {
-    PracticeDay::prepareEnvironment();
-    QApplication lApplication(argc, argv);
-    std::ofstream *lLogFile = PracticeDay::prepareApplication(lApplication);
-    int lResult = 0;
-    {
-        TstPracticeDay lTest;
-        lResult = QTest::qExec(&lTest, argc, argv);
-    }
-    delete Veskar::Instrument::instance();
-    PracticeDay::finishLogging(lLogFile);
-    return lResult;
+    return PracticeDay::exec<TstPracticeDay>(argc, argv);
 }
 
 #include "tst_practice_day.moc"

@@ -124,17 +124,7 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    PracticeDay::prepareEnvironment();
-    QApplication lApplication(argc, argv);
-    std::ofstream *lLogFile = PracticeDay::prepareApplication(lApplication);
-    int lResult = 0;
-    {
-        TstSecondDesk lTest;
-        lResult = QTest::qExec(&lTest, argc, argv);
-    }
-    delete Veskar::Instrument::instance();
-    PracticeDay::finishLogging(lLogFile);
-    return lResult;
+    return PracticeDay::exec<TstSecondDesk>(argc, argv);
 }
 
 #include "tst_second_desk.moc"

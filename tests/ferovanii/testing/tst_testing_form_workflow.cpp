@@ -40,6 +40,20 @@ private:
         return aScreen.widget<QGroupBox>(aName)->title();
     }
 
+    // A patient with diabetes (detailed mode) tested on the right eye, centre and periphery.
+    static bool testDetailed(TestingScreen &aScreen, Veskar::FerovanPid aPatient)
+    {
+        return aScreen.open(aPatient) && aScreen.runTest(true) && aScreen.runTest(false);
+    }
+
+    // What the picker reports for a click at blue intensity 10 on the right eye's centre curve
+    // of the current result.
+    static Veskar::Point rightCentrePointAt10()
+    {
+        const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
+        return Veskar::Point(10.0, Veskar::Model::instance()->calculatedCentreFrequency(*lData, 10.0));
+    }
+
 private slots:
     void initTestCase() { MPTestDriver::setManual(true); }
 
@@ -421,18 +435,14 @@ private slots:
         QVERIFY(lScreen.isReady());
         const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Graph"), Veskar::AnswerYes);
         QVERIFY(TestingScreen::storeResult(lPatient, Veskar::EyeRight, true));
-        QVERIFY(lScreen.open(lPatient));
         ModalBoxAnswerer lAnswerer;
-        QVERIFY(lScreen.runTest(true));
-        QVERIFY(lScreen.runTest(false));
+        QVERIFY(testDetailed(lScreen, lPatient));
         Plot *lPlot = lScreen.widget<Plot>("graphContainer");
         QVERIFY(lPlot);
-        const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
-        const Veskar::Point lPick(10.0, Veskar::Model::instance()->calculatedCentreFrequency(*lData, 10.0));
 
-        emit lPlot->signal_GraphAdjustedMPValue(lPick, true);
+        emit lPlot->signal_GraphAdjustedMPValue(rightCentrePointAt10(), true);
         QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
-        QVERIFY(lData->hasMpValue(Veskar::MPValueGraphAdjusted));
+        QVERIFY(current()->getResultData(Veskar::EyeRight)->hasMpValue(Veskar::MPValueGraphAdjusted));
         QCOMPARE(lScreen.text("graphMpRightEyeValue"),
                  QString::fromStdString(Veskar::Model::instance()->getMpValueString(
                      Veskar::MPValueGraphAdjusted, current(), Veskar::EyeRight, "> 0.9", "-")));
@@ -459,20 +469,16 @@ private slots:
         TestingScreen lScreen(QStringLiteral("graph_reopened"));
         QVERIFY(lScreen.isReady());
         const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Graph"), Veskar::AnswerYes);
-        QVERIFY(lScreen.open(lPatient));
         ModalBoxAnswerer lAnswerer;
-        QVERIFY(lScreen.runTest(true));
-        QVERIFY(lScreen.runTest(false));
+        QVERIFY(testDetailed(lScreen, lPatient));
 
         QVERIFY(lScreen.open(lPatient, false));
         QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Unsaved Right Eye Result"));
         Plot *lPlot = lScreen.widget<Plot>("graphContainer");
         QVERIFY(lPlot);
-        const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
-        const Veskar::Point lPick(10.0, Veskar::Model::instance()->calculatedCentreFrequency(*lData, 10.0));
-        emit lPlot->signal_GraphAdjustedMPValue(lPick, true);
+        emit lPlot->signal_GraphAdjustedMPValue(rightCentrePointAt10(), true);
         QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
-        QVERIFY(lData->hasMpValue(Veskar::MPValueGraphAdjusted));
+        QVERIFY(current()->getResultData(Veskar::EyeRight)->hasMpValue(Veskar::MPValueGraphAdjusted));
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
