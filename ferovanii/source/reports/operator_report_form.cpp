@@ -87,20 +87,19 @@ void OperatorReportForm::datesChanged()
         return;
     }
     rangeInverted = false;
-    // Until the dialog has passed both dates on there is no range to report.
-    if (startDate.isValid() && endDate.isValid())
-        refresh(startDate, endDate, operatorRow);
+    reloadReport();
 }
 
 void OperatorReportForm::setOperatorIndex(int aRow)
 {
     operatorRow = aRow;
-    refresh(startDate, endDate, operatorRow);
+    reloadReport();
 }
 
 void OperatorReportForm::reloadReport()
 {
-    // Without both dates there is no range yet (the dialog passes them on after choosing a tab).
+    // Until the dialog has passed both dates on there is no range to report (open ends would
+    // read every result ever stored).
     if (!startDate.isValid() || !endDate.isValid())
         return;
     // The stored row, so that combo box, summary, table and saved report name one operator.
