@@ -294,9 +294,7 @@ void TestingForm::slot_UpdateGraphAdjustedMPValue(const Veskar::Point &point, co
             ui->graphContainer->setResult(mShownResult, mEye);
         return;
     }
-    showValues();
-    if (!isTestInProgress())
-        showBanner();
+    slot_CalculationReady();
 }
 
 void TestingForm::slot_CalculationReady()
