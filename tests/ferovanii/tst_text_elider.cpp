@@ -1,4 +1,4 @@
-#include "text_elider.h"
+#include "display/text_elider.h"
 
 #include <QLabel>
 #include <QSignalSpy>

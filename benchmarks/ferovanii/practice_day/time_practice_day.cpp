@@ -12,7 +12,7 @@
 
 #include "main_window.h"
 #include "report_seams.h"
-#include "result_printer.h"
+#include "printing/result_printer.h"
 
 #include "instrument/instrument.h"
 #include "model/model.h"

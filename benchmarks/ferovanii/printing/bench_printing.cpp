@@ -4,7 +4,7 @@
 // Run: eval "$(scripts/local-database start)"; QT_QPA_PLATFORM=offscreen bin/bench_printing
 #include "application_resources.h"
 #include "report_seams.h"
-#include "result_printer.h"
+#include "printing/result_printer.h"
 #include "style_sheet.h"
 #include "test_database.h"
 

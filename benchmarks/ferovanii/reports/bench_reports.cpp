@@ -8,7 +8,7 @@
 #include "reports/patient_report_form.h"
 #include "reports/user_report_model.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "model/model.h"
 
 #include <benchmark/benchmark.h>

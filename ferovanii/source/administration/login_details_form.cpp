@@ -1,7 +1,7 @@
 #include "login_details_form.h"
 #include "ui_logindetailsform.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QEvent>
 #include <QKeyEvent>

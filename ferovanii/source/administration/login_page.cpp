@@ -1,7 +1,7 @@
 #include "login_page.h"
 #include "ui_loginpage.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "login_details_form.h"
 
 LoginPage::LoginPage(const QString &aPassword, QWidget *parent)

@@ -1,7 +1,7 @@
 #include "manage_users_dialog.h"
 #include "ui_manageusersdialog.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "manage_users_form.h"
 #include "password_dialog.h"
 

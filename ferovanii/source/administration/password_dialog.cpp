@@ -1,6 +1,6 @@
 #include "password_dialog.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "login_details_form.h"
 
 #include <QEvent>

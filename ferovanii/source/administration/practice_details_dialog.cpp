@@ -1,7 +1,7 @@
 #include "practice_details_dialog.h"
 #include "ui_practicedetailsdialog.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "password_dialog.h"
 #include "practice_details_form.h"
 

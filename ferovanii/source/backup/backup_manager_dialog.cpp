@@ -2,7 +2,7 @@
 #include "ui_backupmanagerdialog.h"
 
 #include "backup_manager_form.h"
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "administration/password_dialog.h"
 
 #include <QEvent>

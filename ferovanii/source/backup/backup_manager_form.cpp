@@ -3,7 +3,7 @@
 
 #include "backup_environment.h"
 #include "backup_manager.h"
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QApplication>
 #include <QDir>

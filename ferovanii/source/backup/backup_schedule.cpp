@@ -1,7 +1,7 @@
 #include "backup_schedule.h"
 
 #include "backup_environment.h"
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QSettings>
 

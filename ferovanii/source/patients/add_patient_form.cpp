@@ -1,14 +1,14 @@
 #include "add_patient_form.h"
 #include "ui_addpatientform.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "medical_details_form.h"
 #include "notes_form.h"
 #include "patient_address_form.h"
 #include "patient_name_form.h"
 #include "risk_factors_form.h"
 #include "supplements_form.h"
-#include "text_elider.h"
+#include "display/text_elider.h"
 
 #include "model/model.h"
 

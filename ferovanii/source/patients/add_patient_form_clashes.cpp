@@ -3,7 +3,7 @@
 #include "ui_addpatientform.h"
 
 #include "clashing_patient_entry.h"
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "patient_name_form.h"
 
 #include "model/model.h"

@@ -1,6 +1,6 @@
 #include "clashing_patient_entry.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "date_of_birth_form.h"
 #include "ui_dateofbirthform.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QEvent>
 #include <QIntValidator>

@@ -1,6 +1,6 @@
 #include "patient_list_model.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include "model/model.h"
 

@@ -2,7 +2,7 @@
 #include "ui_patientnameform.h"
 
 #include "date_of_birth_form.h"
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QCompleter>
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 #include "patient_list_model.h"
 #include "patient_sort_proxy.h"
 
-#include "display_helpers.h"
-#include "text_elider.h"
+#include "display/display_helpers.h"
+#include "display/text_elider.h"
 
 #include "model/model.h"
 

@@ -1,13 +1,13 @@
 #include "operator_report_form.h"
 #include "ui_operatorreportform.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "report_model.h"
 #include "report_table.h"
 #include "report_text.h"
 #include "user_report_model.h"
 
-#include "testing/result_printer.h"
+#include "printing/result_printer.h"
 
 #include "model/model.h"
 

@@ -1,12 +1,12 @@
 #include "patient_report_form.h"
 #include "ui_patientreportform.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "report_model.h"
 #include "report_table.h"
 #include "report_text.h"
 
-#include "testing/result_printer.h"
+#include "printing/result_printer.h"
 
 #include "model/model.h"
 

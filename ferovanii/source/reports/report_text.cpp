@@ -1,6 +1,6 @@
 #include "report_text.h"
 
-#include "testing/result_printer.h"
+#include "printing/result_printer.h"
 
 namespace ReportText {
 

@@ -1,7 +1,7 @@
 #include "reports_dialog.h"
 #include "ui_reportsdialog.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "operator_report_form.h"
 #include "patient_report_form.h"
 #include "user_report_model.h"

@@ -9,7 +9,7 @@
 #include "patients/add_patient_form.h"
 #include "patients/patient_search_form.h"
 #include "testing/testing_form.h"
-#include "text_elider.h"
+#include "display/text_elider.h"
 
 #include "instrument/i_calibration.h"
 #include "instrument/instrument.h"

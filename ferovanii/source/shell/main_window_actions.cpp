@@ -10,7 +10,7 @@
 #include "backup/backup_manager.h"
 #include "backup/backup_manager_dialog.h"
 #include "built_in_passwords.h"
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "reports/reports_dialog.h"
 
 #include "model/model.h"

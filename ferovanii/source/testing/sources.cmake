@@ -1,4 +1,4 @@
-# The testing screen and the test report.
+# The testing screen.
 target_sources(ferovanii_app PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/testing_form.h ${CMAKE_CURRENT_LIST_DIR}/testing_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/testing_form_workflow.cpp

@@ -1,9 +1,9 @@
 #include "testing_form.h"
 #include "ui_testingform.h"
 
-#include "display_helpers.h"
-#include "result_printer.h"
-#include "text_elider.h"
+#include "display/display_helpers.h"
+#include "printing/result_printer.h"
+#include "display/text_elider.h"
 
 #include "instrument/instrument.h"
 #include "logging/logging.h"

@@ -4,7 +4,7 @@
 #include "testing_form.h"
 #include "ui_testingform.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include "instrument/instrument.h"
 #include "logging/logging.h"

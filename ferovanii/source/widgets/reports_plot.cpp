@@ -1,6 +1,6 @@
 #include "reports_plot.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include "logging/logging.h"
 #include "model/model.h"

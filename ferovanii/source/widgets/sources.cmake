@@ -7,5 +7,3 @@ target_sources(ferovanii_app PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/report_table_view.h ${CMAKE_CURRENT_LIST_DIR}/report_table_view.cpp
 )
 target_include_directories(ferovanii_app PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-# The printed reports draw these widgets; their printer lives beside the testing screen.
-include(${CMAKE_CURRENT_LIST_DIR}/../testing/printing_sources.cmake)

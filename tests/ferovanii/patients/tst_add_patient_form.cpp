@@ -6,7 +6,7 @@
 
 #include "patients/clashing_patient_entry.h"
 #include "patients/supplements_form.h"
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include "model/model.h"
 

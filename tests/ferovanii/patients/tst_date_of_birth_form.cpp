@@ -1,7 +1,7 @@
 #include "patients/date_of_birth_form.h"
 #include "shell_test_support.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -2,7 +2,7 @@
 #include "patients/patient_name_form.h"
 #include "shell_test_support.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "result_printer.h"
+#include "printing/result_printer.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
-#include "plot_renderer.h"
+#include "printing/plot_renderer.h"
 #include "report_seams.h"
-#include "result_printer.h"
+#include "printing/result_printer.h"
 #include "shell_test_support.h"
 
 #include <QFontDatabase>

@@ -3,7 +3,7 @@
 #include "pdf_reader.h"
 #include "plot_test_support.h"
 #include "report_seams.h"
-#include "result_printer.h"
+#include "printing/result_printer.h"
 #include "shell_test_support.h"
 #include "style_sheet.h"
 

@@ -1,7 +1,7 @@
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
 #include "report_seams.h"
-#include "result_printer.h"
+#include "printing/result_printer.h"
 #include "shell_test_support.h"
 
 #include "report_table_view.h"

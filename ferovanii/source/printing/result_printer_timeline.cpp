@@ -1,8 +1,8 @@
 // The practice and the patient timeline reports: a header page with the summary (and, for a
 // patient, both eyes' plots), then the tables as HTML with a fixed number of rows per page.
-#include "result_printer.h"
+#include "printing/result_printer.h"
 
-#include "plot_renderer.h"
+#include "printing/plot_renderer.h"
 
 #include <QAbstractItemModel>
 #include <QFont>

@@ -1,11 +1,11 @@
 // The patient test report: one A4 portrait page with the practice, the patient, the MP values,
 // both eyes' graphs with their MP indicators, the notes, the operator and the instrument.
-#include "result_printer.h"
+#include "printing/result_printer.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "mp_indicator_widget.h"
 #include "plot.h"
-#include "plot_renderer.h"
+#include "printing/plot_renderer.h"
 
 #include "model/model.h"
 

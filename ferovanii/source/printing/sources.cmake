@@ -1,9 +1,8 @@
-# The report printer and the plot renderer of the printed reports (listed apart from the
-# testing screen's own files).
+# The report printer and the plot renderer of the printed reports, used by the testing screen
+# and the reports dialog.
 target_sources(ferovanii_app PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/result_printer.h ${CMAKE_CURRENT_LIST_DIR}/result_printer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/result_printer_test_report.cpp
   ${CMAKE_CURRENT_LIST_DIR}/result_printer_timeline.cpp
   ${CMAKE_CURRENT_LIST_DIR}/plot_renderer.h ${CMAKE_CURRENT_LIST_DIR}/plot_renderer.cpp
 )
-target_include_directories(ferovanii_app PUBLIC ${CMAKE_CURRENT_LIST_DIR})

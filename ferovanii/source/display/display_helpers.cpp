@@ -1,4 +1,4 @@
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 
 #include "model/model.h"
 

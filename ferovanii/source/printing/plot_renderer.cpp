@@ -1,4 +1,4 @@
-#include "plot_renderer.h"
+#include "printing/plot_renderer.h"
 
 #include <QPainter>
 #include <QTransform>

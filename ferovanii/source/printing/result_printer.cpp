@@ -1,6 +1,6 @@
-#include "result_printer.h"
+#include "printing/result_printer.h"
 
-#include "display_helpers.h"
+#include "display/display_helpers.h"
 #include "logging/logging.h"
 
 #include <QApplication>
