@@ -66,7 +66,10 @@ function(fv_add_test)
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   fv_project_target(${T_NAME})
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
-  set(env "QT_QPA_PLATFORM=offscreen" "FV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp")
+  # The programs a test starts take a single-instance key of this build tree, so suites of
+  # two checkouts, or a program the developer runs, never refuse each other.
+  set(env "QT_QPA_PLATFORM=offscreen" "FV_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp"
+          "FV_SINGLE_INSTANCE_KEY=FerovanII test run ${_fv_build_hash}")
   set(labels ${T_LABELS})
   if(T_DATABASE)
     list(APPEND env "PGHOST=${FV_PG_SOCKET_DIR}" "PGPORT=${FV_PG_PORT}" "PGUSER=${FV_PG_USER}" "PGDATABASE=postgres")

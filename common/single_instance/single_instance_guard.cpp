@@ -22,6 +22,12 @@ bool SingleInstanceGuard::tryAcquire()
     return mHeld;
 }
 
+QString SingleInstanceGuard::programKey()
+{
+    const QString lOverride = qEnvironmentVariable("FV_SINGLE_INSTANCE_KEY");
+    return lOverride.isEmpty() ? QString::fromLatin1(sharedKey) : lOverride;
+}
+
 QString SingleInstanceGuard::nativeKeyFor(const QString &aKey)
 {
     QSharedMemory lNaming;

@@ -11,7 +11,12 @@ public:
     // The segment shared by FerovanII and tovrek7_test.
     static const char *const sharedKey;
 
-    explicit SingleInstanceGuard(const QString &aKey = QString::fromLatin1(sharedKey));
+    // The key the programs take: sharedKey, unless FV_SINGLE_INSTANCE_KEY names another. Only
+    // test runs set it, so that the programs a test suite starts never meet those of another
+    // suite or a copy the developer is running.
+    static QString programKey();
+
+    explicit SingleInstanceGuard(const QString &aKey = programKey());
     SingleInstanceGuard(const SingleInstanceGuard &) = delete;
     SingleInstanceGuard &operator=(const SingleInstanceGuard &) = delete;
 

@@ -6,7 +6,7 @@ const char *const kSingleInstanceKey = SingleInstanceGuard::sharedKey;
 
 bool isOnlyInstance(QSharedMemory &aMemory)
 {
-    return isOnlyInstance(aMemory, QString::fromLatin1(kSingleInstanceKey));
+    return isOnlyInstance(aMemory, SingleInstanceGuard::programKey());
 }
 
 bool isOnlyInstance(QSharedMemory &aMemory, const QString &aKey)
