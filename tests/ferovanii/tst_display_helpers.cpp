@@ -1,4 +1,5 @@
 #include "display/display_helpers.h"
+#include "display/screen_fit.h"
 #include "shell_test_support.h"
 
 #include "model/result.h"
@@ -170,6 +171,41 @@ private slots:
         QCOMPARE(plotLightColours[3], QColor(0x65, 0xe9, 0x65));
         QCOMPARE(reportsPlotColours[2], QColor(Qt::darkMagenta));
         QCOMPARE(reportFontFamily, QStringLiteral("Segoe UI"));
+    }
+    // A screen of 1280 x 1024 whose task bar takes the bottom 40 pixels.
+    void windowsAreFittedIntoTheScreen_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("fitted");
+        QTest::newRow("inside stays") << QRect(100, 100, 300, 200) << QRect(100, 100, 300, 200);
+        QTest::newRow("past the right edge") << QRect(1100, 100, 300, 200) << QRect(980, 100, 300, 200);
+        QTest::newRow("left of the screen") << QRect(-250, 100, 300, 200) << QRect(0, 100, 300, 200);
+        QTest::newRow("under the task bar") << QRect(100, 900, 300, 200) << QRect(100, 784, 300, 200);
+        QTest::newRow("above the screen") << QRect(100, -50, 300, 200) << QRect(100, 0, 300, 200);
+        QTest::newRow("taller than the screen") << QRect(100, 300, 300, 6314) << QRect(100, 0, 300, 984);
+        QTest::newRow("wider and off to the right") << QRect(2000, 10, 1500, 200) << QRect(0, 10, 1280, 200);
+    }
+
+    void windowsAreFittedIntoTheScreen()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, fitted);
+        QCOMPARE(fittedInto(wanted, QRect(0, 0, 1280, 984)), fitted);
+    }
+
+    void aWindowIsMovedOntoTheScreen()
+    {
+        const QRect lArea = availableScreenArea(QPoint(0, 0));
+        QVERIFY(lArea.isValid());
+        QWidget lWindow;
+        lWindow.resize(200, lArea.height() + 500);
+        lWindow.move(lArea.right() - 50, lArea.top() + 10);
+        lWindow.show();
+        keepOnScreen(&lWindow);
+        QVERIFY2(lArea.contains(lWindow.frameGeometry()),
+                 qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                .arg(lWindow.frameGeometry().x()).arg(lWindow.frameGeometry().y())
+                                .arg(lWindow.frameGeometry().width()).arg(lWindow.frameGeometry().height())));
     }
 };
 
