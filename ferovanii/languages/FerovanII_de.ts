@@ -2302,7 +2302,7 @@ angepasst</translation>
     <message>
         <source>Medical Reference:</source>
         <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation>Medizinische Referenz:</translation>
+        <translation>Med. Referenz:</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -2418,6 +2418,11 @@ angepasst</translation>
     <message>
         <source>&lt;None Entered&gt;</source>
         <translation>&lt;Keine Angabe&gt;</translation>
+    </message>
+    <message>
+        <source>The patient search failed (error %1): patients may be missing from the list. Check the connection to the database before adding a patient.</source>
+        <extracomment>Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code</extracomment>
+        <translation>Die Patientensuche ist fehlgeschlagen (Fehler %1): Möglicherweise fehlen Patienten in der Liste. Prüfen Sie die Verbindung zur Datenbank, bevor Sie einen Patienten hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -3047,6 +3052,11 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Other</source>
         <translation>Andere</translation>
+    </message>
+    <message>
+        <source>A height of %1 ft %2 in cannot be stored: the greatest height is %3 m (%4 ft %5 in). Please correct the height.</source>
+        <extracomment>Refusal of a height typed in feet and inches that is too great to store. %1 ft %2 in is the typed height, %3 the greatest height in metres, %4 ft %5 in the same in feet and inches</extracomment>
+        <translation>Eine Größe von %1 ft %2 in kann nicht gespeichert werden: Die größte speicherbare Größe ist %3 m (%4 ft %5 in). Bitte korrigieren Sie die Größe.</translation>
     </message>
 </context>
 <context>

@@ -2376,6 +2376,11 @@ Adjusted</source>
         <source>&lt;None Entered&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The patient search failed (error %1): patients may be missing from the list. Check the connection to the database before adding a patient.</source>
+        <extracomment>Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -3001,6 +3006,11 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A height of %1 ft %2 in cannot be stored: the greatest height is %3 m (%4 ft %5 in). Please correct the height.</source>
+        <extracomment>Refusal of a height typed in feet and inches that is too great to store. %1 ft %2 in is the typed height, %3 the greatest height in metres, %4 ft %5 in the same in feet and inches</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
