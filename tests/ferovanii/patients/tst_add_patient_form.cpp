@@ -11,6 +11,7 @@
 #include "model/model.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QScreen>
@@ -473,6 +474,13 @@ private slots:
                                 .arg(lPopup->frameGeometry().height())));
         for (QPushButton *lUse : lPopup->findChildren<QPushButton *>())
             QVERIFY(lArea.contains(QRect(lUse->mapToGlobal(QPoint(0, 0)), lUse->size())));
+        // With FV_SCREENSHOT_DIR set the popup is saved there as a picture to look at.
+        const QByteArray lFolder = qgetenv("FV_SCREENSHOT_DIR");
+        if (!lFolder.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(lFolder));
+            QVERIFY(lPopup->grab().save(
+                QStringLiteral("%1/matching_patients_%2.png").arg(QString::fromLocal8Bit(lFolder)).arg(corner)));
+        }
         lPopup->hide();
     }
 
