@@ -788,8 +788,10 @@ void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
     QVERIFY(type(lSearch, QStringLiteral("secondNameEdit"), QString()));
     QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(3));
     QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
-    QVERIFY(statusText(mWindow.get(), "lastBackupStatusText")
-                .startsWith(ui("MainWindow", "Next Backup: %1").section(QStringLiteral("%1"), 0, 0)));
+    // The status follows the model's notice of the new patient, which comes on its own thread.
+    QTRY_VERIFY2(statusText(mWindow.get(), "lastBackupStatusText")
+                     .startsWith(ui("MainWindow", "Next Backup: %1").section(QStringLiteral("%1"), 0, 0)),
+                 qPrintable(statusText(mWindow.get(), "lastBackupStatusText")));
 
     // The backup is restored: unlocked with the administrator password, without another
     // backup first.
