@@ -2,7 +2,10 @@
 
 #include "model/model.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -27,10 +30,16 @@ QLineEdit *typeInto(QWidget *aParent, const char *aEditorName, const QString &aT
     if (!lEditor)
         return nullptr;
     lEditor->selectAll();
-    if (aText.isEmpty())
+    if (aText.isEmpty()) {
         QTest::keyClick(lEditor, Qt::Key_Delete);
-    else
+    } else if (aText.contains(QLatin1Char('\t'))) {
+        // The Tab key moves the focus instead of typing: a tab gets into a name only when it
+        // is pasted, copied from somewhere else.
+        QGuiApplication::clipboard()->setText(aText);
+        QTest::keySequence(lEditor, QKeySequence::Paste);
+    } else {
         QTest::keyClicks(lEditor, aText);
+    }
     return lEditor;
 }
 

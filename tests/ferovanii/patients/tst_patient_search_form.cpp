@@ -31,18 +31,22 @@ namespace {
 // A page with its first load done, shown at the main window's page size.
 struct Page
 {
+    // The model's notices of what the test stored beforehand are delivered first: one that
+    // came late would reload the page in the middle of the test.
+    bool settled = (Veskar::MPTestDriver::waitForEvents(), true);
     PatientSearchForm form{QString(), true};
     QTableView *table = form.findChild<QTableView *>(QStringLiteral("patientList"));
 
     Page()
     {
+        // The first load runs on a timer after construction.
+        QSignalSpy lLoaded(table->model(), &QAbstractItemModel::modelReset);
         form.resize(990, 680);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             qWarning("the page was not exposed");
-        // The first load runs 100 ms after construction and always shows a count.
-        if (!QTest::qWaitFor([this]() { return !label("matchingPatientsLabel")->text().isEmpty(); }))
-            qWarning("the first load did not come");
+        if (!QTest::qWaitFor([&]() { return !lLoaded.isEmpty(); }, 10000))
+            qWarning("the page never loaded the patients");
     }
 
     QLabel *label(const char *aName) { return form.findChild<QLabel *>(QLatin1String(aName)); }
