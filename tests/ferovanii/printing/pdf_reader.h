@@ -34,6 +34,15 @@ QList<Page> pages(const QString &aPdf);
 // One page as an image at aDpi.
 QImage image(const QString &aPdf, int aPage, int aDpi);
 
+// The heights (in points, from the page's top) of the horizontal rules drawn across most of
+// the page's width on page aPage (from 1), top to bottom.
+QList<double> horizontalRules(const QString &aPdf, int aPage);
+
+// Pairs of words on a page whose boxes overlap (shrunk by aTolerance points on every side),
+// as "first / second"; and words that a rule at one of aRules runs through.
+QStringList overprinted(const Page &aPage, double aTolerance);
+QStringList crossedByRules(const Page &aPage, const QList<double> &aRules, double aTolerance);
+
 // The lines of aText that hold aNeedles one after the other, in this order; the first
 // needle not found after the one before it, or empty when all were found.
 QString missingInOrder(const QString &aText, const QStringList &aNeedles);

@@ -376,7 +376,7 @@ private slots:
         QVERIFY(!lPrinted);
         QVERIFY(lSeams.opened.isEmpty());
         QCOMPARE(lBoxes.seen().size(), 1);
-        QVERIFY(lBoxes.seen().first().text.contains(lPdf));
+        QVERIFY(ReportSeams::asRead(lBoxes.seen().first().text).contains(lPdf));
         QVERIFY(!QFile::exists(lPdf));
     }
 };
