@@ -40,6 +40,22 @@ QString pageSize(const QString &aPdf)
     return lMatch.hasMatch() ? lMatch.captured(1) : QString();
 }
 
+QStringList embeddedFonts(const QString &aPdf)
+{
+    QStringList lFonts;
+    const QStringList lLines = QString::fromUtf8(run(QStringLiteral("pdffonts"), {aPdf})).split(QLatin1Char('\n'));
+    // Two heading lines, then one font a line, its name first and "yes" under "emb".
+    for (int i = 2; i < lLines.size(); ++i) {
+        const QStringList lFields = lLines.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (lFields.size() < 4 || !lFields.contains(QStringLiteral("yes")))
+            continue;
+        // A subset's name starts with a tag ("ABCDEF+OpenSans").
+        const QString &lName = lFields.first();
+        lFonts << (lName.contains(QLatin1Char('+')) ? lName.section(QLatin1Char('+'), 1) : lName);
+    }
+    return lFonts;
+}
+
 QString text(const QString &aPdf, int aPage)
 {
     QStringList lArguments{QStringLiteral("-layout")};

@@ -27,6 +27,8 @@ QString info(const QString &aPdf);
 int pageCount(const QString &aPdf);
 // As pdfinfo gives it: "595 x 842 pts (A4)" (portrait), "842 x 595 pts (A4)" (landscape).
 QString pageSize(const QString &aPdf);
+// The names of the fonts the PDF embeds, as pdffonts gives them ("OpenSans-Bold").
+QStringList embeddedFonts(const QString &aPdf);
 // The text in reading order, keeping the layout; aPage 0: all pages.
 QString text(const QString &aPdf, int aPage = 0);
 // Every page with the box of every word.

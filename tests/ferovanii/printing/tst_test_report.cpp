@@ -238,6 +238,11 @@ private slots:
         const QRectF lPaper(QPointF(0, 0), lPage.size);
         for (const FvPdf::Word &lWord : lPage.words)
             QVERIFY2(lPaper.contains(lWord.box), qPrintable(lWord.text));
+        // The lines are set in the report's own font (Segoe UI, or where it is missing the
+        // font of nearly its line height that setup installs), not a substitute of other metrics.
+        const QString lFamily = ResultPrinter::textFontFamily().remove(QLatin1Char(' '));
+        QVERIFY2(lFamily != QLatin1String("DejaVuSans"), "the report font is not installed");
+        QVERIFY2(FvPdf::embeddedFonts(lPdf).contains(lFamily), qPrintable(FvPdf::embeddedFonts(lPdf).join(QLatin1Char(' '))));
         const QStringList lOverprinted = FvPdf::overprinted(lPage, 0.5);
         QVERIFY2(lOverprinted.isEmpty(), qPrintable(lOverprinted.join(QStringLiteral(", "))));
         // The rules below the title, the practice, the MP values, the graphs and the operator.
