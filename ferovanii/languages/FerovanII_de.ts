@@ -2302,7 +2302,7 @@ angepasst</translation>
     <message>
         <source>Medical Reference:</source>
         <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation>Medizinische Referenz:</translation>
+        <translation>Med. Referenz:</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -2418,6 +2418,11 @@ angepasst</translation>
     <message>
         <source>&lt;None Entered&gt;</source>
         <translation>&lt;Keine Angabe&gt;</translation>
+    </message>
+    <message>
+        <source>The patient search failed (error %1): patients may be missing from the list. Check the connection to the database before adding a patient.</source>
+        <extracomment>Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code</extracomment>
+        <translation>Die Patientensuche ist fehlgeschlagen (Fehler %1): Möglicherweise fehlen Patienten in der Liste. Prüfen Sie die Verbindung zur Datenbank, bevor Sie einen Patienten hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -2771,7 +2776,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
-        <extracomment>Practice address fields on report</extracomment>
         <translation>Adresse: </translation>
     </message>
     <message>
@@ -2781,17 +2785,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
-        <extracomment>Practice telephone number</extracomment>
         <translation>Telefon: </translation>
     </message>
     <message>
         <source>Email: </source>
-        <extracomment>Practice email on patient test report</extracomment>
         <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Website: </source>
-        <extracomment>Practice website on patient test report</extracomment>
         <translation>Webseite: </translation>
     </message>
     <message>
@@ -2816,17 +2817,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
-        <extracomment>Date of birth on patient test report</extracomment>
         <translation>Geburtsdatum: </translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
-        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation>IOL eingesetzt (R/L Auge): </translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
-        <extracomment>Date and time of test</extracomment>
         <translation>Datum (Uhrzeit) des Tests: </translation>
     </message>
     <message>
@@ -2846,12 +2844,10 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
-        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation>Absoluter MP-Wert:  </translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
-        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation>Grafisch angepasster MP-Wert:  </translation>
     </message>
     <message>
@@ -2886,7 +2882,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
-        <extracomment>Appears in patient test report</extracomment>
         <translation>Seriennummer des Geräts: </translation>
     </message>
     <message>
@@ -3092,6 +3087,11 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Other</source>
         <translation>Andere</translation>
+    </message>
+    <message>
+        <source>A height of %1 ft %2 in cannot be stored: the greatest height is %3 m (%4 ft %5 in). Please correct the height.</source>
+        <extracomment>Refusal of a height typed in feet and inches that is too great to store. %1 ft %2 in is the typed height, %3 the greatest height in metres, %4 ft %5 in the same in feet and inches</extracomment>
+        <translation>Eine Größe von %1 ft %2 in kann nicht gespeichert werden: Die größte speicherbare Größe ist %3 m (%4 ft %5 in). Bitte korrigieren Sie die Größe.</translation>
     </message>
 </context>
 <context>

@@ -2376,6 +2376,11 @@ Adjusted</source>
         <source>&lt;None Entered&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The patient search failed (error %1): patients may be missing from the list. Check the connection to the database before adding a patient.</source>
+        <extracomment>Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -2726,7 +2731,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
-        <extracomment>Practice address fields on report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2736,17 +2740,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
-        <extracomment>Practice telephone number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Email: </source>
-        <extracomment>Practice email on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Website: </source>
-        <extracomment>Practice website on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2771,17 +2772,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
-        <extracomment>Date of birth on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
-        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
-        <extracomment>Date and time of test</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2801,12 +2799,10 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
-        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
-        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2841,7 +2837,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
-        <extracomment>Appears in patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3046,6 +3041,11 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A height of %1 ft %2 in cannot be stored: the greatest height is %3 m (%4 ft %5 in). Please correct the height.</source>
+        <extracomment>Refusal of a height typed in feet and inches that is too great to store. %1 ft %2 in is the typed height, %3 the greatest height in metres, %4 ft %5 in the same in feet and inches</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -138,7 +138,8 @@ void PatientListModel::findPatients(const QString &aOperatorName, const Veskar::
     mPatients.clear();
     for (QVector<QVariant> &lValues : mSortValues)
         lValues.clear();
-    Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, mPatients, false);
+    mSearchResult =
+        Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, mPatients, false);
     endResetModel();
 }
 

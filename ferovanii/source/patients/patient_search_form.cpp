@@ -1,6 +1,7 @@
 #include "patient_search_form.h"
 #include "ui_patientsearchform.h"
 
+#include "nul_free_validator.h"
 #include "patient_list_model.h"
 #include "patient_sort_proxy.h"
 
@@ -15,6 +16,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -33,11 +35,16 @@ QString columnWidthKey(int aColumn)
 }
 
 // Lets the style sheet take up a changed dynamic property at once.
-void markNotSpecified(QWidget *aWidget, bool aNotSpecified)
+void markProperty(QWidget *aWidget, const char *aProperty, bool aOn)
 {
-    aWidget->setProperty("NotSpecified", aNotSpecified);
+    aWidget->setProperty(aProperty, aOn);
     aWidget->style()->unpolish(aWidget);
     aWidget->style()->polish(aWidget);
+}
+
+void markNotSpecified(QWidget *aWidget, bool aNotSpecified)
+{
+    markProperty(aWidget, "NotSpecified", aNotSpecified);
 }
 } // namespace
 
@@ -79,6 +86,9 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
     ui->actionGroupBox->setVisible(mShowBoxes);
     ui->firstNameEdit->setFocus();
     ui->patientList->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *lNulFree = new NulFreeValidator(this);
+    for (QLineEdit *lEdit : {ui->firstNameEdit, ui->secondNameEdit, ui->medicalReferenceEdit})
+        lEdit->setValidator(lNulFree);
 
     connect(ui->patientList, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(slot_PatientContextMenu(QPoint)));
     connect(mListModel, SIGNAL(modelReset()), this, SLOT(slot_ModelReset()));
@@ -177,9 +187,22 @@ void PatientSearchForm::slot_ModelReset()
 
 void PatientSearchForm::showMatchingCount()
 {
-    ui->matchingPatientsLabel->setText(tr("%n Matching Patient(s)",
-                                          "Displayed below the Patient List - please supply the different plural forms",
-                                          mListModel->rowCount()));
+    const int lResult = mListModel->searchResult();
+    // A search that failed must not read like one that found nobody, or the patient is
+    // enrolled a second time.
+    if (lResult != 0) {
+        ui->matchingPatientsLabel->setText(
+            //: Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code
+            tr("The patient search failed (error %1): patients may be missing from the list. Check the "
+               "connection to the database before adding a patient.")
+                .arg(lResult));
+    } else {
+        ui->matchingPatientsLabel->setText(
+            tr("%n Matching Patient(s)", "Displayed below the Patient List - please supply the different plural forms",
+               mListModel->rowCount()));
+    }
+    markProperty(ui->matchingPatientsLabel, "SmallWarning", lResult == 0);
+    markProperty(ui->matchingPatientsLabel, "SmallError", lResult != 0);
 }
 
 void PatientSearchForm::selectPatientById(Veskar::FerovanPid aPatientId)
@@ -291,7 +314,8 @@ void PatientSearchForm::on_addPatientButton_clicked()
 
 void PatientSearchForm::on_editPatientButton_clicked()
 {
-    emit signal_EditExistingPatient(mSelectedPatient.pId());
+    if (mSelectedPatient.isValid())
+        emit signal_EditExistingPatient(mSelectedPatient.pId());
 }
 
 void PatientSearchForm::on_viewPatientButton_clicked()
@@ -343,8 +367,12 @@ void PatientSearchForm::elideAgain()
 void PatientSearchForm::showEvent(QShowEvent *aEvent)
 {
     elideAgain();
+    // Only a patient still selected counts: Ctrl+Space takes the selection away from the
+    // current row and leaves it current.
+    const QModelIndexList lSelected = ui->patientList->selectionModel()->selectedRows();
     Veskar::Patient lListed;
-    if (patientAtIndex(ui->patientList->currentIndex(), lListed)) {
+    if (mSelectedPatient.isValid() && !lSelected.isEmpty() && patientAtIndex(lSelected.first(), lListed)
+        && lListed.pId() == mSelectedPatient.pId()) {
         const Veskar::Patient lRemembered = mSelectedPatient;
         showSelectedPatient(&lRemembered);
     } else {
