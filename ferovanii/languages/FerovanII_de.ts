@@ -2776,6 +2776,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
+        <extracomment>Practice address fields on report</extracomment>
         <translation>Adresse: </translation>
     </message>
     <message>
@@ -2785,14 +2786,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
+        <extracomment>Practice telephone number</extracomment>
         <translation>Telefon: </translation>
     </message>
     <message>
         <source>Email: </source>
+        <extracomment>Practice email on patient test report</extracomment>
         <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Website: </source>
+        <extracomment>Practice website on patient test report</extracomment>
         <translation>Webseite: </translation>
     </message>
     <message>
@@ -2817,14 +2821,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
+        <extracomment>Date of birth on patient test report</extracomment>
         <translation>Geburtsdatum: </translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
+        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation>IOL eingesetzt (R/L Auge): </translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
+        <extracomment>Date and time of test</extracomment>
         <translation>Datum (Uhrzeit) des Tests: </translation>
     </message>
     <message>
@@ -2844,10 +2851,12 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
+        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation>Absoluter MP-Wert:  </translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
+        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation>Grafisch angepasster MP-Wert:  </translation>
     </message>
     <message>
@@ -2882,6 +2891,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
+        <extracomment>Appears in patient test report</extracomment>
         <translation>Seriennummer des Geräts: </translation>
     </message>
     <message>

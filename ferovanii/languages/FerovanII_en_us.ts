@@ -2731,6 +2731,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
+        <extracomment>Practice address fields on report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2740,14 +2741,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
+        <extracomment>Practice telephone number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Email: </source>
+        <extracomment>Practice email on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Website: </source>
+        <extracomment>Practice website on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2772,14 +2776,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
+        <extracomment>Date of birth on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
+        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
+        <extracomment>Date and time of test</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2799,10 +2806,12 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
+        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
+        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2837,6 +2846,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
+        <extracomment>Appears in patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
