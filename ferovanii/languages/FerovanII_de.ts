@@ -2776,6 +2776,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
+        <extracomment>Practice address fields on report</extracomment>
         <translation>Adresse: </translation>
     </message>
     <message>
@@ -2785,14 +2786,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
+        <extracomment>Practice telephone number</extracomment>
         <translation>Telefon: </translation>
     </message>
     <message>
         <source>Email: </source>
+        <extracomment>Practice email on patient test report</extracomment>
         <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Website: </source>
+        <extracomment>Practice website on patient test report</extracomment>
         <translation>Webseite: </translation>
     </message>
     <message>
@@ -2817,14 +2821,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
+        <extracomment>Date of birth on patient test report</extracomment>
         <translation>Geburtsdatum: </translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
+        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation>IOL eingesetzt (R/L Auge): </translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
+        <extracomment>Date and time of test</extracomment>
         <translation>Datum (Uhrzeit) des Tests: </translation>
     </message>
     <message>
@@ -2844,10 +2851,12 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
+        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation>Absoluter MP-Wert:  </translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
+        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation>Grafisch angepasster MP-Wert:  </translation>
     </message>
     <message>
@@ -2882,6 +2891,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
+        <extracomment>Appears in patient test report</extracomment>
         <translation>Seriennummer des Geräts: </translation>
     </message>
     <message>
@@ -2893,6 +2903,41 @@ Patient name on patient test report</extracomment>
         <source>Left Eye Test Results</source>
         <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
         <translation>Testergebnisse linkes Auge</translation>
+    </message>
+    <message>
+        <source>The file name is too long for the disk that holds this folder. Choose a shorter name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Der Dateiname ist für das Laufwerk dieses Ordners zu lang. Wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Der Ordner existiert nicht. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>You may not write to this folder. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Sie dürfen in diesen Ordner nicht schreiben. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>A file of this name exists and may not be replaced. Choose another name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Eine Datei dieses Namens ist vorhanden und darf nicht ersetzt werden. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The report file could not be written completely.</source>
+        <extracomment>Heading of the message when a report file was cut short while it was written</extracomment>
+        <translation>Die Berichtsdatei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Writing stopped before the report was complete. Check the disk or the network folder, or choose another folder.</source>
+        <extracomment>Why a report file was cut short, when the disk is not full</extracomment>
+        <translation>Das Schreiben brach ab, bevor der Bericht vollständig war. Prüfen Sie das Laufwerk oder den Netzwerkordner oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The disk that holds this folder is full. Free some space on it or choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Das Laufwerk dieses Ordners ist voll. Geben Sie dort Speicherplatz frei oder wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>

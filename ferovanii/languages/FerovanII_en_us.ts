@@ -2731,6 +2731,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
+        <extracomment>Practice address fields on report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2740,14 +2741,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
+        <extracomment>Practice telephone number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Email: </source>
+        <extracomment>Practice email on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Website: </source>
+        <extracomment>Practice website on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2772,14 +2776,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
+        <extracomment>Date of birth on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
+        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
+        <extracomment>Date and time of test</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2799,10 +2806,12 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
+        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
+        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2837,6 +2846,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
+        <extracomment>Appears in patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2847,6 +2857,41 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Left Eye Test Results</source>
         <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file name is too long for the disk that holds this folder. Choose a shorter name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not write to this folder. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file of this name exists and may not be replaced. Choose another name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report file could not be written completely.</source>
+        <extracomment>Heading of the message when a report file was cut short while it was written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing stopped before the report was complete. Check the disk or the network folder, or choose another folder.</source>
+        <extracomment>Why a report file was cut short, when the disk is not full</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds this folder is full. Free some space on it or choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
