@@ -427,6 +427,32 @@ QString restrictKey()
     return lKey;
 }
 
+// Statements that open the restore's transaction, before the archive's text drops the tables:
+// every table is locked, so that no other desk draws an id from a sequence any more, and what
+// each sequence has given out so far is noted.
+const char *const gRestoreStart =
+    "BEGIN;\n"
+    "DO $fv$\n"
+    "DECLARE\n"
+    "  lTables text;\n"
+    "BEGIN\n"
+    "  SELECT pg_catalog.string_agg(pg_catalog.format('%I.%I', schemaname, tablename), ', ') INTO lTables\n"
+    "    FROM pg_catalog.pg_tables WHERE schemaname = 'public';\n"
+    "  IF lTables IS NOT NULL THEN\n"
+    "    EXECUTE 'LOCK TABLE ' || lTables || ' IN ACCESS EXCLUSIVE MODE';\n"
+    "  END IF;\n"
+    "END $fv$;\n"
+    "CREATE TEMPORARY TABLE fv_sequences_before ON COMMIT DROP AS\n"
+    "  SELECT sequencename::text AS name, last_value FROM pg_catalog.pg_sequences WHERE schemaname = 'public';\n";
+
+// After the archive's text: no sequence is left behind where it stood before the restore, so
+// an id given out since the backup (and perhaps still held by a desk) is never given out again.
+const char *const gSequencesKept =
+    "SELECT pg_catalog.setval(pg_catalog.format('public.%I', b.name)::pg_catalog.regclass, b.last_value)\n"
+    "  FROM pg_temp.fv_sequences_before b JOIN pg_catalog.pg_sequences s\n"
+    "    ON s.schemaname = 'public' AND s.sequencename = b.name\n"
+    "  WHERE b.last_value IS NOT NULL AND (s.last_value IS NULL OR s.last_value < b.last_value);\n";
+
 // Statements that follow the archive's text in the restore's transaction: the restored tables
 // must be those of this version with one version row, and the restore is recorded; only then
 // does the transaction commit. Values come in as psql variables, quoted by psql.
@@ -499,7 +525,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         Logging::log(logPerComponent().error, "Model: restore failed, the PostgreSQL client programs cannot be run");
         return ErrorCodes::Failed;
     }
-    lWriter.write("BEGIN;\n");
+    lWriter.write(gRestoreStart);
     // At most this much of the text waits in memory for psql; psql is kept fed while
     // pg_restore has nothing new.
     constexpr qint64 lMaxQueued = 8 * 1024 * 1024;
@@ -531,6 +557,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         if (lArchiveVersion < ModelPrivate::SchemaVersion)
             lEnd = QStringLiteral("SELECT pg_catalog.set_config('search_path', 'public', true);\n")
                    + Schema::migrationScript(lArchiveVersion);
+        lEnd += QLatin1String(gSequencesKept);
         lEnd += QString::fromLatin1(gRestoreEnd)
                     .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")));
         lWriter.write(lEnd.toUtf8());
