@@ -234,6 +234,36 @@
         <source>Patient Related Notes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Patient No Longer Stored</source>
+        <extracomment>Title of the message when a patient being edited was removed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This patient is no longer in the database: it was removed at another desk, for example by a restore of a backup. Your changes have not been saved.</source>
+        <extracomment>Message when a patient being edited was removed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Changed at Another Desk</source>
+        <extracomment>Title of the message when a patient being edited was changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient&apos;s details were changed at another desk after you opened them, so your changes have not been saved. Do you want to reload the patient&apos;s details? Your changes on this page will then be lost.</source>
+        <extracomment>Message when a patient being edited was changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button that reloads a patient changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep My Changes</source>
+        <extracomment>Button that keeps the unsaved changes on the page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddSupplementDialog</name>
@@ -2519,6 +2549,26 @@ Adjusted</source>
     </message>
     <message>
         <source>Editing of the practice details failed. Check your database installation.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Practice Details Changed at Another Desk</source>
+        <extracomment>Title of the message when the practice details were changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice details were changed at another desk after you opened them, so your changes have not been saved. Do you want to reload the practice details? Your changes will then be lost.</source>
+        <extracomment>Message when the practice details were changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button that reloads practice details changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep My Changes</source>
+        <extracomment>Button that keeps the unsaved practice details in the form</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
