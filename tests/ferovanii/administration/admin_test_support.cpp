@@ -3,6 +3,7 @@
 #include "model/model.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -29,8 +30,16 @@ QLineEdit *typeInto(QWidget *aParent, const char *aEditorName, const QString &aT
     lEditor->selectAll();
     if (aText.isEmpty())
         QTest::keyClick(lEditor, Qt::Key_Delete);
-    else
-        QTest::keyClicks(lEditor, aText);
+    for (const QChar lChar : aText) {
+        if (lChar.unicode() < 0x100) {
+            QTest::keyClicks(lEditor, QString(lChar));
+        } else {
+            // What no key of a Latin keyboard types comes from an input method.
+            QInputMethodEvent lEvent;
+            lEvent.setCommitString(QString(lChar));
+            QCoreApplication::sendEvent(lEditor, &lEvent);
+        }
+    }
     return lEditor;
 }
 
