@@ -234,6 +234,36 @@
         <source>Patient Related Notes</source>
         <translation>Notizen zum Patienten</translation>
     </message>
+    <message>
+        <source>Patient No Longer Stored</source>
+        <extracomment>Title of the message when a patient being edited was removed at another desk</extracomment>
+        <translation>Patient nicht mehr gespeichert</translation>
+    </message>
+    <message>
+        <source>This patient is no longer in the database: it was removed at another desk, for example by a restore of a backup. Your changes have not been saved.</source>
+        <extracomment>Message when a patient being edited was removed at another desk</extracomment>
+        <translation>Dieser Patient ist nicht mehr in der Datenbank: Er wurde an einem anderen Arbeitsplatz entfernt, zum Beispiel durch das Wiederherstellen einer Sicherung. Ihre Änderungen wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Patient Changed at Another Desk</source>
+        <extracomment>Title of the message when a patient being edited was changed at another desk</extracomment>
+        <translation>Patientendaten an einem anderen Arbeitsplatz geändert</translation>
+    </message>
+    <message>
+        <source>The patient&apos;s details were changed at another desk after you opened them, so your changes have not been saved. Do you want to reload the patient&apos;s details? Your changes on this page will then be lost.</source>
+        <extracomment>Message when a patient being edited was changed at another desk</extracomment>
+        <translation>Die Patientendaten wurden an einem anderen Arbeitsplatz geändert, nachdem Sie sie geöffnet haben. Ihre Änderungen wurden deshalb nicht gespeichert. Möchten Sie die Patientendaten neu laden? Ihre Änderungen auf dieser Seite gehen dabei verloren.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button that reloads a patient changed at another desk</extracomment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep My Changes</source>
+        <extracomment>Button that keeps the unsaved changes on the page</extracomment>
+        <translation>Meine Änderungen behalten</translation>
+    </message>
 </context>
 <context>
     <name>AddSupplementDialog</name>
@@ -2569,6 +2599,26 @@ angepasst</translation>
         <source>Editing of the practice details failed. Check your database installation.</source>
         <translation>Die Praxisdaten konnten nicht geändert werden. Überprüfen Sie Ihre Datenbankinstallation.</translation>
     </message>
+    <message>
+        <source>Practice Details Changed at Another Desk</source>
+        <extracomment>Title of the message when the practice details were changed at another desk</extracomment>
+        <translation>Praxisdaten an einem anderen Arbeitsplatz geändert</translation>
+    </message>
+    <message>
+        <source>The practice details were changed at another desk after you opened them, so your changes have not been saved. Do you want to reload the practice details? Your changes will then be lost.</source>
+        <extracomment>Message when the practice details were changed at another desk</extracomment>
+        <translation>Die Praxisdaten wurden an einem anderen Arbeitsplatz geändert, nachdem Sie sie geöffnet haben. Ihre Änderungen wurden deshalb nicht gespeichert. Möchten Sie die Praxisdaten neu laden? Ihre Änderungen gehen dabei verloren.</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button that reloads practice details changed at another desk</extracomment>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep My Changes</source>
+        <extracomment>Button that keeps the unsaved practice details in the form</extracomment>
+        <translation>Meine Änderungen behalten</translation>
+    </message>
 </context>
 <context>
     <name>ReportsDialog</name>
@@ -2776,7 +2826,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
-        <extracomment>Practice address fields on report</extracomment>
         <translation>Adresse: </translation>
     </message>
     <message>
@@ -2786,17 +2835,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
-        <extracomment>Practice telephone number</extracomment>
         <translation>Telefon: </translation>
     </message>
     <message>
         <source>Email: </source>
-        <extracomment>Practice email on patient test report</extracomment>
         <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Website: </source>
-        <extracomment>Practice website on patient test report</extracomment>
         <translation>Webseite: </translation>
     </message>
     <message>
@@ -2821,17 +2867,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
-        <extracomment>Date of birth on patient test report</extracomment>
         <translation>Geburtsdatum: </translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
-        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation>IOL eingesetzt (R/L Auge): </translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
-        <extracomment>Date and time of test</extracomment>
         <translation>Datum (Uhrzeit) des Tests: </translation>
     </message>
     <message>
@@ -2851,12 +2894,10 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
-        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation>Absoluter MP-Wert:  </translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
-        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation>Grafisch angepasster MP-Wert:  </translation>
     </message>
     <message>
@@ -2891,7 +2932,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
-        <extracomment>Appears in patient test report</extracomment>
         <translation>Seriennummer des Geräts: </translation>
     </message>
     <message>

@@ -234,6 +234,36 @@
         <source>Patient Related Notes</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Patient No Longer Stored</source>
+        <extracomment>Title of the message when a patient being edited was removed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This patient is no longer in the database: it was removed at another desk, for example by a restore of a backup. Your changes have not been saved.</source>
+        <extracomment>Message when a patient being edited was removed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Changed at Another Desk</source>
+        <extracomment>Title of the message when a patient being edited was changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The patient&apos;s details were changed at another desk after you opened them, so your changes have not been saved. Do you want to reload the patient&apos;s details? Your changes on this page will then be lost.</source>
+        <extracomment>Message when a patient being edited was changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button that reloads a patient changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep My Changes</source>
+        <extracomment>Button that keeps the unsaved changes on the page</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddSupplementDialog</name>
@@ -2526,6 +2556,26 @@ Adjusted</source>
         <source>Editing of the practice details failed. Check your database installation.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Practice Details Changed at Another Desk</source>
+        <extracomment>Title of the message when the practice details were changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice details were changed at another desk after you opened them, so your changes have not been saved. Do you want to reload the practice details? Your changes will then be lost.</source>
+        <extracomment>Message when the practice details were changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <extracomment>Button that reloads practice details changed at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep My Changes</source>
+        <extracomment>Button that keeps the unsaved practice details in the form</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportsDialog</name>
@@ -2731,7 +2781,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
-        <extracomment>Practice address fields on report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2741,17 +2790,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
-        <extracomment>Practice telephone number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Email: </source>
-        <extracomment>Practice email on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Website: </source>
-        <extracomment>Practice website on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2776,17 +2822,14 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
-        <extracomment>Date of birth on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
-        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
-        <extracomment>Date and time of test</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2806,12 +2849,10 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
-        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
-        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2846,7 +2887,6 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
-        <extracomment>Appears in patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2,6 +2,7 @@
 
 #include "model_private.h"
 #include "row_reader.h"
+#include "schema.h"
 
 #include "connections/database_connection_factory.h"
 
@@ -347,10 +348,11 @@ QSet<QString> archivedColumnNames(const QByteArray &aScript)
 }
 
 // Checks the file without touching the database: a readable archive of a database of this
-// system (its version marker holds this schema version) with every one of the system's
-// tables and their rows. A foreign archive that happens to use some of the same table names
-// fails here or, at the latest, at the check of the restored tables before the commit.
-bool isUsableArchive(const QString &aPath, const SchemaShape &aShape)
+// system (its version marker holds this schema version, or an older one that the restore
+// migrates) with every one of the system's tables and their rows. A foreign archive that
+// happens to use some of the same table names fails here or, at the latest, at the check of
+// the restored tables before the commit. aVersion gets the archive's schema version.
+bool isUsableArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
 {
     QByteArray lList;
     QByteArray lErrors;
@@ -383,19 +385,6 @@ bool isUsableArchive(const QString &aPath, const SchemaShape &aShape)
         Logging::log(Model::logPerComponent().error, "Model: the file's tables cannot be read: " + lErrors.toStdString());
         return false;
     }
-    // Column names only: their types are compared inside the restore, by the server.
-    QSet<QString> lArchived;
-    for (const QString &lColumn : archivedColumnNames(lSchema)) {
-        if (aShape.tables.contains(lColumn.section(QLatin1Char('.'), 0, 0)))
-            lArchived.insert(lColumn);
-    }
-    if (lArchived != aShape.columnNames()) {
-        QStringList lDifferent = (lArchived - aShape.columnNames()).values() + (aShape.columnNames() - lArchived).values();
-        lDifferent.sort();
-        Logging::log(Model::logPerComponent().error,
-                     "Model: the file's tables are not this system's; they differ in " + lDifferent.join(QStringLiteral(", ")).toStdString());
-        return false;
-    }
     QByteArray lMeta;
     if (!ClientProcess().run(QStringLiteral("pg_restore"),
                              {QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
@@ -403,10 +392,26 @@ bool isUsableArchive(const QString &aPath, const SchemaShape &aShape)
         Logging::log(Model::logPerComponent().error, "Model: the file's version cannot be read: " + lErrors.toStdString());
         return false;
     }
-    const int lVersion = archivedSchemaVersion(lMeta);
-    if (lVersion != ModelPrivate::SchemaVersion) {
+    aVersion = archivedSchemaVersion(lMeta);
+    if (aVersion < 1 || aVersion > ModelPrivate::SchemaVersion) {
         Logging::log(Model::logPerComponent().error, "Model: the file is not a backup of this version; its schema version: ",
-                     lVersion);
+                     aVersion);
+        return false;
+    }
+    // Column names only: their types are compared inside the restore, by the server. An older
+    // version's tables have no column that this version lacks; the restore's migration adds
+    // the rest.
+    QSet<QString> lArchived;
+    for (const QString &lColumn : archivedColumnNames(lSchema)) {
+        if (aShape.tables.contains(lColumn.section(QLatin1Char('.'), 0, 0)))
+            lArchived.insert(lColumn);
+    }
+    const bool lOlder = aVersion < ModelPrivate::SchemaVersion;
+    if (lOlder ? !aShape.columnNames().contains(lArchived) : lArchived != aShape.columnNames()) {
+        QStringList lDifferent = (lArchived - aShape.columnNames()).values() + (aShape.columnNames() - lArchived).values();
+        lDifferent.sort();
+        Logging::log(Model::logPerComponent().error,
+                     "Model: the file's tables are not this system's; they differ in " + lDifferent.join(QStringLiteral(", ")).toStdString());
         return false;
     }
     return true;
@@ -421,6 +426,32 @@ QString restrictKey()
         lKey += QLatin1Char("abcdefghijklmnopqrstuvwxyz0123456789"[QRandomGenerator::system()->bounded(36)]);
     return lKey;
 }
+
+// Statements that open the restore's transaction, before the archive's text drops the tables:
+// every table is locked, so that no other desk draws an id from a sequence any more, and what
+// each sequence has given out so far is noted.
+const char *const gRestoreStart =
+    "BEGIN;\n"
+    "DO $fv$\n"
+    "DECLARE\n"
+    "  lTables text;\n"
+    "BEGIN\n"
+    "  SELECT pg_catalog.string_agg(pg_catalog.format('%I.%I', schemaname, tablename), ', ') INTO lTables\n"
+    "    FROM pg_catalog.pg_tables WHERE schemaname = 'public';\n"
+    "  IF lTables IS NOT NULL THEN\n"
+    "    EXECUTE 'LOCK TABLE ' || lTables || ' IN ACCESS EXCLUSIVE MODE';\n"
+    "  END IF;\n"
+    "END $fv$;\n"
+    "CREATE TEMPORARY TABLE fv_sequences_before ON COMMIT DROP AS\n"
+    "  SELECT sequencename::text AS name, last_value FROM pg_catalog.pg_sequences WHERE schemaname = 'public';\n";
+
+// After the archive's text: no sequence is left behind where it stood before the restore, so
+// an id given out since the backup (and perhaps still held by a desk) is never given out again.
+const char *const gSequencesKept =
+    "SELECT pg_catalog.setval(pg_catalog.format('public.%I', b.name)::pg_catalog.regclass, b.last_value)\n"
+    "  FROM pg_temp.fv_sequences_before b JOIN pg_catalog.pg_sequences s\n"
+    "    ON s.schemaname = 'public' AND s.sequencename = b.name\n"
+    "  WHERE b.last_value IS NOT NULL AND (s.last_value IS NULL OR s.last_value < b.last_value);\n";
 
 // Statements that follow the archive's text in the restore's transaction: the restored tables
 // must be those of this version with one version row, and the restore is recorded; only then
@@ -463,7 +494,8 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         Logging::log(logPerComponent().error, "Model: restore failed: the database's own tables cannot be read");
         return lResult;
     }
-    if (!isUsableArchive(lPath, lShape))
+    int lArchiveVersion = 0;
+    if (!isUsableArchive(lPath, lShape, lArchiveVersion))
         return ErrorCodes::InvalidArgument;
     const QString lDatabase = currentDatabase(d.get());
     if (lDatabase.isEmpty())
@@ -493,7 +525,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         Logging::log(logPerComponent().error, "Model: restore failed, the PostgreSQL client programs cannot be run");
         return ErrorCodes::Failed;
     }
-    lWriter.write("BEGIN;\n");
+    lWriter.write(gRestoreStart);
     // At most this much of the text waits in memory for psql; psql is kept fed while
     // pg_restore has nothing new.
     constexpr qint64 lMaxQueued = 8 * 1024 * 1024;
@@ -518,9 +550,17 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     lReader.waitForFinished(-1);
     const bool lArchiveRead = !lStatementFailed && lReader.succeeded();
     if (lArchiveRead) {
-        lWriter.write(QString::fromLatin1(gRestoreEnd)
-                          .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")))
-                          .toUtf8());
+        // A backup of an older version becomes one of this version before it is checked. The
+        // archive's text leaves the search path empty; the version 1 trigger function names
+        // its table without a schema.
+        QString lEnd;
+        if (lArchiveVersion < ModelPrivate::SchemaVersion)
+            lEnd = QStringLiteral("SELECT pg_catalog.set_config('search_path', 'public', true);\n")
+                   + Schema::migrationScript(lArchiveVersion);
+        lEnd += QLatin1String(gSequencesKept);
+        lEnd += QString::fromLatin1(gRestoreEnd)
+                    .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")));
+        lWriter.write(lEnd.toUtf8());
         lWriter.closeWriteChannel();
     } else {
         // No commit was sent: the server drops the transaction with the connection.

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeySequence>
 #include <QSqlQuery>
 #include <QtTest>
@@ -38,7 +39,16 @@ QLineEdit *typeInto(QWidget *aParent, const char *aEditorName, const QString &aT
         QGuiApplication::clipboard()->setText(aText);
         QTest::keySequence(lEditor, QKeySequence::Paste);
     } else {
-        QTest::keyClicks(lEditor, aText);
+        for (const QChar lChar : aText) {
+            if (lChar.unicode() < 0x100) {
+                QTest::keyClicks(lEditor, QString(lChar));
+            } else {
+                // What no key of a Latin keyboard types comes from an input method.
+                QInputMethodEvent lEvent;
+                lEvent.setCommitString(QString(lChar));
+                QCoreApplication::sendEvent(lEditor, &lEvent);
+            }
+        }
     }
     return lEditor;
 }

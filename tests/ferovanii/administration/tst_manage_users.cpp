@@ -268,7 +268,8 @@ private slots:
         QCOMPARE(shownNames(&lForm), QStringList{"Ann"});
     }
 
-    // The name check: not blank, and no other operator's name in any case.
+    // The name check: not blank, and no other operator's name in any case, white space of
+    // every kind at either end left out as it is when the name is stored.
     void theNameCheck_data()
     {
         QTest::addColumn<bool>("edit"); // edit "Ann" rather than add
@@ -282,6 +283,14 @@ private slots:
         QTest::newRow("add: an inactive operator's name") << false << "cid" << false << true;
         QTest::newRow("add: a name with blanks around") << false << "\tBob " << false << true;
         QTest::newRow("add: non-ASCII case") << false << QString::fromUtf8("\xc3\x96ZIL") << false << true;
+        QTest::newRow("add: a name ending in a no-break space") << false << QString::fromUtf8("Ann\u00a0") << false << true;
+        QTest::newRow("add: ideographic space before") << false << QString::fromUtf8("\u3000ann") << false << true;
+        QTest::newRow("add: em space and line separator around") << false << QString::fromUtf8("\u2003BOB\u2028") << false
+                                                                  << true;
+        QTest::newRow("add: no-break spaces only") << false << QString::fromUtf8("\u00a0\u3000") << false << false;
+        QTest::newRow("add: a stored name with white space around") << false << "DORA" << false << true;
+        QTest::newRow("add: a space inside a name") << false << "A nn" << true << false;
+        QTest::newRow("edit: own name ending in a no-break space") << true << QString::fromUtf8("Ann\u00a0") << true << false;
         QTest::newRow("edit: own name in another case") << true << "ANN" << true << false;
         QTest::newRow("edit: own name") << true << "Ann" << true << false;
         QTest::newRow("edit: another operator's name") << true << "bob" << false << true;
@@ -293,7 +302,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, ok);
         QFETCH(bool, duplicateWarning);
-        const QStringList lNames{"Ann", "Bob", "Cid", QString::fromUtf8("\xc3\xb6zil")};
+        const QStringList lNames{"Ann", "Bob", "Cid", QString::fromUtf8("\xc3\xb6zil"), QString::fromUtf8("Dora\u00a0")};
         std::unique_ptr<AddUserDialog> lDialog(edit ? new AddUserDialog(lNames, QStringLiteral("Ann"), true, true, true)
                                                     : new AddUserDialog(lNames, true));
         lDialog->show();

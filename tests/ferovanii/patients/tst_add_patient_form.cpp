@@ -265,8 +265,10 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("adding refused by the database")
             << false << "Error adding patient" << "There has been an error adding the patient to the database. Error 1";
-        QTest::newRow("edited patient deleted meanwhile")
-            << true << "Error editing patient" << "There has been an error editing the patient. Error 3";
+        QTest::newRow("edited patient removed at another desk")
+            << true << "Patient No Longer Stored"
+            << "This patient is no longer in the database: it was removed at another desk, for example by a restore "
+               "of a backup. Your changes have not been saved.";
     }
     void aModelErrorIsShownAndTheChangesStay()
     {
@@ -295,6 +297,64 @@ private slots:
         QVERIFY(mPage->storedPatient() == lStored);
         QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
         QCOMPARE(storedPatients(), 0);
+    }
+
+    // Another desk saved the patient while this page had it open: the page's save writes
+    // nothing over it, says so and offers to reload; kept changes still cannot overwrite it.
+    void aSaveOverAnotherDesksChangeWritesNothingAndOffersToReload_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("thenTest");
+        QTest::newRow("keep my changes") << "Keep My Changes" << false;
+        QTest::newRow("reload") << "Reload" << false;
+        QTest::newRow("reload, from save and test") << "Reload" << true;
+    }
+    void aSaveOverAnotherDesksChangeWritesNothingAndOffersToReload()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, thenTest);
+        const Veskar::FerovanPid lId = addStored(storedSmith("1 High St", "Leeds"));
+        QVERIFY(mPage->startEditPatient(lId));
+        page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+
+        Veskar::Patient lOtherDesk = readPatient(lId);
+        Veskar::Address lMoved = lOtherDesk.address();
+        lMoved.setAddressLine1("2 Low St");
+        lOtherDesk.setAddress(lMoved);
+        QCOMPARE(Veskar::Model::instance()->editThisPatient(lOtherDesk, "Ben"), 0);
+
+        QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText(answer);
+        page().click(thenTest ? QStringLiteral("testPatientButton") : QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Patient Changed at Another Desk"});
+        QCOMPARE(lTests.count(), 0);
+        QCOMPARE(readPatient(lId).address().addressLine1(), std::string("2 Low St"));
+        QCOMPARE(readPatient(lId).address().city(), std::string("Leeds"));
+        QVERIFY(mPage->isEditMode());
+
+        if (answer == "Keep My Changes") {
+            QCOMPARE(page().widget<QLineEdit>(QStringLiteral("cityEditor1"))->text(), QStringLiteral("York"));
+            QCOMPARE(page().widget<QLineEdit>(QStringLiteral("addressLine1Editor1"))->text(), QStringLiteral("1 High St"));
+            QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
+            // Saved again, they are refused again.
+            lAnswerer.pressButtonText(answer);
+            page().click(QStringLiteral("saveButton"));
+            QCOMPARE(lAnswerer.seenTitles().size(), 2);
+            QCOMPARE(readPatient(lId).address().city(), std::string("Leeds"));
+            return;
+        }
+        QCOMPARE(page().widget<QLineEdit>(QStringLiteral("addressLine1Editor1"))->text(), QStringLiteral("2 Low St"));
+        QCOMPARE(page().widget<QLineEdit>(QStringLiteral("cityEditor1"))->text(), QStringLiteral("Leeds"));
+        QVERIFY(mPage->editedPatient() == mPage->storedPatient());
+        // The change made again over what is stored now is saved, and both desks' changes stay.
+        page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.seenTitles().size(), 1);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(readPatient(lId).address().addressLine1(), std::string("2 Low St"));
+        QCOMPARE(readPatient(lId).address().city(), std::string("York"));
     }
 
     // Two stored patients with the same name and birthday at different addresses, A and B.

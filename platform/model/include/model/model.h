@@ -78,9 +78,11 @@ public:
     // Fills the patient whose identifier is set, the test counts included. aWithoutCounts
     // true leaves the counts at 0.
     int getPatient(Patient &aPatient, bool aWithoutCounts = false);
-    // Stores a new patient and writes its identifier into aPatient.
+    // Stores a new patient and writes its identifier and row version into aPatient.
     int addThisPatient(Patient &aPatient, const std::string &aOperatorName);
-    // Overwrites the stored patient with aPatient's identifier.
+    // Overwrites the stored patient with aPatient's identifier, but only while it is still the
+    // version aPatient was read as; the new version is written into aPatient. 8 (Changed) when
+    // the patient was changed since, 3 when it no longer exists: nothing is written then.
     int editThisPatient(Patient &aPatient, const std::string &aOperatorName);
     // Appends the patient's dosages, oldest first.
     int getDosagesFromThisPatient(const Patient &aPatient, std::vector<Dosage> &aDosages);
@@ -96,9 +98,13 @@ public:
     // Renames and (de)activates the operator with that identifier in one transaction: both
     // changes are stored, or neither. 3 when no operator has the identifier.
     int updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId);
+    // Stores a new practice record and writes its identifier and row version into aPractice.
     int addThePractice(Practice &aPractice, const std::string &aAuthor);
-    // Updates the current (newest) practice record and writes its identifier into aPractice;
-    // with no practice stored yet it adds one.
+    // Updates the current (newest) practice record, which aPractice must be as read (its
+    // identifier and row version), and writes the new version into it. A practice read when
+    // none was stored (no identifier) is added, unless one was stored since. 8 (Changed) when
+    // the record was changed or a newer one stored since, 3 when it no longer exists: nothing
+    // is written then.
     int editThePractice(Practice &aPractice, const std::string &aAuthor);
 
     // --- Results ---
