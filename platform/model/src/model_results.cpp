@@ -159,6 +159,7 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
     if (lResult != 0)
         return lResult;
     std::vector<Result> lFound;
+    std::vector<std::pair<double, double>> lPicks;
     std::map<int64_t, std::size_t> lIndex;
     for (const std::vector<std::string> &lRow : lRows) {
         RowReader lReader(lRow, 10);
@@ -171,8 +172,7 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
         lEntry.setNote(lReader.text(6));
         lEntry.setExpertModeResult(lReader.flag(7));
-        lEntry.setCentreGraphEstimatedBlueIntensity(lReader.number(8));
-        lEntry.setPeripheralGraphEstimatedBlueIntensity(lReader.number(9));
+        lPicks.emplace_back(lReader.number(8), lReader.number(9));
         lEntry.setClean();
         if (!lReader.ok())
             return ErrorCodes::Failed;
@@ -235,6 +235,17 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
             for (const std::vector<std::string> &lRow : lDataRows)
                 if (!lReadRow(lRow, SeriesText()))
                     return ErrorCodes::Failed;
+        }
+    }
+    for (std::size_t i = 0; i < lFound.size(); ++i) {
+        bool lAdjusted[2] = {false, false};
+        for (Eye lEye : {EyeLeft, EyeRight})
+            lAdjusted[lEye == EyeRight ? 1 : 0] = lFound[i].getResultData(lEye)->hasMpValue(MPValueGraphAdjusted);
+        for (Eye lEye : {EyeLeft, EyeRight}) {
+            if (lAdjusted[lEye == EyeRight ? 1 : 0] || (!lAdjusted[0] && !lAdjusted[1])) {
+                lFound[i].getResultData(lEye)->setCentreGraphEstimatedBlueIntensity(lPicks[i].first);
+                lFound[i].getResultData(lEye)->setPeripheralGraphEstimatedBlueIntensity(lPicks[i].second);
+            }
         }
     }
     aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
@@ -477,18 +488,17 @@ int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral)
     if (!d->hasPatientUnderTest || lData == nullptr)
         return ErrorCodes::WrongState;
     if (aCentral)
-        d->currentResult.setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+        lData->setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
     else
-        d->currentResult.setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
-    // The graph-adjusted MP needs both minima: a side that was not chosen uses its fitted one.
-    const Result &lResult = d->currentResult;
-    Point lCentre = lResult.centreGraphEstimatedBlueIntensity() > 0
-        ? Point(lResult.centreGraphEstimatedBlueIntensity(), calculatedCentreFrequency(*lData, lResult.centreGraphEstimatedBlueIntensity()))
-        : lData->minimumCentrePoint();
-    Point lPeripheral = lResult.peripheralGraphEstimatedBlueIntensity() > 0
-        ? Point(lResult.peripheralGraphEstimatedBlueIntensity(),
-                calculatedPeripheralFrequency(*lData, lResult.peripheralGraphEstimatedBlueIntensity()))
-        : lData->minimumPeripheralPoint();
+        lData->setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+    // The graph-adjusted MP needs both minima of the eye: a side that was not picked on uses
+    // its fitted one. Only this eye's picks count; the other eye's lie on other curves.
+    const double lCentreBlue = lData->centreGraphEstimatedBlueIntensity();
+    const double lPeripheralBlue = lData->peripheralGraphEstimatedBlueIntensity();
+    Point lCentre = lCentreBlue > 0 ? Point(lCentreBlue, calculatedCentreFrequency(*lData, lCentreBlue))
+                                    : lData->minimumCentrePoint();
+    Point lPeripheral = lPeripheralBlue > 0 ? Point(lPeripheralBlue, calculatedPeripheralFrequency(*lData, lPeripheralBlue))
+                                            : lData->minimumPeripheralPoint();
     if (aCentral)
         lCentre = aPoint;
     else
@@ -545,8 +555,9 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                            sqlDate(lDate),
                            QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
                            QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                           lCurrent.isExpertModeResult(), lCurrent.centreGraphEstimatedBlueIntensity(),
-                           lCurrent.peripheralGraphEstimatedBlueIntensity()}},
+                           lCurrent.isExpertModeResult(),
+                           std::max(lCurrent.centreGraphEstimatedBlueIntensity(EyeLeft), lCurrent.centreGraphEstimatedBlueIntensity(EyeRight)),
+                           std::max(lCurrent.peripheralGraphEstimatedBlueIntensity(EyeLeft), lCurrent.peripheralGraphEstimatedBlueIntensity(EyeRight))}},
                          aError)
                 || !aQuery.next())
                 return ErrorCodes::Failed;

@@ -441,7 +441,7 @@ private slots:
         QVERIFY(lPlot);
 
         emit lPlot->signal_GraphAdjustedMPValue(rightCentrePointAt10(), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
         QVERIFY(current()->getResultData(Veskar::EyeRight)->hasMpValue(Veskar::MPValueGraphAdjusted));
         QCOMPARE(lScreen.text("graphMpRightEyeValue"),
                  QString::fromStdString(Veskar::Model::instance()->getMpValueString(
@@ -450,15 +450,15 @@ private slots:
         // The left eye of the current test was never tested in this session.
         lScreen.button("switchEyeButton")->click();
         emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(9.0, 30.0), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
 
         // Once saved, the result is shown as a stored one, which is not the model's to change.
         lScreen.button("switchEyeButton")->click();
         lScreen.button("saveDataButton")->click();
         QCOMPARE(lScreen.form().shownEntryIndex(), 2u);
         emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(9.0, 30.0), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 0.0);
-        QCOMPARE(TestingScreen::storedResults(lPatient).at(1).centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 0.0);
+        QCOMPARE(TestingScreen::storedResults(lPatient).at(1).centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
@@ -477,7 +477,7 @@ private slots:
         Plot *lPlot = lScreen.widget<Plot>("graphContainer");
         QVERIFY(lPlot);
         emit lPlot->signal_GraphAdjustedMPValue(rightCentrePointAt10(), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
         QVERIFY(current()->getResultData(Veskar::EyeRight)->hasMpValue(Veskar::MPValueGraphAdjusted));
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
