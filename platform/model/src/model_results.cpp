@@ -8,6 +8,7 @@
 
 #include "instrument/instrument.h"
 
+#include <QDateTime>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QThread>
@@ -376,6 +377,44 @@ bool takeInjected(ErrorCode &aInjected, ErrorCode &aCode)
 }
 } // namespace
 
+void ModelPrivate::stampCurrentResult()
+{
+    const QDateTime lNow = QDateTime::currentDateTime();
+    const QDate lDate = lNow.date();
+    const QTime lTime = lNow.time();
+    currentResult.setDateEntry(EDate(static_cast<uint16_t>(lDate.year()), static_cast<uint16_t>(lDate.month()),
+                                     static_cast<uint16_t>(lDate.day())));
+    currentResult.setTimeEntry(
+        ETime(static_cast<uint16_t>(lTime.hour()), static_cast<uint16_t>(lTime.minute()), static_cast<uint16_t>(lTime.second())));
+    currentResult.setInstrumentation(Instrumentation(Instrument::instance()->serialNumber()));
+}
+
+bool ModelPrivate::operatorIdByName(QSqlQuery &aQuery, const std::string &aName, int64_t &aId, QString &aError)
+{
+    aId = -1;
+    if (!exec(aQuery,
+              {QStringLiteral("SELECT operator_id FROM operators WHERE name = ? ORDER BY active DESC, operator_id LIMIT 1"),
+               {QString::fromStdString(aName)}},
+              aError))
+        return false;
+    if (aQuery.next())
+        aId = aQuery.value(0).toLongLong();
+    return true;
+}
+
+int Model::getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId)
+{
+    aOperatorId = -1;
+    QSqlDatabase lDb = d->database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    QSqlQuery lQuery(lDb);
+    QString lError;
+    if (!d->operatorIdByName(lQuery, aOperatorName, aOperatorId, lError))
+        return d->failureCode(lQuery, lDb);
+    return 0;
+}
+
 int ModelPrivate::eyeAge(Eye aEye) const
 {
     if (patientUnderTest.isIntraOcularLensFitted(aEye))
@@ -532,21 +571,19 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     Result &lCurrent = d->currentResult;
     if (!lCurrent.containsResult(true) && !lCurrent.containsResult(false))
         return ErrorCodes::NothingToSave;
-    const EDate lDate = EDate::today();
-    const ETime lTime = ETime::now();
-    const std::string lSerial = Instrument::instance()->serialNumber();
+    // When and with what the tests were done, as the unsaved result's report showed them.
+    const bool lStamped = !lCurrent.dateEntry().isNull();
+    const EDate lDate = lStamped ? lCurrent.dateEntry() : EDate::today();
+    const ETime lTime = lStamped ? lCurrent.timeEntry() : ETime::now();
+    const std::string lSerial = lStamped ? lCurrent.instrumentation().serialNumber() : Instrument::instance()->serialNumber();
     int64_t lResultId = -1;
     int64_t lOperatorId = -1;
     int64_t lDataIds[2] = {-1, -1};
     const int lResult = d->write(
         aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            if (!d->exec(aQuery, {QStringLiteral("SELECT operator_id FROM operators WHERE name = ? ORDER BY active DESC, operator_id LIMIT 1"),
-                                  {QString::fromStdString(aOperatorName)}},
-                         aError))
+            if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
                 return ErrorCodes::Failed;
-            if (aQuery.next())
-                lOperatorId = aQuery.value(0).toLongLong();
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
                                          " note, expert_mode, centre_graph_bi, peripheral_graph_bi)"
