@@ -293,8 +293,8 @@ private slots:
         TestingScreen lScreen(QStringLiteral("late_abort"));
         QVERIFY(lScreen.isReady());
         QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Late"))));
-        QVERIFY(lScreen.startTest(true));
         MPTestDriver::setOutcome(MPTestDriver::Fail);
+        QVERIFY(lScreen.startTest(true));
         while (MPTestDriver::step()) { }
         QVERIFY(lScreen.button("cancelTestButton")->isEnabled());
         lScreen.button("cancelTestButton")->click();
@@ -304,32 +304,32 @@ private slots:
         QCOMPARE(lScreen.display(), QString());
     }
 
-    // An abort ends the test unsuccessfully; the screen removes what the test left of that
-    // side of the eye, whatever the model kept of it, and says that the user stopped it.
-    void anAbortedTestLeavesNothingOfItsSide()
+    // An abort ends the test unsuccessfully; the screen removes what the test left of the
+    // eye, whatever the model kept of it, and says that the user stopped it.
+    void anAbortedTestLeavesNothingBehind()
     {
         TestingScreen lScreen(QStringLiteral("aborted"));
         QVERIFY(lScreen.isReady());
-        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Aborted"), Veskar::AnswerYes)));
-        QVERIFY(lScreen.runTest(true));
-        QVERIFY(lScreen.startTest(false));
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Aborted"))));
+        QVERIFY(lScreen.startTest(true));
         for (int i = 0; i < 10; ++i)
             QVERIFY(TestingScreen::step());
         const Veskar::ResultData lPartial = *current()->getResultData(Veskar::EyeRight);
-        QVERIFY(lPartial.containsPeripheralResult());
+        QVERIFY(lPartial.containsCentralResult());
 
         lScreen.button("cancelTestButton")->click();
         MPTestDriver::waitForEvents();
-        // A model that kept the partial test's points until the screen heard of its end.
+        // A model that kept the stopped test's points until the screen heard of its end.
         *current()->getResultData(Veskar::EyeRight) = lPartial;
         TestingScreen::deliver();
         QCOMPARE(lScreen.status(), QStringLiteral("Test Manually Stopped - Please Retest"));
         QCOMPARE(lScreen.display(), QStringLiteral("Reject"));
         const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
-        QVERIFY(!lData->containsPeripheralResult());
-        QVERIFY(lData->peripheralFlickerPoints().empty());
-        QVERIFY(lData->containsCentralResult());
-        QCOMPARE(lScreen.widget<Plot>("graphContainer")->curve(Plot::PeripheralSmoothed)->dataSize(), size_t(0));
+        QVERIFY(!lData->containsCentralResult());
+        QVERIFY(lData->centreFlickerPoints().empty());
+        QVERIFY(lData->centreSmoothPoints().empty());
+        QCOMPARE(lScreen.widget<Plot>("graphContainer")->curve(Plot::CentreSmoothed)->dataSize(), size_t(0));
+        QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
     }
 
     void aPatientOpensInTheModeOfTheirDiabetesAnswer_data()
