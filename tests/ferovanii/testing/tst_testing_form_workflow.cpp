@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QSettings>
@@ -570,6 +571,47 @@ private slots:
         QCOMPARE(shownPick(lScreen, Plot::PeripheralSmoothed), QString());
         QCOMPARE(lScreen.text("graphMpLeftEyeValue"), lLeftValue);
         QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    // The test report draws a pick in its eye's graph only: a pick on the left eye's centre
+    // curve leaves the right graph without a graph-adjusted (magenta) point.
+    void theReportDrawsAPickOnlyInItsEyesGraph()
+    {
+        TestingScreen lScreen(QStringLiteral("report_picks"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Printed"), Veskar::AnswerYes);
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(testDetailed(lScreen, lPatient));
+        lScreen.button("switchEyeButton")->click();
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.runTest(false));
+        clickCurve(lScreen, true, 8.5);
+        const QString lLeftValue = lScreen.text("graphMpLeftEyeValue");
+        QVERIFY(lLeftValue != QLatin1String("-"));
+
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("picks.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        const QString lMissing = FvPdf::missingInOrder(
+            FvPdf::text(lPath), {"Graph adjusted MP Value:", QStringLiteral("Right Eye: - / Left Eye: %1").arg(lLeftValue)});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing));
+
+        // The graphs fill the lower half of the page, the right eye's on the left side.
+        const QImage lPage = FvPdf::image(lPath, 1, 100);
+        QVERIFY(!lPage.isNull());
+        int lMagenta[2] = {0, 0};
+        for (int y = lPage.height() / 3; y < lPage.height(); ++y)
+            for (int x = 0; x < lPage.width(); ++x) {
+                const QColor lColour = lPage.pixelColor(x, y);
+                if (lColour.red() > 200 && lColour.green() < 80 && lColour.blue() > 200)
+                    ++lMagenta[x < lPage.width() / 2 ? 0 : 1];
+            }
+        QCOMPARE(lMagenta[0], 0);
+        QVERIFY2(lMagenta[1] > 0, "no graph-adjusted point in the left eye's graph");
+        QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
     // A pick on the right eye, then a test of the left eye: the right eye's pick stays where
