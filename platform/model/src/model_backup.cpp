@@ -2,6 +2,7 @@
 
 #include "model_private.h"
 #include "row_reader.h"
+#include "schema.h"
 
 #include "connections/database_connection_factory.h"
 
@@ -347,10 +348,11 @@ QSet<QString> archivedColumnNames(const QByteArray &aScript)
 }
 
 // Checks the file without touching the database: a readable archive of a database of this
-// system (its version marker holds this schema version) with every one of the system's
-// tables and their rows. A foreign archive that happens to use some of the same table names
-// fails here or, at the latest, at the check of the restored tables before the commit.
-bool isUsableArchive(const QString &aPath, const SchemaShape &aShape)
+// system (its version marker holds this schema version, or an older one that the restore
+// migrates) with every one of the system's tables and their rows. A foreign archive that
+// happens to use some of the same table names fails here or, at the latest, at the check of
+// the restored tables before the commit. aVersion gets the archive's schema version.
+bool isUsableArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
 {
     QByteArray lList;
     QByteArray lErrors;
@@ -383,19 +385,6 @@ bool isUsableArchive(const QString &aPath, const SchemaShape &aShape)
         Logging::log(Model::logPerComponent().error, "Model: the file's tables cannot be read: " + lErrors.toStdString());
         return false;
     }
-    // Column names only: their types are compared inside the restore, by the server.
-    QSet<QString> lArchived;
-    for (const QString &lColumn : archivedColumnNames(lSchema)) {
-        if (aShape.tables.contains(lColumn.section(QLatin1Char('.'), 0, 0)))
-            lArchived.insert(lColumn);
-    }
-    if (lArchived != aShape.columnNames()) {
-        QStringList lDifferent = (lArchived - aShape.columnNames()).values() + (aShape.columnNames() - lArchived).values();
-        lDifferent.sort();
-        Logging::log(Model::logPerComponent().error,
-                     "Model: the file's tables are not this system's; they differ in " + lDifferent.join(QStringLiteral(", ")).toStdString());
-        return false;
-    }
     QByteArray lMeta;
     if (!ClientProcess().run(QStringLiteral("pg_restore"),
                              {QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
@@ -403,10 +392,26 @@ bool isUsableArchive(const QString &aPath, const SchemaShape &aShape)
         Logging::log(Model::logPerComponent().error, "Model: the file's version cannot be read: " + lErrors.toStdString());
         return false;
     }
-    const int lVersion = archivedSchemaVersion(lMeta);
-    if (lVersion != ModelPrivate::SchemaVersion) {
+    aVersion = archivedSchemaVersion(lMeta);
+    if (aVersion < 1 || aVersion > ModelPrivate::SchemaVersion) {
         Logging::log(Model::logPerComponent().error, "Model: the file is not a backup of this version; its schema version: ",
-                     lVersion);
+                     aVersion);
+        return false;
+    }
+    // Column names only: their types are compared inside the restore, by the server. An older
+    // version's tables have no column that this version lacks; the restore's migration adds
+    // the rest.
+    QSet<QString> lArchived;
+    for (const QString &lColumn : archivedColumnNames(lSchema)) {
+        if (aShape.tables.contains(lColumn.section(QLatin1Char('.'), 0, 0)))
+            lArchived.insert(lColumn);
+    }
+    const bool lOlder = aVersion < ModelPrivate::SchemaVersion;
+    if (lOlder ? !aShape.columnNames().contains(lArchived) : lArchived != aShape.columnNames()) {
+        QStringList lDifferent = (lArchived - aShape.columnNames()).values() + (aShape.columnNames() - lArchived).values();
+        lDifferent.sort();
+        Logging::log(Model::logPerComponent().error,
+                     "Model: the file's tables are not this system's; they differ in " + lDifferent.join(QStringLiteral(", ")).toStdString());
         return false;
     }
     return true;
@@ -463,7 +468,8 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         Logging::log(logPerComponent().error, "Model: restore failed: the database's own tables cannot be read");
         return lResult;
     }
-    if (!isUsableArchive(lPath, lShape))
+    int lArchiveVersion = 0;
+    if (!isUsableArchive(lPath, lShape, lArchiveVersion))
         return ErrorCodes::InvalidArgument;
     const QString lDatabase = currentDatabase(d.get());
     if (lDatabase.isEmpty())
@@ -518,9 +524,16 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     lReader.waitForFinished(-1);
     const bool lArchiveRead = !lStatementFailed && lReader.succeeded();
     if (lArchiveRead) {
-        lWriter.write(QString::fromLatin1(gRestoreEnd)
-                          .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")))
-                          .toUtf8());
+        // A backup of an older version becomes one of this version before it is checked. The
+        // archive's text leaves the search path empty; the version 1 trigger function names
+        // its table without a schema.
+        QString lEnd;
+        if (lArchiveVersion < ModelPrivate::SchemaVersion)
+            lEnd = QStringLiteral("SELECT pg_catalog.set_config('search_path', 'public', true);\n")
+                   + Schema::migrationScript(lArchiveVersion);
+        lEnd += QString::fromLatin1(gRestoreEnd)
+                    .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")));
+        lWriter.write(lEnd.toUtf8());
         lWriter.closeWriteChannel();
     } else {
         // No commit was sent: the server drops the transaction with the connection.

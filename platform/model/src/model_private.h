@@ -30,7 +30,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();
@@ -58,6 +58,8 @@ public:
     void postInstrumentState(int aState);
 
     int createOrCheckSchema();
+    // Brings an older schema to SchemaVersion in one transaction; an InitialiseCodes value.
+    int migrateSchema(QSqlDatabase &aDb);
     // Age of the lens of the patient under test: years since an intra-ocular lens was fitted,
     // else the patient's age; 50 when neither is known.
     int eyeAge(Eye aEye) const;

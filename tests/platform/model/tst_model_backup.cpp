@@ -252,7 +252,7 @@ private slots:
                 if (kind == "older")
                     lSetUp << "UPDATE fv_meta SET schema_version = 0";
                 else if (kind == "newer")
-                    lSetUp << "UPDATE fv_meta SET schema_version = 2";
+                    lSetUp << "UPDATE fv_meta SET schema_version = schema_version + 1";
                 else if (kind == "other types")
                     lSetUp << "ALTER TABLE patients ALTER COLUMN notes TYPE varchar(4000)";
                 else if (kind == "no dosages")
@@ -320,6 +320,48 @@ private slots:
         const int lResult = mModel->restoreDb("op", lFile.toStdString());
         QVERIFY(lResult != 0 && lResult != 4);
         QCOMPARE(familyNames(), (QStringList{"New", "Old"}));
+    }
+
+    // A practice keeps its backups across an update of the program: one made by the earlier
+    // version restores into the new one, migrated in the restore's own transaction.
+    void aBackupOfAnOlderVersionIsRestoredAndMigrated()
+    {
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_v1.backup");
+        {
+            FvTest::TestDatabase lSource("v1_source");
+            const QString lLoaded = lSource.runScript(QStringLiteral(FV_MODEL_FIXTURES "/practice_schema_v1.sql"));
+            QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+            QVERIFY(dumpDatabase(lSource.name(), lFile));
+        }
+        FvTest::TestDatabase lDb("v1_restore");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Current");
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec("SELECT schema_version FROM fv_meta") && lQuery.next());
+        const int lVersion = lQuery.value(0).toInt();
+
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 0);
+        QCOMPARE(familyNames(), (QStringList{"O'Brien", "Smith", QString::fromUtf8("山田")}));
+        QVERIFY(lQuery.exec("SELECT schema_version FROM fv_meta") && lQuery.next());
+        QCOMPARE(lQuery.value(0).toInt(), lVersion);
+        std::vector<Operator> lOperators;
+        QCOMPARE(mModel->getAll(" ORDER BY operator_id", lOperators), 0);
+        QCOMPARE(lOperators.size(), std::size_t(6));
+        QCOMPARE(lOperators[3].name(), std::string("Ann Baker (2)"));
+        Operator lRepeat("ann baker", true);
+        QCOMPARE(mModel->addThisOperator(lRepeat, "op"), 1);
+
+        // The restored records are edited like any other.
+        Patient lPatient;
+        lPatient.setPId(3);
+        QCOMPARE(mModel->getPatient(lPatient), 0);
+        QCOMPARE(lPatient.name().familyName(), std::string("Smith"));
+        lPatient.setNotes("after the restore");
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        std::vector<Result> lResults;
+        QCOMPARE(mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults), 0);
+        QCOMPARE(lResults.size(), std::size_t(2));
     }
 
     void aBackupIntoAMissingFolderWritesNothing()
