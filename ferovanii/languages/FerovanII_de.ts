@@ -3938,6 +3938,21 @@ Roh</translation>
         <comment>Message box text on the Testing form</comment>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
+    <message>
+        <source>A saved result cannot be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Ein gespeichertes Ergebnis kann nicht grafisch angepasst werden</translation>
+    </message>
+    <message>
+        <source>Only the eye tested last can be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Nur das zuletzt getestete Auge kann grafisch angepasst werden</translation>
+    </message>
+    <message>
+        <source>The graph adjustment was not taken (Error %1)</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Die grafische Anpassung wurde nicht übernommen (Fehler %1)</translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>

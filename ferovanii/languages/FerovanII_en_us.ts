@@ -3891,6 +3891,21 @@ Raw</source>
         <comment>Message box text on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A saved result cannot be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the eye tested last can be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graph adjustment was not taken (Error %1)</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>

@@ -71,6 +71,13 @@ public:
     // family name, folded given name and id.
     int selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted = false);
     int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults);
+    // The operator a result saved under that name is credited to: the active one of that name
+    // before an inactive one, the oldest first; -1 when none has it. False when the query
+    // failed.
+    bool operatorIdByName(QSqlQuery &aQuery, const std::string &aName, int64_t &aId, QString &aError);
+    // Marks the current result with when its last test ended and the instrument it ran on:
+    // what its report shows before it is saved and what saving then stores.
+    void stampCurrentResult();
 
     Model *q;
     EventThread events;

@@ -150,7 +150,13 @@ public:
     void clearCurrentResult();
     void clearCurrentResult(Eye aEye);
     void clearCurrentResult(bool aCentral, Eye aEye);
-    // Stores the current result for the patient under test; 7 when it holds nothing.
+    // The operator identifier that saving the current result now under that operator name
+    // would store (-1 when no operator has the name), so that its report names whom saving
+    // will name. 0, or the database's failure code.
+    int getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId);
+    // Stores the current result for the patient under test; 7 when it holds nothing. Its date,
+    // time and instrument are those of its last successful test (now, for a result without
+    // one).
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
