@@ -5,6 +5,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QWizard>
 
 BackupManagerPage::BackupManagerPage(BackupManager *aManager, QWidget *parent)
     : QWizardPage(parent)
@@ -23,6 +24,8 @@ BackupManagerPage::BackupManagerPage(BackupManager *aManager, QWidget *parent)
     mForm->setSizePolicy(lPolicy);
     ui->horizontalLayout->insertWidget(0, mForm);
     connect(mForm, SIGNAL(signal_ContentsChanged()), this, SIGNAL(completeChanged()));
+    mForm->installEventFilter(this);
+    fitFormHeight();
 }
 
 BackupManagerPage::~BackupManagerPage()
@@ -38,6 +41,32 @@ bool BackupManagerPage::validatePage()
 bool BackupManagerPage::isComplete() const
 {
     return mForm->isValid();
+}
+
+bool BackupManagerPage::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    // Any text of the form that changes (a warning, a failed backup, the language) may take
+    // more or fewer lines.
+    if (aWatched == mForm && aEvent->type() == QEvent::LayoutRequest)
+        fitFormHeight();
+    return QWizardPage::eventFilter(aWatched, aEvent);
+}
+
+void BackupManagerPage::fitFormHeight()
+{
+    // The wizard sizes its pages by their size hints, which do not know that a word-wrapped
+    // label needs more lines at this narrow width (the more so in German): without this the
+    // labels are squeezed and lose their last lines.
+    const int lHeight = mForm->heightForWidth(mForm->width());
+    if (lHeight <= 0)
+        return;
+    mForm->setMinimumHeight(lHeight);
+    // The wizard takes its pages' sizes when it is shown; a text that grows later (a failed
+    // backup's message) makes the wizard grow by what the page now lacks.
+    QWizard *lWizard = wizard();
+    const int lMissing = minimumSizeHint().height() - height();
+    if (lWizard != nullptr && lWizard->isVisible() && lMissing > 0)
+        lWizard->resize(lWizard->width(), lWizard->height() + lMissing);
 }
 
 void BackupManagerPage::changeEvent(QEvent *aEvent)

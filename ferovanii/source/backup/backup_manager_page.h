@@ -25,8 +25,12 @@ public:
 
 protected:
     void changeEvent(QEvent *aEvent) override;
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
+    // Gives the form the height its word-wrapped texts take at its fixed width.
+    void fitFormHeight();
+
     Ui::BackupManagerPage *ui;
     BackupManagerForm *mForm;
     BackupManager *mManager;

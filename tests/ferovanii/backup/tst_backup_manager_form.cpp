@@ -21,7 +21,9 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTimeEdit>
+#include <QWizard>
 #include <QtTest>
 
 #include <memory>
@@ -589,6 +591,52 @@ private slots:
         QCoreApplication::removeTranslator(&lGerman);
         QCoreApplication::processEvents();
         QCOMPARE(text(&lDialog, "nextBackupDate"), QStringLiteral("No schedule set"));
+    }
+
+    // In the wizard the form keeps its narrow width; every word-wrapped text still gets the
+    // lines it needs, in English and German, also a failed backup's message shown later.
+    void theWizardPageShowsEveryLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+    }
+    void theWizardPageShowsEveryLine()
+    {
+        QFETCH(QString, language);
+        QTranslator lTranslator;
+        if (language == "de") {
+            QVERIFY(lTranslator.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lTranslator);
+        }
+        const auto lRemove = qScopeGuard([&] { QCoreApplication::removeTranslator(&lTranslator); });
+        auto lManager = manager();
+        lManager->backupDirectory.clear();
+        lManager->lastBackupStatus = BackupManager::LocationNotAccessible;
+        QWizard lWizard;
+        auto *lPage = new BackupManagerPage(lManager.get());
+        lWizard.addPage(lPage);
+        lWizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lWizard));
+        // The labels squeezed below the height their text takes, and the form's part that
+        // its page cannot show.
+        const auto lCut = [lPage]() {
+            QStringList lNames;
+            for (QLabel *lLabel : lPage->findChildren<QLabel *>()) {
+                if (lLabel->wordWrap() && lLabel->isVisible() && lLabel->height() < lLabel->heightForWidth(lLabel->width()))
+                    lNames << lLabel->objectName();
+            }
+            if (lPage->form()->geometry().bottom() > lPage->rect().bottom())
+                lNames << QStringLiteral("below the page: %1 px").arg(lPage->form()->geometry().bottom() - lPage->rect().bottom());
+            return lNames.join(QStringLiteral(", "));
+        };
+        QTRY_COMPARE(lCut(), QString());
+        QVERIFY(text(lPage, "lastScheduledBackupResult").contains('\n'));
+
+        lManager->lastBackupStatus = BackupManager::LocationFull;
+        emit lManager->signal_BackupLocationFull();
+        QVERIFY(text(lPage, "lastScheduledBackupResult").contains('\n'));
+        QTRY_COMPARE(lCut(), QString());
     }
 
     // A failed restore is reported by the main window, which also takes back the busy cursor.
