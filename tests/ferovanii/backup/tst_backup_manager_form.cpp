@@ -3,8 +3,10 @@
 #include "model_fixture.h"
 #include "application_resources.h"
 #include "shell_test_support.h"
+#include "style_sheet.h"
 #include "table_lock.h"
 
+#include "administration/config_wizard.h"
 #include "backup/backup_manager.h"
 #include "backup/backup_manager_dialog.h"
 #include "backup/backup_manager_form.h"
@@ -24,6 +26,8 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QWizard>
 #include <QtTest>
@@ -734,50 +738,73 @@ private slots:
         QVERIFY(lWritten.contains("backupDirectory=" + lFolder.toUtf8()));
     }
 
-    // In the wizard the form keeps its narrow width; every word-wrapped text still gets the
-    // lines it needs, in English and German, also a failed backup's message shown later.
+    // The configuration wizard's backup page as the program shows it (its style sheet, its
+    // fixed size): every word-wrapped text gets the lines it needs, in English and German, also
+    // a failed backup's two lines and a warning under the folder. The form is whole on the page,
+    // or the page scrolls to all of it; it is whole without a failure to report.
     void theWizardPageShowsEveryLine_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "en";
-        QTest::newRow("German") << "de";
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("English") << "en" << false << false;
+        QTest::newRow("German") << "de" << false << false;
+        QTest::newRow("English, a failed backup") << "en" << true << false;
+        QTest::newRow("German, a failed backup") << "de" << true << false;
+        QTest::newRow("German, a failed backup and a warning") << "de" << true << true;
     }
     void theWizardPageShowsEveryLine()
     {
         QFETCH(QString, language);
+        QFETCH(bool, failed);
+        QFETCH(bool, warning);
         QTranslator lTranslator;
         if (language == "de") {
             QVERIFY(lTranslator.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
             QCoreApplication::installTranslator(&lTranslator);
         }
-        const auto lRemove = qScopeGuard([&] { QCoreApplication::removeTranslator(&lTranslator); });
+        qApp->setStyleSheet(StyleSheet::read());
+        const auto lRestore = qScopeGuard([&] {
+            qApp->setStyleSheet(QString());
+            QCoreApplication::removeTranslator(&lTranslator);
+        });
         auto lManager = manager();
-        lManager->backupDirectory.clear();
-        lManager->lastBackupStatus = BackupManager::LocationNotAccessible;
-        QWizard lWizard;
-        auto *lPage = new BackupManagerPage(lManager.get());
-        lWizard.addPage(lPage);
+        if (warning)
+            lManager->backupDirectory = mFolder->filePath("gone");
+        ConfigWizard lWizard(lManager.get(), QStringLiteral("Ann"), language, AdminPassword, nullptr);
+        lWizard.setStartId(ConfigWizard::BackupManagerPageId);
         lWizard.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lWizard));
-        // The labels squeezed below the height their text takes, and the form's part that
-        // its page cannot show.
-        const auto lCut = [lPage]() {
+        QWizardPage *lPage = lWizard.currentPage();
+        auto *lForm = child(lPage, "centralWidget");
+        QVERIFY(lForm);
+        // What shows the form: the page's scroll area, else the page itself.
+        auto *lScroll = child<QScrollArea>(lPage, "scrollArea");
+        QWidget *lShown = lScroll ? lScroll->viewport() : lPage;
+        if (failed) {
+            lManager->lastBackupStatus = BackupManager::LocationNotAccessible;
+            emit lManager->signal_BackupDirectoryDoesntExist();
+            QVERIFY(text(lPage, "lastScheduledBackupResult").contains('\n'));
+        }
+        QCOMPARE(text(lPage, "warningError").isEmpty(), !warning);
+        // The labels squeezed below the height their text takes, and the part of the form the
+        // page neither shows nor scrolls to.
+        const auto lCut = [&]() {
             QStringList lNames;
             for (QLabel *lLabel : lPage->findChildren<QLabel *>()) {
                 if (lLabel->wordWrap() && lLabel->isVisible() && lLabel->height() < lLabel->heightForWidth(lLabel->width()))
                     lNames << lLabel->objectName();
             }
-            if (lPage->form()->geometry().bottom() > lPage->rect().bottom())
-                lNames << QStringLiteral("below the page: %1 px").arg(lPage->form()->geometry().bottom() - lPage->rect().bottom());
+            const int lHidden = lForm->mapTo(lShown, QPoint(0, lForm->height())).y() - lShown->height();
+            if (lHidden > 0 && (!lScroll || !lScroll->verticalScrollBar()->isVisible() || lScroll->verticalScrollBar()->maximum() < lHidden))
+                lNames << QStringLiteral("%1 px out of reach").arg(lHidden);
+            if (lShown->mapTo(&lWizard, QPoint(0, lShown->height())).y() > lWizard.button(QWizard::CancelButton)->mapTo(&lWizard, QPoint()).y())
+                lNames << QStringLiteral("below the buttons");
             return lNames.join(QStringLiteral(", "));
         };
         QTRY_COMPARE(lCut(), QString());
-        QVERIFY(text(lPage, "lastScheduledBackupResult").contains('\n'));
-
-        lManager->lastBackupStatus = BackupManager::LocationFull;
-        emit lManager->signal_BackupLocationFull();
-        QVERIFY(text(lPage, "lastScheduledBackupResult").contains('\n'));
-        QTRY_COMPARE(lCut(), QString());
+        if (!failed)
+            QVERIFY(lForm->mapTo(lShown, QPoint(0, lForm->height())).y() <= lShown->height());
     }
 
     // A failed restore is reported by the main window, which also takes back the busy cursor.
