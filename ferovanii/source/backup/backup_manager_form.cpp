@@ -582,17 +582,17 @@ void BackupManagerForm::on_restoreButton_clicked()
         return;
     // A file this account may not read says nothing of the backup in it.
     if (!BackupEnvironment::current().canReadFile(lFile)) {
-        QMessageBox::warning(this,
-                             //: Title of the message shown when the chosen backup file cannot be read
-                             tr("Backup File Cannot Be Read", "Restore question"),
-                             QStringLiteral("<p align='left'><b>")
-                                 //: Heading of the message shown when the chosen backup file cannot be read
-                                 + tr("The backup file cannot be read.", "Restore question") + QStringLiteral("</b><br>")
-                                 //: Message shown when the chosen backup file cannot be read; %1 is the file
-                                 + tr("This user account may not read \"%1\". Ask the administrator to let it read the "
-                                      "file, or choose another backup file.",
-                                      "Restore question")
-                                       .arg(lFile.toHtmlEscaped())
+        //: Title of the message shown when the chosen backup file cannot be read
+        const QString lTitle = tr("Backup File Cannot Be Read", "Restore question");
+        //: Heading of the message shown when the chosen backup file cannot be read
+        const QString lHeading = tr("The backup file cannot be read.", "Restore question");
+        //: Message shown when the chosen backup file cannot be read; %1 is the file
+        const QString lText = tr("This user account may not read \"%1\". Ask the administrator to let it read the file, "
+                                 "or choose another backup file.",
+                                 "Restore question")
+                                  .arg(lFile.toHtmlEscaped());
+        QMessageBox::warning(this, lTitle,
+                             QStringLiteral("<p align='left'><b>") + lHeading + QStringLiteral("</b><br>") + lText
                                  + QStringLiteral("</p>"),
                              QMessageBox::Ok);
         return;

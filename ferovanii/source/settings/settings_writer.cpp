@@ -116,17 +116,16 @@ void SettingsWriter::reportFailure(const QString &aFile, const char *aReason)
     // Told when the program is back in its event loop: the write may come from inside any
     // screen's work.
     QTimer::singleShot(0, QCoreApplication::instance(), [aFile]() {
-        QMessageBox::warning(QApplication::activeWindow(),
-                             //: Title of the message shown when the program's settings could not be saved
-                             tr("Settings Not Saved"),
-                             QStringLiteral("<p align='left'><b>")
-                                 //: Heading of the message shown when the program's settings could not be saved
-                                 + tr("The program's settings could not be saved.") + QStringLiteral("</b><br>")
-                                 //: Message shown when the program's settings could not be saved; %1 is the settings file
-                                 + tr("The file \"%1\" could not take them; its disk may be full. The settings saved before "
-                                      "are kept, but the changes just made are not. Make room on the disk and make the "
-                                      "changes again.")
-                                       .arg(aFile.toHtmlEscaped())
+        //: Title of the message shown when the program's settings could not be saved
+        const QString lTitle = tr("Settings Not Saved");
+        //: Heading of the message shown when the program's settings could not be saved
+        const QString lHeading = tr("The program's settings could not be saved.");
+        //: Message shown when the program's settings could not be saved; %1 is the settings file
+        const QString lText = tr("The file \"%1\" could not take them; its disk may be full. The settings saved before are "
+                                 "kept, but the changes just made are not. Make room on the disk and make the changes again.")
+                                  .arg(aFile.toHtmlEscaped());
+        QMessageBox::warning(QApplication::activeWindow(), lTitle,
+                             QStringLiteral("<p align='left'><b>") + lHeading + QStringLiteral("</b><br>") + lText
                                  + QStringLiteral("</p>"),
                              QMessageBox::Ok);
     });
