@@ -2,6 +2,7 @@
 #include "ui_auditviewerdialog.h"
 
 #include "audit_list_model.h"
+#include "settings/settings_writer.h"
 
 #include "model/model.h"
 
@@ -79,6 +80,7 @@ void AuditViewerDialog::closeEvent(QCloseEvent *aEvent)
     lSettings.setValue(QLatin1String(YKey), pos().y());
     lSettings.setValue(QLatin1String(WidthKey), width());
     lSettings.setValue(QLatin1String(HeightKey), height());
+    SettingsWriter::commit(lSettings);
     aEvent->accept();
 }
 

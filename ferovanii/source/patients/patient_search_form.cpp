@@ -7,6 +7,7 @@
 
 #include "display/display_helpers.h"
 #include "display/text_elider.h"
+#include "settings/settings_writer.h"
 
 #include "model/model.h"
 
@@ -28,6 +29,9 @@
 namespace {
 const int DefaultColumnWidths[] = {90, 120, 100, 132, 125};
 constexpr int SavedColumns = 5;
+const char *const CountKey = "numberOfPatients";
+// How long the search must rest before the number of listed patients is written.
+constexpr int CountWriteDelayMs = 1500;
 
 QString columnWidthKey(int aColumn)
 {
@@ -74,6 +78,15 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
     for (int lColumn = 0; lColumn < SavedColumns; ++lColumn)
         ui->patientList->horizontalHeader()->resizeSection(
             lColumn, lSettings.value(columnWidthKey(lColumn), DefaultColumnWidths[lColumn]).toInt());
+    mStoredCount = lSettings.value(QLatin1String(CountKey), -1).toInt();
+    mCountWriter = new QTimer(this);
+    mCountWriter->setSingleShot(true);
+    mCountWriter->setInterval(CountWriteDelayMs);
+    connect(mCountWriter, &QTimer::timeout, this, [this]() {
+        const int lCount = mListModel->rowCount();
+        if (lCount != mStoredCount && SettingsWriter::setValue(QLatin1String(CountKey), lCount))
+            mStoredCount = lCount;
+    });
     ui->patientList->horizontalHeader()->setStretchLastSection(true);
     fitColumnsToTitles();
 
@@ -123,6 +136,9 @@ PatientSearchForm::~PatientSearchForm()
     QSettings lSettings;
     for (int lColumn = 0; lColumn < SavedColumns; ++lColumn)
         lSettings.setValue(columnWidthKey(lColumn), ui->patientList->horizontalHeader()->sectionSize(lColumn));
+    if (mListModel->rowCount() != mStoredCount)
+        lSettings.setValue(QLatin1String(CountKey), mListModel->rowCount());
+    SettingsWriter::commit(lSettings);
     delete ui;
 }
 
@@ -182,7 +198,10 @@ void PatientSearchForm::slot_ModelReset()
 {
     showMatchingCount();
     selectPatientById(mSelectedPatient.pId());
-    QSettings().setValue(QStringLiteral("numberOfPatients"), mListModel->rowCount());
+    if (mListModel->rowCount() != mStoredCount)
+        mCountWriter->start();
+    else
+        mCountWriter->stop();
 }
 
 void PatientSearchForm::showMatchingCount()

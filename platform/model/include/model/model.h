@@ -18,6 +18,7 @@
 #include "model/result.h"
 #include "tessel/point.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,13 +169,22 @@ public:
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
     // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
-    // (also when a file of that name exists: a backup never replaces a file). A failed backup
-    // leaves no file under that name.
+    // (also when a file of that name exists: a backup never replaces a file). The name is
+    // taken before the dump starts, so no other desk can write under it meanwhile; a failed
+    // backup leaves no file under that name and never removes a file it did not write. The
+    // file gets the permissions the process's umask gives a new file.
     int backupDb(const std::string &aAuthor, const std::string &aFilePath);
     // 0 restored and recorded in the audit trail, in one transaction; 4 the file is not a
     // complete backup of this system's version (nothing changed); 2 no connection; 1 the
     // restore failed (nothing changed).
     int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
+    // How long a dump or restore may go without progress (no output, a dump file that does
+    // not grow) before its client programs are ended and the call fails with nothing
+    // changed; 10 minutes unless set.
+    void setClientStallTimeout(int aMilliseconds);
+    // Called on the calling thread about every 50 ms while backupDb or restoreDb waits for a
+    // client program, e.g. to keep a window painted; an empty handler calls nothing.
+    void setClientWaitHandler(const std::function<void()> &aHandler);
     // aChanged: the data changed since the last backup. 0 answered; 2 no connection.
     int dirtyDatabase(bool &aChanged);
     // The account the program runs under.
