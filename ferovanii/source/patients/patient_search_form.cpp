@@ -151,6 +151,7 @@ void PatientSearchForm::search(const QString &aFirstName, const QString &aSurnam
 
 void PatientSearchForm::reload()
 {
+    mReloadPending = false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     mListModel->findPatients(mOperatorName, Veskar::Patient(mSearchProbe));
     QGuiApplication::restoreOverrideCursor();
@@ -158,13 +159,21 @@ void PatientSearchForm::reload()
 
 void PatientSearchForm::slot_InitialiseDatabase()
 {
-    reload();
+    // The surname order is set before the list is read, so that the proxy sorts every
+    // patient once, as it takes them, instead of in the old order and then again.
     ui->patientList->sortByColumn(PatientListModel::ColumnSurname, Qt::AscendingOrder);
+    reload();
 }
 
 void PatientSearchForm::slot_UpdateDatabase()
 {
     ++mReloadCount;
+    // A hidden page reads the list when it is shown again, and once however many changes
+    // came meanwhile: saving a result must not wait for a list nobody sees.
+    if (!isVisible()) {
+        mReloadPending = true;
+        return;
+    }
     reload();
 }
 
@@ -342,6 +351,8 @@ void PatientSearchForm::elideAgain()
 
 void PatientSearchForm::showEvent(QShowEvent *aEvent)
 {
+    if (mReloadPending)
+        reload();
     elideAgain();
     Veskar::Patient lListed;
     if (patientAtIndex(ui->patientList->currentIndex(), lListed)) {
