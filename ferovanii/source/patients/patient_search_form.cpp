@@ -177,6 +177,7 @@ void PatientSearchForm::search(const QString &aFirstName, const QString &aSurnam
 
 void PatientSearchForm::reload()
 {
+    mReloadPending = false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     mListModel->findPatients(mOperatorName, Veskar::Patient(mSearchProbe));
     QGuiApplication::restoreOverrideCursor();
@@ -184,13 +185,21 @@ void PatientSearchForm::reload()
 
 void PatientSearchForm::slot_InitialiseDatabase()
 {
-    reload();
+    // The surname order is set before the list is read, so that the proxy sorts every
+    // patient once, as it takes them, instead of in the old order and then again.
     ui->patientList->sortByColumn(PatientListModel::ColumnSurname, Qt::AscendingOrder);
+    reload();
 }
 
 void PatientSearchForm::slot_UpdateDatabase()
 {
     ++mReloadCount;
+    // A hidden page reads the list when it is shown again, and once however many changes
+    // came meanwhile: saving a result must not wait for a list nobody sees.
+    if (!isVisible()) {
+        mReloadPending = true;
+        return;
+    }
     reload();
 }
 
@@ -385,6 +394,8 @@ void PatientSearchForm::elideAgain()
 
 void PatientSearchForm::showEvent(QShowEvent *aEvent)
 {
+    if (mReloadPending)
+        reload();
     elideAgain();
     // Only a patient still selected counts: Ctrl+Space takes the selection away from the
     // current row and leaves it current.

@@ -273,6 +273,37 @@ private slots:
         QCOMPARE(lPage.enabledActions(), AlwaysEnabled);
     }
 
+    // Changes while the page is hidden (the operator is testing) are read once, when the
+    // page is shown again, keeping the patient selected.
+    void aHiddenPageReadsTheListOnceWhenShown()
+    {
+        ModelFixture lFixture(QStringLiteral("search_hidden"));
+        QVERIFY(lFixture.isReady());
+        const Patient lCarl = PatientRecords::add(lFixture, "Crofts", "Carl");
+        QVERIFY(lCarl.isValid());
+        Page lPage;
+        lPage.clickRow(0);
+        QSignalSpy lResets(lPage.table->model(), &QAbstractItemModel::modelReset);
+        lPage.form.hide();
+        const int lReloads = lPage.form.reloadCount();
+
+        QVERIFY(PatientRecords::add(lFixture, "Abbot", "Ann").isValid());
+        QVERIFY(PatientRecords::add(lFixture, "Baker", "Bea").isValid());
+        QTRY_COMPARE(lPage.form.reloadCount(), lReloads + 2);
+        QVERIFY(lPage.form.isReloadPending());
+        QCOMPARE(lResets.count(), 0);
+        QCOMPARE(lPage.rows(), QStringList{"Carl Crofts"});
+
+        lPage.form.show();
+        QCOMPARE(lResets.count(), 1);
+        QVERIFY(!lPage.form.isReloadPending());
+        QCOMPARE(lPage.rows(), (QStringList{"Ann Abbot", "Bea Baker", "Carl Crofts"}));
+        QCOMPARE(lPage.selectedRow(), 2);
+        QCOMPARE(lPage.label("nameValue")->text(), QStringLiteral("Carl Crofts"));
+        QCOMPARE(lPage.enabledActions(), AllEnabled);
+        QCOMPARE(lPage.label("matchingPatientsLabel")->text(), QStringLiteral("3 Matching Patient(s)"));
+    }
+
     void aSavedResultUpdatesTheTestCounts()
     {
         ModelFixture lFixture(QStringLiteral("search_result"));
