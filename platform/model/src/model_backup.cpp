@@ -898,15 +898,17 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
 int Model::exportDb(const std::string &aPath, const std::string &aOperatorName)
 {
     std::vector<Result> lResults;
-    int lResult = getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults);
-    if (lResult != 0)
-        return lResult;
     std::vector<Patient> lPatients;
-    lResult = getAll(lPatients);
-    if (lResult != 0)
-        return lResult;
     std::vector<Operator> lOperators;
-    lResult = getAll(lOperators);
+    // The rows of a result name its patient and operator as they stood when it was read.
+    int lResult = d->readInOneSnapshot([&]() {
+        int lRead = getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults, ResultParts::WithoutPointSeries);
+        if (lRead == 0)
+            lRead = getAll(lPatients);
+        if (lRead == 0)
+            lRead = getAll(lOperators);
+        return lRead;
+    });
     if (lResult != 0)
         return lResult;
     std::map<int64_t, const Patient *> lPatientById;

@@ -109,13 +109,21 @@ public:
     int editThePractice(Practice &aPractice, const std::string &aAuthor);
 
     // --- Results ---
+    // What a read of stored results fills: everything, or all but the eyes' point series,
+    // which only a plot of the measured curves draws and which are most of a result's size.
+    enum class ResultParts
+    {
+        All,
+        WithoutPointSeries
+    };
     // Appends the stored results (both eyes' data loaded) dated between the two days, both
     // included; a 0/0/0 date is an open end. Oldest first (date, time, id). An operator
-    // without an identifier gives every operator's results.
+    // without an identifier gives every operator's results. One read sees one state of the
+    // database: a result another desk stores meanwhile is there whole or not at all.
     int getAllResultsBetweenDates(const Patient &aPatient, const EDate &aStart, const EDate &aEnd,
-                                  std::vector<Result> &aResults);
+                                  std::vector<Result> &aResults, ResultParts aParts = ResultParts::All);
     int getAllResultsBetweenDates(const Operator &aOperator, const EDate &aStart, const EDate &aEnd,
-                                  std::vector<Result> &aResults);
+                                  std::vector<Result> &aResults, ResultParts aParts = ResultParts::All);
     // Reloads both eyes' data of a stored result from the database.
     int loadResultData(Result &aResult);
     // The eye's MP value from that source with two decimals ('.' always); aHigh above 0.9,
@@ -166,7 +174,8 @@ public:
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
 
     // --- Export, backup and restore ---
-    // Writes every stored result as CSV (RFC 4180), one row per result and tested eye.
+    // Writes every stored result as CSV (RFC 4180), one row per result and tested eye, from
+    // one state of the database.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
     // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
     // (also when a file of that name exists: a backup never replaces a file). The name is
