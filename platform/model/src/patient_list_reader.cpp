@@ -70,7 +70,8 @@ uint64_t prefixOf(const char *aText)
     int i = 0;
     for (; i < 8 && aText[i] != '\0'; ++i)
         lPrefix = (lPrefix << 8) | static_cast<unsigned char>(aText[i]);
-    return lPrefix << (8 * (8 - i));
+    // An empty text would shift by the whole width, which C++ leaves undefined.
+    return i == 0 ? 0 : lPrefix << (8 * (8 - i));
 }
 
 // Compares two texts with their prefixes; the rest is read only when the first eight bytes
