@@ -1,6 +1,7 @@
 #include "patient_search_form.h"
 #include "ui_patientsearchform.h"
 
+#include "nul_free_validator.h"
 #include "patient_list_model.h"
 #include "patient_sort_proxy.h"
 
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -37,11 +39,16 @@ QString columnWidthKey(int aColumn)
 }
 
 // Lets the style sheet take up a changed dynamic property at once.
-void markNotSpecified(QWidget *aWidget, bool aNotSpecified)
+void markProperty(QWidget *aWidget, const char *aProperty, bool aOn)
 {
-    aWidget->setProperty("NotSpecified", aNotSpecified);
+    aWidget->setProperty(aProperty, aOn);
     aWidget->style()->unpolish(aWidget);
     aWidget->style()->polish(aWidget);
+}
+
+void markNotSpecified(QWidget *aWidget, bool aNotSpecified)
+{
+    markProperty(aWidget, "NotSpecified", aNotSpecified);
 }
 } // namespace
 
@@ -92,6 +99,9 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
     ui->actionGroupBox->setVisible(mShowBoxes);
     ui->firstNameEdit->setFocus();
     ui->patientList->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *lNulFree = new NulFreeValidator(this);
+    for (QLineEdit *lEdit : {ui->firstNameEdit, ui->secondNameEdit, ui->medicalReferenceEdit})
+        lEdit->setValidator(lNulFree);
 
     connect(ui->patientList, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(slot_PatientContextMenu(QPoint)));
     connect(mListModel, SIGNAL(modelReset()), this, SLOT(slot_ModelReset()));
@@ -167,6 +177,7 @@ void PatientSearchForm::search(const QString &aFirstName, const QString &aSurnam
 
 void PatientSearchForm::reload()
 {
+    mReloadPending = false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     mListModel->findPatients(mOperatorName, Veskar::Patient(mSearchProbe));
     QGuiApplication::restoreOverrideCursor();
@@ -174,13 +185,21 @@ void PatientSearchForm::reload()
 
 void PatientSearchForm::slot_InitialiseDatabase()
 {
-    reload();
+    // The surname order is set before the list is read, so that the proxy sorts every
+    // patient once, as it takes them, instead of in the old order and then again.
     ui->patientList->sortByColumn(PatientListModel::ColumnSurname, Qt::AscendingOrder);
+    reload();
 }
 
 void PatientSearchForm::slot_UpdateDatabase()
 {
     ++mReloadCount;
+    // A hidden page reads the list when it is shown again, and once however many changes
+    // came meanwhile: saving a result must not wait for a list nobody sees.
+    if (!isVisible()) {
+        mReloadPending = true;
+        return;
+    }
     reload();
 }
 
@@ -196,9 +215,22 @@ void PatientSearchForm::slot_ModelReset()
 
 void PatientSearchForm::showMatchingCount()
 {
-    ui->matchingPatientsLabel->setText(tr("%n Matching Patient(s)",
-                                          "Displayed below the Patient List - please supply the different plural forms",
-                                          mListModel->rowCount()));
+    const int lResult = mListModel->searchResult();
+    // A search that failed must not read like one that found nobody, or the patient is
+    // enrolled a second time.
+    if (lResult != 0) {
+        ui->matchingPatientsLabel->setText(
+            //: Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code
+            tr("The patient search failed (error %1): patients may be missing from the list. Check the "
+               "connection to the database before adding a patient.")
+                .arg(lResult));
+    } else {
+        ui->matchingPatientsLabel->setText(
+            tr("%n Matching Patient(s)", "Displayed below the Patient List - please supply the different plural forms",
+               mListModel->rowCount()));
+    }
+    markProperty(ui->matchingPatientsLabel, "SmallWarning", lResult == 0);
+    markProperty(ui->matchingPatientsLabel, "SmallError", lResult != 0);
 }
 
 void PatientSearchForm::selectPatientById(Veskar::FerovanPid aPatientId)
@@ -310,7 +342,8 @@ void PatientSearchForm::on_addPatientButton_clicked()
 
 void PatientSearchForm::on_editPatientButton_clicked()
 {
-    emit signal_EditExistingPatient(mSelectedPatient.pId());
+    if (mSelectedPatient.isValid())
+        emit signal_EditExistingPatient(mSelectedPatient.pId());
 }
 
 void PatientSearchForm::on_viewPatientButton_clicked()
@@ -361,9 +394,15 @@ void PatientSearchForm::elideAgain()
 
 void PatientSearchForm::showEvent(QShowEvent *aEvent)
 {
+    if (mReloadPending)
+        reload();
     elideAgain();
+    // Only a patient still selected counts: Ctrl+Space takes the selection away from the
+    // current row and leaves it current.
+    const QModelIndexList lSelected = ui->patientList->selectionModel()->selectedRows();
     Veskar::Patient lListed;
-    if (patientAtIndex(ui->patientList->currentIndex(), lListed)) {
+    if (mSelectedPatient.isValid() && !lSelected.isEmpty() && patientAtIndex(lSelected.first(), lListed)
+        && lListed.pId() == mSelectedPatient.pId()) {
         const Veskar::Patient lRemembered = mSelectedPatient;
         showSelectedPatient(&lRemembered);
     } else {

@@ -402,8 +402,6 @@ void TestingForm::changeEvent(QEvent *event)
         retranslateOwnTexts();
         // The form's step put back the texts that the screen sets by mode and state.
         showModeTexts();
-        if (Veskar::Model::instance()->isPausedMPTest())
-            ui->pauseTestButton->setToolTip(tr("Resume Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form"));
         layoutResultTable();
         refresh();
     }
@@ -441,7 +439,14 @@ void TestingForm::on_reportButton_clicked()
     lPatient.setPId(mShownResult->patientId());
     const QString lName
         = lModel->getPatient(lPatient, false) == 0 ? QString::fromStdString(lPatient.name().toString()) : QString();
+    // An unsaved result is reported with what saving it will store: the date, time and
+    // instrument of its test, which the model keeps with it, and the current operator.
+    Veskar::Result lReported = *mShownResult;
+    if (lReported.pId() < 0) {
+        int64_t lOperatorId = -1;
+        if (lModel->getOperatorIdForResult(operatorName.toUtf8().toStdString(), lOperatorId) == 0)
+            lReported.setOperatorId(lOperatorId);
+    }
     ResultPrinter lPrinter;
-    lPrinter.printTestReport(reportFileName(lName, QDateTime::currentDateTime()), mDetailedMode, lPractice,
-                             *mShownResult);
+    lPrinter.printTestReport(reportFileName(lName, QDateTime::currentDateTime()), mDetailedMode, lPractice, lReported);
 }

@@ -2,6 +2,7 @@
 
 #include "model_private.h"
 #include "row_reader.h"
+#include "schema.h"
 
 #include "connections/database_connection_factory.h"
 
@@ -635,11 +636,12 @@ int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *
 }
 
 // Checks the file without touching the database: a readable archive of a database of this
-// system (its version marker holds this schema version) with every one of the system's
-// tables and their rows. A foreign archive that happens to use some of the same table names
-// fails here or, at the latest, at the check of the restored tables before the commit.
+// system (its version marker holds this schema version, or an older one that the restore
+// migrates) with every one of the system's tables and their rows. A foreign archive that
+// happens to use some of the same table names fails here or, at the latest, at the check of
+// the restored tables before the commit. aVersion gets the archive's schema version.
 // 0 usable; 4 not a backup of this system; 1 the check itself failed.
-int checkArchive(const QString &aPath, const SchemaShape &aShape)
+int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
 {
     QByteArray lList;
     if (const int lResult = readArchive({QStringLiteral("--list"), aPath}, lList, "not a backup file"))
@@ -667,27 +669,30 @@ int checkArchive(const QString &aPath, const SchemaShape &aShape)
     if (const int lResult = readArchive({QStringLiteral("--schema-only"), QStringLiteral("--file=-"), aPath}, lSchema,
                                         "the file's tables cannot be read"))
         return lResult;
-    // Column names only: their types are compared inside the restore, by the server.
+    QByteArray lMeta;
+    if (const int lResult = readArchive({QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
+                                        lMeta, "the file's version cannot be read"))
+        return lResult;
+    aVersion = archivedSchemaVersion(lMeta);
+    if (aVersion < 1 || aVersion > ModelPrivate::SchemaVersion) {
+        Logging::log(Model::logPerComponent().error, "Model: the file is not a backup of this version; its schema version: ",
+                     aVersion);
+        return ErrorCodes::InvalidArgument;
+    }
+    // Column names only: their types are compared inside the restore, by the server. An older
+    // version's tables have no column that this version lacks; the restore's migration adds
+    // the rest.
     QSet<QString> lArchived;
     for (const QString &lColumn : archivedColumnNames(lSchema)) {
         if (aShape.tables.contains(lColumn.section(QLatin1Char('.'), 0, 0)))
             lArchived.insert(lColumn);
     }
-    if (lArchived != aShape.columnNames()) {
+    const bool lOlder = aVersion < ModelPrivate::SchemaVersion;
+    if (lOlder ? !aShape.columnNames().contains(lArchived) : lArchived != aShape.columnNames()) {
         QStringList lDifferent = (lArchived - aShape.columnNames()).values() + (aShape.columnNames() - lArchived).values();
         lDifferent.sort();
         Logging::log(Model::logPerComponent().error,
                      "Model: the file's tables are not this system's; they differ in " + lDifferent.join(QStringLiteral(", ")).toStdString());
-        return ErrorCodes::InvalidArgument;
-    }
-    QByteArray lMeta;
-    if (const int lResult = readArchive({QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
-                                        lMeta, "the file's version cannot be read"))
-        return lResult;
-    const int lVersion = archivedSchemaVersion(lMeta);
-    if (lVersion != ModelPrivate::SchemaVersion) {
-        Logging::log(Model::logPerComponent().error, "Model: the file is not a backup of this version; its schema version: ",
-                     lVersion);
         return ErrorCodes::InvalidArgument;
     }
     return 0;
@@ -702,6 +707,32 @@ QString restrictKey()
         lKey += QLatin1Char("abcdefghijklmnopqrstuvwxyz0123456789"[QRandomGenerator::system()->bounded(36)]);
     return lKey;
 }
+
+// Statements that open the restore's transaction, before the archive's text drops the tables:
+// every table is locked, so that no other desk draws an id from a sequence any more, and what
+// each sequence has given out so far is noted.
+const char *const gRestoreStart =
+    "BEGIN;\n"
+    "DO $fv$\n"
+    "DECLARE\n"
+    "  lTables text;\n"
+    "BEGIN\n"
+    "  SELECT pg_catalog.string_agg(pg_catalog.format('%I.%I', schemaname, tablename), ', ') INTO lTables\n"
+    "    FROM pg_catalog.pg_tables WHERE schemaname = 'public';\n"
+    "  IF lTables IS NOT NULL THEN\n"
+    "    EXECUTE 'LOCK TABLE ' || lTables || ' IN ACCESS EXCLUSIVE MODE';\n"
+    "  END IF;\n"
+    "END $fv$;\n"
+    "CREATE TEMPORARY TABLE fv_sequences_before ON COMMIT DROP AS\n"
+    "  SELECT sequencename::text AS name, last_value FROM pg_catalog.pg_sequences WHERE schemaname = 'public';\n";
+
+// After the archive's text: no sequence is left behind where it stood before the restore, so
+// an id given out since the backup (and perhaps still held by a desk) is never given out again.
+const char *const gSequencesKept =
+    "SELECT pg_catalog.setval(pg_catalog.format('public.%I', b.name)::pg_catalog.regclass, b.last_value)\n"
+    "  FROM pg_temp.fv_sequences_before b JOIN pg_catalog.pg_sequences s\n"
+    "    ON s.schemaname = 'public' AND s.sequencename = b.name\n"
+    "  WHERE b.last_value IS NOT NULL AND (s.last_value IS NULL OR s.last_value < b.last_value);\n";
 
 // Statements that follow the archive's text in the restore's transaction: the restored tables
 // must be those of this version with one version row, and the restore is recorded; only then
@@ -749,7 +780,8 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         Logging::log(logPerComponent().error, "Model: restore failed, the file cannot be read: " + lFile.errorString().toStdString());
         return ErrorCodes::Failed;
     }
-    if (const int lResult = checkArchive(lPath, lShape))
+    int lArchiveVersion = 0;
+    if (const int lResult = checkArchive(lPath, lShape, lArchiveVersion))
         return lResult;
     const QString lDatabase = currentDatabase(d.get());
     if (lDatabase.isEmpty())
@@ -777,7 +809,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         Logging::log(logPerComponent().error, "Model: restore failed, the PostgreSQL client programs cannot be run");
         return ErrorCodes::Failed;
     }
-    lWriter.write("BEGIN;\n");
+    lWriter.write(gRestoreStart);
     // At most this much of the text waits in memory for psql; psql is kept fed while
     // pg_restore has nothing new. Progress: text read from pg_restore, or taken by psql.
     constexpr qint64 lMaxQueued = 8 * 1024 * 1024;
@@ -821,9 +853,17 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     lWaitForEnd(lReader);
     const bool lArchiveRead = !lStatementFailed && !lStalled && lReader.succeeded();
     if (lArchiveRead) {
-        lWriter.write(QString::fromLatin1(gRestoreEnd)
-                          .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")))
-                          .toUtf8());
+        // A backup of an older version becomes one of this version before it is checked. The
+        // archive's text leaves the search path empty; the version 1 trigger function names
+        // its table without a schema.
+        QString lEnd;
+        if (lArchiveVersion < ModelPrivate::SchemaVersion)
+            lEnd = QStringLiteral("SELECT pg_catalog.set_config('search_path', 'public', true);\n")
+                   + Schema::migrationScript(lArchiveVersion);
+        lEnd += QLatin1String(gSequencesKept);
+        lEnd += QString::fromLatin1(gRestoreEnd)
+                    .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")));
+        lWriter.write(lEnd.toUtf8());
         lWriter.closeWriteChannel();
         lWaitForEnd(lWriter);
     }
@@ -858,15 +898,17 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
 int Model::exportDb(const std::string &aPath, const std::string &aOperatorName)
 {
     std::vector<Result> lResults;
-    int lResult = getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults);
-    if (lResult != 0)
-        return lResult;
     std::vector<Patient> lPatients;
-    lResult = getAll(lPatients);
-    if (lResult != 0)
-        return lResult;
     std::vector<Operator> lOperators;
-    lResult = getAll(lOperators);
+    // The rows of a result name its patient and operator as they stood when it was read.
+    int lResult = d->readInOneSnapshot([&]() {
+        int lRead = getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults, ResultParts::WithoutPointSeries);
+        if (lRead == 0)
+            lRead = getAll(lPatients);
+        if (lRead == 0)
+            lRead = getAll(lOperators);
+        return lRead;
+    });
     if (lResult != 0)
         return lResult;
     std::map<int64_t, const Patient *> lPatientById;

@@ -4,6 +4,8 @@
 #include "model/model.h"
 #include "model/mp_test_driver.h"
 
+#include "instrument/instrument.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -311,7 +313,7 @@ private slots:
                 if (kind == "older")
                     lSetUp << "UPDATE fv_meta SET schema_version = 0";
                 else if (kind == "newer")
-                    lSetUp << "UPDATE fv_meta SET schema_version = 2";
+                    lSetUp << "UPDATE fv_meta SET schema_version = schema_version + 1";
                 else if (kind == "other types")
                     lSetUp << "ALTER TABLE patients ALTER COLUMN notes TYPE varchar(4000)";
                 else if (kind == "no dosages")
@@ -379,6 +381,114 @@ private slots:
         const int lResult = mModel->restoreDb("op", lFile.toStdString());
         QVERIFY(lResult != 0 && lResult != 4);
         QCOMPARE(familyNames(), (QStringList{"New", "Old"}));
+    }
+
+    // A desk may still hold an identifier given out after the backup: after the restore no new
+    // record may get it, or that desk's next save would land on it.
+    void aRestoreNeverGivesOutAnIdentifierAgain()
+    {
+        FvTest::TestDatabase lDb("sequences");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_x.backup");
+        addPatient("Kept");
+        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 0);
+
+        // After the backup every sequence moves on: patients and their edits, operators, the
+        // practice, dosages, a result with its eyes' data, the trail.
+        Patient lHeld;
+        lHeld.setName(Name("Held", "Given"));
+        lHeld.setDateBirth(EDate(1955, 3, 4, false));
+        QCOMPARE(mModel->addThisPatient(lHeld, "op"), 0);
+        lHeld.setNotes("edited");
+        QCOMPARE(mModel->editThisPatient(lHeld, "op"), 0);
+        Operator lOperator("Olga", true);
+        QCOMPARE(mModel->addThisOperator(lOperator, "op"), 0);
+        Practice lPractice;
+        lPractice.setName("Vista");
+        QCOMPARE(mModel->addThePractice(lPractice, "op"), 0);
+        Dosage lDosage;
+        lDosage.setPatientId(lHeld.pId());
+        lDosage.setDescription("Lutein");
+        QCOMPARE(mModel->addThisDosage(lDosage, "op"), 0);
+        Patient lFilled;
+        QCOMPARE(mModel->setPatientUnderTest(lHeld.pId(), EyeRight, lFilled), 0);
+        mModel->clearCurrentResult();
+        Instrument::instance()->setState(Instrument::Ready);
+        QCOMPARE(mModel->startMPTest(lHeld.pId(), EyeRight, true), 0);
+        MPTestDriver::runToEnd();
+        QCOMPARE(mModel->saveCurrentResultToDb("Olga"), 0);
+        MPTestDriver::waitForEvents();
+        const QString lSequences = QStringLiteral("SELECT sequencename, coalesce(last_value, 0) FROM pg_sequences"
+                                                  " WHERE schemaname = 'public' ORDER BY 1");
+        QMap<QString, qlonglong> lBefore;
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec(lSequences));
+        while (lQuery.next())
+            lBefore[lQuery.value(0).toString()] = lQuery.value(1).toLongLong();
+        QCOMPARE(lBefore.size(), 8);
+
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 0);
+        QCOMPARE(familyNames(), QStringList{"Kept"});
+        QVERIFY(lQuery.exec(lSequences));
+        int lSeen = 0;
+        while (lQuery.next()) {
+            const QString lName = lQuery.value(0).toString();
+            QVERIFY2(lQuery.value(1).toLongLong() >= lBefore.value(lName), qPrintable(lName));
+            ++lSeen;
+        }
+        QCOMPARE(lSeen, lBefore.size());
+
+        // The desk that held the removed patient cannot save onto a new one.
+        Patient lNew;
+        lNew.setName(Name("New", "Given"));
+        lNew.setDateBirth(EDate(1960, 1, 1, false));
+        QCOMPARE(mModel->addThisPatient(lNew, "op"), 0);
+        QVERIFY(lNew.pId() > lHeld.pId());
+        QCOMPARE(mModel->editThisPatient(lHeld, "op"), 3);
+        QCOMPARE(familyNames(), (QStringList{"Kept", "New"}));
+    }
+
+    // A practice keeps its backups across an update of the program: one made by the earlier
+    // version restores into the new one, migrated in the restore's own transaction.
+    void aBackupOfAnOlderVersionIsRestoredAndMigrated()
+    {
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_v1.backup");
+        {
+            FvTest::TestDatabase lSource("v1_source");
+            const QString lLoaded = lSource.runScript(QStringLiteral(FV_MODEL_FIXTURES "/practice_schema_v1.sql"));
+            QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+            QVERIFY(dumpDatabase(lSource.name(), lFile));
+        }
+        FvTest::TestDatabase lDb("v1_restore");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Current");
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec("SELECT schema_version FROM fv_meta") && lQuery.next());
+        const int lVersion = lQuery.value(0).toInt();
+
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 0);
+        QCOMPARE(familyNames(), (QStringList{"O'Brien", "Smith", QString::fromUtf8("山田")}));
+        QVERIFY(lQuery.exec("SELECT schema_version FROM fv_meta") && lQuery.next());
+        QCOMPARE(lQuery.value(0).toInt(), lVersion);
+        std::vector<Operator> lOperators;
+        QCOMPARE(mModel->getAll(" ORDER BY operator_id", lOperators), 0);
+        QCOMPARE(lOperators.size(), std::size_t(6));
+        QCOMPARE(lOperators[3].name(), std::string("Ann Baker (2)"));
+        Operator lRepeat("ann baker", true);
+        QCOMPARE(mModel->addThisOperator(lRepeat, "op"), 1);
+
+        // The restored records are edited like any other.
+        Patient lPatient;
+        lPatient.setPId(3);
+        QCOMPARE(mModel->getPatient(lPatient), 0);
+        QCOMPARE(lPatient.name().familyName(), std::string("Smith"));
+        lPatient.setNotes("after the restore");
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        std::vector<Result> lResults;
+        QCOMPARE(mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults), 0);
+        QCOMPARE(lResults.size(), std::size_t(2));
     }
 
     void aBackupIntoAMissingFolderWritesNothing()
