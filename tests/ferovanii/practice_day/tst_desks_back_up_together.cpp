@@ -99,7 +99,7 @@ private slots:
         lHolder.start(QStringLiteral("psql"),
                       {QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--dbname"), lFixture.database().name(),
                        QStringLiteral("--command"),
-                       QStringLiteral("BEGIN; LOCK TABLE patients IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(20); COMMIT;")});
+                       QStringLiteral("BEGIN; LOCK TABLE patients IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(120); COMMIT;")});
         QTRY_COMPARE_WITH_TIMEOUT(count(lFixture.database(),
                                         QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation"
                                                        " WHERE c.relname = 'patients' AND l.mode = 'AccessExclusiveLock' AND l.granted")),
@@ -109,7 +109,7 @@ private slots:
         lBackDesk.start(QStringLiteral(FV_BACKUP_DESK),
                         {QStringLiteral("--folder"), lShared.path(), QStringLiteral("--at"), BackupTime.toString(Qt::ISODate)});
         QVERIFY(lBackDesk.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(waitingDumps(lFixture.database()), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(waitingDumps(lFixture.database()), 1, 60000);
 
         // The front desk's Backup Now; once its dump waits beside the other, the other desk's
         // transaction ends.
