@@ -29,6 +29,8 @@
 #include <QSqlQuery>
 #include <QAction>
 #include <QDialog>
+#include <QDir>
+#include <QProcess>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QThread>
@@ -483,15 +485,23 @@ int main(int argc, char *argv[])
                 QTimer::singleShot(0, [&]() {
                     QWidget *lDialog = QApplication::activeModalWidget();
                     QElapsedTimer lTimer;
-                    QTimer::singleShot(0, [&]() {
-                        lBackingUp << lTimer.nsecsElapsed() / 1e6;
+                    // The form keeps painting while the dump runs, so timers fire meanwhile:
+                    // the step ends when the result box is up, not at the first turn of events.
+                    QTimer lWatch;
+                    lWatch.setInterval(1);
+                    QObject::connect(&lWatch, &QTimer::timeout, [&]() {
                         QWidget *lBox = QApplication::activeModalWidget();
-                        lReported = lBox && lBox != lDialog;
-                        if (lBox)
-                            lBox->close();
+                        if (!lBox || lBox == lDialog)
+                            return;
+                        lWatch.stop();
+                        lBackingUp << lTimer.nsecsElapsed() / 1e6;
+                        lReported = true;
+                        lBox->close();
                     });
                     lTimer.start();
+                    lWatch.start();
                     click(lDialog, QStringLiteral("backupNowButton"));
+                    lWatch.stop();
                     if (lDialog)
                         lDialog->close();
                 });
@@ -500,6 +510,18 @@ int main(int argc, char *argv[])
                     return false;
             }
             gFigures << Figures{QStringLiteral("backup now"), lBackingUp};
+            // The yardstick of Backup Now: pg_dump alone, of the same database into the same folder.
+            int lBare = 0;
+            if (!timeStep(QStringLiteral("  bare pg_dump of the same database"), lRepeat, nullptr, [&]() {
+                    QProcess lDump;
+                    lDump.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                    lDump.start(QStringLiteral("pg_dump"),
+                                {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
+                                 QStringLiteral("--file=") + QDir(lBackups.path()).filePath(QStringLiteral("bare_%1.dump").arg(++lBare)),
+                                 lDb.name()});
+                    return lDump.waitForFinished(-1) && lDump.exitStatus() == QProcess::NormalExit && lDump.exitCode() == 0;
+                }))
+                return false;
 
             return timeAuditViewer(lWindow, lDb.connection(), lPatients, lAuditEntries, lRepeat);
         }();

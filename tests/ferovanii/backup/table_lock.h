@@ -49,7 +49,8 @@ public:
     int waiting(const QString &aProgram)
     {
         return count(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
-                                    " AND application_name LIKE '%1 %' AND wait_event_type = 'Lock'")
+                                    " AND (application_name = '%1' OR application_name LIKE '%1 %')"
+                                    " AND wait_event_type = 'Lock'")
                          .arg(aProgram));
     }
 
