@@ -4,6 +4,7 @@
 #include "audit_item_delegate.h"
 #include "audit_list_model.h"
 #include "audit_sort_proxy.h"
+#include "settings/settings_writer.h"
 
 #include "model/model.h"
 
@@ -96,6 +97,7 @@ void AuditViewerDialog::closeEvent(QCloseEvent *aEvent)
     lSettings.setValue(QLatin1String(YKey), pos().y());
     lSettings.setValue(QLatin1String(WidthKey), width());
     lSettings.setValue(QLatin1String(HeightKey), height());
+    SettingsWriter::commit(lSettings);
     aEvent->accept();
 }
 

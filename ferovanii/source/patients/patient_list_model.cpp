@@ -206,7 +206,8 @@ void PatientListModel::findPatients(const QString &aOperatorName, const Veskar::
     beginResetModel();
     mPatients.clear();
     clearSortKeys();
-    Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, mPatients, false);
+    mSearchResult =
+        Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, mPatients, false);
     endResetModel();
 }
 

@@ -42,9 +42,11 @@ public:
     QVariant headerData(int aSection, Qt::Orientation aOrientation, int aRole = Qt::DisplayRole) const override;
 
     // Replaces the list with the patients that match the probe's name and medical reference
-    // fragments, in the order the model returns them. The model's result code is not looked
-    // at: the list holds whatever it delivered.
+    // fragments, in the order the model returns them. The list holds whatever the model
+    // delivered; its result is kept for searchResult before the reset ends.
     void findPatients(const QString &aOperatorName, const Veskar::Patient &aProbe);
+    // The model's result of the last search: 0, or the code of a search that failed.
+    int searchResult() const { return mSearchResult; }
     // False for a row outside the list.
     bool patientAtRow(int aRow, Veskar::Patient &aPatient) const;
     // The first row with that identifier, or -1.
@@ -81,6 +83,7 @@ private:
     void clearSortKeys();
 
     std::vector<Veskar::Patient> mPatients;
+    int mSearchResult = 0;
     QStringList mHeaders;
     // A sort of 100,000 rows compares each row's value about forty times: each column's keys
     // are made once, on the first sort by it, and kept until the list or the language changes.

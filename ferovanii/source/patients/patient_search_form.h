@@ -12,6 +12,7 @@
 
 class PatientListModel;
 class QSortFilterProxyModel;
+class QTimer;
 class TextElider;
 
 namespace Ui {
@@ -103,4 +104,9 @@ private:
     QString mFemaleText;
     int mReloadCount = 0;
     bool mReloadPending = false;
+    // The number of listed patients as the settings hold it, and the timer that writes it once
+    // the search has settled: every keystroke lists anew, and a write per keystroke would
+    // rewrite the settings file as fast as the user types.
+    int mStoredCount = -1;
+    QTimer *mCountWriter = nullptr;
 };

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -40,6 +41,18 @@ void notifyFromAnotherThread(AuditViewerDialog &aViewer, int aHint)
     });
     lThread.join();
 }
+
+// Hears the model's audit notices, on the model's own thread.
+class AuditNoticeProbe : public Veskar::EventListener<Veskar::DatabaseChangeEvent>
+{
+public:
+    void changeEventHandler(Veskar::DatabaseChangeEvent &aEvent) override
+    {
+        if (aEvent.getChangeHint() == Veskar::DatabaseChangeEvent::AuditChanged)
+            heard = true;
+    }
+    std::atomic<bool> heard{false};
+};
 
 } // namespace
 
@@ -123,14 +136,14 @@ private slots:
         QTRY_COMPARE(lReset.count(), 1); // the first load
 
         QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('by hand')")));
+        // Only the audit notice reloads: a reload for either of the others would have come
+        // before the audit notice's, in the order they were sent.
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::PatientAdded);
         notifyFromAnotherThread(lViewer, 2);
-        QTest::qWait(50);
-        QCOMPARE(lReset.count(), 1);
-        QCOMPARE(lViewer.sourceModel()->rowCount(), 0);
-
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
         QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lReset.count(), 2);
 
         // A real write reaches the viewer through the model library, also while it is hidden.
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
@@ -259,8 +272,14 @@ private slots:
             QCOMPARE(lListeners.size(), lBefore + 1);
         }
         QCOMPARE(lListeners.size(), lBefore);
-        // Writes after the viewer has gone reach no dangling listener.
+        // Writes after the viewer has gone reach no dangling listener: the audit notice that
+        // the viewer would reload on is sent to every listener there is, then the probe is
+        // taken out again, which waits for that round of notices to end.
+        AuditNoticeProbe lProbe;
+        lListeners.insert(&lProbe);
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Bob"), true));
+        QTRY_VERIFY(lProbe.heard);
+        lListeners.erase(&lProbe);
     }
 
     void theWindowReopensWhereAndAsItWasClosed_data()
