@@ -26,13 +26,6 @@ std::int64_t timeKeyOf(const Veskar::Audit &aEntry)
         + lTime.second();
 }
 
-// The trail's order, oldest first: by date and time, then by entry.
-bool isOlder(const Veskar::Audit &aFirst, const Veskar::Audit &aSecond)
-{
-    const std::int64_t lFirst = timeKeyOf(aFirst);
-    const std::int64_t lSecond = timeKeyOf(aSecond);
-    return lFirst != lSecond ? lFirst < lSecond : aFirst.pId() < aSecond.pId();
-}
 } // namespace
 
 AuditListModel::AuditListModel(QObject *parent)
@@ -118,9 +111,9 @@ const Veskar::Audit &AuditListModel::entry(int aRow) const
     return entries[entries.size() - 1 - static_cast<std::size_t>(aRow)];
 }
 
-std::int64_t AuditListModel::timeKey(int aRow) const
+std::int64_t AuditListModel::entryId(int aRow) const
 {
-    return aRow >= 0 && aRow < static_cast<int>(entries.size()) ? timeKeyOf(entry(aRow)) : -1;
+    return aRow >= 0 && aRow < static_cast<int>(entries.size()) ? entry(aRow).pId() : -1;
 }
 
 std::string AuditListModel::trailGeneration() const
@@ -151,6 +144,7 @@ void AuditListModel::loadAuditEntries()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     beginResetModel();
     entries.clear();
+    timeKeys.clear();
     missingIds.clear();
     newestId = 0;
     // Read before the entries: a restore in between makes the next look read everything.
@@ -160,6 +154,9 @@ void AuditListModel::loadAuditEntries()
     if (loaded) {
         std::reverse(lRead.begin(), lRead.end());
         entries.swap(lRead);
+        timeKeys.reserve(entries.size());
+        for (const Veskar::Audit &lEntry : entries)
+            timeKeys.push_back(timeKeyOf(lEntry));
         std::set<std::int64_t> lRecent;
         for (const Veskar::Audit &lEntry : entries)
             newestId = std::max(newestId, lEntry.pId());
@@ -196,10 +193,16 @@ bool AuditListModel::loadNewAuditEntries()
     const std::int64_t lPreviousNewest = newestId;
     std::set<std::int64_t> lAdded;
     for (auto lIt = lNew.rbegin(); lIt != lNew.rend(); ++lIt) {
-        const auto lAt = std::upper_bound(entries.begin(), entries.end(), *lIt, isOlder);
-        const int lRow = static_cast<int>(entries.end() - lAt);
+        // After every entry older than it (by date and time, then by entry): nearly always at
+        // the end, as the newest.
+        const std::int64_t lKey = timeKeyOf(*lIt);
+        std::size_t lAt = entries.size();
+        while (lAt > 0 && (timeKeys[lAt - 1] > lKey || (timeKeys[lAt - 1] == lKey && entries[lAt - 1].pId() > lIt->pId())))
+            --lAt;
+        const int lRow = static_cast<int>(entries.size() - lAt);
         beginInsertRows(QModelIndex(), lRow, lRow);
-        entries.insert(lAt, *lIt);
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(lAt), *lIt);
+        timeKeys.insert(timeKeys.begin() + static_cast<std::ptrdiff_t>(lAt), lKey);
         endInsertRows();
         lAdded.insert(lIt->pId());
         missingIds.erase(lIt->pId());

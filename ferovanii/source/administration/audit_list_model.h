@@ -22,7 +22,8 @@ public:
         TimeColumn = 0,
         EntryColumn = 1,
         ResponseColumn = 2,
-        OperatorColumn = 3
+        OperatorColumn = 3,
+        ColumnCount = 4
     };
     static constexpr int SortRole = Qt::UserRole + 1;
 
@@ -45,7 +46,14 @@ public:
 
     // The entry's date and time of day as one number that orders as they do; -1 for a row
     // outside the table.
-    std::int64_t timeKey(int aRow) const;
+    std::int64_t timeKey(int aRow) const
+    {
+        return aRow >= 0 && static_cast<std::size_t>(aRow) < timeKeys.size()
+            ? timeKeys[timeKeys.size() - 1 - static_cast<std::size_t>(aRow)]
+            : -1;
+    }
+    // The entry's identifier in the trail; -1 for a row outside the table.
+    std::int64_t entryId(int aRow) const;
 
 private:
     bool isValidRow(const QModelIndex &aIndex) const;
@@ -60,6 +68,8 @@ private:
     // Oldest first: row n of the table is entry size - 1 - n, so that new entries, the newest,
     // are added at the end.
     std::vector<Veskar::Audit> entries;
+    // Each entry's timeKey, in the same order: a sort compares them some two million times.
+    std::vector<std::int64_t> timeKeys;
     QStringList headers;
     bool loaded = false;
     std::string generation;

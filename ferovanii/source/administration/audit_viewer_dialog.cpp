@@ -1,6 +1,7 @@
 #include "audit_viewer_dialog.h"
 #include "ui_auditviewerdialog.h"
 
+#include "audit_item_delegate.h"
 #include "audit_list_model.h"
 #include "audit_sort_proxy.h"
 #include "settings/settings_writer.h"
@@ -32,6 +33,8 @@ AuditViewerDialog::AuditViewerDialog(QWidget *parent)
     proxy->setSortRole(AuditListModel::SortRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     ui->tableView->setModel(proxy);
+    delegate = new AuditItemDelegate(proxy, model, this);
+    ui->tableView->setItemDelegate(delegate);
     ui->tableView->setSortingEnabled(true);
     ui->tableView->sortByColumn(AuditListModel::TimeColumn, Qt::DescendingOrder);
 
@@ -105,7 +108,12 @@ void AuditViewerDialog::reject()
 
 void AuditViewerDialog::changeEvent(QEvent *aEvent)
 {
+    if (aEvent->type() == QEvent::FontChange || aEvent->type() == QEvent::StyleChange
+        || aEvent->type() == QEvent::LocaleChange)
+        delegate->forgetSizes();
     if (aEvent->type() == QEvent::LanguageChange) {
+        // The dates are shown in the language's own way.
+        delegate->forgetSizes();
         model->setHeaders();
         ui->retranslateUi(this);
     }

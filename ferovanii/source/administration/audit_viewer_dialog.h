@@ -7,6 +7,7 @@
 
 #include <atomic>
 
+class AuditItemDelegate;
 class AuditListModel;
 class AuditSortProxy;
 
@@ -46,6 +47,7 @@ private:
     Ui::AuditViewerDialog *ui;
     AuditSortProxy *proxy;
     AuditListModel *model;
+    AuditItemDelegate *delegate;
     // A reload has been asked for and has not started yet.
     std::atomic<bool> updateAsked{false};
     // The columns wait to be sized until the viewer is shown.

@@ -2,6 +2,8 @@
 
 #include "row_reader.h"
 
+#include <utility>
+
 namespace Veskar {
 
 const std::string OperatorAdaptor::tableNameStr = "operators";
@@ -114,7 +116,7 @@ int AuditAdaptor::fromRow(const std::vector<std::string> &aRow, Audit &aAudit)
     lAudit.setOperatorName(lReader.text(4));
     if (!lReader.ok())
         return 1;
-    aAudit = lAudit;
+    aAudit = std::move(lAudit);
     return 0;
 }
 

@@ -2,13 +2,39 @@
 
 #include <QString>
 
-#include <cstdio>
+#include <charconv>
 
 namespace Veskar {
 
 namespace {
 const std::string gEmpty;
+
+// Reads the decimal number at aPos and moves aPos past it; false when none stands there.
+template <class T>
+bool readNumber(const char *&aPos, const char *aEnd, T &aValue)
+{
+    const std::from_chars_result lResult = std::from_chars(aPos, aEnd, aValue);
+    if (lResult.ec != std::errc())
+        return false;
+    aPos = lResult.ptr;
+    return true;
 }
+
+// Reads "<number><separator><number><separator><number>" at aPos; what follows is left.
+bool readTriple(const char *aPos, const char *aEnd, char aSeparator, unsigned (&aValues)[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0) {
+            if (aPos == aEnd || *aPos != aSeparator)
+                return false;
+            ++aPos;
+        }
+        if (!readNumber(aPos, aEnd, aValues[i]))
+            return false;
+    }
+    return true;
+}
+} // namespace
 
 const std::string &RowReader::text(std::size_t aColumn)
 {
@@ -20,10 +46,13 @@ int64_t RowReader::integer(std::size_t aColumn, int64_t aNull)
     const std::string &lText = text(aColumn);
     if (lText.empty())
         return aNull;
-    bool lOk = false;
-    const qlonglong lValue = QString::fromStdString(lText).toLongLong(&lOk);
+    // Audit trails and result lists read hundreds of thousands of these: no conversion.
+    int64_t lValue = 0;
+    const char *lPos = lText.data();
+    const char *const lEnd = lText.data() + lText.size();
+    const bool lOk = readNumber(lPos, lEnd, lValue) && lPos == lEnd;
     mOk = mOk && lOk;
-    return lValue;
+    return lOk ? lValue : 0;
 }
 
 double RowReader::number(std::size_t aColumn, double aNull)
@@ -55,12 +84,12 @@ EDate RowReader::date(std::size_t aColumn)
     const std::string &lText = text(aColumn);
     if (lText.empty())
         return EDate();
-    unsigned lYear = 0, lMonth = 0, lDay = 0;
-    if (std::sscanf(lText.c_str(), "%u-%u-%u", &lYear, &lMonth, &lDay) != 3) {
+    unsigned lDate[3] = {0, 0, 0};
+    if (!readTriple(lText.data(), lText.data() + lText.size(), '-', lDate)) {
         mOk = false;
         return EDate();
     }
-    return EDate(static_cast<uint16_t>(lYear), static_cast<uint16_t>(lMonth), static_cast<uint16_t>(lDay), false);
+    return EDate(static_cast<uint16_t>(lDate[0]), static_cast<uint16_t>(lDate[1]), static_cast<uint16_t>(lDate[2]), false);
 }
 
 ETime RowReader::time(std::size_t aColumn)
@@ -70,13 +99,13 @@ ETime RowReader::time(std::size_t aColumn)
     if (lText.empty())
         return ETime();
     const std::size_t lSpace = lText.find(' ');
-    const std::string lClock = lSpace == std::string::npos ? lText : lText.substr(lSpace + 1);
-    unsigned lHour = 0, lMinute = 0, lSecond = 0;
-    if (std::sscanf(lClock.c_str(), "%u:%u:%u", &lHour, &lMinute, &lSecond) != 3) {
+    const std::size_t lStart = lSpace == std::string::npos ? 0 : lSpace + 1;
+    unsigned lClock[3] = {0, 0, 0};
+    if (!readTriple(lText.data() + lStart, lText.data() + lText.size(), ':', lClock)) {
         mOk = false;
         return ETime();
     }
-    return ETime(static_cast<uint16_t>(lHour), static_cast<uint16_t>(lMinute), static_cast<uint16_t>(lSecond));
+    return ETime(static_cast<uint16_t>(lClock[0]), static_cast<uint16_t>(lClock[1]), static_cast<uint16_t>(lClock[2]));
 }
 
 } // namespace Veskar

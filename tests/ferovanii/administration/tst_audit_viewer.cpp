@@ -244,6 +244,24 @@ private slots:
                 >= lTable->fontMetrics().horizontalAdvance(QString(200, QLatin1Char('w'))));
     }
 
+    // A trail replaced under the viewer (a restore) may bring other texts under numbers it
+    // has listed: the columns are sized to the new texts, not to what was measured before.
+    void aReplacedTrailSizesItsColumnsAnew()
+    {
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (audit_id, value) VALUES (1, 'short')")));
+        AuditViewerDialog lViewer;
+        lViewer.show();
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
+        auto *lTable = lViewer.findChild<QTableView *>(QStringLiteral("tableView"));
+        const QString lLong(200, QLatin1Char('w'));
+        QVERIFY(lTable->columnWidth(AuditListModel::EntryColumn) < lTable->fontMetrics().horizontalAdvance(lLong));
+
+        QVERIFY(mFixture->exec(QStringLiteral("TRUNCATE audit_log; INSERT INTO audit_log (audit_id, value) VALUES (1, '%1')").arg(lLong)));
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QTRY_COMPARE(column(lViewer, AuditListModel::EntryColumn), QStringList{lLong});
+        QTRY_VERIFY(lTable->columnWidth(AuditListModel::EntryColumn) >= lTable->fontMetrics().horizontalAdvance(lLong));
+    }
+
     void theListenerIsInsertedOnceAndRemovedWithTheViewer()
     {
         auto &lListeners = Veskar::Model::instance()->databaseChangeListeners;

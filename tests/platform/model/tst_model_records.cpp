@@ -56,6 +56,59 @@ private slots:
         QCOMPARE(lAge, age);
     }
 
+    // An audit row as the server sends it: what parses is kept, a malformed field refuses the
+    // whole row rather than give it a made-up number, date or time.
+    void auditRowsAreReadOrRefused_data()
+    {
+        QTest::addColumn<QStringList>("row");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<qlonglong>("id");
+        QTest::addColumn<QString>("dateAndTime");
+        const auto lRow = [](const QString &aId, const QString &aTime) {
+            return QStringList{aId, aTime, QStringLiteral("Add operator Ann"), QStringLiteral("OK"), QStringLiteral("Ann")};
+        };
+        QTest::newRow("stamp with fraction and zone") << lRow(QStringLiteral("42"), QStringLiteral("2026-12-13 10:05:07.123+01"))
+                                                      << true << 42LL << QStringLiteral("2026-12-13 10:05:07");
+        QTest::newRow("large number") << lRow(QStringLiteral("9007199254740993"), QStringLiteral("2024-02-29 23:59:59"))
+                                      << true << 9007199254740993LL << QStringLiteral("2024-02-29 23:59:59");
+        QTest::newRow("no number") << lRow(QString(), QStringLiteral("2026-01-02 03:04:05")) << true << -1LL
+                                   << QStringLiteral("2026-01-02 03:04:05");
+        QTest::newRow("letters after the number") << lRow(QStringLiteral("4x2"), QStringLiteral("2026-01-02 03:04:05"))
+                                                  << false << 0LL << QString();
+        QTest::newRow("number out of range") << lRow(QStringLiteral("99999999999999999999"), QStringLiteral("2026-01-02 03:04:05"))
+                                             << false << 0LL << QString();
+        QTest::newRow("date without day") << lRow(QStringLiteral("1"), QStringLiteral("2026-01 03:04:05")) << false << 0LL
+                                          << QString();
+        QTest::newRow("date only") << lRow(QStringLiteral("1"), QStringLiteral("2026-01-02")) << false << 0LL << QString();
+        QTest::newRow("time without seconds") << lRow(QStringLiteral("1"), QStringLiteral("2026-01-02 03:04")) << false << 0LL
+                                              << QString();
+        QTest::newRow("wrong separators") << lRow(QStringLiteral("1"), QStringLiteral("2026/01/02 03.04.05")) << false << 0LL
+                                          << QString();
+        QTest::newRow("too few fields") << QStringList{QStringLiteral("1"), QStringLiteral("2026-01-02 03:04:05")} << false
+                                        << 0LL << QString();
+    }
+    void auditRowsAreReadOrRefused()
+    {
+        QFETCH(QStringList, row);
+        QFETCH(bool, read);
+        QFETCH(qlonglong, id);
+        QFETCH(QString, dateAndTime);
+        std::vector<std::string> lRow;
+        for (const QString &lField : row)
+            lRow.push_back(lField.toStdString());
+        Audit lAudit;
+        QCOMPARE(AuditAdaptor::fromRow(lRow, lAudit) == 0, read);
+        if (!read)
+            return;
+        QCOMPARE(static_cast<qlonglong>(lAudit.pId()), id);
+        const EDate &lDate = lAudit.auditTime().first;
+        const ETime &lTime = lAudit.auditTime().second;
+        QCOMPARE(QString::asprintf("%04d-%02d-%02d %02d:%02d:%02d", lDate.year(), lDate.month(), lDate.day(), lTime.hour(),
+                                   lTime.minute(), lTime.second()),
+                 dateAndTime);
+        QCOMPARE(lAudit.operatorName(), std::string("Ann"));
+    }
+
     void anImpossibleDateIsNotValid()
     {
         QVERIFY(!EDate(2023, 2, 29, false).isValid());

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Veskar {
@@ -38,12 +39,13 @@ public:
     template <class T>
     int formatEntries(const std::vector<std::vector<std::string>> &aRows, std::vector<T> &aEntries) const
     {
+        aEntries.reserve(aEntries.size() + aRows.size());
         for (const std::vector<std::string> &lRow : aRows) {
             T lEntry;
             const int lResult = AdaptorOf<T>::type::fromRow(lRow, lEntry);
             if (lResult != 0)
                 return lResult;
-            aEntries.push_back(lEntry);
+            aEntries.push_back(std::move(lEntry));
         }
         return 0;
     }

@@ -1,0 +1,36 @@
+#include "audit_item_delegate.h"
+
+#include "audit_list_model.h"
+
+#include <QSortFilterProxyModel>
+
+AuditItemDelegate::AuditItemDelegate(QSortFilterProxyModel *aProxy, AuditListModel *aEntries, QObject *parent)
+    : QStyledItemDelegate(parent)
+    , mProxy(aProxy)
+    , mEntries(aEntries)
+{
+    // A reset may bring other entries under the same identifiers (a restore).
+    connect(aEntries, &QAbstractItemModel::modelReset, this, &AuditItemDelegate::forgetSizes);
+}
+
+QSize AuditItemDelegate::sizeHint(const QStyleOptionViewItem &aOption, const QModelIndex &aIndex) const
+{
+    if (aIndex.model() != mProxy || mProxy->sourceModel() != mEntries)
+        return QStyledItemDelegate::sizeHint(aOption, aIndex);
+    const QModelIndex lSource = mProxy->mapToSource(aIndex);
+    const qint64 lId = mEntries->entryId(lSource.row());
+    if (lId < 0)
+        return QStyledItemDelegate::sizeHint(aOption, aIndex);
+    const qint64 lKey = lId * AuditListModel::ColumnCount + lSource.column();
+    const auto lKnown = mSizes.constFind(lKey);
+    if (lKnown != mSizes.constEnd())
+        return *lKnown;
+    const QSize lSize = QStyledItemDelegate::sizeHint(aOption, aIndex);
+    mSizes.insert(lKey, lSize);
+    return lSize;
+}
+
+void AuditItemDelegate::forgetSizes()
+{
+    mSizes.clear();
+}
