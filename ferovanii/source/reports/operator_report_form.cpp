@@ -277,8 +277,8 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
     int lNumber = 0;
     for (const Veskar::Result &lResult : aResults) {
         lItems.clear();
-        lItems << centredItem(QString::number(++lNumber)) << ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale)
-               << centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))
+        lItems << ReportTable::numberItem(++lNumber) << ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale)
+               << ReportTable::timeItem(toQTime(lResult.timeEntry()), lLocale)
                << centredItem(QString::number(lResult.patientId()));
         for (Veskar::Eye lEye : {Veskar::EyeRight, Veskar::EyeLeft}) {
             for (Veskar::MPValueSource lSource : {Veskar::MPValueEstimated, Veskar::MPValueAbsolute, Veskar::MPValueGraphAdjusted})

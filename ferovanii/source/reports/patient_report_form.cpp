@@ -289,9 +289,9 @@ void PatientReportForm::fillTables(std::vector<Veskar::Result> &aResults)
                 continue;
             QStandardItemModel *lModel = lModels[e];
             const int lRow = lFilled[e]++;
-            lModel->setItem(lRow, 0, centredItem(QString::number(lRow + 1)));
+            lModel->setItem(lRow, 0, ReportTable::numberItem(lRow + 1));
             lModel->setItem(lRow, 1, ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale));
-            lModel->setItem(lRow, 2, centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat)));
+            lModel->setItem(lRow, 2, ReportTable::timeItem(toQTime(lResult.timeEntry()), lLocale));
             lModel->setItem(lRow, 3, centredItem(mpValueString(&lResult, Veskar::MPValueEstimated, lEye)));
             lModel->setItem(lRow, 4, centredItem(mpValueString(&lResult, Veskar::MPValueAbsolute, lEye)));
             lModel->setItem(lRow, 5, centredItem(mpValueString(&lResult, Veskar::MPValueGraphAdjusted, lEye)));
