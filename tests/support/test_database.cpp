@@ -2,8 +2,14 @@
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <algorithm>
 
 namespace FvTest {
 
@@ -75,6 +81,27 @@ TestDatabase::~TestDatabase()
 QSqlDatabase TestDatabase::connection()
 {
     return openPsql(mName, mName);
+}
+
+QString TestDatabase::runScript(const QString &aPath)
+{
+    QString lPsql = QStandardPaths::findExecutable(QStringLiteral("psql"));
+    if (lPsql.isEmpty()) {
+        QStringList lVersions = QDir(QStringLiteral("/usr/lib/postgresql")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        std::sort(lVersions.begin(), lVersions.end(), [](const QString &aFirst, const QString &aSecond) {
+            return aFirst.toInt() < aSecond.toInt();
+        });
+        lPsql = lVersions.isEmpty() ? QStringLiteral("psql") : QStringLiteral("/usr/lib/postgresql/%1/bin/psql").arg(lVersions.last());
+    }
+    QProcess lProcess;
+    lProcess.start(lPsql, {QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
+                           QStringLiteral("--output=/dev/null"), QStringLiteral("--file=") + QFileInfo(aPath).absoluteFilePath(),
+                           QStringLiteral("--dbname=") + mName});
+    if (!lProcess.waitForFinished(120000))
+        return QStringLiteral("psql did not finish: ") + lProcess.errorString();
+    if (lProcess.exitStatus() != QProcess::NormalExit || lProcess.exitCode() != 0)
+        return QStringLiteral("psql failed: ") + QString::fromLocal8Bit(lProcess.readAllStandardError());
+    return QString();
 }
 
 } // namespace FvTest

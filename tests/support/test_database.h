@@ -22,6 +22,9 @@ public:
 
     // A QPSQL connection to this database, opened on first use, named after it.
     QSqlDatabase connection();
+    // Runs an SQL script (such as a plain pg_dump) with psql in this database, stopping at the
+    // first error; an empty text on success, else psql's errors.
+    QString runScript(const QString &aPath);
 
 private:
     QString mName;

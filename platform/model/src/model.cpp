@@ -5,6 +5,7 @@
 #include "patient_list_reader.h"
 #include "mp_test_sequence.h"
 #include "row_reader.h"
+#include "schema.h"
 #include "sql_text.h"
 
 #include "instrument/instrument.h"
@@ -20,74 +21,6 @@ namespace {
 
 // The key of the server-wide lock under which a desk creates the schema ("FVSC").
 constexpr qint64 SchemaCreationLock = 0x46565343;
-
-const char *const gSchema[] = {
-    "CREATE TABLE fv_meta (schema_version integer NOT NULL, change_count bigint NOT NULL DEFAULT 0,"
-    " backup_count bigint NOT NULL DEFAULT 0)",
-    "CREATE TABLE operators (operator_id bigserial PRIMARY KEY, name text NOT NULL, active boolean NOT NULL DEFAULT true)",
-    "CREATE TABLE practices (practice_id bigserial PRIMARY KEY, name text NOT NULL DEFAULT '',"
-    " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
-    " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
-    " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
-    " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '')",
-    // The search reads the case-folded copies of every row, so they come first: the server
-    // then finds them without walking the rest of the row.
-    "CREATE TABLE patients (patient_id bigserial PRIMARY KEY, family_folded text NOT NULL DEFAULT '',"
-    " given_folded text NOT NULL DEFAULT '', reference_folded text NOT NULL DEFAULT '', title text NOT NULL DEFAULT '',"
-    " given_name text NOT NULL DEFAULT '', family_name text NOT NULL DEFAULT '', sex integer NOT NULL DEFAULT 0,"
-    " birth_year integer NOT NULL DEFAULT 0, birth_month integer NOT NULL DEFAULT 0, birth_day integer NOT NULL DEFAULT 0,"
-    " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
-    " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
-    " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
-    " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '', medical_reference text NOT NULL DEFAULT '',"
-    " notes text NOT NULL DEFAULT '', iol_left boolean NOT NULL DEFAULT false, iol_right boolean NOT NULL DEFAULT false,"
-    " eye_age_left integer NOT NULL DEFAULT 0, eye_age_right integer NOT NULL DEFAULT 0,"
-    " diabetes integer NOT NULL DEFAULT 0, weight double precision NOT NULL DEFAULT 0,"
-    " height double precision NOT NULL DEFAULT 0, fags_per_day integer NOT NULL DEFAULT -1,"
-    " alcohol_per_week integer NOT NULL DEFAULT -1, vegetable_portions_per_day integer NOT NULL DEFAULT -1,"
-    " amd_family_history integer NOT NULL DEFAULT 0, eye_colour integer NOT NULL DEFAULT 0,"
-    " tests_left integer NOT NULL DEFAULT 0, tests_right integer NOT NULL DEFAULT 0)",
-    "CREATE INDEX patients_family_birth ON patients (family_folded, birth_year, birth_month, birth_day)",
-    "CREATE TABLE dosages (dosage_id bigserial PRIMARY KEY,"
-    " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, description text NOT NULL DEFAULT '',"
-    " dosage double precision NOT NULL DEFAULT 0, times_per_day integer NOT NULL DEFAULT 1,"
-    " date_entry date NOT NULL, time_entry time(0) NOT NULL)",
-    "CREATE INDEX dosages_patient ON dosages (patient_id)",
-    "CREATE TABLE results (result_id bigserial PRIMARY KEY,"
-    " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, operator_id bigint,"
-    " date_entry date NOT NULL, time_entry time(0) NOT NULL, serial_number text NOT NULL DEFAULT '',"
-    " note text NOT NULL DEFAULT '', expert_mode boolean NOT NULL DEFAULT false,"
-    " centre_graph_bi double precision NOT NULL DEFAULT 0, peripheral_graph_bi double precision NOT NULL DEFAULT 0)",
-    "CREATE INDEX results_patient ON results (patient_id)",
-    "CREATE INDEX results_date ON results (date_entry, time_entry, result_id)",
-    "CREATE TABLE result_data (result_data_id bigserial PRIMARY KEY,"
-    " result_id bigint NOT NULL REFERENCES results ON DELETE CASCADE, eye integer NOT NULL,"
-    " centre_flicker text NOT NULL DEFAULT '', peripheral_flicker text NOT NULL DEFAULT '',"
-    " centre_raw text NOT NULL DEFAULT '', peripheral_raw text NOT NULL DEFAULT '',"
-    " centre_smooth text NOT NULL DEFAULT '', peripheral_smooth text NOT NULL DEFAULT '',"
-    " min_centre_bi double precision NOT NULL DEFAULT 0, min_centre_f double precision NOT NULL DEFAULT 0,"
-    " min_peripheral_bi double precision NOT NULL DEFAULT 0, min_peripheral_f double precision NOT NULL DEFAULT 0,"
-    " centre_flicker_adjustment double precision NOT NULL DEFAULT 0,"
-    " peripheral_flicker_adjustment double precision NOT NULL DEFAULT 0,"
-    " mp_estimated double precision, mp_absolute double precision, mp_graph double precision,"
-    " centre_confidence integer NOT NULL DEFAULT 2, peripheral_confidence integer NOT NULL DEFAULT 2,"
-    " grade integer NOT NULL DEFAULT 3, invalid_centre_points boolean NOT NULL DEFAULT false,"
-    " valid boolean NOT NULL DEFAULT true, UNIQUE (result_id, eye))",
-    "CREATE TABLE audit_log (audit_id bigserial PRIMARY KEY,"
-    " time timestamp(0) without time zone NOT NULL DEFAULT LOCALTIMESTAMP(0), value text NOT NULL DEFAULT '',"
-    " database_response text NOT NULL DEFAULT '', operator_name text NOT NULL DEFAULT '')",
-    // The viewer reads the trail newest first, ties by entry.
-    "CREATE INDEX audit_log_time ON audit_log (time, audit_id)",
-    // Every change of the practice's data counts, so that a backup can tell whether it is needed.
-    "CREATE FUNCTION fv_count_change() RETURNS trigger LANGUAGE plpgsql AS $$"
-    " BEGIN UPDATE fv_meta SET change_count = change_count + 1; RETURN NULL; END $$",
-    "CREATE TRIGGER operators_changed AFTER INSERT OR UPDATE OR DELETE ON operators FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
-    "CREATE TRIGGER practices_changed AFTER INSERT OR UPDATE OR DELETE ON practices FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
-    "CREATE TRIGGER patients_changed AFTER INSERT OR UPDATE OR DELETE ON patients FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
-    "CREATE TRIGGER dosages_changed AFTER INSERT OR UPDATE OR DELETE ON dosages FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
-    "CREATE TRIGGER results_changed AFTER INSERT OR UPDATE OR DELETE ON results FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
-    "INSERT INTO fv_meta (schema_version, change_count, backup_count) VALUES (1, 0, 0)",
-};
 
 QVariant text(const std::string &aText)
 {
@@ -114,7 +47,7 @@ const char *const gPatientSelect =
     " address_line2, city, province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes,"
     " iol_left, iol_right, eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
     " vegetable_portions_per_day, amd_family_history, eye_colour, tests_left, tests_right, family_folded,"
-    " given_folded FROM patients";
+    " given_folded, row_version FROM patients";
 
 std::string textAt(const QSqlQuery &aQuery, int aColumn)
 {
@@ -159,6 +92,7 @@ Patient readPatient(const QSqlQuery &aQuery)
     lPatient.setEyeColour(static_cast<EyeColour>(aQuery.value(32).toInt()));
     lPatient.setNumberOfTests(EyeLeft, aQuery.value(33).toInt());
     lPatient.setNumberOfTests(EyeRight, aQuery.value(34).toInt());
+    lPatient.setRowVersion(aQuery.value(37).toLongLong());
     return lPatient;
 }
 
@@ -233,6 +167,16 @@ bool ModelPrivate::insertRow(QSqlQuery &aQuery, const QString &aTable, const QSt
         return false;
     aNewKey = aQuery.value(0).toLongLong();
     return true;
+}
+
+int ModelPrivate::missingOrChanged(QSqlQuery &aQuery, const QString &aTable, const QString &aKeyColumn, qint64 aKey,
+                                   QString &aError)
+{
+    if (!exec(aQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)").arg(aTable, aKeyColumn), {aKey}},
+              aError)
+        || !aQuery.next())
+        return ErrorCodes::Failed;
+    return aQuery.value(0).toBool() ? ErrorCodes::Changed : ErrorCodes::NotFound;
 }
 
 int ModelPrivate::failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb)
@@ -424,13 +368,10 @@ int ModelPrivate::createOrCheckSchema()
         }
     }
     if (!lHasMeta) {
-        for (const char *lSql : gSchema) {
-            if (!lQuery.exec(QString::fromLatin1(lSql))) {
-                Logging::log(Model::logPerComponent().error,
-                             "Model: could not create the schema: " + lQuery.lastError().text().toStdString());
-                lDb.rollback();
-                return InitialiseCodes::ImportFailed;
-            }
+        if (!Schema::create(lQuery, lError)) {
+            Logging::log(Model::logPerComponent().error, "Model: could not create the schema: " + lError.toStdString());
+            lDb.rollback();
+            return InitialiseCodes::ImportFailed;
         }
         if (!lDb.commit())
             return InitialiseCodes::ImportFailed;
@@ -440,12 +381,51 @@ int ModelPrivate::createOrCheckSchema()
     if (!exec(lQuery, {QStringLiteral("SELECT schema_version FROM fv_meta"), {}}, lError) || !lQuery.next())
         return InitialiseCodes::ImportFailed;
     const int lVersion = lQuery.value(0).toInt();
+    lQuery.finish();
     if (lVersion < 1)
         return InitialiseCodes::UnsupportedOldVersion;
     if (lVersion > SchemaVersion) {
         Logging::log(Model::logPerComponent().error, "Model: the database is of a newer version: ", lVersion);
         return InitialiseCodes::ImportFailed;
     }
+    if (lVersion == SchemaVersion)
+        return InitialiseCodes::Success;
+    return migrateSchema(lDb);
+}
+
+int ModelPrivate::migrateSchema(QSqlDatabase &aDb)
+{
+    if (!aDb.transaction())
+        return InitialiseCodes::CannotOpen;
+    // Desks that start together on an older database: one migrates while the others wait
+    // here, then find the version they need.
+    QSqlQuery lQuery(aDb);
+    QString lError;
+    if (!exec(lQuery, {QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaCreationLock}}, lError)
+        || !exec(lQuery, {QStringLiteral("SELECT schema_version FROM fv_meta"), {}}, lError) || !lQuery.next()) {
+        aDb.rollback();
+        return InitialiseCodes::ImportFailed;
+    }
+    const int lVersion = lQuery.value(0).toInt();
+    lQuery.finish();
+    if (lVersion > SchemaVersion) {
+        aDb.rollback();
+        Logging::log(Model::logPerComponent().error, "Model: the database is of a newer version: ", lVersion);
+        return InitialiseCodes::ImportFailed;
+    }
+    if (lVersion < SchemaVersion && !Schema::migrate(lQuery, lVersion, lError)) {
+        Logging::log(Model::logPerComponent().error, "Model: could not migrate the schema from version "
+                                                         + std::to_string(lVersion) + ": " + lError.toStdString());
+        aDb.rollback();
+        return InitialiseCodes::ImportFailed;
+    }
+    if (!aDb.commit()) {
+        aDb.rollback();
+        return InitialiseCodes::ImportFailed;
+    }
+    if (lVersion < SchemaVersion)
+        Logging::log(Model::logPerComponent().info, "Model: migrated the database schema from version "
+                                                        + std::to_string(lVersion) + " to " + std::to_string(SchemaVersion));
     return InitialiseCodes::Success;
 }
 
@@ -601,19 +581,22 @@ int Model::getPatient(Patient &aPatient, bool aWithoutCounts)
 int Model::addThisPatient(Patient &aPatient, const std::string &aOperatorName)
 {
     int64_t lNewId = -1;
+    int64_t lVersion = 0;
     const int lResult = d->write(
         aOperatorName, "Add patient",
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             qint64 lKey = -1;
             if (!d->insertRow(aQuery, QStringLiteral("patients"), QLatin1String(gPatientColumns),
-                              patientValues(aPatient), QStringLiteral("patient_id"), lKey, aError))
+                              patientValues(aPatient), QStringLiteral("patient_id, row_version"), lKey, aError))
                 return ErrorCodes::Failed;
             lNewId = lKey;
+            lVersion = aQuery.value(1).toLongLong();
             return 0;
         },
         {DatabaseChangeEvent::PatientAdded});
     if (lResult == 0) {
         aPatient.setPId(lNewId);
+        aPatient.setRowVersion(lVersion);
         aPatient.setNumberOfTests(EyeLeft, 0);
         aPatient.setNumberOfTests(EyeRight, 0);
         Logging::log(logPerComponent().info, "Model: added patient ", static_cast<long long>(lNewId));
@@ -625,21 +608,32 @@ int Model::editThisPatient(Patient &aPatient, const std::string &aOperatorName)
 {
     if (!aPatient.isValid())
         return ErrorCodes::InvalidArgument;
-    return d->write(
+    int64_t lVersion = 0;
+    const int lResult = d->write(
         aOperatorName, "Edit patient " + std::to_string(aPatient.pId()),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            QVariantList lValues = patientValues(aPatient);
-            lValues << qlonglong(aPatient.pId());
+            const QVariantList lValues = patientValues(aPatient);
+            // Stored only over the version that was read: another desk's change since then is
+            // never overwritten.
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE patients SET (") + QLatin1String(gPatientColumns)
-                              + QStringLiteral(") = (") + placeholders(lValues.size() - 1)
-                              + QStringLiteral(") WHERE patient_id = ?"),
-                          lValues},
+                              + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
+                              + QStringLiteral(", nextval('fv_row_versions')) WHERE patient_id = ? AND row_version = ?"
+                                               " RETURNING row_version"),
+                          lValues + QVariantList{qlonglong(aPatient.pId()), qlonglong(aPatient.rowVersion())}},
                          aError))
                 return ErrorCodes::Failed;
-            return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
+            if (aQuery.next()) {
+                lVersion = aQuery.value(0).toLongLong();
+                return 0;
+            }
+            return d->missingOrChanged(aQuery, QStringLiteral("patients"), QStringLiteral("patient_id"), aPatient.pId(),
+                                       aError);
         },
         {DatabaseChangeEvent::PatientEdited});
+    if (lResult == 0)
+        aPatient.setRowVersion(lVersion);
+    return lResult;
 }
 
 int Model::getDosagesFromThisPatient(const Patient &aPatient, std::vector<Dosage> &aDosages)
@@ -783,6 +777,7 @@ const char *const gPracticeColumns = "name, address_line1, address_line2, city, 
 int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
 {
     int64_t lNewId = -1;
+    int64_t lVersion = 0;
     const int lResult = d->write(
         aAuthor, "Add practice " + aPractice.name(),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
@@ -790,50 +785,74 @@ int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
             lValues += addressValues(aPractice.address());
             qint64 lKey = -1;
             if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id"), lKey, aError))
+                              QStringLiteral("practice_id, row_version"), lKey, aError))
                 return ErrorCodes::Failed;
             lNewId = lKey;
+            lVersion = aQuery.value(1).toLongLong();
             return 0;
         },
         {DatabaseChangeEvent::PracticeChanged});
-    if (lResult == 0)
+    if (lResult == 0) {
         aPractice.setPId(lNewId);
+        aPractice.setRowVersion(lVersion);
+    }
     return lResult;
 }
 
 int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
 {
     int64_t lId = -1;
+    int64_t lVersion = 0;
     bool lAdded = false;
     const int lResult = d->write(
         aAuthor, "Edit practice " + aPractice.name(),
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+        [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
             QVariantList lValues{text(aPractice.name())};
             lValues += addressValues(aPractice.address());
-            // The current practice is the newest record; with none stored the edit creates it.
-            if (!d->exec(aQuery,
-                         {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
-                              + QStringLiteral(") = (") + placeholders(lValues.size())
-                              + QStringLiteral(") WHERE practice_id = (SELECT max(practice_id) FROM practices)"
-                                               " RETURNING practice_id"),
-                          lValues},
-                         aError))
-                return ErrorCodes::Failed;
-            if (aQuery.next()) {
+            if (aPractice.isValid()) {
+                // The current practice is the newest record, stored only over the version that
+                // was read.
+                if (!d->exec(aQuery,
+                             {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
+                                  + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
+                                  + QStringLiteral(", nextval('fv_row_versions')) WHERE practice_id = ? AND row_version = ?"
+                                                   " AND practice_id = (SELECT max(practice_id) FROM practices)"
+                                                   " RETURNING practice_id, row_version"),
+                              lValues + QVariantList{qlonglong(aPractice.pId()), qlonglong(aPractice.rowVersion())}},
+                             aError))
+                    return ErrorCodes::Failed;
+                if (!aQuery.next())
+                    return d->missingOrChanged(aQuery, QStringLiteral("practices"), QStringLiteral("practice_id"),
+                                               aPractice.pId(), aError);
                 lId = aQuery.value(0).toLongLong();
+                lVersion = aQuery.value(1).toLongLong();
                 return 0;
             }
+            // None was stored when the caller read: the edit creates it, unless another desk
+            // has done so since.
+            // LOCK cannot be prepared, so it goes as it is.
+            if (!aQuery.exec(QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE"))) {
+                aError = aQuery.lastError().text();
+                return d->failureCode(aQuery, aDb);
+            }
+            if (!d->exec(aQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM practices)"), {}}, aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            if (aQuery.value(0).toBool())
+                return ErrorCodes::Changed;
             lAdded = true;
             qint64 lKey = -1;
             if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id"), lKey, aError))
+                              QStringLiteral("practice_id, row_version"), lKey, aError))
                 return ErrorCodes::Failed;
             lId = lKey;
+            lVersion = aQuery.value(1).toLongLong();
             return 0;
         },
         {DatabaseChangeEvent::PracticeChanged});
     if (lResult == 0) {
         aPractice.setPId(lId);
+        aPractice.setRowVersion(lVersion);
         if (lAdded)
             Logging::log(logPerComponent().info, "Model: no practice was stored; the edit added one.");
     }

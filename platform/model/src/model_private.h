@@ -30,7 +30,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();
@@ -39,6 +39,10 @@ public:
     // INSERT of one row (aColumns in the order of aValues) that reads back its new key.
     bool insertRow(QSqlQuery &aQuery, const QString &aTable, const QString &aColumns, const QVariantList &aValues,
                    const QString &aKeyColumn, qint64 &aNewKey, QString &aError);
+    // After an UPDATE that stated the row version it read and changed no row: NotFound when the
+    // row is gone, Changed when it is there in another version (Failed if that cannot be told).
+    int missingOrChanged(QSqlQuery &aQuery, const QString &aTable, const QString &aKeyColumn, qint64 aKey,
+                         QString &aError);
     // Maps a failed query to the model's code: 2 when the server is gone, else 1.
     int failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb);
 
@@ -61,6 +65,8 @@ public:
     void postInstrumentState(int aState);
 
     int createOrCheckSchema();
+    // Brings an older schema to SchemaVersion in one transaction; an InitialiseCodes value.
+    int migrateSchema(QSqlDatabase &aDb);
     // Age of the lens of the patient under test: years since an intra-ocular lens was fitted,
     // else the patient's age; 50 when neither is known.
     int eyeAge(Eye aEye) const;
@@ -69,6 +75,13 @@ public:
     int selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted = false);
     int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults,
                     Model::ResultParts aParts = Model::ResultParts::All);
+    // The operator a result saved under that name is credited to: the active one of that name
+    // before an inactive one, the oldest first; -1 when none has it. False when the query
+    // failed.
+    bool operatorIdByName(QSqlQuery &aQuery, const std::string &aName, int64_t &aId, QString &aError);
+    // Marks the current result with when its last test ended and the instrument it ran on:
+    // what its report shows before it is saved and what saving then stores.
+    void stampCurrentResult();
 
     Model *q;
     EventThread events;

@@ -8,6 +8,7 @@
 
 #include "instrument/instrument.h"
 
+#include <QDateTime>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QThread>
@@ -170,7 +171,8 @@ QString resultDataSelect(Model::ResultParts aParts)
     return lColumns.join(QStringLiteral(", "));
 }
 
-bool readResult(const std::vector<std::string> &aRow, Result &aResult)
+// aPicks gets the result's stored graph picks (centre, peripheral), which belong to its eyes.
+bool readResult(const std::vector<std::string> &aRow, Result &aResult, std::pair<double, double> &aPicks)
 {
     RowReader lReader(aRow, ResultColumns);
     Result lEntry;
@@ -182,8 +184,7 @@ bool readResult(const std::vector<std::string> &aRow, Result &aResult)
     lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
     lEntry.setNote(lReader.text(6));
     lEntry.setExpertModeResult(lReader.flag(7));
-    lEntry.setCentreGraphEstimatedBlueIntensity(lReader.number(8));
-    lEntry.setPeripheralGraphEstimatedBlueIntensity(lReader.number(9));
+    aPicks = {lReader.number(8), lReader.number(9)};
     lEntry.setClean();
     if (!lReader.ok())
         return false;
@@ -197,7 +198,10 @@ bool readResult(const std::vector<std::string> &aRow, Result &aResult)
 class ResultRows
 {
 public:
-    explicit ResultRows(std::vector<Result> &aFound) : mFound(aFound) {}
+    ResultRows(std::vector<Result> &aFound, std::vector<std::pair<double, double>> &aPicks)
+        : mFound(aFound), mPicks(aPicks)
+    {
+    }
 
     bool add(const std::vector<std::string> &aResultRow, const std::vector<std::string> &aDataRow,
              const SeriesText &aSeries)
@@ -208,7 +212,8 @@ public:
             return false;
         if (mFound.empty() || mFound.back().pId() != lResultId) {
             mFound.emplace_back();
-            if (!readResult(aResultRow, mFound.back()))
+            mPicks.emplace_back();
+            if (!readResult(aResultRow, mFound.back(), mPicks.back()))
                 return false;
         }
         if (aDataRow.empty() || aDataRow.front().empty())
@@ -222,6 +227,7 @@ public:
 
 private:
     std::vector<Result> &mFound;
+    std::vector<std::pair<double, double>> &mPicks;
 };
 
 } // namespace
@@ -237,7 +243,8 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
                                 + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id, d.eye"),
                             aValues};
     std::vector<Result> lFound;
-    ResultRows lRows(lFound);
+    std::vector<std::pair<double, double>> lPicks;
+    ResultRows lRows(lFound, lPicks);
     std::vector<std::string> lResultRow(ResultColumns);
     std::vector<std::string> lDataRow(ResultDataColumns);
     QSqlDatabase lDb = database();
@@ -291,6 +298,17 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
             std::copy(lRow.begin() + ResultColumns, lRow.end(), lDataRow.begin());
             if (!lRows.add(lResultRow, lDataRow, SeriesText()))
                 return ErrorCodes::Failed;
+        }
+    }
+    for (std::size_t i = 0; i < lFound.size(); ++i) {
+        bool lAdjusted[2] = {false, false};
+        for (Eye lEye : {EyeLeft, EyeRight})
+            lAdjusted[lEye == EyeRight ? 1 : 0] = lFound[i].getResultData(lEye)->hasMpValue(MPValueGraphAdjusted);
+        for (Eye lEye : {EyeLeft, EyeRight}) {
+            if (lAdjusted[lEye == EyeRight ? 1 : 0] || (!lAdjusted[0] && !lAdjusted[1])) {
+                lFound[i].getResultData(lEye)->setCentreGraphEstimatedBlueIntensity(lPicks[i].first);
+                lFound[i].getResultData(lEye)->setPeripheralGraphEstimatedBlueIntensity(lPicks[i].second);
+            }
         }
     }
     aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
@@ -421,6 +439,44 @@ bool takeInjected(ErrorCode &aInjected, ErrorCode &aCode)
 }
 } // namespace
 
+void ModelPrivate::stampCurrentResult()
+{
+    const QDateTime lNow = QDateTime::currentDateTime();
+    const QDate lDate = lNow.date();
+    const QTime lTime = lNow.time();
+    currentResult.setDateEntry(EDate(static_cast<uint16_t>(lDate.year()), static_cast<uint16_t>(lDate.month()),
+                                     static_cast<uint16_t>(lDate.day())));
+    currentResult.setTimeEntry(
+        ETime(static_cast<uint16_t>(lTime.hour()), static_cast<uint16_t>(lTime.minute()), static_cast<uint16_t>(lTime.second())));
+    currentResult.setInstrumentation(Instrumentation(Instrument::instance()->serialNumber()));
+}
+
+bool ModelPrivate::operatorIdByName(QSqlQuery &aQuery, const std::string &aName, int64_t &aId, QString &aError)
+{
+    aId = -1;
+    if (!exec(aQuery,
+              {QStringLiteral("SELECT operator_id FROM operators WHERE name = ? ORDER BY active DESC, operator_id LIMIT 1"),
+               {QString::fromStdString(aName)}},
+              aError))
+        return false;
+    if (aQuery.next())
+        aId = aQuery.value(0).toLongLong();
+    return true;
+}
+
+int Model::getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId)
+{
+    aOperatorId = -1;
+    QSqlDatabase lDb = d->database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    QSqlQuery lQuery(lDb);
+    QString lError;
+    if (!d->operatorIdByName(lQuery, aOperatorName, aOperatorId, lError))
+        return d->failureCode(lQuery, lDb);
+    return 0;
+}
+
 int ModelPrivate::eyeAge(Eye aEye) const
 {
     if (patientUnderTest.isIntraOcularLensFitted(aEye))
@@ -533,18 +589,17 @@ int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral)
     if (!d->hasPatientUnderTest || lData == nullptr)
         return ErrorCodes::WrongState;
     if (aCentral)
-        d->currentResult.setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+        lData->setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
     else
-        d->currentResult.setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
-    // The graph-adjusted MP needs both minima: a side that was not chosen uses its fitted one.
-    const Result &lResult = d->currentResult;
-    Point lCentre = lResult.centreGraphEstimatedBlueIntensity() > 0
-        ? Point(lResult.centreGraphEstimatedBlueIntensity(), calculatedCentreFrequency(*lData, lResult.centreGraphEstimatedBlueIntensity()))
-        : lData->minimumCentrePoint();
-    Point lPeripheral = lResult.peripheralGraphEstimatedBlueIntensity() > 0
-        ? Point(lResult.peripheralGraphEstimatedBlueIntensity(),
-                calculatedPeripheralFrequency(*lData, lResult.peripheralGraphEstimatedBlueIntensity()))
-        : lData->minimumPeripheralPoint();
+        lData->setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+    // The graph-adjusted MP needs both minima of the eye: a side that was not picked on uses
+    // its fitted one. Only this eye's picks count; the other eye's lie on other curves.
+    const double lCentreBlue = lData->centreGraphEstimatedBlueIntensity();
+    const double lPeripheralBlue = lData->peripheralGraphEstimatedBlueIntensity();
+    Point lCentre = lCentreBlue > 0 ? Point(lCentreBlue, calculatedCentreFrequency(*lData, lCentreBlue))
+                                    : lData->minimumCentrePoint();
+    Point lPeripheral = lPeripheralBlue > 0 ? Point(lPeripheralBlue, calculatedPeripheralFrequency(*lData, lPeripheralBlue))
+                                            : lData->minimumPeripheralPoint();
     if (aCentral)
         lCentre = aPoint;
     else
@@ -578,21 +633,19 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     Result &lCurrent = d->currentResult;
     if (!lCurrent.containsResult(true) && !lCurrent.containsResult(false))
         return ErrorCodes::NothingToSave;
-    const EDate lDate = EDate::today();
-    const ETime lTime = ETime::now();
-    const std::string lSerial = Instrument::instance()->serialNumber();
+    // When and with what the tests were done, as the unsaved result's report showed them.
+    const bool lStamped = !lCurrent.dateEntry().isNull();
+    const EDate lDate = lStamped ? lCurrent.dateEntry() : EDate::today();
+    const ETime lTime = lStamped ? lCurrent.timeEntry() : ETime::now();
+    const std::string lSerial = lStamped ? lCurrent.instrumentation().serialNumber() : Instrument::instance()->serialNumber();
     int64_t lResultId = -1;
     int64_t lOperatorId = -1;
     int64_t lDataIds[2] = {-1, -1};
     const int lResult = d->write(
         aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            if (!d->exec(aQuery, {QStringLiteral("SELECT operator_id FROM operators WHERE name = ? ORDER BY active DESC, operator_id LIMIT 1"),
-                                  {QString::fromStdString(aOperatorName)}},
-                         aError))
+            if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
                 return ErrorCodes::Failed;
-            if (aQuery.next())
-                lOperatorId = aQuery.value(0).toLongLong();
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
                                          " note, expert_mode, centre_graph_bi, peripheral_graph_bi)"
@@ -601,8 +654,9 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                            sqlDate(lDate),
                            QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
                            QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                           lCurrent.isExpertModeResult(), lCurrent.centreGraphEstimatedBlueIntensity(),
-                           lCurrent.peripheralGraphEstimatedBlueIntensity()}},
+                           lCurrent.isExpertModeResult(),
+                           std::max(lCurrent.centreGraphEstimatedBlueIntensity(EyeLeft), lCurrent.centreGraphEstimatedBlueIntensity(EyeRight)),
+                           std::max(lCurrent.peripheralGraphEstimatedBlueIntensity(EyeLeft), lCurrent.peripheralGraphEstimatedBlueIntensity(EyeRight))}},
                          aError)
                 || !aQuery.next())
                 return ErrorCodes::Failed;

@@ -41,7 +41,9 @@ private slots:
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
         QVERIFY(ModelFixture::addOperator(QStringLiteral("bob"), false));
         QVERIFY(ModelFixture::addOperator(lZoe, true));
-        QVERIFY(ModelFixture::addOperator(QStringLiteral("ann"), true));
+        // No second "ann": the database refuses names that differ only in case.
+        QVERIFY(!ModelFixture::addOperator(QStringLiteral("ann"), true));
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Anna"), true));
 
         UserListModel lModel(true);
         QCOMPARE(lModel.rowCount(), 0); // its owner loads it
@@ -57,8 +59,8 @@ private slots:
         const int lAnn = rowOf(lModel, QStringLiteral("Ann"));
         const int lBob = rowOf(lModel, QStringLiteral("bob"));
         const int lZoeRow = rowOf(lModel, lZoe);
-        const int lLowerAnn = rowOf(lModel, QStringLiteral("ann"));
-        QCOMPARE(QList<int>() << lAnn << lBob << lZoeRow << lLowerAnn, (QList<int>{0, 1, 2, 3})); // database order
+        const int lAnna = rowOf(lModel, QStringLiteral("Anna"));
+        QCOMPARE(QList<int>() << lAnn << lBob << lZoeRow << lAnna, (QList<int>{0, 1, 2, 3})); // database order
         QCOMPARE(rowOf(lModel, QStringLiteral("ANN")), -1);
 
         const auto lData = [&](int aRow, int aColumn, int aRole) { return lModel.index(aRow, aColumn).data(aRole); };
@@ -71,14 +73,17 @@ private slots:
         QCOMPARE(lData(lZoeRow, 3, Qt::DisplayRole).toString(), lZoe);
         QCOMPARE(lData(lZoeRow, 3, UserListModel::SortRole).toString(), lZoe.toLower());
         QCOMPARE(lData(lAnn, 1, UserListModel::SortRole), QVariant(true));
-        QCOMPARE(lData(lLowerAnn, 1, UserListModel::SortRole), QVariant(false));
+        QCOMPARE(lData(lAnna, 1, UserListModel::SortRole), QVariant(false));
         QCOMPARE(lData(lBob, 2, UserListModel::SortRole), QVariant(false));
 
         // The icon marks the exact name only.
         QVERIFY(!lData(lAnn, 1, Qt::DecorationRole).value<QPixmap>().isNull());
-        QVERIFY(!lData(lLowerAnn, 1, Qt::DecorationRole).isValid());
+        QVERIFY(!lData(lAnna, 1, Qt::DecorationRole).isValid());
         QVERIFY(!lData(lAnn, 3, Qt::DecorationRole).isValid());
         QCOMPARE(lData(lAnn, 1, Qt::DecorationRole).value<QPixmap>().size(), QSize(32, 32));
+        lModel.setCurrentOperatorName(QStringLiteral("ANN"));
+        QVERIFY(!lData(lAnn, 1, Qt::DecorationRole).isValid());
+        lModel.setCurrentOperatorName(QStringLiteral("Ann"));
 
         for (int lColumn = 0; lColumn < 4; ++lColumn) {
             QCOMPARE(lData(lBob, lColumn, Qt::ForegroundRole).value<QBrush>(), QBrush(Qt::gray));

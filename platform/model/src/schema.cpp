@@ -1,0 +1,223 @@
+#include "schema.h"
+
+#include "model_private.h"
+
+#include <QChar>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <iterator>
+
+namespace Veskar {
+
+namespace {
+
+// Version 1, as the program of that version made new databases. Never changed: any change is a
+// migration.
+const char *const gVersion1[] = {
+    "CREATE TABLE fv_meta (schema_version integer NOT NULL, change_count bigint NOT NULL DEFAULT 0,"
+    " backup_count bigint NOT NULL DEFAULT 0)",
+    "CREATE TABLE operators (operator_id bigserial PRIMARY KEY, name text NOT NULL, active boolean NOT NULL DEFAULT true)",
+    "CREATE TABLE practices (practice_id bigserial PRIMARY KEY, name text NOT NULL DEFAULT '',"
+    " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
+    " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
+    " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
+    " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '')",
+    // The search reads the case-folded copies of every row, so they come first: the server
+    // then finds them without walking the rest of the row.
+    "CREATE TABLE patients (patient_id bigserial PRIMARY KEY, family_folded text NOT NULL DEFAULT '',"
+    " given_folded text NOT NULL DEFAULT '', reference_folded text NOT NULL DEFAULT '', title text NOT NULL DEFAULT '',"
+    " given_name text NOT NULL DEFAULT '', family_name text NOT NULL DEFAULT '', sex integer NOT NULL DEFAULT 0,"
+    " birth_year integer NOT NULL DEFAULT 0, birth_month integer NOT NULL DEFAULT 0, birth_day integer NOT NULL DEFAULT 0,"
+    " address_line1 text NOT NULL DEFAULT '', address_line2 text NOT NULL DEFAULT '', city text NOT NULL DEFAULT '',"
+    " province text NOT NULL DEFAULT '', zip text NOT NULL DEFAULT '', country text NOT NULL DEFAULT '',"
+    " telephone text NOT NULL DEFAULT '', mobile text NOT NULL DEFAULT '', fax text NOT NULL DEFAULT '',"
+    " email text NOT NULL DEFAULT '', website text NOT NULL DEFAULT '', medical_reference text NOT NULL DEFAULT '',"
+    " notes text NOT NULL DEFAULT '', iol_left boolean NOT NULL DEFAULT false, iol_right boolean NOT NULL DEFAULT false,"
+    " eye_age_left integer NOT NULL DEFAULT 0, eye_age_right integer NOT NULL DEFAULT 0,"
+    " diabetes integer NOT NULL DEFAULT 0, weight double precision NOT NULL DEFAULT 0,"
+    " height double precision NOT NULL DEFAULT 0, fags_per_day integer NOT NULL DEFAULT -1,"
+    " alcohol_per_week integer NOT NULL DEFAULT -1, vegetable_portions_per_day integer NOT NULL DEFAULT -1,"
+    " amd_family_history integer NOT NULL DEFAULT 0, eye_colour integer NOT NULL DEFAULT 0,"
+    " tests_left integer NOT NULL DEFAULT 0, tests_right integer NOT NULL DEFAULT 0)",
+    "CREATE INDEX patients_family_birth ON patients (family_folded, birth_year, birth_month, birth_day)",
+    "CREATE TABLE dosages (dosage_id bigserial PRIMARY KEY,"
+    " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, description text NOT NULL DEFAULT '',"
+    " dosage double precision NOT NULL DEFAULT 0, times_per_day integer NOT NULL DEFAULT 1,"
+    " date_entry date NOT NULL, time_entry time(0) NOT NULL)",
+    "CREATE INDEX dosages_patient ON dosages (patient_id)",
+    "CREATE TABLE results (result_id bigserial PRIMARY KEY,"
+    " patient_id bigint NOT NULL REFERENCES patients ON DELETE CASCADE, operator_id bigint,"
+    " date_entry date NOT NULL, time_entry time(0) NOT NULL, serial_number text NOT NULL DEFAULT '',"
+    " note text NOT NULL DEFAULT '', expert_mode boolean NOT NULL DEFAULT false,"
+    " centre_graph_bi double precision NOT NULL DEFAULT 0, peripheral_graph_bi double precision NOT NULL DEFAULT 0)",
+    "CREATE INDEX results_patient ON results (patient_id)",
+    "CREATE INDEX results_date ON results (date_entry, time_entry, result_id)",
+    "CREATE TABLE result_data (result_data_id bigserial PRIMARY KEY,"
+    " result_id bigint NOT NULL REFERENCES results ON DELETE CASCADE, eye integer NOT NULL,"
+    " centre_flicker text NOT NULL DEFAULT '', peripheral_flicker text NOT NULL DEFAULT '',"
+    " centre_raw text NOT NULL DEFAULT '', peripheral_raw text NOT NULL DEFAULT '',"
+    " centre_smooth text NOT NULL DEFAULT '', peripheral_smooth text NOT NULL DEFAULT '',"
+    " min_centre_bi double precision NOT NULL DEFAULT 0, min_centre_f double precision NOT NULL DEFAULT 0,"
+    " min_peripheral_bi double precision NOT NULL DEFAULT 0, min_peripheral_f double precision NOT NULL DEFAULT 0,"
+    " centre_flicker_adjustment double precision NOT NULL DEFAULT 0,"
+    " peripheral_flicker_adjustment double precision NOT NULL DEFAULT 0,"
+    " mp_estimated double precision, mp_absolute double precision, mp_graph double precision,"
+    " centre_confidence integer NOT NULL DEFAULT 2, peripheral_confidence integer NOT NULL DEFAULT 2,"
+    " grade integer NOT NULL DEFAULT 3, invalid_centre_points boolean NOT NULL DEFAULT false,"
+    " valid boolean NOT NULL DEFAULT true, UNIQUE (result_id, eye))",
+    "CREATE TABLE audit_log (audit_id bigserial PRIMARY KEY,"
+    " time timestamp(0) without time zone NOT NULL DEFAULT LOCALTIMESTAMP(0), value text NOT NULL DEFAULT '',"
+    " database_response text NOT NULL DEFAULT '', operator_name text NOT NULL DEFAULT '')",
+    // The viewer reads the trail newest first, ties by entry.
+    "CREATE INDEX audit_log_time ON audit_log (time, audit_id)",
+    // Every change of the practice's data counts, so that a backup can tell whether it is needed.
+    "CREATE FUNCTION fv_count_change() RETURNS trigger LANGUAGE plpgsql AS $$"
+    " BEGIN UPDATE fv_meta SET change_count = change_count + 1; RETURN NULL; END $$",
+    "CREATE TRIGGER operators_changed AFTER INSERT OR UPDATE OR DELETE ON operators FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER practices_changed AFTER INSERT OR UPDATE OR DELETE ON practices FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER patients_changed AFTER INSERT OR UPDATE OR DELETE ON patients FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER dosages_changed AFTER INSERT OR UPDATE OR DELETE ON dosages FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "CREATE TRIGGER results_changed AFTER INSERT OR UPDATE OR DELETE ON results FOR EACH STATEMENT EXECUTE FUNCTION fv_count_change()",
+    "INSERT INTO fv_meta (schema_version, change_count, backup_count) VALUES (1, 0, 0)",
+};
+
+// Every character that QString::trimmed() removes (Unicode's white space) and the simple case
+// folding of QString::toCaseFolded(), as SQL literals: the operator name check of the program
+// and the database's unique key then treat names alike.
+struct FoldingTables
+{
+    QString space;
+    QString upper;
+    QString folded;
+};
+
+QString sqlLiteral(QString aText)
+{
+    return QLatin1Char('\'') + aText.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+const FoldingTables &foldingTables()
+{
+    static const FoldingTables sTables = [] {
+        FoldingTables lTables;
+        for (uint lCode = 0; lCode <= QChar::LastValidCodePoint; ++lCode) {
+            if (QChar::isSurrogate(lCode))
+                continue;
+            const QString lChar = QString::fromUcs4(&lCode, 1);
+            if (QChar::isSpace(lCode))
+                lTables.space += lChar;
+            const uint lFolded = QChar::toCaseFolded(lCode);
+            if (lFolded != lCode) {
+                lTables.upper += lChar;
+                lTables.folded += QString::fromUcs4(&lFolded, 1);
+            }
+        }
+        return lTables;
+    }();
+    return sTables;
+}
+
+// 2: a row version on the records that two desks may edit at once, from one sequence that a
+// restore never rewinds, so a save can tell a row changed since it was read; operator names
+// unique once trimmed and case-folded, earlier repeats renamed "<name> (2)", "(3)" ... so
+// that every row is kept; and the audit trail's index, which databases made as version 1 before
+// the index was added lack.
+QStringList toVersion2()
+{
+    const FoldingTables &lTables = foldingTables();
+    const QString lSpace = sqlLiteral(lTables.space);
+    return {
+        QStringLiteral("CREATE INDEX IF NOT EXISTS audit_log_time ON public.audit_log (time, audit_id)"),
+        QStringLiteral("CREATE SEQUENCE IF NOT EXISTS public.fv_row_versions"),
+        QStringLiteral("ALTER TABLE public.patients ADD COLUMN row_version bigint NOT NULL"
+                       " DEFAULT pg_catalog.nextval('public.fv_row_versions')"),
+        QStringLiteral("ALTER TABLE public.practices ADD COLUMN row_version bigint NOT NULL"
+                       " DEFAULT pg_catalog.nextval('public.fv_row_versions')"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.fv_operator_name_key(text) RETURNS text"
+                       " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
+                       " AS $fv$ SELECT pg_catalog.translate(pg_catalog.btrim($1, %1), %2, %3) $fv$")
+            .arg(lSpace, sqlLiteral(lTables.upper), sqlLiteral(lTables.folded)),
+        QStringLiteral("DO $fv$\n"
+                       "DECLARE\n"
+                       "  lOperator record;\n"
+                       "  lName text;\n"
+                       "  lNumber integer;\n"
+                       "BEGIN\n"
+                       "  FOR lOperator IN SELECT o.operator_id, o.name FROM public.operators o WHERE EXISTS (\n"
+                       "      SELECT 1 FROM public.operators p WHERE p.operator_id < o.operator_id\n"
+                       "      AND public.fv_operator_name_key(p.name) = public.fv_operator_name_key(o.name))\n"
+                       "      ORDER BY o.operator_id LOOP\n"
+                       "    lNumber := 2;\n"
+                       "    LOOP\n"
+                       "      lName := pg_catalog.btrim(lOperator.name, %1) || ' (' || lNumber || ')';\n"
+                       "      EXIT WHEN NOT EXISTS (SELECT 1 FROM public.operators\n"
+                       "          WHERE public.fv_operator_name_key(name) = public.fv_operator_name_key(lName));\n"
+                       "      lNumber := lNumber + 1;\n"
+                       "    END LOOP;\n"
+                       "    UPDATE public.operators SET name = lName WHERE operator_id = lOperator.operator_id;\n"
+                       "    INSERT INTO public.audit_log (value, database_response, operator_name)\n"
+                       "      VALUES ('Rename operator ' || lOperator.name || ' to ' || lName, 'OK', 'System');\n"
+                       "  END LOOP;\n"
+                       "END $fv$")
+            .arg(lSpace),
+        QStringLiteral("CREATE UNIQUE INDEX operators_name_key ON public.operators (public.fv_operator_name_key(name))"),
+    };
+}
+
+struct Migration
+{
+    int version;
+    QStringList (*statements)();
+};
+
+// In version order. The next one is appended here and ModelPrivate::SchemaVersion raised to it.
+constexpr Migration gMigrations[] = {
+    {2, &toVersion2},
+};
+
+static_assert(gMigrations[std::size(gMigrations) - 1].version == ModelPrivate::SchemaVersion,
+              "the last migration is the version the program reads and writes");
+
+bool run(QSqlQuery &aQuery, const QString &aSql, QString &aError)
+{
+    if (aQuery.exec(aSql))
+        return true;
+    aError = aQuery.lastError().text();
+    return false;
+}
+
+} // namespace
+
+QStringList Schema::migrationStatements(int aFrom)
+{
+    QStringList lStatements;
+    for (const Migration &lMigration : gMigrations)
+        if (lMigration.version > aFrom)
+            lStatements += lMigration.statements();
+    lStatements += QStringLiteral("UPDATE public.fv_meta SET schema_version = %1").arg(ModelPrivate::SchemaVersion);
+    return lStatements;
+}
+
+bool Schema::create(QSqlQuery &aQuery, QString &aError)
+{
+    for (const char *lSql : gVersion1)
+        if (!run(aQuery, QString::fromLatin1(lSql), aError))
+            return false;
+    return migrate(aQuery, 1, aError);
+}
+
+bool Schema::migrate(QSqlQuery &aQuery, int aFrom, QString &aError)
+{
+    for (const QString &lSql : migrationStatements(aFrom))
+        if (!run(aQuery, lSql, aError))
+            return false;
+    return true;
+}
+
+QString Schema::migrationScript(int aFrom)
+{
+    return migrationStatements(aFrom).join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+}
+
+} // namespace Veskar

@@ -1,0 +1,194 @@
+// A practice's database made by an earlier version of the program opens in this one: it is
+// migrated in one transaction and keeps every row, and ends up as a new database is made.
+#include "test_database.h"
+
+#include "model/model.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QtTest>
+
+using namespace Veskar;
+
+namespace {
+
+const QString VersionOne = QStringLiteral(FV_MODEL_FIXTURES "/practice_schema_v1.sql");
+
+QStringList column(QSqlDatabase aDb, const QString &aSql)
+{
+    QSqlQuery lQuery(aDb);
+    QStringList lValues;
+    if (!lQuery.exec(aSql)) {
+        lValues << QStringLiteral("failed: ") + lQuery.lastError().text();
+        return lValues;
+    }
+    while (lQuery.next())
+        lValues << lQuery.value(0).toString();
+    return lValues;
+}
+
+QString value(QSqlDatabase aDb, const QString &aSql)
+{
+    return column(aDb, aSql).value(0);
+}
+
+typedef QMap<QString, QStringList> TableColumns;
+
+// The columns of every table, in table order.
+TableColumns tableColumns(QSqlDatabase aDb)
+{
+    TableColumns lTables;
+    for (const QString &lTable : column(aDb, QStringLiteral("SELECT table_name FROM information_schema.tables"
+                                                            " WHERE table_schema = 'public' ORDER BY 1")))
+        lTables[lTable] = column(aDb, QStringLiteral("SELECT quote_ident(column_name) FROM information_schema.columns"
+                                                     " WHERE table_schema = 'public' AND table_name = '%1'"
+                                                     " ORDER BY ordinal_position")
+                                          .arg(lTable));
+    return lTables;
+}
+
+// A table's rows over those columns (aWhere picks rows): their count and one digest of all.
+QString rowsDigest(QSqlDatabase aDb, const QString &aTable, const QStringList &aColumns, const QString &aWhere = QString())
+{
+    const QString lRow = QStringLiteral("row(%1)::text").arg(aColumns.join(QStringLiteral(", ")));
+    return value(aDb, QStringLiteral("SELECT count(*) || ' ' || md5(coalesce(string_agg(%1, E'\\n' ORDER BY %1), ''))"
+                                     " FROM public.%2 %3")
+                          .arg(lRow, aTable, aWhere));
+}
+
+// Everything a database's schema is made of, one line per column (in table order), index,
+// constraint, trigger, function and sequence.
+QStringList schemaShape(QSqlDatabase aDb)
+{
+    return column(
+        aDb,
+        QStringLiteral(
+            "SELECT 'column ' || table_name || ' ' || ordinal_position || ' ' || column_name || ' ' || data_type"
+            "  || ' ' || is_nullable || ' ' || coalesce(column_default, '-')"
+            "  FROM information_schema.columns WHERE table_schema = 'public'"
+            " UNION ALL SELECT 'index ' || indexdef FROM pg_indexes WHERE schemaname = 'public'"
+            " UNION ALL SELECT 'constraint ' || conrelid::regclass || ' ' || conname || ' ' || pg_get_constraintdef(oid)"
+            "  FROM pg_constraint WHERE connamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 'trigger ' || pg_get_triggerdef(oid) FROM pg_trigger WHERE NOT tgisinternal"
+            " UNION ALL SELECT 'function ' || pg_get_functiondef(oid) FROM pg_proc WHERE pronamespace = 'public'::regnamespace"
+            " UNION ALL SELECT 'sequence ' || sequencename FROM pg_sequences WHERE schemaname = 'public'"
+            " ORDER BY 1"));
+}
+
+} // namespace
+
+class TestModelSchemaMigration : public QObject
+{
+    Q_OBJECT
+
+    Model *mModel = Model::instance();
+    int mNewVersion = 0;
+    QStringList mNewShape;
+
+private slots:
+    void initTestCase()
+    {
+        FvTest::TestDatabase lNew("new_schema");
+        QVERIFY2(lNew.isReady(), qPrintable(lNew.error()));
+        QCOMPARE(mModel->initialise(false), 0);
+        mNewVersion = value(lNew.connection(), QStringLiteral("SELECT schema_version FROM fv_meta")).toInt();
+        QVERIFY(mNewVersion > 1);
+        mNewShape = schemaShape(lNew.connection());
+    }
+
+    void aVersionOneDatabaseIsMigratedKeepingEveryRow_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::newRow("as version 1 made it") << QString();
+        // Databases made as version 1 before the audit trail was indexed have no index.
+        QTest::newRow("made before the audit index") << QStringLiteral("DROP INDEX audit_log_time");
+    }
+    void aVersionOneDatabaseIsMigratedKeepingEveryRow()
+    {
+        QFETCH(QString, prepare);
+        FvTest::TestDatabase lDb("v1");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        const QString lLoaded = lDb.runScript(VersionOne);
+        QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+        QSqlDatabase lSql = lDb.connection();
+        if (!prepare.isEmpty())
+            QVERIFY(QSqlQuery(lSql).exec(prepare));
+        const QString lLastAudit = value(lSql, QStringLiteral("SELECT max(audit_id) FROM audit_log"));
+        const QString lFirstAudits = QStringLiteral("WHERE audit_id <= %1").arg(lLastAudit);
+        const TableColumns lColumns = tableColumns(lSql);
+        QCOMPARE(lColumns.size(), 8);
+        QMap<QString, QString> lBefore;
+        for (auto lIt = lColumns.cbegin(); lIt != lColumns.cend(); ++lIt)
+            lBefore[lIt.key()] = rowsDigest(lSql, lIt.key(), lIt.value(), lIt.key() == "audit_log" ? lFirstAudits : QString());
+
+        QCOMPARE(mModel->initialise(false), 0);
+
+        QCOMPARE(value(lSql, QStringLiteral("SELECT schema_version FROM fv_meta")).toInt(), mNewVersion);
+        QCOMPARE(schemaShape(lSql), mNewShape);
+        // Every row is there with every value it had: repeated operator names are told apart,
+        // the renames are added to the trail and counted as changes.
+        for (auto lIt = lColumns.cbegin(); lIt != lColumns.cend(); ++lIt) {
+            if (lIt.key() == "operators" || lIt.key() == "fv_meta")
+                continue;
+            QCOMPARE(rowsDigest(lSql, lIt.key(), lIt.value(), lIt.key() == "audit_log" ? lFirstAudits : QString()),
+                     lBefore.value(lIt.key()));
+        }
+        QCOMPARE(column(lSql, QStringLiteral("SELECT operator_id || ' ' || name || ' ' || active FROM operators ORDER BY 1")),
+                 (QStringList{QStringLiteral("1 Ann Baker true"), QStringLiteral("2 Ben Carter false"),
+                              QString::fromUtf8("3 Zoë Ølberg true"), QStringLiteral("4 Ann Baker (2) true"),
+                              QStringLiteral("5 ANN BAKER (3) true"), QStringLiteral("6 ben carter (2) true")}));
+        QCOMPARE(column(lSql, QStringLiteral("SELECT operator_name || '|' || value || '|' || database_response FROM audit_log"
+                                             " WHERE audit_id > %1 ORDER BY audit_id")
+                                  .arg(lLastAudit)),
+                 (QStringList{QStringLiteral("System|Rename operator Ann Baker to Ann Baker (2)|OK"),
+                              QString::fromUtf8("System|Rename operator ANN BAKER\u3000 to ANN BAKER (3)|OK"),
+                              QString::fromUtf8("System|Rename operator ben carter\u00a0 to ben carter (2)|OK")}));
+        QCOMPARE(column(lSql, QStringLiteral("SELECT schema_version || ' ' || change_count || ' ' || backup_count FROM fv_meta")),
+                 QStringList{QStringLiteral("%1 21 0").arg(mNewVersion)});
+
+        // The program works on what it found.
+        Patient lPatient;
+        lPatient.setPId(1);
+        QCOMPARE(mModel->getPatient(lPatient), 0);
+        QCOMPARE(lPatient.name().familyName(), std::string("O'Brien"));
+        QCOMPARE(lPatient.notes(), std::string("first line\nsecond, \"quoted\"\\"));
+        QCOMPARE(lPatient.numberOfTests(EyeLeft), 1);
+        QVERIFY(lPatient.rowVersion() > 0);
+        lPatient.setNotes("after the migration");
+        QCOMPARE(mModel->editThisPatient(lPatient, "Ann Baker"), 0);
+        std::vector<Result> lResults;
+        QCOMPARE(mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults), 0);
+        QCOMPARE(lResults.size(), std::size_t(2));
+        QCOMPARE(lResults[0].note(), std::string("note for Ann Baker"));
+    }
+
+    void aMigrationThatFailsChangesNothing()
+    {
+        FvTest::TestDatabase lDb("v1_blocked");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        const QString lLoaded = lDb.runScript(VersionOne);
+        QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+        QSqlDatabase lSql = lDb.connection();
+        // An object in the way of the migration's last step.
+        QVERIFY(QSqlQuery(lSql).exec(QStringLiteral("CREATE INDEX operators_name_key ON patients (patient_id)")));
+        const QStringList lShape = schemaShape(lSql);
+        const QStringList lOperators = column(lSql, QStringLiteral("SELECT name FROM operators ORDER BY operator_id"));
+        const QString lAudits = value(lSql, QStringLiteral("SELECT count(*) FROM audit_log"));
+
+        QCOMPARE(mModel->initialise(false), 4);
+        QVERIFY(mModel->dbManager->connection == nullptr);
+        QCOMPARE(schemaShape(lSql), lShape);
+        QCOMPARE(value(lSql, QStringLiteral("SELECT schema_version FROM fv_meta")), QStringLiteral("1"));
+        QCOMPARE(column(lSql, QStringLiteral("SELECT name FROM operators ORDER BY operator_id")), lOperators);
+        QCOMPARE(value(lSql, QStringLiteral("SELECT count(*) FROM audit_log")), lAudits);
+
+        // Once it is out of the way, the next start migrates.
+        QVERIFY(QSqlQuery(lSql).exec(QStringLiteral("DROP INDEX operators_name_key")));
+        QCOMPARE(mModel->initialise(false), 0);
+        QCOMPARE(schemaShape(lSql), mNewShape);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelSchemaMigration)
+#include "tst_model_schema_migration.moc"
