@@ -1853,19 +1853,9 @@ wechseln</translation>
         <translation>Bericht für alle Bediener: %1 bis %2</translation>
     </message>
     <message>
-        <source>Start date cannot be after the end date.</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
-    </message>
-    <message>
         <source>The test results could not be read from the database.</source>
         <comment>Shown on the Reports dialog when reading failed</comment>
         <translation>Die Testergebnisse konnten nicht aus der Datenbank gelesen werden.</translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation>Ungültiges Startdatum</translation>
     </message>
     <message>
         <source>Reading results failed</source>
@@ -2249,16 +2239,6 @@ peripher</translation>
         <source>%1 to %2</source>
         <comment>Date range on the Patient Timeline summary: start date, end date</comment>
         <translation>%1 bis %2</translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation>Ungültiges Startdatum</translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation>Das Startdatum darf nicht nach dem Enddatum liegen</translation>
     </message>
     <message>
         <source>Reading results failed</source>
@@ -2722,8 +2702,13 @@ angepasst</translation>
     </message>
     <message>
         <source>Start date cannot be after the end date.</source>
-        <comment>Shown on the Reports dialog while the start date is after the end date</comment>
+        <comment>Warning text of the Invalid start date box, also shown on the Reports dialog</comment>
         <translation>Das Startdatum darf nicht nach dem Enddatum liegen.</translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
+        <translation>Ungültiges Startdatum</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include "model/mp_test_driver.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QSqlError>
@@ -182,6 +183,38 @@ QString matchingCount(int aCount)
 {
     return ui("PatientSearchForm", "%n Matching Patient(s)",
               "Displayed below the Patient List - please supply the different plural forms", aCount);
+}
+
+// One step of the reports dialog's start date, as the arrow key in its day gives it, forth and
+// back aRepeat times, each until the dialog shows the report of the new range (the step reads
+// and shows it before the key returns).
+bool timeReportsDateStep(MainWindow &aWindow, int aRepeat)
+{
+    QList<double> lSteps;
+    bool lStepped = false;
+    QTimer::singleShot(0, [&]() {
+        QWidget *lDialog = QApplication::activeModalWidget();
+        auto *lStart = lDialog ? lDialog->findChild<QDateEdit *>(QStringLiteral("startDateEdit")) : nullptr;
+        if (lStart) {
+            const QDate lFirst = lStart->date();
+            lStart->setFocus(Qt::OtherFocusReason);
+            lStart->setSelectedSection(QDateTimeEdit::DaySection);
+            for (int i = 0; i < aRepeat; ++i) {
+                QElapsedTimer lTimer;
+                lTimer.start();
+                QTest::keyClick(lStart, i % 2 == 0 ? Qt::Key_Up : Qt::Key_Down);
+                QCoreApplication::processEvents();
+                lSteps << lTimer.nsecsElapsed() / 1e6;
+            }
+            lStepped = lStart->date() == lFirst.addDays(aRepeat % 2);
+        }
+        if (lDialog)
+            lDialog->close();
+    });
+    if (!click(&aWindow, QStringLiteral("viewReportsButton")) || !lStepped)
+        return false;
+    gFigures << Figures{QStringLiteral("reports: a date step"), lSteps};
+    return true;
 }
 
 // Started: the operator chosen and the patient list filled.
@@ -477,6 +510,8 @@ int main(int argc, char *argv[])
                 }))
                 return false;
             gFigures << Figures{QStringLiteral("reports: refresh the practice report"), lRefreshing};
+            if (!timeReportsDateStep(*lWindow, lRepeat))
+                return false;
 
             // Backup Now in Manage Backups, until its result box is up.
             QList<double> lBackingUp;

@@ -1,11 +1,14 @@
-// Refreshing the timeline reports: the practice report over 10,000 stored results (all
-// operators, one year) and one patient's report over 200 results. Each refresh reads the
-// results, counts them and builds the tables (and, for the patient, both plots), as a change
-// of date, operator or patient does in the reports dialog.
+// The reports dialog of a busy practice (100,000 patients, a year of 10,000 results): opening
+// it, one step of a date, and refreshing each timeline report: the practice report over the
+// year's results (all operators) and one patient's report over 200 results. Each refresh
+// reads the results, counts them and builds the tables (and, for the patient, both plots), as
+// a change of date, operator or patient does in the dialog.
+#include "stored_patients.h"
 #include "stored_results.h"
 
 #include "reports/operator_report_form.h"
 #include "reports/patient_report_form.h"
+#include "reports/reports_dialog.h"
 #include "reports/user_report_model.h"
 
 #include "display/display_helpers.h"
@@ -14,6 +17,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTableView>
@@ -26,7 +31,7 @@ namespace {
 
 constexpr int gResults = 10000;
 constexpr int gPatientResults = 200;
-constexpr int gPatients = 500;
+constexpr int gPatients = 100000;
 constexpr int gOperators = 5;
 
 Patient gPatient;
@@ -51,11 +56,7 @@ bool fill(ModelFixture &aFixture)
             return false;
     gPatient = StoredResults::addPatient(QStringLiteral("Ann"), QStringLiteral("Adams"), QDate(1961, 4, 12));
     QSqlDatabase lDb = aFixture.database().connection();
-    if (!gPatient.isValid()
-        || !exec(lDb, QStringLiteral("INSERT INTO patients (given_name, family_name, birth_year, birth_month, birth_day)"
-                                     " SELECT 'Given' || g, 'Family' || g, 1940 + g % 50, 1 + g % 12, 1 + g % 28"
-                                     " FROM generate_series(1, %1) g")
-                          .arg(gPatients - 1)))
+    if (!gPatient.isValid() || !StoredPatients::fill(lDb, gPatients - 1))
         return false;
 
     StoredResults::prepare();
@@ -130,11 +131,46 @@ void practiceResultsRead(benchmark::State &aState)
     }
 }
 
+// From the menu's click to the dialog shown with its practice report and patient list.
+void reportsDialogOpen(benchmark::State &aState)
+{
+    int lPatients = 0;
+    for (auto _ : aState) {
+        auto *lDialog = new ReportsDialog(QString());
+        lDialog->show();
+        QCoreApplication::processEvents();
+        aState.PauseTiming();
+        lPatients = lDialog->findChild<QComboBox *>(QStringLiteral("patientComboBox"))->count();
+        delete lDialog;
+        QCoreApplication::processEvents();
+        aState.ResumeTiming();
+    }
+    aState.counters["patients"] = lPatients;
+}
+
+// One step of the start date in the open dialog (an arrow key, or a day chosen in the
+// calendar), forth and back: the practice report of the new range shown.
+void reportsDateStep(benchmark::State &aState)
+{
+    ReportsDialog lDialog{QString()};
+    lDialog.show();
+    QCoreApplication::processEvents();
+    auto *lStart = lDialog.findChild<QDateEdit *>(QStringLiteral("startDateEdit"));
+    const QDate lFirst = lStart->date();
+    int lStep = 0;
+    for (auto _ : aState) {
+        lStart->setDate(lFirst.addDays(++lStep % 2));
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 BENCHMARK(practiceResultsRead)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(practiceReport)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(15)->ReportAggregatesOnly(true);
 BENCHMARK(patientReport)->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(15)->ReportAggregatesOnly(true);
+BENCHMARK(reportsDialogOpen)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(reportsDateStep)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(9)->ReportAggregatesOnly(true);
 
 int main(int argc, char **argv)
 {

@@ -9,6 +9,7 @@
 
 #include "printing/result_printer.h"
 
+#include "logging/logging.h"
 #include "model/model.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 
 #include <set>
@@ -69,24 +71,19 @@ bool OperatorReportForm::hasValidRange() const
 void OperatorReportForm::setStartDate(const QDate &aDate)
 {
     startDate = aDate;
-    datesChanged();
+    reloadReport();
 }
 
 void OperatorReportForm::setEndDate(const QDate &aDate)
 {
     endDate = aDate;
-    datesChanged();
+    reloadReport();
 }
 
-void OperatorReportForm::datesChanged()
+void OperatorReportForm::setDates(const QDate &aStart, const QDate &aEnd)
 {
-    if (!hasValidRange()) {
-        // The dialog shows the refusal; here nothing of the earlier range may stay.
-        showNothing();
-        rangeInverted = true;
-        return;
-    }
-    rangeInverted = false;
+    startDate = aStart;
+    endDate = aEnd;
     reloadReport();
 }
 
@@ -96,8 +93,28 @@ void OperatorReportForm::setOperatorIndex(int aRow)
     reloadReport();
 }
 
+void OperatorReportForm::setDeferred(bool aDeferred)
+{
+    deferred = aDeferred;
+    if (!deferred && stale)
+        reloadReport();
+}
+
 void OperatorReportForm::reloadReport()
 {
+    if (deferred) {
+        stale = true;
+        return;
+    }
+    stale = false;
+    if (!hasValidRange()) {
+        // Nothing of the earlier range may stay; the refusal itself was said where the date was
+        // chosen, not again for each operator or tab.
+        showNothing();
+        rangeInverted = true;
+        return;
+    }
+    rangeInverted = false;
     // Until the dialog has passed both dates on there is no range to report (open ends would
     // read every result ever stored).
     if (!startDate.isValid() || !endDate.isValid())
@@ -156,8 +173,13 @@ QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &
 
     lLines = ReportText::headingLines(title, dateLabel + generated);
 
-    const int lRead = Veskar::Model::instance()->getAllResultsBetweenDates(lOperator, toEDate(aStart), toEDate(aEnd), aResults);
+    // The table shows values, never the measured curves, which are most of a result's size.
+    const int lRead = Veskar::Model::instance()->getAllResultsBetweenDates(
+        lOperator, toEDate(aStart), toEDate(aEnd), aResults, Veskar::Model::ResultParts::WithoutPointSeries);
     lastReadSucceeded = lRead == 0;
+    // Each read is a wait for the user: the log tells how often and how much was read.
+    Veskar::Logging::log(6, "OperatorReportForm: results read with code " + std::to_string(lRead) + ", results: ",
+                         static_cast<unsigned long>(aResults.size()));
     if (!lastReadSucceeded) {
         // Counts of an earlier report must not stand under this title.
         aResults.clear();
@@ -204,7 +226,7 @@ QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &
 QString OperatorReportForm::summaryHtml() const
 {
     if (rangeInverted)
-        return tr("Start date cannot be after the end date.", "Warning text of the Invalid start date box");
+        return ReportText::invertedRangeText();
     QString lRows = labelValueRow(dateLabel, generated) + labelValueRow(totalLabel, total)
         + labelValueRow(reLabel, reCount) + labelValueRow(leLabel, leCount)
         + labelValueRow(combinedLabel, combinedCount);
@@ -220,15 +242,20 @@ bool OperatorReportForm::refresh(const QDate &aStart, const QDate &aEnd, int aRo
     if (aStart.isValid() && aEnd.isValid() && aStart > aEnd) {
         showNothing();
         rangeInverted = true;
-        QMessageBox::warning(this, tr("Invalid start date", "Title of the box shown when the start date is after the end date"),
-                             tr("Start date cannot be after the end date.", "Warning text of the Invalid start date box"),
-                             QMessageBox::Ok);
+        ReportText::warnOfInvertedRange(this);
         return false;
     }
     rangeInverted = false;
 
     std::vector<Veskar::Result> lResults;
-    summaryLines = reportHtml(aStart, aEnd, aRow, lResults);
+    {
+        // A year of a busy practice takes a moment to read and lay out.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto lRestore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        summaryLines = reportHtml(aStart, aEnd, aRow, lResults);
+        if (lastReadSucceeded)
+            fillTable(lResults);
+    }
     if (!lastReadSucceeded) {
         showNothing();
         QMessageBox::warning(
@@ -239,7 +266,6 @@ bool OperatorReportForm::refresh(const QDate &aStart, const QDate &aEnd, int aRo
             QMessageBox::Ok);
         return false;
     }
-    fillTable(lResults);
     return true;
 }
 
@@ -251,8 +277,8 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
     int lNumber = 0;
     for (const Veskar::Result &lResult : aResults) {
         lItems.clear();
-        lItems << centredItem(QString::number(++lNumber)) << ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale)
-               << centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))
+        lItems << ReportTable::numberItem(++lNumber) << ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale)
+               << ReportTable::timeItem(toQTime(lResult.timeEntry()), lLocale)
                << centredItem(QString::number(lResult.patientId()));
         for (Veskar::Eye lEye : {Veskar::EyeRight, Veskar::EyeLeft}) {
             for (Veskar::MPValueSource lSource : {Veskar::MPValueEstimated, Veskar::MPValueAbsolute, Veskar::MPValueGraphAdjusted})

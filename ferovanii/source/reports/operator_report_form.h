@@ -38,9 +38,17 @@ public:
     void setOperatorModel(UserReportModel *aModel);
     void setStartDate(const QDate &aDate);
     void setEndDate(const QDate &aDate);
+    // Both dates of the range at once, as the dialog shows them.
+    void setDates(const QDate &aStart, const QDate &aEnd);
     void setOperatorIndex(int aRow);
-    // Reads the stored dates and operator row again.
+    // Reads the stored dates and operator row again. Dates in the wrong order show nothing:
+    // whoever chose them has been told.
     void reloadReport();
+    // While deferred (its tab hidden) the form only keeps what it is given; it reads the
+    // report once it is no longer deferred.
+    void setDeferred(bool aDeferred);
+    // Whether something given while deferred is not shown yet.
+    bool isStale() const { return stale; }
     // Rebuilds summary and table from one read of the results. False, with the user told,
     // when the dates are in the wrong order or the results could not be read: the table and
     // counts are then empty.
@@ -66,7 +74,6 @@ protected:
     void changeEvent(QEvent *aEvent) override;
 
 private:
-    void datesChanged();
     void setLabelTexts();
     void clearCounts();
     // Drops the table and the counts: nothing of another range or a failed read stays shown.
@@ -81,6 +88,8 @@ private:
     QDate endDate;
     int operatorRow = 0;
     bool rangeInverted = false;
+    bool deferred = false;
+    bool stale = false;
     bool lastReadSucceeded = true;
     QList<QwtText> summaryLines;
 

@@ -8,13 +8,16 @@
 
 #include "printing/result_printer.h"
 
+#include "logging/logging.h"
 #include "model/model.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 
 namespace {
@@ -106,10 +109,50 @@ void PatientReportForm::setEndDate(const QDate &aDate)
     refresh(currentPatient, startDate, endDate);
 }
 
+void PatientReportForm::setDates(const QDate &aStart, const QDate &aEnd)
+{
+    startDate = aStart;
+    endDate = aEnd;
+    reloadReport();
+}
+
 void PatientReportForm::setPatient(const Veskar::Patient &aPatient)
 {
     currentPatient = aPatient;
+    reloadReport();
+}
+
+void PatientReportForm::setDeferred(bool aDeferred)
+{
+    deferred = aDeferred;
+    if (!deferred && stale)
+        reloadReport();
+}
+
+void PatientReportForm::reloadReport()
+{
+    if (deferred) {
+        stale = true;
+        return;
+    }
+    stale = false;
+    if (!currentPatient.isValid())
+        return;
+    if (!hasValidRange()) {
+        setPatientTexts(currentPatient, startDate, endDate);
+        showNothing();
+        rangeInverted = true;
+        return;
+    }
     refresh(currentPatient, startDate, endDate);
+}
+
+void PatientReportForm::setPatientTexts(const Veskar::Patient &aPatient, const QDate &aStart, const QDate &aEnd)
+{
+    const QLocale lLocale;
+    patientText = nameOf(aPatient);
+    period = tr("%1 to %2", "Date range on the Patient Timeline summary: start date, end date")
+                 .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
 }
 
 void PatientReportForm::clearCounts()
@@ -133,24 +176,29 @@ bool PatientReportForm::refresh(const Veskar::Patient &aPatient, const QDate &aS
 {
     if (!aPatient.isValid())
         return false;
-    const QLocale lLocale;
     // Whatever follows, the summary names the patient and the dates now chosen.
-    patientText = nameOf(aPatient);
-    period = tr("%1 to %2", "Date range on the Patient Timeline summary: start date, end date")
-                 .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
+    setPatientTexts(aPatient, aStart, aEnd);
 
     if (aStart.isValid() && aEnd.isValid() && aStart > aEnd) {
         showNothing();
         rangeInverted = true;
-        QMessageBox::warning(this, tr("Invalid start date", "Title of the box shown when the start date is after the end date"),
-                             tr("Start date cannot be after the end date", "Warning text of the Invalid start date box"),
-                             QMessageBox::Ok);
+        ReportText::warnOfInvertedRange(this);
         return false;
     }
     rangeInverted = false;
 
     std::vector<Veskar::Result> lResults;
-    summaryLines = reportHtml(aPatient, aStart, aEnd, lResults);
+    {
+        // Many years of a patient take a moment to read and lay out.
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto lRestore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+        summaryLines = reportHtml(aPatient, aStart, aEnd, lResults);
+        if (lastReadSucceeded) {
+            fillTables(lResults);
+            ui->rightPatientGraph->setResults(lResults, Veskar::EyeRight);
+            ui->leftPatientGraph->setResults(lResults, Veskar::EyeLeft);
+        }
+    }
     if (!lastReadSucceeded) {
         showNothing();
         QMessageBox::warning(
@@ -163,9 +211,6 @@ bool PatientReportForm::refresh(const Veskar::Patient &aPatient, const QDate &aS
             QMessageBox::Ok);
         return false;
     }
-    fillTables(lResults);
-    ui->rightPatientGraph->setResults(lResults, Veskar::EyeRight);
-    ui->leftPatientGraph->setResults(lResults, Veskar::EyeLeft);
     ui->tableView->setVisible(true);
     ui->lEyeTableView->setVisible(true);
     return true;
@@ -183,11 +228,14 @@ QList<QwtText> PatientReportForm::reportHtml(const Veskar::Patient &aPatient, co
     generated = lLocale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     lLines = ReportText::headingLines(title, dateLabel + generated);
 
-    patientText = nameOf(aPatient);
-    period = tr("%1 to %2", "Date range on the Patient Timeline summary: start date, end date")
-                 .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
-    const int lRead = Veskar::Model::instance()->getAllResultsBetweenDates(aPatient, toEDate(aStart), toEDate(aEnd), aResults);
+    setPatientTexts(aPatient, aStart, aEnd);
+    // Tables and plots show values, never the measured curves, which are most of a result's size.
+    const int lRead = Veskar::Model::instance()->getAllResultsBetweenDates(
+        aPatient, toEDate(aStart), toEDate(aEnd), aResults, Veskar::Model::ResultParts::WithoutPointSeries);
     lastReadSucceeded = lRead == 0;
+    // Each read is a wait for the user: the log tells how often and how much was read.
+    Veskar::Logging::log(6, "PatientReportForm: results read with code " + std::to_string(lRead) + ", results: ",
+                         static_cast<unsigned long>(aResults.size()));
     if (!lastReadSucceeded) {
         // Counts of an earlier report must not stand beside this patient's name.
         aResults.clear();
@@ -220,8 +268,7 @@ QString PatientReportForm::summaryHtml() const
                               + labelValueRow(periodLabel, period) + labelValueRow(reLabel, reCount)
                               + labelValueRow(leLabel, leCount));
     if (rangeInverted)
-        lHtml += QStringLiteral("<p>%1</p>").arg(
-            tr("Start date cannot be after the end date", "Warning text of the Invalid start date box"));
+        lHtml += QStringLiteral("<p>%1</p>").arg(ReportText::invertedRangeText());
     else if (!lastReadSucceeded)
         lHtml += QStringLiteral("<p>%1</p>").arg(
             tr("The test results could not be read from the database.", "Shown on the Reports dialog when reading failed"));
@@ -242,9 +289,9 @@ void PatientReportForm::fillTables(std::vector<Veskar::Result> &aResults)
                 continue;
             QStandardItemModel *lModel = lModels[e];
             const int lRow = lFilled[e]++;
-            lModel->setItem(lRow, 0, centredItem(QString::number(lRow + 1)));
+            lModel->setItem(lRow, 0, ReportTable::numberItem(lRow + 1));
             lModel->setItem(lRow, 1, ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale));
-            lModel->setItem(lRow, 2, centredItem(lLocale.toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat)));
+            lModel->setItem(lRow, 2, ReportTable::timeItem(toQTime(lResult.timeEntry()), lLocale));
             lModel->setItem(lRow, 3, centredItem(mpValueString(&lResult, Veskar::MPValueEstimated, lEye)));
             lModel->setItem(lRow, 4, centredItem(mpValueString(&lResult, Veskar::MPValueAbsolute, lEye)));
             lModel->setItem(lRow, 5, centredItem(mpValueString(&lResult, Veskar::MPValueGraphAdjusted, lEye)));

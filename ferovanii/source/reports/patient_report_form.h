@@ -36,7 +36,16 @@ public:
 
     void setStartDate(const QDate &aDate);
     void setEndDate(const QDate &aDate);
+    // Both dates of the range at once, as the dialog shows them. Dates in the wrong order
+    // show nothing: whoever chose them has been told.
+    void setDates(const QDate &aStart, const QDate &aEnd);
+    // Shows the patient's report for the stored dates; with the dates in the wrong order only
+    // the patient's name and the reason, told no second time.
     void setPatient(const Veskar::Patient &aPatient);
+    // While deferred (its tab hidden) the form only keeps what it is given; it reads the
+    // report once it is no longer deferred.
+    void setDeferred(bool aDeferred);
+    bool isStale() const { return stale; }
     // Rebuilds summary, tables and plots from one read of the results. False when nothing
     // could be shown: no valid patient, dates in the wrong order, or a failed read (the user
     // is told of the last two).
@@ -68,7 +77,11 @@ protected:
     void changeEvent(QEvent *aEvent) override;
 
 private:
+    // Reads the report of the stored patient and dates, unless deferred; silent about dates
+    // in the wrong order.
+    void reloadReport();
     void showNoPatient();
+    void setPatientTexts(const Veskar::Patient &aPatient, const QDate &aStart, const QDate &aEnd);
     void setLabelTexts();
     void clearCounts();
     // Empties tables and plots: nothing of another range, patient or read stays shown.
@@ -83,6 +96,8 @@ private:
     QDate endDate;
     bool rangeInverted = false;
     bool lastReadSucceeded = true;
+    bool deferred = false;
+    bool stale = false;
     QList<QwtText> summaryLines;
 
     QString title;

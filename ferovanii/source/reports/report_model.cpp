@@ -1,6 +1,7 @@
 #include "report_model.h"
 
 #include <QDate>
+#include <QTime>
 
 ReportModel::ReportModel(int aDateColumn, QObject *parent)
     : QSortFilterProxyModel(parent)
@@ -18,8 +19,15 @@ QDate ReportModel::dateOf(const QModelIndex &aIndex) const
 
 bool ReportModel::lessThan(const QModelIndex &aLeft, const QModelIndex &aRight) const
 {
-    if (aLeft.column() != dateColumn)
+    if (aLeft.column() != dateColumn) {
+        const QVariant lLeft = sourceModel()->data(aLeft, sortRole);
+        const QVariant lRight = sourceModel()->data(aRight, sortRole);
+        if (lLeft.userType() == QMetaType::QTime && lRight.userType() == QMetaType::QTime)
+            return lLeft.toTime() < lRight.toTime();
+        if (lLeft.userType() == QMetaType::LongLong && lRight.userType() == QMetaType::LongLong)
+            return lLeft.toLongLong() < lRight.toLongLong();
         return QSortFilterProxyModel::lessThan(aLeft, aRight);
+    }
     const QDate lLeft = dateOf(aLeft);
     const QDate lRight = dateOf(aRight);
     // A null date sorts before every valid one; two null dates are equal.

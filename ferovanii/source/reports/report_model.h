@@ -4,7 +4,8 @@
 
 // The sort proxy between a report table's item model and its view. The date column is shown
 // in the user's locale, so its items also carry the date itself under sortRole, and dates are
-// compared as dates whatever the display format is. Every other column sorts as text.
+// compared as dates whatever the display format is. Numbers and times that carry their value
+// under sortRole sort by it; every other column sorts as text.
 class ReportModel : public QSortFilterProxyModel
 {
     Q_OBJECT

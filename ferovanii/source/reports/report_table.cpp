@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTime>
 
 namespace ReportTable {
 
@@ -21,6 +22,20 @@ QStandardItem *dateItem(const QDate &aDate, const QLocale &aLocale)
 {
     QStandardItem *lItem = centredItem(aLocale.toString(aDate, QLocale::ShortFormat));
     lItem->setData(aDate, ReportModel::sortRole);
+    return lItem;
+}
+
+QStandardItem *numberItem(qint64 aNumber)
+{
+    QStandardItem *lItem = centredItem(QString::number(aNumber));
+    lItem->setData(aNumber, ReportModel::sortRole);
+    return lItem;
+}
+
+QStandardItem *timeItem(const QTime &aTime, const QLocale &aLocale)
+{
+    QStandardItem *lItem = centredItem(aLocale.toString(aTime, QLocale::ShortFormat));
+    lItem->setData(aTime, ReportModel::sortRole);
     return lItem;
 }
 

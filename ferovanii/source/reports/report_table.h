@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDate;
+class QTime;
 class QLocale;
 class QObject;
 class QStandardItem;
@@ -19,6 +20,14 @@ QStandardItem *centredItem(const QString &aText);
 // A date cell: the date in the locale's short form, and the date itself under
 // ReportModel::sortRole so that the column sorts by date whatever the display format.
 QStandardItem *dateItem(const QDate &aDate, const QLocale &aLocale);
+
+// A counting cell (a result number): the number as text, and as a number under
+// ReportModel::sortRole so that 10 follows 9.
+QStandardItem *numberItem(qint64 aNumber);
+
+// A time cell: the time in the locale's short form, and the time itself under
+// ReportModel::sortRole so that 2:00 PM follows 10:00 AM.
+QStandardItem *timeItem(const QTime &aTime, const QLocale &aLocale);
 
 // A column header: bold and centred.
 QStandardItem *headerItem(const QString &aText);

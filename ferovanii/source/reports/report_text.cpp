@@ -2,6 +2,9 @@
 
 #include "printing/result_printer.h"
 
+#include <QCoreApplication>
+#include <QMessageBox>
+
 namespace ReportText {
 
 QString fileNamePart(const QString &aName)
@@ -31,6 +34,20 @@ QList<QwtText> headingLines(const QString &aTitle, const QString &aDateLine)
     return QList<QwtText>{QwtText(QStringLiteral("<br><br><br>")
                                   + htmlTable(htmlTableRow(htmlTableCell(aTitle, true) + htmlTableCell(aDateLine, false)))),
                           QwtText(), QwtText(), QwtText()};
+}
+
+QString invertedRangeText()
+{
+    return QCoreApplication::translate("ReportsDialog", "Start date cannot be after the end date.",
+                                       "Warning text of the Invalid start date box, also shown on the Reports dialog");
+}
+
+void warnOfInvertedRange(QWidget *aParent)
+{
+    QMessageBox::warning(aParent,
+                         QCoreApplication::translate("ReportsDialog", "Invalid start date",
+                                                     "Title of the box shown when the start date is after the end date"),
+                         invertedRangeText(), QMessageBox::Ok);
 }
 
 } // namespace ReportText

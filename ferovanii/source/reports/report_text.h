@@ -5,6 +5,8 @@
 
 #include <qwt_text.h>
 
+class QWidget;
+
 // Text pieces that both timeline reports build: the parts of their proposed file names and
 // of the summaries they show and save.
 namespace ReportText {
@@ -24,5 +26,11 @@ QString labelValueRow(const QString &aLabel, const QString &aValue);
 // The first lines the report printer draws: the title in bold beside the generated date
 // line, then three empty lines before the body.
 QList<QwtText> headingLines(const QString &aTitle, const QString &aDateLine);
+
+// Why a start date after the end date shows no report: in the warning box, the dialog's
+// details and the report forms' summaries, always in these words.
+QString invertedRangeText();
+// The "Invalid start date" box with invertedRangeText(), modal to aParent.
+void warnOfInvertedRange(QWidget *aParent);
 
 } // namespace ReportText

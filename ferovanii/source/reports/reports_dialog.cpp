@@ -4,6 +4,7 @@
 #include "display/display_helpers.h"
 #include "operator_report_form.h"
 #include "patient_report_form.h"
+#include "report_text.h"
 #include "user_report_model.h"
 
 #include "model/model.h"
@@ -12,13 +13,10 @@
 #include <QEvent>
 #include <QListView>
 #include <QLocale>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QStyle>
-
-#include <algorithm>
-#include <numeric>
-#include <vector>
 
 namespace {
 
@@ -44,6 +42,11 @@ ReportsDialog::ReportsDialog(const QString &aOperatorName, QWidget *parent)
     userReportModel = new UserReportModel(this);
     ui->operatorComboBox->setModel(userReportModel);
     ui->operatorReportWidget->setOperatorModel(userReportModel);
+    // A date is judged once it is whole (Return, leaving the field, an arrow key or the
+    // calendar): typed digit by digit it passed through days nobody chose, each read and
+    // each refused when it fell after the end.
+    ui->startDateEdit->setKeyboardTracking(false);
+    ui->endDateEdit->setKeyboardTracking(false);
 
     connect(ui->exportButton, SIGNAL(clicked()), this, SLOT(slot_saveData()), Qt::UniqueConnection);
     connect(ui->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(slot_CurrentTabChanged(int)));
@@ -51,18 +54,27 @@ ReportsDialog::ReportsDialog(const QString &aOperatorName, QWidget *parent)
     connect(ui->endDateEdit, SIGNAL(dateChanged(QDate)), this, SLOT(slot_endDateChanged(QDate)), Qt::UniqueConnection);
     connect(ui->operatorComboBox, SIGNAL(currentIndexChanged(int)), this, SLOT(slot_operatorChanged(int)));
 
-    // The practice tab first: the dates that follow then read its report once (choosing the
-    // tab after them read it a second time).
-    ui->tabWidget->setCurrentIndex(0);
+    // The practice tab first, so that only its report is read while the dialog opens; both
+    // dates before either report sees them, so that it reads the year once.
+    {
+        const QSignalBlocker lTabs(ui->tabWidget);
+        ui->tabWidget->setCurrentIndex(0);
+    }
+    deferHiddenReport();
     const QDate lToday = QDate::currentDate();
-    ui->endDateEdit->setDate(lToday);
-    ui->startDateEdit->setDate(defaultStartDate(lToday));
+    {
+        const QSignalBlocker lEnd(ui->endDateEdit);
+        const QSignalBlocker lStart(ui->startDateEdit);
+        ui->endDateEdit->setDate(lToday);
+        ui->startDateEdit->setDate(defaultStartDate(lToday));
+    }
+    rangeChanged();
 
     readPatients();
-    fillPatientComboBox();
-    ui->exportButton->setEnabled(!patients.empty());
+    ui->exportButton->setEnabled(patients->rowCount() > 0);
 
     slot_selectPatient();
+    updateDetails();
 }
 
 ReportsDialog::~ReportsDialog()
@@ -78,58 +90,68 @@ QDate ReportsDialog::defaultStartDate(const QDate &aToday)
 void ReportsDialog::readPatients()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    patients.clear();
-    if (Veskar::Model::instance()->getAll(std::string(), patients) != 0)
-        patients.clear(); // a read that failed half-way offers no patients
-    QApplication::restoreOverrideCursor();
-}
+    const auto lRestore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+    // Only what the box shows: whole records of a large practice take several times as long
+    // to read and to make.
+    std::vector<PatientChoiceModel::Choice> lChoices;
+    const int lRead = Veskar::Model::instance()->forEachPatientChoice(
+        [&lChoices](const Veskar::Patient &aPatient, std::size_t aPatients) {
+            lChoices.reserve(aPatients);
+            lChoices.push_back({aPatient.pId(), aPatient.name(), aPatient.dateBirth(), aPatient.address().addressLine1(), QString()});
+        });
+    if (lRead != 0)
+        lChoices.clear(); // a read that failed half-way offers no patients
 
-QString ReportsDialog::patientItemText(const Veskar::Patient &aPatient) const
-{
-    return tr("%1  [Born: %2]  %3", "Patient entry of the Reports dialog: name, date of birth, first address line")
-        .arg(QString::fromUtf8(aPatient.name().toString().c_str()),
-             QLocale().toString(toQDate(aPatient.dateBirth()), QLocale::ShortFormat),
-             QString::fromUtf8(aPatient.address().addressLine1().c_str()));
-}
-
-void ReportsDialog::fillPatientComboBox()
-{
     // Filled before the combo box sees it: one model reset instead of one per patient.
     auto *lProxy = new QSortFilterProxyModel(ui->patientComboBox);
     lProxy->setSortCaseSensitivity(Qt::CaseInsensitive);
     lProxy->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    // Sorted here as the proxy would sort them (its comparison, stable), and the patients with
-    // them, so item i stays patient i: the proxy's own sort of a large practice asked each item
-    // for its text through QVariant, tens of times over.
-    std::vector<QString> lTexts;
-    lTexts.reserve(patients.size());
-    for (const Veskar::Patient &lPatient : patients)
-        lTexts.push_back(patientItemText(lPatient));
-    std::vector<std::size_t> lOrder(patients.size());
-    std::iota(lOrder.begin(), lOrder.end(), std::size_t(0));
-    std::stable_sort(lOrder.begin(), lOrder.end(), [&lTexts](std::size_t aLeft, std::size_t aRight) {
-        return QString::compare(lTexts[aLeft], lTexts[aRight], Qt::CaseInsensitive) < 0;
-    });
-    std::vector<Veskar::Patient> lSorted;
-    lSorted.reserve(patients.size());
-    auto *lItems = new QStandardItemModel(lProxy);
-    QList<QStandardItem *> lColumn;
-    lColumn.reserve(int(patients.size()));
-    for (std::size_t lIndex : lOrder) {
-        auto *lItem = new QStandardItem(lTexts[lIndex]);
-        lItem->setData(qint64(patients[lIndex].pId()), Qt::UserRole);
-        lColumn.append(lItem);
-        lSorted.push_back(std::move(patients[lIndex]));
-    }
-    patients = std::move(lSorted);
-    if (!lColumn.isEmpty())
-        lItems->appendColumn(lColumn);
-    lProxy->setSourceModel(lItems);
+    patients = new PatientChoiceModel(lProxy);
+    patients->setChoices(std::move(lChoices), patientItemTexts());
+    lProxy->setSourceModel(patients);
     ui->patientComboBox->setModel(lProxy);
     // A practice lists every patient here: rows of one height spare the popup measuring each.
     if (auto *lView = qobject_cast<QListView *>(ui->patientComboBox->view()))
         lView->setUniformItemSizes(true);
-    ui->patientComboBox->setCurrentIndex(patients.empty() ? -1 : 0);
+    ui->patientComboBox->setCurrentIndex(patients->rowCount() > 0 ? 0 : -1);
+}
+
+PatientChoiceModel::TextOf ReportsDialog::patientItemTexts() const
+{
+    // Looked up once for the whole practice, not once a patient.
+    const QString lPattern =
+        tr("%1  [Born: %2]  %3", "Patient entry of the Reports dialog: name, date of birth, first address line");
+    const QLocale lLocale;
+    const QString lDateFormat = lLocale.dateFormat(QLocale::ShortFormat);
+    return [lPattern, lLocale, lDateFormat](const PatientChoiceModel::Choice &aPatient) {
+        return lPattern.arg(QString::fromUtf8(aPatient.name.toString().c_str()),
+                            lLocale.toString(toQDate(aPatient.dateBirth), lDateFormat),
+                            QString::fromUtf8(aPatient.addressLine1.c_str()));
+    };
+}
+
+void ReportsDialog::deferHiddenReport()
+{
+    const int lCurrent = ui->tabWidget->currentIndex();
+    // The one shown first, so that a report is never read while both are deferred.
+    if (lCurrent == 0) {
+        ui->operatorReportWidget->setDeferred(false);
+        ui->patientReportWidget->setDeferred(true);
+    } else {
+        ui->patientReportWidget->setDeferred(lCurrent != 1);
+        ui->operatorReportWidget->setDeferred(true);
+    }
+}
+
+void ReportsDialog::rangeChanged()
+{
+    const QDate lStart = ui->startDateEdit->date();
+    const QDate lEnd = ui->endDateEdit->date();
+    ui->patientReportWidget->setDates(lStart, lEnd);
+    ui->operatorReportWidget->setDates(lStart, lEnd);
+    updateDetails();
+    if (lStart > lEnd)
+        ReportText::warnOfInvertedRange(this);
 }
 
 void ReportsDialog::updateDetails()
@@ -140,8 +162,7 @@ void ReportsDialog::updateDetails()
     setFlag(ui->endDateEdit, "inerror", lInverted);
     setFlag(ui->detailsLabel, "WarningText", lInverted);
     if (lInverted)
-        ui->detailsLabel->setText(tr("Start date cannot be after the end date.",
-                                     "Shown on the Reports dialog while the start date is after the end date"));
+        ui->detailsLabel->setText(ReportText::invertedRangeText());
     else if (ui->tabWidget->currentIndex() == 0)
         ui->detailsLabel->setText(ui->operatorReportWidget->summaryHtml());
     else if (ui->tabWidget->currentIndex() == 1)
@@ -162,23 +183,25 @@ void ReportsDialog::slot_saveData()
 
 void ReportsDialog::slot_CurrentTabChanged(int aIndex)
 {
-    if (aIndex == 0)
+    const bool lPracticeStale = ui->operatorReportWidget->isStale();
+    deferHiddenReport();
+    // The practice report is read again whenever its tab is chosen, for what other desks have
+    // stored meanwhile; once is enough when it was waiting to be read anyway.
+    if (aIndex == 0 && !lPracticeStale)
         ui->operatorReportWidget->reloadReport();
     updateDetails();
 }
 
 void ReportsDialog::slot_startDateChanged(const QDate &aDate)
 {
-    ui->patientReportWidget->setStartDate(aDate);
-    ui->operatorReportWidget->setStartDate(aDate);
-    updateDetails();
+    Q_UNUSED(aDate);
+    rangeChanged();
 }
 
 void ReportsDialog::slot_endDateChanged(const QDate &aDate)
 {
-    ui->patientReportWidget->setEndDate(aDate);
-    ui->operatorReportWidget->setEndDate(aDate);
-    updateDetails();
+    Q_UNUSED(aDate);
+    rangeChanged();
 }
 
 void ReportsDialog::slot_selectPatient()
@@ -186,14 +209,11 @@ void ReportsDialog::slot_selectPatient()
     const QVariant lId = ui->patientComboBox->currentData(Qt::UserRole);
     if (!lId.isValid())
         return;
-    const qint64 lWanted = lId.toLongLong();
-    for (const Veskar::Patient &lPatient : patients) {
-        if (static_cast<qint64>(lPatient.pId()) == lWanted) {
-            ui->patientReportWidget->setPatient(lPatient);
-            updateDetails();
-            return;
-        }
-    }
+    const int lRow = patients ? patients->rowOf(lId.toLongLong()) : -1;
+    if (lRow < 0)
+        return;
+    ui->patientReportWidget->setPatient(patients->patientAt(lRow));
+    updateDetails();
 }
 
 void ReportsDialog::slot_operatorChanged(int aIndex)
@@ -214,10 +234,8 @@ void ReportsDialog::changeEvent(QEvent *aEvent)
         ui->retranslateUi(this);
         userReportModel->retranslate();
         const int lCurrent = ui->patientComboBox->currentIndex();
-        auto *lProxy = qobject_cast<QSortFilterProxyModel *>(ui->patientComboBox->model());
-        auto *lItems = lProxy ? qobject_cast<QStandardItemModel *>(lProxy->sourceModel()) : nullptr;
-        for (int i = 0; lItems && i < lItems->rowCount(); ++i)
-            lItems->item(i)->setText(patientItemText(patients.at(static_cast<std::size_t>(i))));
+        if (patients)
+            patients->retext(patientItemTexts());
         ui->patientComboBox->setCurrentIndex(lCurrent);
         // The forms get the event after the dialog: their summaries are read once they have it.
         QMetaObject::invokeMethod(this, &ReportsDialog::updateDetails, Qt::QueuedConnection);

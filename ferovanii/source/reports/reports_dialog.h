@@ -1,12 +1,10 @@
 #pragma once
 
-#include "model/patient.h"
+#include "patient_choice_model.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QString>
-
-#include <vector>
 
 class UserReportModel;
 
@@ -43,11 +41,16 @@ protected:
 
 private:
     void updateDetails();
+    // Passes the dates shown to both reports; a start after the end is said once, here.
+    void rangeChanged();
+    // Only the report of the current tab reads; the other one waits until it is shown.
+    void deferHiddenReport();
+    // Reads every patient into the patient box.
     void readPatients();
-    QString patientItemText(const Veskar::Patient &aPatient) const;
-    void fillPatientComboBox();
+    // The entry text of a patient in the box, in the current language and locale.
+    PatientChoiceModel::TextOf patientItemTexts() const;
 
     Ui::ReportsDialog *ui;
     UserReportModel *userReportModel;
-    std::vector<Veskar::Patient> patients;
+    PatientChoiceModel *patients = nullptr;
 };

@@ -224,6 +224,9 @@ private slots:
         lView->sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(columnTexts(lView, 0), (QStringList{"7", "6", "5", "4", "3", "2", "1"}));
         QCOMPARE(lView->model()->index(0, 1).data().toString(), locale.toString(gLatest, QLocale::ShortFormat));
+        // By the time of day, in 12-hour locales too.
+        lView->sortByColumn(2, Qt::AscendingOrder);
+        QCOMPARE(columnTexts(lView, 0), (QStringList{"7", "4", "2", "1", "5", "3", "6"}));
         lView->sortByColumn(1, Qt::AscendingOrder);
         QCOMPARE(columnTexts(lView, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
         // A new table keeps the order the user chose.

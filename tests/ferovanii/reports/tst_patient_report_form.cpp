@@ -168,7 +168,7 @@ private slots:
         lForm.setStartDate(QDate(2025, 6, 1));
         QCOMPARE(lAnswerer.seen().size(), 1);
         QCOMPARE(lAnswerer.seen().first().title, QStringLiteral("Invalid start date"));
-        QCOMPARE(lAnswerer.seen().first().text, QStringLiteral("Start date cannot be after the end date"));
+        QCOMPARE(lAnswerer.seen().first().text, QStringLiteral("Start date cannot be after the end date."));
         QCOMPARE(rowsOf(lForm.leftTable()), 0);
         QCOMPARE(curveSizes(lForm.leftPlot()), (QList<int>{0, 0, 0, 0}));
         QVERIFY(!lForm.summaryHtml().contains(padded(4)));

@@ -1,5 +1,6 @@
 #include "shell_test_support.h"
 #include "reports/report_model.h"
+#include "reports/report_table.h"
 
 #include <QLocale>
 #include <QStandardItemModel>
@@ -79,15 +80,27 @@ private slots:
         QCOMPARE(lProxy.lessThan(lSource.index(0, 0), lSource.index(0, 1)), less);
     }
 
-    void otherColumnsSortAsText()
+    // Result numbers and test times as the forms make them: 10 after 9, an afternoon after
+    // a morning in a 12-hour locale; a column of plain texts still sorts as text.
+    void numbersAndTimesSortByValue()
     {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QList<QTime> lTimes{QTime(10, 0), QTime(14, 0), QTime(7, 50), QTime(9, 5)};
         QStandardItemModel lSource;
-        for (const QString &lNumber : {QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("2")})
-            lSource.appendRow({new QStandardItem(lNumber), new QStandardItem(QStringLiteral("01/01/2020"))});
+        for (int i = 0; i < lTimes.size(); ++i)
+            lSource.appendRow({ReportTable::numberItem(i == 0 ? 10 : i == 1 ? 2 : i == 2 ? 9 : 1),
+                               ReportTable::dateItem(QDate(2020, 1, 1), QLocale()), ReportTable::timeItem(lTimes.at(i), QLocale()),
+                               new QStandardItem(QStringLiteral("%1").arg(i == 0 ? 10 : i == 1 ? 2 : i == 2 ? 9 : 1))});
         ReportModel lProxy(1, nullptr);
         lProxy.setSourceModel(&lSource);
         lProxy.sort(0, Qt::AscendingOrder);
-        QCOMPARE(column(lProxy, 0), (QStringList{"10", "2", "9"}));
+        QCOMPARE(column(lProxy, 0), (QStringList{"1", "2", "9", "10"}));
+        lProxy.sort(2, Qt::AscendingOrder);
+        QCOMPARE(column(lProxy, 2), (QStringList{"7:50 AM", "9:05 AM", "10:00 AM", "2:00 PM"}));
+        lProxy.sort(2, Qt::DescendingOrder);
+        QCOMPARE(column(lProxy, 0), (QStringList{"2", "10", "1", "9"}));
+        lProxy.sort(3, Qt::AscendingOrder);
+        QCOMPARE(column(lProxy, 3), (QStringList{"1", "10", "2", "9"}));
     }
 
     void datesSortAsDatesInEveryLocale_data()

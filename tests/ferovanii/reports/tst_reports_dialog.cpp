@@ -11,6 +11,7 @@
 #include "widgets/report_table_view.h"
 #include "widgets/reports_plot.h"
 
+#include "logging/log_capture.h"
 #include "model/model.h"
 
 #include <QComboBox>
@@ -61,6 +62,24 @@ struct DialogParts
     OperatorReportForm *practice;
     PatientReportForm *patient;
 };
+
+// How often each timeline report read the results since the capture began.
+struct Reads
+{
+    int practice = 0;
+    int patient = 0;
+};
+Reads readsIn(const LogCapture &aLog)
+{
+    Reads lReads;
+    for (const LogCapture::Entry &lEntry : aLog.entries()) {
+        if (lEntry.text.find("OperatorReportForm: results read") != std::string::npos)
+            ++lReads.practice;
+        if (lEntry.text.find("PatientReportForm: results read") != std::string::npos)
+            ++lReads.patient;
+    }
+    return lReads;
+}
 
 } // namespace
 
@@ -298,6 +317,54 @@ private slots:
         QCOMPARE(lParts.practiceRows(), 0); // nothing was tested in those days
         lParts.start->setDate(QDate::currentDate().addYears(-5));
         QCOMPARE(lParts.practiceRows(), 7);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    // A year typed digit by digit passes through years nobody chose: only the whole date is
+    // read, and only by the report on show; the other one reads when its tab is chosen.
+    void aTypedDateIsReadOnceWholeByTheShownReportOnly()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        QCOMPARE(lParts.practiceRows(), 6);
+        LogCapture lLog;
+        lParts.start->setFocus(Qt::OtherFocusReason);
+        lParts.start->setSelectedSection(QDateTimeEdit::YearSection);
+        const int lYear = QDate::currentDate().year() - 5;
+        QTest::keyClicks(lParts.start, QString::number(lYear));
+        QCOMPARE(readsIn(lLog).practice, 0);
+        QTest::keyClick(lParts.start, Qt::Key_Return);
+        QCOMPARE(lParts.start->date().year(), lYear);
+        QCOMPARE(readsIn(lLog).practice, 1);
+        QCOMPARE(readsIn(lLog).patient, 0);
+        QCOMPARE(lParts.practiceRows(), 7);
+
+        lParts.tabs->setCurrentIndex(1);
+        QCOMPARE(readsIn(lLog).patient, 1);
+        QCOMPARE(readsIn(lLog).practice, 1);
+        lParts.end->setDate(QDate::currentDate().addDays(-1));
+        QCOMPARE(readsIn(lLog).patient, 2);
+        QCOMPARE(readsIn(lLog).practice, 1);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    // Once said, a start after the end is not said again for another operator or tab.
+    void aWrongRangeIsSaidOnce()
+    {
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lParts.start->setDate(QDate::currentDate().addDays(3));
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QCOMPARE(lAnswerer.seen().first().text, QStringLiteral("Start date cannot be after the end date."));
+        lParts.operators->setCurrentIndex(lParts.operators->findText("Piet"));
+        lParts.tabs->setCurrentIndex(1);
+        lParts.tabs->setCurrentIndex(0);
+        QCoreApplication::processEvents();
+        QCOMPARE(lAnswerer.seen().size(), 1);
+        QVERIFY(lParts.details->text().contains("Start date cannot be after the end date."));
         QCOMPARE(lAnswerer.unexpected(), 0);
     }
 

@@ -76,6 +76,12 @@ public:
     // family name (trimmed, case-insensitive) and date of birth. Appends to aPatients.
     int findPatient(const std::string &aOperatorName, const Patient &aProbe, std::vector<Patient> &aPatients,
                     bool aSurnameAndBirth);
+    // Every stored patient as a list to choose one from shows them: identifier, title, given
+    // and family name, date of birth and first address line set, every other field at its
+    // unknown value; in the order the database keeps them. aEach is called once a patient, on
+    // the calling thread, with a record it may copy but not keep and the number of patients
+    // read. 0, or the failure code (the patients passed on by then stay passed on).
+    int forEachPatientChoice(const std::function<void(const Patient &, std::size_t)> &aEach);
     // Fills the patient whose identifier is set, the test counts included. aWithoutCounts
     // true leaves the counts at 0.
     int getPatient(Patient &aPatient, bool aWithoutCounts = false);

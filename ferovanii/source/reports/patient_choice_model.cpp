@@ -1,0 +1,83 @@
+#include "patient_choice_model.h"
+
+#include "model/address.h"
+
+#include <algorithm>
+#include <numeric>
+
+PatientChoiceModel::PatientChoiceModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+void PatientChoiceModel::setChoices(std::vector<Choice> aChoices, const TextOf &aText)
+{
+    for (Choice &lChoice : aChoices)
+        lChoice.text = aText(lChoice);
+    // The order a case-insensitive sort proxy gives, made once here: asked of the proxy, a
+    // large practice's texts came through QVariant tens of times over. Positions are sorted,
+    // then each choice moved once.
+    std::vector<std::size_t> lOrder(aChoices.size());
+    std::iota(lOrder.begin(), lOrder.end(), std::size_t(0));
+    std::stable_sort(lOrder.begin(), lOrder.end(), [&aChoices](std::size_t aLeft, std::size_t aRight) {
+        return QString::compare(aChoices[aLeft].text, aChoices[aRight].text, Qt::CaseInsensitive) < 0;
+    });
+    beginResetModel();
+    mChoices.clear();
+    mChoices.reserve(aChoices.size());
+    for (std::size_t lIndex : lOrder)
+        mChoices.push_back(std::move(aChoices[lIndex]));
+    endResetModel();
+}
+
+void PatientChoiceModel::retext(const TextOf &aText)
+{
+    for (Choice &lChoice : mChoices)
+        lChoice.text = aText(lChoice);
+    if (!mChoices.empty())
+        emit dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
+}
+
+int PatientChoiceModel::rowCount(const QModelIndex &aParent) const
+{
+    return aParent.isValid() ? 0 : static_cast<int>(mChoices.size());
+}
+
+QVariant PatientChoiceModel::data(const QModelIndex &aIndex, int aRole) const
+{
+    if (!aIndex.isValid() || aIndex.row() >= rowCount())
+        return QVariant();
+    const Choice &lChoice = mChoices[static_cast<std::size_t>(aIndex.row())];
+    switch (aRole) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+        return lChoice.text;
+    case Qt::UserRole:
+        return qint64(lChoice.id);
+    default:
+        return QVariant();
+    }
+}
+
+Veskar::Patient PatientChoiceModel::patientAt(int aRow) const
+{
+    Veskar::Patient lPatient;
+    if (aRow < 0 || aRow >= rowCount())
+        return lPatient;
+    const Choice &lChoice = mChoices[static_cast<std::size_t>(aRow)];
+    lPatient.setPId(lChoice.id);
+    lPatient.setName(lChoice.name);
+    lPatient.setDateBirth(lChoice.dateBirth);
+    Veskar::Address lAddress;
+    lAddress.setAddressLine1(lChoice.addressLine1);
+    lPatient.setAddress(lAddress);
+    return lPatient;
+}
+
+int PatientChoiceModel::rowOf(qint64 aId) const
+{
+    for (std::size_t i = 0; i < mChoices.size(); ++i)
+        if (qint64(mChoices[i].id) == aId)
+            return static_cast<int>(i);
+    return -1;
+}
