@@ -73,8 +73,9 @@ const char *const gResultDataColumns =
     "result_data_id, result_id, eye, centre_flicker, peripheral_flicker, centre_raw, peripheral_raw, centre_smooth,"
     " peripheral_smooth, min_centre_bi, min_centre_f, min_peripheral_bi, min_peripheral_f, centre_flicker_adjustment,"
     " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence, peripheral_confidence,"
-    " grade, invalid_centre_points, valid";
+    " grade, invalid_centre_points, valid, centre_graph_bi, peripheral_graph_bi";
 
+constexpr int ResultDataColumns = 25;
 // The columns of gResultDataColumns that hold point series.
 constexpr int FirstSeriesColumn = 3;
 constexpr int SeriesColumns = 6;
@@ -87,7 +88,7 @@ using SeriesText = std::function<std::pair<const char *, const char *>(int aSeri
 // from the row.
 bool readResultData(const std::vector<std::string> &aRow, ResultData &aData, const SeriesText &aSeries = SeriesText())
 {
-    RowReader lReader(aRow, 23);
+    RowReader lReader(aRow, ResultDataColumns);
     ResultData lData;
     lData.setPId(lReader.integer(0, -1));
     bool lOk = lReader.ok();
@@ -117,6 +118,8 @@ bool readResultData(const std::vector<std::string> &aRow, ResultData &aData, con
     lData.setGradedMacularPigment(static_cast<int>(lReader.integer(20)));
     lData.setInvalidCentrePoints(lReader.flag(21));
     lData.setValid(lReader.flag(22));
+    lData.setCentreGraphEstimatedBlueIntensity(lReader.number(23));
+    lData.setPeripheralGraphEstimatedBlueIntensity(lReader.number(24));
     lData.setDirty(false);
     if (!lOk || !lReader.ok())
         return false;
@@ -152,18 +155,16 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
 {
     DbRows lRows;
     int lResult = select({QStringLiteral("SELECT r.result_id, r.patient_id, r.operator_id, r.date_entry, r.time_entry,"
-                                         " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi,"
-                                         " r.peripheral_graph_bi FROM results r WHERE ")
+                                         " r.serial_number, r.note, r.expert_mode FROM results r WHERE ")
                               + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id"),
                           aValues},
                          lRows);
     if (lResult != 0)
         return lResult;
     std::vector<Result> lFound;
-    std::vector<std::pair<double, double>> lPicks;
     std::map<int64_t, std::size_t> lIndex;
     for (const std::vector<std::string> &lRow : lRows) {
-        RowReader lReader(lRow, 10);
+        RowReader lReader(lRow, 8);
         Result lEntry;
         lEntry.setPId(lReader.integer(0, -1));
         lEntry.setPatientId(lReader.integer(1, -1));
@@ -173,7 +174,6 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
         lEntry.setNote(lReader.text(6));
         lEntry.setExpertModeResult(lReader.flag(7));
-        lPicks.emplace_back(lReader.number(8), lReader.number(9));
         lEntry.setClean();
         if (!lReader.ok())
             return ErrorCodes::Failed;
@@ -188,7 +188,7 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         // Each row's data, from the row's texts; aSeries gives the point series when they are
         // not among them.
         const auto lReadRow = [&lIndex, &lFound](const std::vector<std::string> &aRow, const SeriesText &aSeries) {
-            RowReader lReader(aRow, 23);
+            RowReader lReader(aRow, ResultDataColumns);
             const int64_t lResultId = lReader.integer(1);
             const int64_t lEye = lReader.integer(2);
             const auto lIt = lIndex.find(lResultId);
@@ -207,7 +207,7 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
             if (lResult != 0)
                 return lResult;
             const int lColumns = PQnfields(lData);
-            bool lOk = lColumns == 23;
+            bool lOk = lColumns == ResultDataColumns;
             std::vector<std::string> lRow(static_cast<std::size_t>(lColumns));
             for (int r = 0; lOk && r < PQntuples(lData); ++r) {
                 for (int c = 0; c < lColumns; ++c) {
@@ -236,17 +236,6 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
             for (const std::vector<std::string> &lRow : lDataRows)
                 if (!lReadRow(lRow, SeriesText()))
                     return ErrorCodes::Failed;
-        }
-    }
-    for (std::size_t i = 0; i < lFound.size(); ++i) {
-        bool lAdjusted[2] = {false, false};
-        for (Eye lEye : {EyeLeft, EyeRight})
-            lAdjusted[lEye == EyeRight ? 1 : 0] = lFound[i].getResultData(lEye)->hasMpValue(MPValueGraphAdjusted);
-        for (Eye lEye : {EyeLeft, EyeRight}) {
-            if (lAdjusted[lEye == EyeRight ? 1 : 0] || (!lAdjusted[0] && !lAdjusted[1])) {
-                lFound[i].getResultData(lEye)->setCentreGraphEstimatedBlueIntensity(lPicks[i].first);
-                lFound[i].getResultData(lEye)->setPeripheralGraphEstimatedBlueIntensity(lPicks[i].second);
-            }
         }
     }
     aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
@@ -586,15 +575,13 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                 return ErrorCodes::Failed;
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
-                                         " note, expert_mode, centre_graph_bi, peripheral_graph_bi)"
-                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?, ?) RETURNING result_id"),
+                                         " note, expert_mode)"
+                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?) RETURNING result_id"),
                           {qlonglong(lCurrent.patientId()), lOperatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(lOperatorId)),
                            sqlDate(lDate),
                            QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
                            QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                           lCurrent.isExpertModeResult(),
-                           std::max(lCurrent.centreGraphEstimatedBlueIntensity(EyeLeft), lCurrent.centreGraphEstimatedBlueIntensity(EyeRight)),
-                           std::max(lCurrent.peripheralGraphEstimatedBlueIntensity(EyeLeft), lCurrent.peripheralGraphEstimatedBlueIntensity(EyeRight))}},
+                           lCurrent.isExpertModeResult()}},
                          aError)
                 || !aQuery.next())
                 return ErrorCodes::Failed;
@@ -615,7 +602,8 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                     lData.peripheralFlickerAdjustment(), optionalValue(lData, MPValueEstimated),
                     optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
                     static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
-                    lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid()};
+                    lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid(),
+                    lData.centreGraphEstimatedBlueIntensity(), lData.peripheralGraphEstimatedBlueIntensity()};
                 qint64 lKey = -1;
                 if (!d->insertRow(aQuery, QStringLiteral("result_data"), lColumns, lValues,
                                   QStringLiteral("result_data_id"), lKey, aError))
