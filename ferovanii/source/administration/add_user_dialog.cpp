@@ -5,10 +5,18 @@
 #include <QEvent>
 #include <QIcon>
 #include <QPushButton>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 const Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// What two operators' names must not share: the name without white space at either end
+// (every kind, as it is stored), case-folded. The database keeps the same key unique.
+QString nameKey(const QString &aName)
+{
+    return aName.trimmed().toCaseFolded();
+}
 } // namespace
 
 AddUserDialog::AddUserDialog(const QStringList &aExistingNames, bool aActiveOperatorsExist, QWidget *parent)
@@ -33,9 +41,10 @@ AddUserDialog::AddUserDialog(const QStringList &aExistingNames, const QString &a
 {
     build();
     const QString lName = aName.trimmed();
-    const int lOwn = existingNames.indexOf(lName);
-    if (lOwn >= 0)
-        existingNames.removeAt(lOwn);
+    const auto lOwn = std::find_if(existingNames.begin(), existingNames.end(),
+                                   [&lName](const QString &aExisting) { return aExisting.trimmed() == lName; });
+    if (lOwn != existingNames.end())
+        existingNames.erase(lOwn);
     ui->usernameEdit->setText(lName);
     ui->activeCheckBox->setChecked(aActive);
     ui->activeCheckBox->setEnabled(aCanChangeActive);
@@ -87,13 +96,11 @@ bool AddUserDialog::validate()
 {
     ui->warningLabel->clear();
     ui->warningLabel->hide();
-    QString lText = ui->usernameEdit->text();
-    static const QRegularExpression sOuterBlanks(QStringLiteral("^(?:[ \\t]+.*|.*[ \\t]+)$"));
-    if (sOuterBlanks.match(lText).hasMatch())
-        lText = lText.trimmed();
+    const QString lKey = nameKey(ui->usernameEdit->text());
     // A blank name would be stored as empty, which everywhere means "no operator".
-    bool lValid = !lText.trimmed().isEmpty();
-    if (lValid && existingNames.contains(lText, Qt::CaseInsensitive)) {
+    bool lValid = !lKey.isEmpty();
+    if (lValid && std::any_of(existingNames.cbegin(), existingNames.cend(),
+                              [&lKey](const QString &aExisting) { return nameKey(aExisting) == lKey; })) {
         ui->warningLabel->setText(tr("This name already exists in the database, please enter another.",
                                      "Appears on Add Operator dialog"));
         ui->warningLabel->show();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 
 namespace {
@@ -177,7 +178,17 @@ bool PracticeDetailsForm::savePractice(Veskar::Practice &aPractice)
     const std::string lAuthor = currentOperator.toUtf8().toStdString();
     const bool lAdding = practiceId == -1;
     Veskar::Model *lModel = Veskar::Model::instance();
+    // The edit states the record as it was read, so that another desk's change since is
+    // never overwritten.
+    if (!lAdding) {
+        aPractice.setPId(storedPractice.pId());
+        aPractice.setRowVersion(storedPractice.rowVersion());
+    }
     const int lResult = lAdding ? lModel->addThePractice(aPractice, lAuthor) : lModel->editThePractice(aPractice, lAuthor);
+    if (!lAdding && (lResult == Veskar::ErrorCodes::Changed || lResult == Veskar::ErrorCodes::NotFound)) {
+        offerReload();
+        return false;
+    }
     if (lResult != 0) {
         QMessageBox::critical(this, tr("Database Error"),
                               lAdding ? tr("The creation of the practice details in the database failed. Check your "
@@ -195,6 +206,35 @@ bool PracticeDetailsForm::savePractice(Veskar::Practice &aPractice)
     storedPractice = aPractice;
     emit signal_DatabaseChanged();
     return true;
+}
+
+void PracticeDetailsForm::offerReload()
+{
+    QMessageBox lBox(QMessageBox::Warning,
+                     //: Title of the message when the practice details were changed at another desk
+                     tr("Practice Details Changed at Another Desk"),
+                     //: Message when the practice details were changed at another desk
+                     tr("The practice details were changed at another desk after you opened them, so your changes "
+                        "have not been saved. Do you want to reload the practice details? Your changes will then be "
+                        "lost."),
+                     QMessageBox::NoButton, this);
+    //: Button that reloads practice details changed at another desk
+    QPushButton *lReload = lBox.addButton(tr("Reload"), QMessageBox::AcceptRole);
+    //: Button that keeps the unsaved practice details in the form
+    QPushButton *lKeep = lBox.addButton(tr("Keep My Changes"), QMessageBox::RejectRole);
+    lBox.setDefaultButton(lReload);
+    lBox.setEscapeButton(lKeep);
+    lBox.exec();
+    if (lBox.clickedButton() != lReload)
+        return;
+    // The record now current, which may be another one than was read (a restore).
+    Veskar::Practice lCurrent;
+    if (Veskar::Model::instance()->getEntry(lCurrent) == 0) {
+        storedPractice = lCurrent;
+        practiceId = storedPractice.isValid() ? storedPractice.pId() : -1;
+    }
+    fillEditors();
+    isValid();
 }
 
 void PracticeDetailsForm::fillEditors()

@@ -87,6 +87,8 @@ private:
 
     void build();
     void readStoredPractice();
+    // After a save refused because another desk changed the record: asks whether to reload it.
+    void offerReload();
     const Editors &editors() const;
 
     Ui::PracticeDetailsForm *ui;

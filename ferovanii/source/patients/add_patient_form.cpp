@@ -323,7 +323,17 @@ bool AddPatientForm::savePatient(bool aThenTest)
                             : Veskar::Model::instance()->addThisPatient(mEditedPatient, lOperator);
     }
     if (lResult != 0) {
-        if (mEditMode)
+        if (mEditMode && lResult == Veskar::ErrorCodes::Changed)
+            offerReload();
+        else if (mEditMode && lResult == Veskar::ErrorCodes::NotFound)
+            QMessageBox::critical(this,
+                                  //: Title of the message when a patient being edited was removed at another desk
+                                  tr("Patient No Longer Stored"),
+                                  //: Message when a patient being edited was removed at another desk
+                                  tr("This patient is no longer in the database: it was removed at another desk, for "
+                                     "example by a restore of a backup. Your changes have not been saved."),
+                                  QMessageBox::Ok);
+        else if (mEditMode)
             QMessageBox::critical(this, tr("Error editing patient"),
                                   tr("There has been an error editing the patient. Error %1").arg(lResult),
                                   QMessageBox::Ok);
@@ -352,6 +362,27 @@ bool AddPatientForm::savePatient(bool aThenTest)
     if (aThenTest)
         emit signal_RequestNewTestScreen(mEditedPatient.pId(), true);
     return true;
+}
+
+void AddPatientForm::offerReload()
+{
+    QMessageBox lBox(QMessageBox::Warning,
+                     //: Title of the message when a patient being edited was changed at another desk
+                     tr("Patient Changed at Another Desk"),
+                     //: Message when a patient being edited was changed at another desk
+                     tr("The patient's details were changed at another desk after you opened them, so your changes "
+                        "have not been saved. Do you want to reload the patient's details? Your changes on this page "
+                        "will then be lost."),
+                     QMessageBox::NoButton, this);
+    //: Button that reloads a patient changed at another desk
+    QPushButton *lReload = lBox.addButton(tr("Reload"), QMessageBox::AcceptRole);
+    //: Button that keeps the unsaved changes on the page
+    QPushButton *lKeep = lBox.addButton(tr("Keep My Changes"), QMessageBox::RejectRole);
+    lBox.setDefaultButton(lReload);
+    lBox.setEscapeButton(lKeep);
+    lBox.exec();
+    if (lBox.clickedButton() == lReload)
+        startEditPatient(mEditedPatient.pId());
 }
 
 bool AddPatientForm::confirmUnsavedChanges()

@@ -88,6 +88,8 @@ private:
     // editing heading, on the first tab.
     void showPatient(const Veskar::Patient &aPatient, bool aEditMode, const QString &aNameShown);
     void collectFormData();
+    // After a save refused because another desk changed the patient: asks whether to reload it.
+    void offerReload();
     void updateSaveButton();
     void updateTestButton();
     void updateNoteIndicator();

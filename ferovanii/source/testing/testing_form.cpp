@@ -4,6 +4,7 @@
 #include "display/display_helpers.h"
 #include "printing/result_printer.h"
 #include "display/text_elider.h"
+#include "settings/settings_writer.h"
 
 #include "instrument/instrument.h"
 #include "logging/logging.h"
@@ -171,7 +172,7 @@ Veskar::ErrorCode TestingForm::setPatientUnderTest(Veskar::FerovanPid patientId,
     const bool lDetailed = lPatient.diabetes() == Veskar::AnswerYes;
     if (lDetailed != mDetailedMode) {
         mDetailedMode = lDetailed;
-        QSettings().setValue(QLatin1String(ExpertModeKey), mDetailedMode);
+        SettingsWriter::setValue(QLatin1String(ExpertModeKey), mDetailedMode);
     }
 
     loadStoredResults();
@@ -256,7 +257,7 @@ void TestingForm::setDetailedMode(bool aDetailed)
     if (aDetailed == mDetailedMode)
         return;
     mDetailedMode = aDetailed;
-    QSettings().setValue(QLatin1String(ExpertModeKey), mDetailedMode);
+    SettingsWriter::setValue(QLatin1String(ExpertModeKey), mDetailedMode);
     applyTestMode();
 }
 
@@ -278,6 +279,7 @@ void TestingForm::writePlotSettings()
     lSettings.setValue(QLatin1String(CentralSmoothKey), ui->centralSmoothCheckBox->isChecked());
     lSettings.setValue(QLatin1String(PeripheralRawKey), ui->peripheralRawCheckBox->isChecked());
     lSettings.setValue(QLatin1String(PeripheralSmoothKey), ui->peripheralSmoothCheckBox->isChecked());
+    SettingsWriter::commit(lSettings);
 }
 
 // Raw points are the instrument's unsmoothed readings, kept for the record; the screen never

@@ -50,11 +50,12 @@ int OperatorAdaptor::fromRow(const std::vector<std::string> &aRow, Operator &aOp
 
 int PracticeAdaptor::fromRow(const std::vector<std::string> &aRow, Practice &aPractice)
 {
-    RowReader lReader(aRow, 13);
+    RowReader lReader(aRow, 14);
     if (!lReader.ok())
         return 1;
     Practice lPractice;
     lPractice.setPId(lReader.integer(0, -1));
+    lPractice.setRowVersion(lReader.integer(13));
     lPractice.setName(lReader.text(1));
     lPractice.setAddress(readAddress(lReader, 2));
     if (!lReader.ok())
@@ -66,12 +67,13 @@ int PracticeAdaptor::fromRow(const std::vector<std::string> &aRow, Practice &aPr
 int PatientAdaptor::fromRow(const std::vector<std::string> &aRow, Patient &aPatient)
 {
     // Column 0 is the id, 1 to 3 the case-folded search copies, then the record, then the
-    // test counts.
-    RowReader lReader(aRow, 38);
+    // test counts and the row version.
+    RowReader lReader(aRow, 39);
     if (!lReader.ok())
         return 1;
     Patient lPatient;
     lPatient.setPId(lReader.integer(0, -1));
+    lPatient.setRowVersion(lReader.integer(38));
     lPatient.setName(Name(lReader.text(6), lReader.text(5), lReader.text(4)));
     lPatient.setSex(static_cast<Sex>(lReader.integer(7)));
     lPatient.setDateBirth(EDate(static_cast<uint16_t>(lReader.integer(8)), static_cast<uint16_t>(lReader.integer(9)),

@@ -47,7 +47,7 @@ const char *const gPatientSelect =
     " address_line2, city, province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes,"
     " iol_left, iol_right, eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
     " vegetable_portions_per_day, amd_family_history, eye_colour, tests_left, tests_right, family_folded,"
-    " given_folded FROM patients";
+    " given_folded, row_version FROM patients";
 
 std::string textAt(const QSqlQuery &aQuery, int aColumn)
 {
@@ -92,6 +92,7 @@ Patient readPatient(const QSqlQuery &aQuery)
     lPatient.setEyeColour(static_cast<EyeColour>(aQuery.value(32).toInt()));
     lPatient.setNumberOfTests(EyeLeft, aQuery.value(33).toInt());
     lPatient.setNumberOfTests(EyeRight, aQuery.value(34).toInt());
+    lPatient.setRowVersion(aQuery.value(37).toLongLong());
     return lPatient;
 }
 
@@ -168,6 +169,16 @@ bool ModelPrivate::insertRow(QSqlQuery &aQuery, const QString &aTable, const QSt
     return true;
 }
 
+int ModelPrivate::missingOrChanged(QSqlQuery &aQuery, const QString &aTable, const QString &aKeyColumn, qint64 aKey,
+                                   QString &aError)
+{
+    if (!exec(aQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 WHERE %2 = ?)").arg(aTable, aKeyColumn), {aKey}},
+              aError)
+        || !aQuery.next())
+        return ErrorCodes::Failed;
+    return aQuery.value(0).toBool() ? ErrorCodes::Changed : ErrorCodes::NotFound;
+}
+
 int ModelPrivate::failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb)
 {
     if (aQuery.lastError().type() == QSqlError::ConnectionError || !aDb.isOpen()) {
@@ -222,6 +233,30 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
         notifyDatabaseChange(lHint);
     notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
     return 0;
+}
+
+int ModelPrivate::readInOneSnapshot(const std::function<int()> &aReads)
+{
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    if (!lDb.transaction()) {
+        q->dbManager->connection->dropSession();
+        return ErrorCodes::NoConnection;
+    }
+    QSqlQuery lQuery(lDb);
+    // Not prepared: the server prepares no SET.
+    if (!lQuery.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"))) {
+        Logging::log(Model::logPerComponent().error, "Model: statement failed: " + lQuery.lastError().text().toStdString());
+        const int lFailed = failureCode(lQuery, lDb);
+        lDb.rollback();
+        return lFailed;
+    }
+    lQuery.finish();
+    const int lResult = aReads();
+    // Nothing was written: ending it either way only lets the snapshot go.
+    lDb.rollback();
+    return lResult;
 }
 
 int ModelPrivate::query(const Statement &aStatement, QSqlQuery &aQuery)
@@ -546,19 +581,22 @@ int Model::getPatient(Patient &aPatient, bool aWithoutCounts)
 int Model::addThisPatient(Patient &aPatient, const std::string &aOperatorName)
 {
     int64_t lNewId = -1;
+    int64_t lVersion = 0;
     const int lResult = d->write(
         aOperatorName, "Add patient",
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             qint64 lKey = -1;
             if (!d->insertRow(aQuery, QStringLiteral("patients"), QLatin1String(gPatientColumns),
-                              patientValues(aPatient), QStringLiteral("patient_id"), lKey, aError))
+                              patientValues(aPatient), QStringLiteral("patient_id, row_version"), lKey, aError))
                 return ErrorCodes::Failed;
             lNewId = lKey;
+            lVersion = aQuery.value(1).toLongLong();
             return 0;
         },
         {DatabaseChangeEvent::PatientAdded});
     if (lResult == 0) {
         aPatient.setPId(lNewId);
+        aPatient.setRowVersion(lVersion);
         aPatient.setNumberOfTests(EyeLeft, 0);
         aPatient.setNumberOfTests(EyeRight, 0);
         Logging::log(logPerComponent().info, "Model: added patient ", static_cast<long long>(lNewId));
@@ -570,21 +608,32 @@ int Model::editThisPatient(Patient &aPatient, const std::string &aOperatorName)
 {
     if (!aPatient.isValid())
         return ErrorCodes::InvalidArgument;
-    return d->write(
+    int64_t lVersion = 0;
+    const int lResult = d->write(
         aOperatorName, "Edit patient " + std::to_string(aPatient.pId()),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            QVariantList lValues = patientValues(aPatient);
-            lValues << qlonglong(aPatient.pId());
+            const QVariantList lValues = patientValues(aPatient);
+            // Stored only over the version that was read: another desk's change since then is
+            // never overwritten.
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE patients SET (") + QLatin1String(gPatientColumns)
-                              + QStringLiteral(") = (") + placeholders(lValues.size() - 1)
-                              + QStringLiteral(") WHERE patient_id = ?"),
-                          lValues},
+                              + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
+                              + QStringLiteral(", nextval('fv_row_versions')) WHERE patient_id = ? AND row_version = ?"
+                                               " RETURNING row_version"),
+                          lValues + QVariantList{qlonglong(aPatient.pId()), qlonglong(aPatient.rowVersion())}},
                          aError))
                 return ErrorCodes::Failed;
-            return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
+            if (aQuery.next()) {
+                lVersion = aQuery.value(0).toLongLong();
+                return 0;
+            }
+            return d->missingOrChanged(aQuery, QStringLiteral("patients"), QStringLiteral("patient_id"), aPatient.pId(),
+                                       aError);
         },
         {DatabaseChangeEvent::PatientEdited});
+    if (lResult == 0)
+        aPatient.setRowVersion(lVersion);
+    return lResult;
 }
 
 int Model::getDosagesFromThisPatient(const Patient &aPatient, std::vector<Dosage> &aDosages)
@@ -728,6 +777,7 @@ const char *const gPracticeColumns = "name, address_line1, address_line2, city, 
 int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
 {
     int64_t lNewId = -1;
+    int64_t lVersion = 0;
     const int lResult = d->write(
         aAuthor, "Add practice " + aPractice.name(),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
@@ -735,50 +785,74 @@ int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
             lValues += addressValues(aPractice.address());
             qint64 lKey = -1;
             if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id"), lKey, aError))
+                              QStringLiteral("practice_id, row_version"), lKey, aError))
                 return ErrorCodes::Failed;
             lNewId = lKey;
+            lVersion = aQuery.value(1).toLongLong();
             return 0;
         },
         {DatabaseChangeEvent::PracticeChanged});
-    if (lResult == 0)
+    if (lResult == 0) {
         aPractice.setPId(lNewId);
+        aPractice.setRowVersion(lVersion);
+    }
     return lResult;
 }
 
 int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
 {
     int64_t lId = -1;
+    int64_t lVersion = 0;
     bool lAdded = false;
     const int lResult = d->write(
         aAuthor, "Edit practice " + aPractice.name(),
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+        [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
             QVariantList lValues{text(aPractice.name())};
             lValues += addressValues(aPractice.address());
-            // The current practice is the newest record; with none stored the edit creates it.
-            if (!d->exec(aQuery,
-                         {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
-                              + QStringLiteral(") = (") + placeholders(lValues.size())
-                              + QStringLiteral(") WHERE practice_id = (SELECT max(practice_id) FROM practices)"
-                                               " RETURNING practice_id"),
-                          lValues},
-                         aError))
-                return ErrorCodes::Failed;
-            if (aQuery.next()) {
+            if (aPractice.isValid()) {
+                // The current practice is the newest record, stored only over the version that
+                // was read.
+                if (!d->exec(aQuery,
+                             {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
+                                  + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
+                                  + QStringLiteral(", nextval('fv_row_versions')) WHERE practice_id = ? AND row_version = ?"
+                                                   " AND practice_id = (SELECT max(practice_id) FROM practices)"
+                                                   " RETURNING practice_id, row_version"),
+                              lValues + QVariantList{qlonglong(aPractice.pId()), qlonglong(aPractice.rowVersion())}},
+                             aError))
+                    return ErrorCodes::Failed;
+                if (!aQuery.next())
+                    return d->missingOrChanged(aQuery, QStringLiteral("practices"), QStringLiteral("practice_id"),
+                                               aPractice.pId(), aError);
                 lId = aQuery.value(0).toLongLong();
+                lVersion = aQuery.value(1).toLongLong();
                 return 0;
             }
+            // None was stored when the caller read: the edit creates it, unless another desk
+            // has done so since.
+            // LOCK cannot be prepared, so it goes as it is.
+            if (!aQuery.exec(QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE"))) {
+                aError = aQuery.lastError().text();
+                return d->failureCode(aQuery, aDb);
+            }
+            if (!d->exec(aQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM practices)"), {}}, aError)
+                || !aQuery.next())
+                return ErrorCodes::Failed;
+            if (aQuery.value(0).toBool())
+                return ErrorCodes::Changed;
             lAdded = true;
             qint64 lKey = -1;
             if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id"), lKey, aError))
+                              QStringLiteral("practice_id, row_version"), lKey, aError))
                 return ErrorCodes::Failed;
             lId = lKey;
+            lVersion = aQuery.value(1).toLongLong();
             return 0;
         },
         {DatabaseChangeEvent::PracticeChanged});
     if (lResult == 0) {
         aPractice.setPId(lId);
+        aPractice.setRowVersion(lVersion);
         if (lAdded)
             Logging::log(logPerComponent().info, "Model: no practice was stored; the edit added one.");
     }

@@ -151,91 +151,150 @@ bool dateRange(const EDate &aStart, const EDate &aEnd, QString &aWhere, QVariant
 
 } // namespace
 
-int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults)
+namespace {
+
+// The columns of a result, before its eyes' data in a results read.
+const char *const gResultColumns = "r.result_id, r.patient_id, r.operator_id, r.date_entry, r.time_entry,"
+                                   " r.serial_number, r.note, r.expert_mode";
+constexpr int ResultColumns = 8;
+
+// gResultDataColumns of the data row "d", with the point series left out (as empty texts)
+// when they are not wanted: they are most of a stored result.
+QString resultDataSelect(Model::ResultParts aParts)
 {
-    DbRows lRows;
-    int lResult = select({QStringLiteral("SELECT r.result_id, r.patient_id, r.operator_id, r.date_entry, r.time_entry,"
-                                         " r.serial_number, r.note, r.expert_mode FROM results r WHERE ")
-                              + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id"),
-                          aValues},
-                         lRows);
-    if (lResult != 0)
-        return lResult;
-    std::vector<Result> lFound;
-    std::map<int64_t, std::size_t> lIndex;
-    for (const std::vector<std::string> &lRow : lRows) {
-        RowReader lReader(lRow, 8);
-        Result lEntry;
-        lEntry.setPId(lReader.integer(0, -1));
-        lEntry.setPatientId(lReader.integer(1, -1));
-        lEntry.setOperatorId(lReader.integer(2, -1));
-        lEntry.setDateEntry(lReader.date(3));
-        lEntry.setTimeEntry(lReader.time(4));
-        lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
-        lEntry.setNote(lReader.text(6));
-        lEntry.setExpertModeResult(lReader.flag(7));
-        lEntry.setClean();
-        if (!lReader.ok())
-            return ErrorCodes::Failed;
-        lIndex[lEntry.pId()] = lFound.size();
-        lFound.push_back(std::move(lEntry));
+    QStringList lColumns;
+    int lIndex = 0;
+    for (const QString &lColumn : QString::fromLatin1(gResultDataColumns).split(QLatin1Char(','))) {
+        const bool lSeries = lIndex >= FirstSeriesColumn && lIndex < FirstSeriesColumn + SeriesColumns;
+        lColumns << (lSeries && aParts == Model::ResultParts::WithoutPointSeries ? QStringLiteral("NULL::text")
+                                                                                   : QStringLiteral("d.") + lColumn.trimmed());
+        ++lIndex;
     }
-    if (!lFound.empty()) {
-        const Statement lDataSelect{QStringLiteral("SELECT ") + QLatin1String(gResultDataColumns)
-                                        + QStringLiteral(" FROM result_data WHERE result_id IN (SELECT r.result_id FROM results r WHERE ")
-                                        + aWhere + QStringLiteral(")"),
-                                    aValues};
-        // Each row's data, from the row's texts; aSeries gives the point series when they are
-        // not among them.
-        const auto lReadRow = [&lIndex, &lFound](const std::vector<std::string> &aRow, const SeriesText &aSeries) {
-            RowReader lReader(aRow, ResultDataColumns);
-            const int64_t lResultId = lReader.integer(1);
-            const int64_t lEye = lReader.integer(2);
-            const auto lIt = lIndex.find(lResultId);
-            if (!lReader.ok() || lIt == lIndex.end() || (lEye != EyeLeft && lEye != EyeRight))
+    return lColumns.join(QStringLiteral(", "));
+}
+
+bool readResult(const std::vector<std::string> &aRow, Result &aResult)
+{
+    RowReader lReader(aRow, ResultColumns);
+    Result lEntry;
+    lEntry.setPId(lReader.integer(0, -1));
+    lEntry.setPatientId(lReader.integer(1, -1));
+    lEntry.setOperatorId(lReader.integer(2, -1));
+    lEntry.setDateEntry(lReader.date(3));
+    lEntry.setTimeEntry(lReader.time(4));
+    lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
+    lEntry.setNote(lReader.text(6));
+    lEntry.setExpertModeResult(lReader.flag(7));
+    lEntry.setClean();
+    if (!lReader.ok())
+        return false;
+    aResult = std::move(lEntry);
+    return true;
+}
+
+// Takes the rows of a results read, each a result followed by the data of one of its eyes
+// (empty when it has none), a result's rows one after the other. aRow gives a row's texts
+// in runQuery's form (the point series need not be among them), aSeries its point series.
+class ResultRows
+{
+public:
+    explicit ResultRows(std::vector<Result> &aFound)
+        : mFound(aFound)
+    {
+    }
+
+    bool add(const std::vector<std::string> &aResultRow, const std::vector<std::string> &aDataRow,
+             const SeriesText &aSeries)
+    {
+        RowReader lReader(aResultRow, ResultColumns);
+        const int64_t lResultId = lReader.integer(0, -1);
+        if (!lReader.ok())
+            return false;
+        if (mFound.empty() || mFound.back().pId() != lResultId) {
+            mFound.emplace_back();
+            if (!readResult(aResultRow, mFound.back()))
                 return false;
-            return readResultData(aRow, *lFound[lIt->second].getResultData(static_cast<Eye>(lEye)), aSeries);
+        }
+        if (aDataRow.empty() || aDataRow.front().empty())
+            return true; // a result with no eye's data
+        RowReader lData(aDataRow, ResultDataColumns);
+        const int64_t lEye = lData.integer(2);
+        if (!lData.ok() || (lEye != EyeLeft && lEye != EyeRight))
+            return false;
+        return readResultData(aDataRow, *mFound.back().getResultData(static_cast<Eye>(lEye)), aSeries);
+    }
+
+private:
+    std::vector<Result> &mFound;
+};
+
+} // namespace
+
+int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults,
+                              Model::ResultParts aParts)
+{
+    // One statement, so that the results and their eyes' data come from one snapshot: read in
+    // two, a result that another desk stored in between had data but no result.
+    const Statement lSelect{QStringLiteral("SELECT ") + QLatin1String(gResultColumns) + QStringLiteral(", ")
+                                + resultDataSelect(aParts)
+                                + QStringLiteral(" FROM results r LEFT JOIN result_data d ON d.result_id = r.result_id WHERE ")
+                                + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id, d.eye"),
+                            aValues};
+    std::vector<Result> lFound;
+    ResultRows lRows(lFound);
+    std::vector<std::string> lResultRow(ResultColumns);
+    std::vector<std::string> lDataRow(ResultDataColumns);
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    if (PGconn *lConnection = freeNativeConnection(lDb)) {
+        // A year's point series are tens of megabytes of text: they are parsed where the
+        // server's answer holds them instead of being copied first.
+        PGresult *lData = nullptr;
+        const int lResult = execNative(lConnection, lSelect, lData);
+        if (lResult == ErrorCodes::NoConnection)
+            q->dbManager->connection->dropSession();
+        if (lResult != 0)
+            return lResult;
+        bool lOk = PQnfields(lData) == ResultColumns + ResultDataColumns;
+        const auto lText = [lData](int aRow, int aColumn, std::string &aText) {
+            if (PQgetisnull(lData, aRow, aColumn))
+                aText.clear();
+            else if (PQftype(lData, aColumn) == BooleanOid)
+                aText = *PQgetvalue(lData, aRow, aColumn) == 't' ? "1" : "0";
+            else
+                aText.assign(PQgetvalue(lData, aRow, aColumn), static_cast<std::size_t>(PQgetlength(lData, aRow, aColumn)));
         };
-        QSqlDatabase lDb = database();
-        if (PGconn *lConnection = lDb.isOpen() ? freeNativeConnection(lDb) : nullptr) {
-            // The point series are most of a year's results (tens of megabytes of text): they are
-            // parsed where the server's answer holds them instead of being copied first.
-            PGresult *lData = nullptr;
-            lResult = execNative(lConnection, lDataSelect, lData);
-            if (lResult == ErrorCodes::NoConnection)
-                q->dbManager->connection->dropSession();
-            if (lResult != 0)
-                return lResult;
-            const int lColumns = PQnfields(lData);
-            bool lOk = lColumns == ResultDataColumns;
-            std::vector<std::string> lRow(static_cast<std::size_t>(lColumns));
-            for (int r = 0; lOk && r < PQntuples(lData); ++r) {
-                for (int c = 0; c < lColumns; ++c) {
-                    const bool lSeries = c >= FirstSeriesColumn && c < FirstSeriesColumn + SeriesColumns;
-                    if (lSeries || PQgetisnull(lData, r, c))
-                        lRow[static_cast<std::size_t>(c)].clear();
-                    else if (PQftype(lData, c) == BooleanOid)
-                        lRow[static_cast<std::size_t>(c)] = *PQgetvalue(lData, r, c) == 't' ? "1" : "0";
-                    else
-                        lRow[static_cast<std::size_t>(c)].assign(PQgetvalue(lData, r, c),
-                                                                 static_cast<std::size_t>(PQgetlength(lData, r, c)));
-                }
-                lOk = lReadRow(lRow, [lData, r](int aSeries) {
-                    const char *lText = PQgetvalue(lData, r, FirstSeriesColumn + aSeries);
-                    return std::make_pair(lText, lText + PQgetlength(lData, r, FirstSeriesColumn + aSeries));
-                });
+        for (int r = 0; lOk && r < PQntuples(lData); ++r) {
+            for (int c = 0; c < ResultColumns; ++c)
+                lText(r, c, lResultRow[static_cast<std::size_t>(c)]);
+            for (int c = 0; c < ResultDataColumns; ++c) {
+                const bool lSeries = c >= FirstSeriesColumn && c < FirstSeriesColumn + SeriesColumns;
+                if (lSeries)
+                    lDataRow[static_cast<std::size_t>(c)].clear();
+                else
+                    lText(r, ResultColumns + c, lDataRow[static_cast<std::size_t>(c)]);
             }
-            PQclear(lData);
-            if (!lOk)
+            lOk = lRows.add(lResultRow, lDataRow, [lData, r](int aSeries) {
+                const int lColumn = ResultColumns + FirstSeriesColumn + aSeries;
+                const char *lSeriesText = PQgetvalue(lData, r, lColumn);
+                return std::make_pair(lSeriesText, lSeriesText + PQgetlength(lData, r, lColumn));
+            });
+        }
+        PQclear(lData);
+        if (!lOk)
+            return ErrorCodes::Failed;
+    } else {
+        DbRows lAll;
+        if (const int lResult = select(lSelect, lAll))
+            return lResult;
+        for (const std::vector<std::string> &lRow : lAll) {
+            if (lRow.size() != std::size_t(ResultColumns + ResultDataColumns))
                 return ErrorCodes::Failed;
-        } else {
-            DbRows lDataRows;
-            lResult = select(lDataSelect, lDataRows);
-            if (lResult != 0)
-                return lResult;
-            for (const std::vector<std::string> &lRow : lDataRows)
-                if (!lReadRow(lRow, SeriesText()))
-                    return ErrorCodes::Failed;
+            std::copy(lRow.begin(), lRow.begin() + ResultColumns, lResultRow.begin());
+            std::copy(lRow.begin() + ResultColumns, lRow.end(), lDataRow.begin());
+            if (!lRows.add(lResultRow, lDataRow, SeriesText()))
+                return ErrorCodes::Failed;
         }
     }
     aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
@@ -243,17 +302,17 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
 }
 
 int Model::getAllResultsBetweenDates(const Patient &aPatient, const EDate &aStart, const EDate &aEnd,
-                                     std::vector<Result> &aResults)
+                                     std::vector<Result> &aResults, ResultParts aParts)
 {
     QString lWhere = QStringLiteral("r.patient_id = ?");
     QVariantList lValues{qlonglong(aPatient.pId())};
     if (!dateRange(aStart, aEnd, lWhere, lValues))
         return ErrorCodes::InvalidArgument;
-    return d->loadResults(lWhere, lValues, aResults);
+    return d->loadResults(lWhere, lValues, aResults, aParts);
 }
 
 int Model::getAllResultsBetweenDates(const Operator &aOperator, const EDate &aStart, const EDate &aEnd,
-                                     std::vector<Result> &aResults)
+                                     std::vector<Result> &aResults, ResultParts aParts)
 {
     QString lWhere = QStringLiteral("true");
     QVariantList lValues;
@@ -263,7 +322,7 @@ int Model::getAllResultsBetweenDates(const Operator &aOperator, const EDate &aSt
     }
     if (!dateRange(aStart, aEnd, lWhere, lValues))
         return ErrorCodes::InvalidArgument;
-    return d->loadResults(lWhere, lValues, aResults);
+    return d->loadResults(lWhere, lValues, aResults, aParts);
 }
 
 int Model::loadResultData(Result &aResult)

@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -78,6 +79,7 @@ struct DialogSeen
     bool currentEnabled = false;
     QString title;
     QString warning;
+    QString typed; // what the name editor held once the name was entered
 };
 
 void answerAddUser(ModalBoxAnswerer &aAnswerer, const Entry &aEntry, DialogSeen *aSeen = nullptr)
@@ -91,8 +93,11 @@ void answerAddUser(ModalBoxAnswerer &aAnswerer, const Entry &aEntry, DialogSeen 
             aSeen->currentEnabled = lCurrent->isEnabled();
             aSeen->title = aDialog->windowTitle();
         }
-        if (!aEntry.name.isNull())
-            FvAdminTest::typeInto(aDialog, "usernameEdit", aEntry.name);
+        if (!aEntry.name.isNull()) {
+            QLineEdit *lName = FvAdminTest::typeInto(aDialog, "usernameEdit", aEntry.name);
+            if (aSeen && lName)
+                aSeen->typed = lName->text();
+        }
         if (lActive->isEnabled())
             lActive->setChecked(aEntry.active);
         if (lCurrent->isEnabled())
@@ -212,6 +217,7 @@ private slots:
         QCOMPARE(lAnswerer.pending(), 0);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lSeen.title, QStringLiteral("Add Operator"));
+        QCOMPARE(lSeen.typed, QStringLiteral(" \tDan O'Neil  "));
         QVERIFY(lSeen.currentChecked); // ticked at the start while active operators exist
         QCOMPARE(lContents.count(), 1);
 
@@ -262,7 +268,8 @@ private slots:
         QCOMPARE(shownNames(&lForm), QStringList{"Ann"});
     }
 
-    // The name check: not blank, and no other operator's name in any case.
+    // The name check: not blank, and no other operator's name in any case, white space of
+    // every kind at either end left out as it is when the name is stored.
     void theNameCheck_data()
     {
         QTest::addColumn<bool>("edit"); // edit "Ann" rather than add
@@ -276,6 +283,14 @@ private slots:
         QTest::newRow("add: an inactive operator's name") << false << "cid" << false << true;
         QTest::newRow("add: a name with blanks around") << false << "\tBob " << false << true;
         QTest::newRow("add: non-ASCII case") << false << QString::fromUtf8("\xc3\x96ZIL") << false << true;
+        QTest::newRow("add: a name ending in a no-break space") << false << QString::fromUtf8("Ann\u00a0") << false << true;
+        QTest::newRow("add: ideographic space before") << false << QString::fromUtf8("\u3000ann") << false << true;
+        QTest::newRow("add: em space and line separator around") << false << QString::fromUtf8("\u2003BOB\u2028") << false
+                                                                  << true;
+        QTest::newRow("add: no-break spaces only") << false << QString::fromUtf8("\u00a0\u3000") << false << false;
+        QTest::newRow("add: a stored name with white space around") << false << "DORA" << false << true;
+        QTest::newRow("add: a space inside a name") << false << "A nn" << true << false;
+        QTest::newRow("edit: own name ending in a no-break space") << true << QString::fromUtf8("Ann\u00a0") << true << false;
         QTest::newRow("edit: own name in another case") << true << "ANN" << true << false;
         QTest::newRow("edit: own name") << true << "Ann" << true << false;
         QTest::newRow("edit: another operator's name") << true << "bob" << false << true;
@@ -287,12 +302,12 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, ok);
         QFETCH(bool, duplicateWarning);
-        const QStringList lNames{"Ann", "Bob", "Cid", QString::fromUtf8("\xc3\xb6zil")};
+        const QStringList lNames{"Ann", "Bob", "Cid", QString::fromUtf8("\xc3\xb6zil"), QString::fromUtf8("Dora\u00a0")};
         std::unique_ptr<AddUserDialog> lDialog(edit ? new AddUserDialog(lNames, QStringLiteral("Ann"), true, true, true)
                                                     : new AddUserDialog(lNames, true));
         lDialog->show();
         QVERIFY(!button(lDialog.get(), "okButton")->isEnabled() || edit); // an empty name starts refused
-        FvAdminTest::typeInto(lDialog.get(), "usernameEdit", typed);
+        QCOMPARE(FvAdminTest::typeInto(lDialog.get(), "usernameEdit", typed)->text(), typed);
         QCOMPARE(lDialog->validate(), ok);
         QCOMPARE(button(lDialog.get(), "okButton")->isEnabled(), ok);
         auto *lWarning = lDialog->findChild<QLabel *>(QStringLiteral("warningLabel"));

@@ -257,6 +257,65 @@ private slots:
 
     // A failed save is reported, the entries stay, and neither the dialog nor the wizard goes
     // on as if it had saved.
+    // Two desks edit the practice details: the later save never overwrites the earlier one
+    // unseen; the user keeps the entries or reloads what is stored now.
+    void aSaveAfterAnotherDesksChangeWritesNothingAndOffersToReload_data()
+    {
+        QTest::addColumn<QString>("elsewhere");
+        QTest::newRow("edited at another desk") << "edit";
+        QTest::newRow("replaced by a restore") << "replace";
+    }
+    void aSaveAfterAnotherDesksChangeWritesNothingAndOffersToReload()
+    {
+        QFETCH(QString, elsewhere);
+        Veskar::Practice lFirst = practice("Eye Care", "Bern", "BE");
+        QCOMPARE(Veskar::Model::instance()->addThePractice(lFirst, "test"), 0);
+        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPassword(), QString());
+        lDialog.show();
+        ModalBoxAnswerer lAnswerer;
+        answerPassword(lAnswerer, BuiltInPasswords::administratorPassword());
+        lDialog.findChild<QPushButton *>(QStringLiteral("unlockButton"))->click();
+        auto *lForm = lDialog.findChild<PracticeDetailsForm *>(QStringLiteral("practiceDetailsForm"));
+        type(lForm, "cityEditor", QStringLiteral("Thun"));
+
+        // Meanwhile at the other desk.
+        if (elsewhere == "edit") {
+            Veskar::Practice lOther = storedPractice();
+            lOther.setName("Eye Care Bern");
+            QCOMPARE(Veskar::Model::instance()->editThePractice(lOther, "Ben"), 0);
+        } else {
+            QVERIFY(mFixture->exec(QStringLiteral("DELETE FROM practices")));
+            Veskar::Practice lRestored = practice("Eye Care Bern", "Bern", "BE");
+            QCOMPARE(Veskar::Model::instance()->addThePractice(lRestored, "test"), 0);
+        }
+        const QString lTitle = QStringLiteral("Practice Details Changed at Another Desk");
+
+        lAnswerer.pressButtonText(QStringLiteral("Keep My Changes"));
+        lDialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lAnswerer.seenTitles().mid(1), QStringList{lTitle});
+        QVERIFY(lDialog.isVisible());
+        QCOMPARE(editor(lForm, "cityEditor")->text(), QStringLiteral("Thun"));
+        QCOMPARE(storedPractice().name(), std::string("Eye Care Bern"));
+        QCOMPARE(storedPractice().address().city(), std::string("Bern"));
+
+        lAnswerer.pressButtonText(QStringLiteral("Reload"));
+        lDialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lAnswerer.seenTitles().mid(1), (QStringList{lTitle, lTitle}));
+        QCOMPARE(editor(lForm, "practiceEditor")->text(), QStringLiteral("Eye Care Bern"));
+        QCOMPARE(editor(lForm, "cityEditor")->text(), QStringLiteral("Bern"));
+
+        // Over what is stored now, the change is saved, and both desks' changes are kept.
+        type(lForm, "cityEditor", QStringLiteral("Thun"));
+        lDialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+        QCOMPARE(lDialog.result(), int(QDialog::Accepted));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(storedPractice().name(), std::string("Eye Care Bern"));
+        QCOMPARE(storedPractice().address().city(), std::string("Thun"));
+        QCOMPARE(practiceRows(*mFixture), 1);
+    }
+
     void aFailedSaveKeepsTheEntriesAndGoesNowhere_data()
     {
         QTest::addColumn<bool>("stored"); // a practice is stored already: the save is an edit

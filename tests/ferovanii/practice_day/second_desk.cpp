@@ -5,14 +5,43 @@
 //       only opens the database (creating the schema when it is empty), as a desk starting up
 //   fv_second_desk --operator NAME --patients N --family PREFIX
 //       also adds N patients "Desk <PREFIX>0001" ... for that operator, one call each
-// Prints "initialise <code>" and "added <count>"; exits with 0 when everything was written,
-// else with the first failing code (2 for a wrong command line).
+//   fv_second_desk --operator NAME --edit-patient ID --city CITY [--wait]
+//       reads that patient, prints "read", with --wait waits for a line on its input (the
+//       other desk works meanwhile), then saves it with that city as read
+// Prints "initialise <code>" and "added <count>" or "edited <code>"; exits with 0 when
+// everything was written, else with the first failing code (2 for a wrong command line).
 #include "model/model.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+
+namespace {
+
+int editPatient(Veskar::Model &aModel, Veskar::FerovanPid aId, const QString &aCity, bool aWait, const QString &aOperator)
+{
+    Veskar::Patient lPatient;
+    lPatient.setPId(aId);
+    int lResult = aModel.getPatient(lPatient);
+    std::printf("read %d\n", lResult);
+    std::fflush(stdout);
+    if (lResult != 0)
+        return lResult;
+    if (aWait) {
+        char lLine[16];
+        if (std::fgets(lLine, sizeof lLine, stdin) == nullptr)
+            return 2;
+    }
+    Veskar::Address lAddress = lPatient.address();
+    lAddress.setCity(aCity.toStdString());
+    lPatient.setAddress(lAddress);
+    lResult = aModel.editThisPatient(lPatient, aOperator.toUtf8().toStdString());
+    std::printf("edited %d\n", lResult);
+    return lResult;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -27,8 +56,13 @@ int main(int argc, char *argv[])
     const QString lFamily = lValue(QStringLiteral("--family"));
     bool lNumber = false;
     const int lPatients = lValue(QStringLiteral("--patients")).toInt(&lNumber);
-    if (!lOnlyInitialise && (lOperator.isEmpty() || lFamily.isEmpty() || !lNumber || lPatients < 0)) {
-        std::fprintf(stderr, "usage: fv_second_desk --initialise | --operator NAME --patients N --family PREFIX\n");
+    bool lIsId = false;
+    const Veskar::FerovanPid lEditId = lValue(QStringLiteral("--edit-patient")).toLongLong(&lIsId);
+    const QString lCity = lValue(QStringLiteral("--city"));
+    const bool lEdit = lIsId && !lCity.isEmpty() && !lOperator.isEmpty();
+    if (!lOnlyInitialise && !lEdit && (lOperator.isEmpty() || lFamily.isEmpty() || !lNumber || lPatients < 0)) {
+        std::fprintf(stderr, "usage: fv_second_desk --initialise | --operator NAME --patients N --family PREFIX"
+                             " | --operator NAME --edit-patient ID --city CITY [--wait]\n");
         return 2;
     }
 
@@ -38,6 +72,8 @@ int main(int argc, char *argv[])
     std::fflush(stdout);
     if (lInitialised != 0 || lOnlyInitialise)
         return lInitialised;
+    if (lEdit)
+        return editPatient(*lModel, lEditId, lCity, lArguments.contains(QStringLiteral("--wait")), lOperator);
 
     int lAdded = 0;
     int lFailure = 0;

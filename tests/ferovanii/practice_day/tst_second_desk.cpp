@@ -1,13 +1,14 @@
 // Two desks of one practice on one database: while the program runs at the first desk, a
 // process of its own writes through the model at the second. Nothing of either is lost, the
 // first desk's patient list shows the other desk's patients at its next reload, and the audit
-// log names both operators.
+// log names both operators. When both edit one patient, neither overwrites the other's change.
 #include "day_screens.h"
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
 #include "shell_test_support.h"
 
 #include "main_window.h"
+#include "patients/add_patient_form.h"
 
 #include "instrument/instrument.h"
 
@@ -33,6 +34,25 @@ QString matchingCount(int aCount)
 {
     return ui("PatientSearchForm", "%n Matching Patient(s)",
               "Displayed below the Patient List - please supply the different plural forms", aCount);
+}
+
+Veskar::Patient storedPatient(Veskar::FerovanPid aId)
+{
+    Veskar::Patient lPatient;
+    lPatient.setPId(aId);
+    if (Veskar::Model::instance()->getPatient(lPatient) != 0)
+        qWarning("patient %lld cannot be read", static_cast<long long>(aId));
+    return lPatient;
+}
+
+// The back desk's edit of one patient's city, as a process of its own.
+void startBackDeskEdit(QProcess &aBackDesk, Veskar::FerovanPid aId, const QString &aCity, bool aWait)
+{
+    QStringList lArguments{QStringLiteral("--operator"), BackDesk, QStringLiteral("--edit-patient"), QString::number(aId),
+                           QStringLiteral("--city"), aCity};
+    if (aWait)
+        lArguments << QStringLiteral("--wait");
+    aBackDesk.start(QStringLiteral(FV_SECOND_DESK), lArguments);
 }
 
 } // namespace
@@ -118,6 +138,83 @@ private slots:
         QCOMPARE(lBackDeskAdds, BackDeskPatients);
         QCOMPARE(lFrontDeskAdds, 3);
         lAudit->close();
+        QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+    }
+
+    // Both desks have one patient open and each saves a change of its own: the desk that
+    // saves second is refused and told, and saves again over what is stored now.
+    void bothDesksEditOnePatientAndNeitherOverwritesTheOther()
+    {
+        FvShellTest::clearSettings();
+        QSettings().setValue(QStringLiteral("firstTimeConfigPerformed"), true);
+        ModelFixture lFixture(QStringLiteral("second_desk_edit"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(ModelFixture::addOperator(FrontDesk, true));
+        QVERIFY(ModelFixture::addOperator(BackDesk, true));
+        DialogWatchdog lWatchdog;
+        MainWindow lWindow;
+        {
+            ModalBoxAnswerer lStart;
+            lStart.then([](QWidget *aDialog) {
+                if (!choose(aDialog, QStringLiteral("comboBox"), FrontDesk)
+                    || !pressButtonBox(aDialog, QStringLiteral("buttonBox"), QDialogButtonBox::Ok))
+                    qobject_cast<QDialog *>(aDialog)->reject();
+            });
+            lWindow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&lWindow));
+            QVERIFY(answered(lStart));
+        }
+        const Person lFran{QString(), QStringLiteral("Fran"), QStringLiteral("Overby"), QDate(1970, 3, 4), false,
+                           QStringLiteral("3 Front Street"), QStringLiteral("Leeds"), QStringLiteral("LS1 1AA")};
+        QVERIFY(enrol(&lWindow, lFran));
+        auto *lPage = qobject_cast<AddPatientForm *>(page(&lWindow, MainWindow::AddPatientPage));
+        QVERIFY(lPage && lPage->isEditMode());
+        const Veskar::FerovanPid lId = lPage->editedPatient().pId();
+
+        // The back desk opens the patient; the front desk saves a weight before it saves.
+        QProcess lBackDesk;
+        startBackDeskEdit(lBackDesk, lId, QStringLiteral("Harrogate"), true);
+        QByteArray lReport;
+        QTRY_VERIFY_WITH_TIMEOUT((lReport += lBackDesk.readAllStandardOutput()).contains("read 0"), 60000);
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 1));
+        QVERIFY(check(lPage, QStringLiteral("weightKnown")));
+        QVERIFY(setValue(lPage, QStringLiteral("weightKilosSpinBox"), 72.0));
+        QVERIFY(click(lPage, QStringLiteral("saveButton")));
+        QCOMPARE(storedPatient(lId).weight(), 72.0);
+
+        // The back desk's save comes second: refused, the front desk's weight stays.
+        lBackDesk.write("go\n");
+        QVERIFY(lBackDesk.waitForFinished(60000));
+        lReport += lBackDesk.readAllStandardOutput();
+        QVERIFY2(lReport.contains("edited 8"), lReport.constData());
+        QCOMPARE(lBackDesk.exitCode(), 8);
+        QCOMPARE(storedPatient(lId).address().city(), std::string("Leeds"));
+        QCOMPARE(storedPatient(lId).weight(), 72.0);
+
+        // Read again, the back desk's city is saved; now the front desk's next save comes
+        // second: it is refused and told, reloads and saves its height over the new city.
+        startBackDeskEdit(lBackDesk, lId, QStringLiteral("Harrogate"), false);
+        QVERIFY(lBackDesk.waitForFinished(60000));
+        QCOMPARE(lBackDesk.exitCode(), 0);
+        QCOMPARE(storedPatient(lId).address().city(), std::string("Harrogate"));
+        QVERIFY(check(lPage, QStringLiteral("heightKnown")));
+        QVERIFY(setValue(lPage, QStringLiteral("heightMetresSpinBox"), 1.8));
+        lAnswerer.pressButtonText(ui("AddPatientForm", "Reload"));
+        QVERIFY(click(lPage, QStringLiteral("saveButton")));
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{ui("AddPatientForm", "Patient Changed at Another Desk")});
+        QCOMPARE(storedPatient(lId).height(), 0.0);
+        QCOMPARE(text(lPage, QStringLiteral("cityEditor1")), QStringLiteral("Harrogate"));
+        QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 1));
+        QVERIFY(check(lPage, QStringLiteral("heightKnown")));
+        QVERIFY(setValue(lPage, QStringLiteral("heightMetresSpinBox"), 1.8));
+        QVERIFY(click(lPage, QStringLiteral("saveButton")));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        const Veskar::Patient lStored = storedPatient(lId);
+        QCOMPARE(lStored.address().city(), std::string("Harrogate"));
+        QCOMPARE(lStored.weight(), 72.0);
+        QCOMPARE(lStored.height(), 1.8);
         QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
     }
 };

@@ -231,6 +231,82 @@ private slots:
         QCOMPARE(auditRows(lDb).size(), 0);
     }
 
+    // Two desks hold one record as read: the second save never overwrites the first one's
+    // change, nor a record that is gone; it writes nothing, not even to the trail.
+    void anEditOverAChangeMadeElsewhereWritesNothing_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("elsewhere");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("patient edited at another desk") << "patient" << "edit" << 8;
+        QTest::newRow("patient removed by a restore") << "patient" << "remove" << 3;
+        QTest::newRow("practice edited at another desk") << "practice" << "edit" << 8;
+        QTest::newRow("practice replaced by a restore") << "practice" << "replace" << 3;
+        QTest::newRow("practice added at another desk") << "practice" << "add" << 8;
+    }
+    void anEditOverAChangeMadeElsewhereWritesNothing()
+    {
+        QFETCH(QString, record);
+        QFETCH(QString, elsewhere);
+        QFETCH(int, expected);
+        FvTest::TestDatabase lDb("stale");
+        QCOMPARE(mModel->initialise(false), 0);
+        QSqlQuery lSql(lDb.connection());
+        if (record == "patient") {
+            Patient lHere = makePatient("Stale", "Sam", "S1");
+            QCOMPARE(mModel->addThisPatient(lHere, "A"), 0);
+            Patient lThere = lHere;
+            if (elsewhere == "edit") {
+                lThere.setNotes("from the other desk");
+                QCOMPARE(mModel->editThisPatient(lThere, "B"), 0);
+                QVERIFY(lThere.rowVersion() != lHere.rowVersion());
+            } else {
+                QVERIFY(lSql.exec("DELETE FROM patients"));
+            }
+            const QStringList lAudit = auditRows(lDb);
+            lHere.setMedicalReference("from this desk");
+            QCOMPARE(mModel->editThisPatient(lHere, "A"), expected);
+            QCOMPARE(auditRows(lDb), lAudit);
+            Patient lStored;
+            lStored.setPId(lHere.pId());
+            QCOMPARE(mModel->getPatient(lStored), elsewhere == "edit" ? 0 : 3);
+            if (elsewhere == "edit") {
+                QVERIFY(lStored == lThere);
+                // Read again, the edit goes over what is stored now.
+                lStored.setMedicalReference("from this desk");
+                QCOMPARE(mModel->editThisPatient(lStored, "A"), 0);
+                QCOMPARE(mModel->editThisPatient(lThere, "B"), 8);
+            }
+            return;
+        }
+        Practice lHere;
+        if (elsewhere != "add") {
+            lHere.setName("Eye Care");
+            QCOMPARE(mModel->addThePractice(lHere, "A"), 0);
+        }
+        Practice lThere = lHere;
+        lThere.setName("Eye Care Ltd");
+        if (elsewhere == "edit") {
+            QCOMPARE(mModel->editThePractice(lThere, "B"), 0);
+        } else if (elsewhere == "replace") {
+            QVERIFY(lSql.exec("DELETE FROM practices"));
+            QCOMPARE(mModel->addThePractice(lThere, "B"), 0);
+        } else {
+            QCOMPARE(mModel->editThePractice(lThere, "B"), 0);
+        }
+        const QStringList lAudit = auditRows(lDb);
+        lHere.setName("Eye Care & Co");
+        QCOMPARE(mModel->editThePractice(lHere, "A"), expected);
+        QCOMPARE(auditRows(lDb), lAudit);
+        Practice lStored;
+        QCOMPARE(mModel->getEntry(lStored), 0);
+        QCOMPARE(lStored.name(), std::string("Eye Care Ltd"));
+        QVERIFY(lSql.exec("SELECT count(*) FROM practices") && lSql.next());
+        QCOMPARE(lSql.value(0).toInt(), 1);
+        lStored.setName("Eye Care & Co");
+        QCOMPARE(mModel->editThePractice(lStored, "A"), 0);
+    }
+
     void findPatientMatchesFragmentsLiterally_data()
     {
         QTest::addColumn<QString>("given");
@@ -382,6 +458,8 @@ private slots:
         const int64_t lFirstId = lPractice.pId();
 
         Practice lEdited;
+        lEdited.setPId(lPractice.pId());
+        lEdited.setRowVersion(lPractice.rowVersion());
         lEdited.setName("Eye Care & Co");
         Address lAddress;
         lAddress.setAddressLine1("1 O'Connell St; \"rear\"");

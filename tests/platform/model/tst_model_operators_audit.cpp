@@ -30,7 +30,8 @@ Operator storedOperator(int64_t aId)
 
 } // namespace
 
-// The operator update as one transaction, and the audit trail's order and index.
+// The operator update as one transaction, operator names unique as the name check sees them,
+// and the audit trail's order and index.
 class TestModelOperatorsAudit : public QObject
 {
     Q_OBJECT
@@ -87,6 +88,49 @@ private slots:
         QCOMPARE(mModel->updateOperator("Bob", "Bea", false, lOperator.pId() + 10), 3);
         QCOMPARE(storedOperator(lOperator.pId()).name(), std::string("Ann"));
         QVERIFY(storedOperator(lOperator.pId()).active());
+    }
+
+    // Whatever a desk sends, the database itself never holds two operators whose names are
+    // equal without white space of any kind at either end and without regard to case.
+    void theDatabaseRefusesARepeatedOperatorName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the same name") << "Ann Baker" << true;
+        QTest::newRow("another case") << "ANN BAKER" << true;
+        QTest::newRow("a no-break space after") << QString::fromUtf8("Ann Baker\u00a0") << true;
+        QTest::newRow("an ideographic space before") << QString::fromUtf8("\u3000ann baker") << true;
+        QTest::newRow("tabs, line and paragraph separators")
+            << QString::fromUtf8("\t\u2028Ann BAKER\u2029\u205f") << true;
+        QTest::newRow("another case outside ASCII") << QString::fromUtf8("\u00d6ZIL") << true;
+        QTest::newRow("a no-break space inside") << QString::fromUtf8("Ann\u00a0Baker") << false;
+        QTest::newRow("another name") << "Ann Bakers" << false;
+    }
+    void theDatabaseRefusesARepeatedOperatorName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        FvTest::TestDatabase lDb("operator_names");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lAnn("Ann Baker", true);
+        Operator lOzil(QString::fromUtf8("\u00f6zil").toStdString(), true);
+        Operator lBob("Bob", true);
+        for (Operator *lOperator : {&lAnn, &lOzil, &lBob})
+            QCOMPARE(mModel->addThisOperator(*lOperator, "admin"), 0);
+        const std::string lName = name.toStdString();
+
+        Operator lNew(lName, true);
+        QCOMPARE(mModel->addThisOperator(lNew, "admin"), refused ? 1 : 0);
+        if (!refused)
+            return;
+        QCOMPARE(mModel->renameOperator("Bob", lName, lBob.pId()), 1);
+        QCOMPARE(mModel->updateOperator("Bob", lName, false, lBob.pId()), 1);
+        std::vector<Operator> lStored;
+        QCOMPARE(mModel->getAll(" ORDER BY operator_id", lStored), 0);
+        QCOMPARE(lStored.size(), std::size_t(3));
+        QCOMPARE(lStored[2].name(), std::string("Bob"));
+        // The operator itself may take its own name in another case.
+        QCOMPARE(mModel->renameOperator("Ann Baker", "ANN BAKER", lAnn.pId()), 0);
     }
 
     void orderedReadsEndWithTheIdentifier_data()

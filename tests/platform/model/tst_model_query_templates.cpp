@@ -126,13 +126,14 @@ private slots:
     {
         ScriptedConnection lConnection;
         ConnectionSwap lSwap(&lConnection);
-        lConnection.rows.push_back({"3", "Clinic", "l1", "l2", "city", "prov", "zip", "country", "tel", "mob", "fax", "mail", "web"});
+        lConnection.rows.push_back({"3", "Clinic", "l1", "l2", "city", "prov", "zip", "country", "tel", "mob", "fax", "mail", "web", "42"});
         Practice lPractice;
         QCOMPARE(mModel->getEntry(lPractice), 0);
         QCOMPARE(lConnection.sql, std::vector<std::string>{"SELECT * FROM practices ORDER BY practice_id desc limit 1;"});
         QCOMPARE(lPractice.pId(), int64_t(3));
         QCOMPARE(lPractice.address().website(), std::string("web"));
         QCOMPARE(lPractice.address().city(), std::string("city"));
+        QCOMPARE(lPractice.rowVersion(), int64_t(42));
     }
 
     void getAllAppendsEveryRow_data()

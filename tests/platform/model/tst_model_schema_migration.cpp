@@ -156,6 +156,7 @@ private slots:
         QCOMPARE(lPatient.name().familyName(), std::string("O'Brien"));
         QCOMPARE(lPatient.notes(), std::string("first line\nsecond, \"quoted\"\\"));
         QCOMPARE(lPatient.numberOfTests(EyeLeft), 1);
+        QVERIFY(lPatient.rowVersion() > 0);
         lPatient.setNotes("after the migration");
         QCOMPARE(mModel->editThisPatient(lPatient, "Ann Baker"), 0);
         std::vector<Result> lResults;

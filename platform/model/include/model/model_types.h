@@ -19,6 +19,7 @@ constexpr ErrorCode InvalidArgument = 4;         // a record the operation canno
 constexpr ErrorCode NotWritten = 5;              // backup: nothing written (folder gone, disk full)
 constexpr ErrorCode WrongState = 6;              // test: not allowed in the current state
 constexpr ErrorCode NothingToSave = 7;           // the current result holds nothing to store
+constexpr ErrorCode Changed = 8;                 // changed elsewhere since it was read: nothing written
 } // namespace ErrorCodes
 
 // Codes of Model::initialise.

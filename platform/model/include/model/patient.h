@@ -6,6 +6,7 @@
 #include "model/name.h"
 
 #include <string>
+#include <utility>
 
 namespace Veskar {
 
@@ -20,17 +21,21 @@ public:
     void setPId(FerovanPid aId) { mPId = aId; }
     // True once the patient is stored (it has an identifier).
     bool isValid() const { return mPId != -1; }
+    // The version of the stored row that this copy was read or written as (0: none). An edit
+    // is stored only over that very version, so it never overwrites a change made elsewhere.
+    int64_t rowVersion() const { return mRowVersion; }
+    void setRowVersion(int64_t aVersion) { mRowVersion = aVersion; }
 
     const Name &name() const { return mName; }
-    void setName(const Name &aName) { mName = aName; }
+    void setName(Name aName) { mName = std::move(aName); }
     Sex sex() const { return mSex; }
     void setSex(Sex aSex) { mSex = aSex; }
     const EDate &dateBirth() const { return mDateBirth; }
     void setDateBirth(const EDate &aDate) { mDateBirth = aDate; }
     const Address &address() const { return mAddress; }
-    void setAddress(const Address &aAddress) { mAddress = aAddress; }
+    void setAddress(Address aAddress) { mAddress = std::move(aAddress); }
     const std::string &medicalReference() const { return mMedicalReference; }
-    void setMedicalReference(const std::string &aValue) { mMedicalReference = aValue; }
+    void setMedicalReference(std::string aValue) { mMedicalReference = std::move(aValue); }
     const std::string &notes() const { return mNotes; }
     void setNotes(const std::string &aNotes) { mNotes = aNotes; }
 
@@ -64,7 +69,8 @@ public:
     // Every field back to its unknown value, id -1.
     void clear();
 
-    // Compares every stored field, the identifier included; the test counts are not compared.
+    // Compares every stored field, the identifier included; the test counts and the row version
+    // are not compared.
     bool operator==(const Patient &aOther) const;
     bool operator!=(const Patient &aOther) const { return !(*this == aOther); }
 
@@ -72,6 +78,7 @@ private:
     static int index(Eye aEye) { return aEye == EyeRight ? 1 : 0; }
 
     FerovanPid mPId = -1;
+    int64_t mRowVersion = 0;
     Name mName;
     Sex mSex = SexUnknown;
     EDate mDateBirth;

@@ -16,6 +16,10 @@ public:
     int64_t pId() const { return mPId; }
     void setPId(int64_t aId) { mPId = aId; }
     bool isValid() const { return mPId > 0; }
+    // The version of the stored row that this copy was read or written as (0: none); see
+    // Patient::rowVersion.
+    int64_t rowVersion() const { return mRowVersion; }
+    void setRowVersion(int64_t aVersion) { mRowVersion = aVersion; }
     const std::string &name() const { return mName; }
     void setName(const std::string &aName) { mName = aName; }
     const Address &address() const { return mAddress; }
@@ -27,6 +31,7 @@ public:
 
 private:
     int64_t mPId = -1;
+    int64_t mRowVersion = 0;
     std::string mName;
     Address mAddress;
 };
