@@ -88,21 +88,23 @@ bool fillResults(QSqlDatabase aDb, int aPatients, int aCount)
         return false;
     };
     return lRun(QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number, note,"
-                               " expert_mode, centre_graph_bi, peripheral_graph_bi)"
+                               " expert_mode)"
                                " SELECT 1 + (g * 7919) % ?, r.operator_id, current_date - (g % 365), r.time_entry,"
-                               " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi, r.peripheral_graph_bi"
+                               " r.serial_number, r.note, r.expert_mode"
                                " FROM results r, generate_series(1, ?) g WHERE r.result_id = 1"),
                 {aPatients, aCount - 1})
            && lRun(QStringLiteral("INSERT INTO result_data (result_id, eye, centre_flicker, peripheral_flicker, centre_raw,"
                                   " peripheral_raw, centre_smooth, peripheral_smooth, min_centre_bi, min_centre_f,"
                                   " min_peripheral_bi, min_peripheral_f, centre_flicker_adjustment,"
                                   " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence,"
-                                  " peripheral_confidence, grade, invalid_centre_points, valid)"
+                                  " peripheral_confidence, grade, invalid_centre_points, valid, centre_graph_bi,"
+                                  " peripheral_graph_bi)"
                                   " SELECT n.result_id, d.eye, d.centre_flicker, d.peripheral_flicker, d.centre_raw,"
                                   " d.peripheral_raw, d.centre_smooth, d.peripheral_smooth, d.min_centre_bi, d.min_centre_f,"
                                   " d.min_peripheral_bi, d.min_peripheral_f, d.centre_flicker_adjustment,"
                                   " d.peripheral_flicker_adjustment, d.mp_estimated, d.mp_absolute, d.mp_graph,"
-                                  " d.centre_confidence, d.peripheral_confidence, d.grade, d.invalid_centre_points, d.valid"
+                                  " d.centre_confidence, d.peripheral_confidence, d.grade, d.invalid_centre_points, d.valid,"
+                                  " d.centre_graph_bi, d.peripheral_graph_bi"
                                   " FROM results n JOIN result_data d ON d.result_id = 1 WHERE n.result_id <> 1"),
                    {})
            && lQuery.exec(QStringLiteral("VACUUM ANALYZE results")) && lQuery.exec(QStringLiteral("VACUUM ANALYZE result_data"));

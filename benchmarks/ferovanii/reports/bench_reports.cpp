@@ -69,12 +69,12 @@ bool fill(ModelFixture &aFixture)
     if (lTemplate < 0)
         return false;
     return exec(lDb, QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
-                                    " note, expert_mode, centre_graph_bi, peripheral_graph_bi)"
+                                    " note, expert_mode)"
                                     " SELECT CASE WHEN g < %2 THEN r.patient_id"
                                     "  ELSE (SELECT min(patient_id) FROM patients) + 1 + g % %3 END,"
                                     " (SELECT min(operator_id) FROM operators) + g % %4,"
                                     " current_date - (g % 365), time '08:00' + (g % 600) * interval '1 minute',"
-                                    " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi, r.peripheral_graph_bi"
+                                    " r.serial_number, r.note, r.expert_mode"
                                     " FROM generate_series(1, %5) g, results r WHERE r.result_id = %1")
                          .arg(lTemplate)
                          .arg(gPatientResults)
@@ -85,12 +85,14 @@ bool fill(ModelFixture &aFixture)
                                     " peripheral_raw, centre_smooth, peripheral_smooth, min_centre_bi, min_centre_f,"
                                     " min_peripheral_bi, min_peripheral_f, centre_flicker_adjustment,"
                                     " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence,"
-                                    " peripheral_confidence, grade, invalid_centre_points, valid)"
+                                    " peripheral_confidence, grade, invalid_centre_points, valid, centre_graph_bi,"
+                                    " peripheral_graph_bi)"
                                     " SELECT r.result_id, d.eye, d.centre_flicker, d.peripheral_flicker, d.centre_raw,"
                                     " d.peripheral_raw, d.centre_smooth, d.peripheral_smooth, d.min_centre_bi, d.min_centre_f,"
                                     " d.min_peripheral_bi, d.min_peripheral_f, d.centre_flicker_adjustment,"
                                     " d.peripheral_flicker_adjustment, d.mp_estimated, d.mp_absolute, d.mp_graph,"
-                                    " d.centre_confidence, d.peripheral_confidence, d.grade, d.invalid_centre_points, d.valid"
+                                    " d.centre_confidence, d.peripheral_confidence, d.grade, d.invalid_centre_points, d.valid,"
+                                    " d.centre_graph_bi, d.peripheral_graph_bi"
                                     " FROM results r JOIN result_data d ON d.result_id = %1 WHERE r.result_id <> %1")
                          .arg(lTemplate))
         && exec(lDb, QStringLiteral("VACUUM ANALYZE"));

@@ -30,7 +30,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();

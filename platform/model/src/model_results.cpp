@@ -73,8 +73,9 @@ const char *const gResultDataColumns =
     "result_data_id, result_id, eye, centre_flicker, peripheral_flicker, centre_raw, peripheral_raw, centre_smooth,"
     " peripheral_smooth, min_centre_bi, min_centre_f, min_peripheral_bi, min_peripheral_f, centre_flicker_adjustment,"
     " peripheral_flicker_adjustment, mp_estimated, mp_absolute, mp_graph, centre_confidence, peripheral_confidence,"
-    " grade, invalid_centre_points, valid";
+    " grade, invalid_centre_points, valid, centre_graph_bi, peripheral_graph_bi";
 
+constexpr int ResultDataColumns = 25;
 // The columns of gResultDataColumns that hold point series.
 constexpr int FirstSeriesColumn = 3;
 constexpr int SeriesColumns = 6;
@@ -87,7 +88,7 @@ using SeriesText = std::function<std::pair<const char *, const char *>(int aSeri
 // from the row.
 bool readResultData(const std::vector<std::string> &aRow, ResultData &aData, const SeriesText &aSeries = SeriesText())
 {
-    RowReader lReader(aRow, 23);
+    RowReader lReader(aRow, ResultDataColumns);
     ResultData lData;
     lData.setPId(lReader.integer(0, -1));
     bool lOk = lReader.ok();
@@ -117,6 +118,8 @@ bool readResultData(const std::vector<std::string> &aRow, ResultData &aData, con
     lData.setGradedMacularPigment(static_cast<int>(lReader.integer(20)));
     lData.setInvalidCentrePoints(lReader.flag(21));
     lData.setValid(lReader.flag(22));
+    lData.setCentreGraphEstimatedBlueIntensity(lReader.number(23));
+    lData.setPeripheralGraphEstimatedBlueIntensity(lReader.number(24));
     lData.setDirty(false);
     if (!lOk || !lReader.ok())
         return false;
@@ -152,9 +155,8 @@ namespace {
 
 // The columns of a result, before its eyes' data in a results read.
 const char *const gResultColumns = "r.result_id, r.patient_id, r.operator_id, r.date_entry, r.time_entry,"
-                                   " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi, r.peripheral_graph_bi";
-constexpr int ResultColumns = 10;
-constexpr int ResultDataColumns = 23;
+                                   " r.serial_number, r.note, r.expert_mode";
+constexpr int ResultColumns = 8;
 
 // gResultDataColumns of the data row "d", with the point series left out (as empty texts)
 // when they are not wanted: they are most of a stored result.
@@ -171,8 +173,7 @@ QString resultDataSelect(Model::ResultParts aParts)
     return lColumns.join(QStringLiteral(", "));
 }
 
-// aPicks gets the result's stored graph picks (centre, peripheral), which belong to its eyes.
-bool readResult(const std::vector<std::string> &aRow, Result &aResult, std::pair<double, double> &aPicks)
+bool readResult(const std::vector<std::string> &aRow, Result &aResult)
 {
     RowReader lReader(aRow, ResultColumns);
     Result lEntry;
@@ -184,7 +185,6 @@ bool readResult(const std::vector<std::string> &aRow, Result &aResult, std::pair
     lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
     lEntry.setNote(lReader.text(6));
     lEntry.setExpertModeResult(lReader.flag(7));
-    aPicks = {lReader.number(8), lReader.number(9)};
     lEntry.setClean();
     if (!lReader.ok())
         return false;
@@ -198,8 +198,8 @@ bool readResult(const std::vector<std::string> &aRow, Result &aResult, std::pair
 class ResultRows
 {
 public:
-    ResultRows(std::vector<Result> &aFound, std::vector<std::pair<double, double>> &aPicks)
-        : mFound(aFound), mPicks(aPicks)
+    explicit ResultRows(std::vector<Result> &aFound)
+        : mFound(aFound)
     {
     }
 
@@ -212,8 +212,7 @@ public:
             return false;
         if (mFound.empty() || mFound.back().pId() != lResultId) {
             mFound.emplace_back();
-            mPicks.emplace_back();
-            if (!readResult(aResultRow, mFound.back(), mPicks.back()))
+            if (!readResult(aResultRow, mFound.back()))
                 return false;
         }
         if (aDataRow.empty() || aDataRow.front().empty())
@@ -227,7 +226,6 @@ public:
 
 private:
     std::vector<Result> &mFound;
-    std::vector<std::pair<double, double>> &mPicks;
 };
 
 } // namespace
@@ -243,8 +241,7 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
                                 + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id, d.eye"),
                             aValues};
     std::vector<Result> lFound;
-    std::vector<std::pair<double, double>> lPicks;
-    ResultRows lRows(lFound, lPicks);
+    ResultRows lRows(lFound);
     std::vector<std::string> lResultRow(ResultColumns);
     std::vector<std::string> lDataRow(ResultDataColumns);
     QSqlDatabase lDb = database();
@@ -298,17 +295,6 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
             std::copy(lRow.begin() + ResultColumns, lRow.end(), lDataRow.begin());
             if (!lRows.add(lResultRow, lDataRow, SeriesText()))
                 return ErrorCodes::Failed;
-        }
-    }
-    for (std::size_t i = 0; i < lFound.size(); ++i) {
-        bool lAdjusted[2] = {false, false};
-        for (Eye lEye : {EyeLeft, EyeRight})
-            lAdjusted[lEye == EyeRight ? 1 : 0] = lFound[i].getResultData(lEye)->hasMpValue(MPValueGraphAdjusted);
-        for (Eye lEye : {EyeLeft, EyeRight}) {
-            if (lAdjusted[lEye == EyeRight ? 1 : 0] || (!lAdjusted[0] && !lAdjusted[1])) {
-                lFound[i].getResultData(lEye)->setCentreGraphEstimatedBlueIntensity(lPicks[i].first);
-                lFound[i].getResultData(lEye)->setPeripheralGraphEstimatedBlueIntensity(lPicks[i].second);
-            }
         }
     }
     aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
@@ -648,15 +634,13 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                 return ErrorCodes::Failed;
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
-                                         " note, expert_mode, centre_graph_bi, peripheral_graph_bi)"
-                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?, ?) RETURNING result_id"),
+                                         " note, expert_mode)"
+                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?) RETURNING result_id"),
                           {qlonglong(lCurrent.patientId()), lOperatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(lOperatorId)),
                            sqlDate(lDate),
                            QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
                            QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                           lCurrent.isExpertModeResult(),
-                           std::max(lCurrent.centreGraphEstimatedBlueIntensity(EyeLeft), lCurrent.centreGraphEstimatedBlueIntensity(EyeRight)),
-                           std::max(lCurrent.peripheralGraphEstimatedBlueIntensity(EyeLeft), lCurrent.peripheralGraphEstimatedBlueIntensity(EyeRight))}},
+                           lCurrent.isExpertModeResult()}},
                          aError)
                 || !aQuery.next())
                 return ErrorCodes::Failed;
@@ -677,7 +661,8 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                     lData.peripheralFlickerAdjustment(), optionalValue(lData, MPValueEstimated),
                     optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
                     static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
-                    lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid()};
+                    lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid(),
+                    lData.centreGraphEstimatedBlueIntensity(), lData.peripheralGraphEstimatedBlueIntensity()};
                 qint64 lKey = -1;
                 if (!d->insertRow(aQuery, QStringLiteral("result_data"), lColumns, lValues,
                                   QStringLiteral("result_data_id"), lKey, aError))

@@ -165,6 +165,24 @@ QStringList toVersion2()
     };
 }
 
+// 3: each eye keeps its own graph picks. A result kept one pick per side for both eyes, so a
+// pick made on one eye's curve was drawn on the other's. A stored result's picks go to the
+// eyes whose graph-adjusted MP is stored, the value they were picked for; where no eye has one,
+// to every eye, as the program showed them (which eye they were picked on cannot be told).
+// The result's own columns keep what the earlier versions wrote, read by nothing now: a backup
+// of an earlier version must still restore, and tables only ever gain columns.
+QStringList toVersion3()
+{
+    return {
+        QStringLiteral("ALTER TABLE public.result_data ADD COLUMN centre_graph_bi double precision NOT NULL DEFAULT 0,"
+                       " ADD COLUMN peripheral_graph_bi double precision NOT NULL DEFAULT 0"),
+        QStringLiteral("UPDATE public.result_data d SET centre_graph_bi = r.centre_graph_bi,"
+                       " peripheral_graph_bi = r.peripheral_graph_bi FROM public.results r"
+                       " WHERE d.result_id = r.result_id AND (d.mp_graph IS NOT NULL OR NOT EXISTS ("
+                       " SELECT 1 FROM public.result_data o WHERE o.result_id = d.result_id AND o.mp_graph IS NOT NULL))"),
+    };
+}
+
 struct Migration
 {
     int version;
@@ -174,6 +192,7 @@ struct Migration
 // In version order. The next one is appended here and ModelPrivate::SchemaVersion raised to it.
 constexpr Migration gMigrations[] = {
     {2, &toVersion2},
+    {3, &toVersion3},
 };
 
 static_assert(gMigrations[std::size(gMigrations) - 1].version == ModelPrivate::SchemaVersion,

@@ -570,6 +570,18 @@ private slots:
         QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), lLeftPick);
         QCOMPARE(shownPick(lScreen, Plot::PeripheralSmoothed), QString());
         QCOMPARE(lScreen.text("graphMpLeftEyeValue"), lLeftValue);
+
+        // Saved and read back, each eye shows its own picks and values.
+        lScreen.button("saveDataButton")->click();
+        QCOMPARE(lScreen.form().shownEntryIndex(), 1u);
+        QCOMPARE(lScreen.form().shownEye(), Veskar::EyeLeft);
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), lLeftPick);
+        QCOMPARE(shownPick(lScreen, Plot::PeripheralSmoothed), QString());
+        QCOMPARE(lScreen.text("graphMpLeftEyeValue"), lLeftValue);
+        lScreen.button("switchEyeButton")->click();
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), QString());
+        QCOMPARE(shownPick(lScreen, Plot::PeripheralSmoothed), lRightPeripheralPick);
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"), lRightOwn);
         QCOMPARE(lAnswerer.unexpected(), 0);
     }
 

@@ -4,6 +4,8 @@
 
 #include "model/model.h"
 
+#include <algorithm>
+
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -161,6 +163,66 @@ private slots:
         QCOMPARE(mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults), 0);
         QCOMPARE(lResults.size(), std::size_t(2));
         QCOMPARE(lResults[0].note(), std::string("note for Ann Baker"));
+    }
+
+    // A result kept one pick per side for both eyes; each eye now keeps its own. The picks go to
+    // the eyes whose graph-adjusted MP is stored, the value they were picked for, and where no
+    // eye has one, to every eye of the result, as the program showed them.
+    void graphPicksGoToTheirEyes_data()
+    {
+        QTest::addColumn<QStringList>("adjusted");
+        QTest::addColumn<bool>("rightEyeOnly");
+        QTest::addColumn<QStringList>("picked");
+        QTest::newRow("right eye adjusted") << QStringList{"right"} << false << QStringList{"right"};
+        QTest::newRow("left eye adjusted") << QStringList{"left"} << false << QStringList{"left"};
+        QTest::newRow("both eyes adjusted") << QStringList{"left", "right"} << false << QStringList{"left", "right"};
+        QTest::newRow("no eye adjusted") << QStringList{} << false << QStringList{"left", "right"};
+        QTest::newRow("one eye tested, not adjusted") << QStringList{} << true << QStringList{"right"};
+    }
+    void graphPicksGoToTheirEyes()
+    {
+        QFETCH(QStringList, adjusted);
+        QFETCH(bool, rightEyeOnly);
+        QFETCH(QStringList, picked);
+        FvTest::TestDatabase lDb("v1_picks");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        const QString lLoaded = lDb.runScript(VersionOne);
+        QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+        QSqlDatabase lSql = lDb.connection();
+        QSqlQuery lQuery(lSql);
+        QVERIFY(lQuery.exec(QStringLiteral("UPDATE results SET centre_graph_bi = 6.5, peripheral_graph_bi = 5.25"
+                                           " WHERE result_id = 1")));
+        QVERIFY(lQuery.exec(QStringLiteral("UPDATE result_data SET mp_graph = NULL")));
+        for (const QString &lEye : adjusted)
+            QVERIFY(lQuery.exec(QStringLiteral("UPDATE result_data SET mp_graph = 0.375 WHERE result_id = 1 AND eye = %1")
+                                    .arg(lEye == QLatin1String("right") ? 1 : 0)));
+        if (rightEyeOnly)
+            QVERIFY(lQuery.exec(QStringLiteral("DELETE FROM result_data WHERE result_id = 1 AND eye = 0")));
+
+        QCOMPARE(mModel->initialise(false), 0);
+
+        QStringList lExpected;
+        for (const QString &lEye : {QStringLiteral("left"), QStringLiteral("right")})
+            if (lEye == QLatin1String("right") || !rightEyeOnly)
+                lExpected << lEye + (picked.contains(lEye) ? QStringLiteral(" 6.5 5.25") : QStringLiteral(" 0 0"));
+        QCOMPARE(column(lSql, QStringLiteral("SELECT CASE eye WHEN 0 THEN 'left' ELSE 'right' END || ' ' || centre_graph_bi"
+                                             " || ' ' || peripheral_graph_bi FROM result_data WHERE result_id = 1"
+                                             " ORDER BY eye")),
+                 lExpected);
+        QCOMPARE(column(lSql, QStringLiteral("SELECT DISTINCT centre_graph_bi || ' ' || peripheral_graph_bi FROM result_data"
+                                             " WHERE result_id = 2")),
+                 QStringList{QStringLiteral("0 0")});
+
+        // The program reads them per eye.
+        std::vector<Result> lResults;
+        QCOMPARE(mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults), 0);
+        const auto lFirst = std::find_if(lResults.begin(), lResults.end(), [](const Result &aResult) { return aResult.pId() == 1; });
+        QVERIFY(lFirst != lResults.end());
+        for (Eye lEye : {EyeLeft, EyeRight}) {
+            const bool lPicked = picked.contains(lEye == EyeRight ? QLatin1String("right") : QLatin1String("left"));
+            QCOMPARE(lFirst->centreGraphEstimatedBlueIntensity(lEye), lPicked ? 6.5 : 0.0);
+            QCOMPARE(lFirst->peripheralGraphEstimatedBlueIntensity(lEye), lPicked ? 5.25 : 0.0);
+        }
     }
 
     void aMigrationThatFailsChangesNothing()
