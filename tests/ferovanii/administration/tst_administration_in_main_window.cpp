@@ -8,7 +8,6 @@
 #include "administration/audit_viewer_dialog.h"
 #include "administration/config_wizard.h"
 #include "backup/backup_manager.h"
-#include "built_in_passwords.h"
 #include "patients/add_patient_form.h"
 #include "testing/testing_form.h"
 
@@ -69,7 +68,7 @@ private slots:
         ModelFixture lFixture(QStringLiteral("first_run"));
         QVERIFY(lFixture.isReady());
         installGermanFiles();
-        const QString lAdmin = BuiltInPasswords::administratorPassword();
+        const QString lAdmin = FvShellTest::deliveredAdministratorPassword();
 
         QTemporaryDir lBackupFolder;
         ModalBoxAnswerer lAnswerer;
@@ -138,7 +137,7 @@ private slots:
         std::unique_ptr<ModelFixture> lFixture = Probe::configuredPractice(QStringLiteral("menus"));
         QVERIFY(lFixture);
         std::unique_ptr<MainWindow> lWindow = Probe::openWindow();
-        const QString lAdmin = BuiltInPasswords::administratorPassword();
+        const QString lAdmin = FvShellTest::deliveredAdministratorPassword();
 
         ModalBoxAnswerer lAnswerer;
         lAnswerer.then([&](QWidget *aDialog) {
