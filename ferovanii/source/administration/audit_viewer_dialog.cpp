@@ -2,6 +2,7 @@
 #include "ui_auditviewerdialog.h"
 
 #include "audit_list_model.h"
+#include "display/screen_fit.h"
 
 #include "model/model.h"
 
@@ -70,6 +71,9 @@ void AuditViewerDialog::showEvent(QShowEvent *)
     QSettings lSettings;
     move(lSettings.value(QLatin1String(XKey), 0).toInt(), lSettings.value(QLatin1String(YKey), 0).toInt());
     resize(lSettings.value(QLatin1String(WidthKey), 500).toInt(), lSettings.value(QLatin1String(HeightKey), 900).toInt());
+    // The place kept may be on a screen since removed, and the first size is taller than many
+    // screens; the viewer blocks the main window, so its Close button must be reachable.
+    keepOnScreen(this);
 }
 
 void AuditViewerDialog::closeEvent(QCloseEvent *aEvent)
