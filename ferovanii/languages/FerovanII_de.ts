@@ -823,6 +823,34 @@ Nach einem Klick auf OK können Sie die wiederherzustellende Sicherungsdatei aus
         <translation>Die Daten wurden erfolgreich aus der Sicherungsdatei
  „%1“ wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Backing up the database...</source>
+        <extracomment>Shown on the Backup Manager form while Backup Now runs</extracomment>
+        <translation>Die Datenbank wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Backup File Cannot Be Read</source>
+        <comment>Restore question</comment>
+        <extracomment>Title of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation>Sicherungsdatei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read.</source>
+        <comment>Restore question</comment>
+        <extracomment>Heading of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation>Die Sicherungsdatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This user account may not read &quot;%1&quot;. Ask the administrator to let it read the file, or choose another backup file.</source>
+        <comment>Restore question</comment>
+        <extracomment>Message shown when the chosen backup file cannot be read; %1 is the file</extracomment>
+        <translation>Dieses Benutzerkonto darf „%1“ nicht lesen. Bitten Sie den Administrator, ihm das Lesen der Datei zu erlauben, oder wählen Sie eine andere Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>Restoring the database...</source>
+        <extracomment>Shown on the Backup Manager form while a restore runs</extracomment>
+        <translation>Die Datenbank wird wiederhergestellt...</translation>
+    </message>
 </context>
 <context>
     <name>ClashingPatientEntry</name>
@@ -3938,6 +3966,21 @@ Roh</translation>
         <comment>Message box text on the Testing form</comment>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
+    <message>
+        <source>A saved result cannot be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Ein gespeichertes Ergebnis kann nicht grafisch angepasst werden</translation>
+    </message>
+    <message>
+        <source>Only the eye tested last can be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Nur das zuletzt getestete Auge kann grafisch angepasst werden</translation>
+    </message>
+    <message>
+        <source>The graph adjustment was not taken (Error %1)</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Die grafische Anpassung wurde nicht übernommen (Fehler %1)</translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>
@@ -3960,6 +4003,24 @@ Roh</translation>
         <source>All Operators</source>
         <comment>All Operators entry on Practice Timeline</comment>
         <translation>Alle Bediener</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>Settings Not Saved</source>
+        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The program&apos;s settings could not be saved.</source>
+        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation>Die Einstellungen des Programms konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
+        <translation>Die Datei „%1“ konnte sie nicht aufnehmen; ihr Datenträger ist vielleicht voll. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Schaffen Sie Platz auf dem Datenträger und nehmen Sie die Änderungen erneut vor.</translation>
     </message>
 </context>
 </TS>

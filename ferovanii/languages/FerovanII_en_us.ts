@@ -811,6 +811,34 @@ On pressing OK, the backup file to restore can be selected.</source>
         <comment>Restore question</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Backing up the database...</source>
+        <extracomment>Shown on the Backup Manager form while Backup Now runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup File Cannot Be Read</source>
+        <comment>Restore question</comment>
+        <extracomment>Title of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read.</source>
+        <comment>Restore question</comment>
+        <extracomment>Heading of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user account may not read &quot;%1&quot;. Ask the administrator to let it read the file, or choose another backup file.</source>
+        <comment>Restore question</comment>
+        <extracomment>Message shown when the chosen backup file cannot be read; %1 is the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring the database...</source>
+        <extracomment>Shown on the Backup Manager form while a restore runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClashingPatientEntry</name>
@@ -3891,6 +3919,21 @@ Raw</source>
         <comment>Message box text on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A saved result cannot be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the eye tested last can be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graph adjustment was not taken (Error %1)</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>
@@ -3912,6 +3955,24 @@ Raw</source>
     <message>
         <source>All Operators</source>
         <comment>All Operators entry on Practice Timeline</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>Settings Not Saved</source>
+        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s settings could not be saved.</source>
+        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

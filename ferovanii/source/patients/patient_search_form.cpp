@@ -7,6 +7,7 @@
 
 #include "display/display_helpers.h"
 #include "display/text_elider.h"
+#include "settings/settings_writer.h"
 
 #include "model/model.h"
 
@@ -28,6 +29,9 @@
 namespace {
 const int DefaultColumnWidths[] = {90, 120, 100, 132, 125};
 constexpr int SavedColumns = 5;
+const char *const CountKey = "numberOfPatients";
+// How long the search must rest before the number of listed patients is written.
+constexpr int CountWriteDelayMs = 1500;
 
 QString columnWidthKey(int aColumn)
 {
@@ -74,6 +78,15 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
     for (int lColumn = 0; lColumn < SavedColumns; ++lColumn)
         ui->patientList->horizontalHeader()->resizeSection(
             lColumn, lSettings.value(columnWidthKey(lColumn), DefaultColumnWidths[lColumn]).toInt());
+    mStoredCount = lSettings.value(QLatin1String(CountKey), -1).toInt();
+    mCountWriter = new QTimer(this);
+    mCountWriter->setSingleShot(true);
+    mCountWriter->setInterval(CountWriteDelayMs);
+    connect(mCountWriter, &QTimer::timeout, this, [this]() {
+        const int lCount = mListModel->rowCount();
+        if (lCount != mStoredCount && SettingsWriter::setValue(QLatin1String(CountKey), lCount))
+            mStoredCount = lCount;
+    });
     ui->patientList->horizontalHeader()->setStretchLastSection(true);
     fitColumnsToTitles();
 
@@ -123,6 +136,9 @@ PatientSearchForm::~PatientSearchForm()
     QSettings lSettings;
     for (int lColumn = 0; lColumn < SavedColumns; ++lColumn)
         lSettings.setValue(columnWidthKey(lColumn), ui->patientList->horizontalHeader()->sectionSize(lColumn));
+    if (mListModel->rowCount() != mStoredCount)
+        lSettings.setValue(QLatin1String(CountKey), mListModel->rowCount());
+    SettingsWriter::commit(lSettings);
     delete ui;
 }
 
@@ -161,6 +177,7 @@ void PatientSearchForm::search(const QString &aFirstName, const QString &aSurnam
 
 void PatientSearchForm::reload()
 {
+    mReloadPending = false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     mListModel->findPatients(mOperatorName, Veskar::Patient(mSearchProbe));
     QGuiApplication::restoreOverrideCursor();
@@ -168,13 +185,21 @@ void PatientSearchForm::reload()
 
 void PatientSearchForm::slot_InitialiseDatabase()
 {
-    reload();
+    // The surname order is set before the list is read, so that the proxy sorts every
+    // patient once, as it takes them, instead of in the old order and then again.
     ui->patientList->sortByColumn(PatientListModel::ColumnSurname, Qt::AscendingOrder);
+    reload();
 }
 
 void PatientSearchForm::slot_UpdateDatabase()
 {
     ++mReloadCount;
+    // A hidden page reads the list when it is shown again, and once however many changes
+    // came meanwhile: saving a result must not wait for a list nobody sees.
+    if (!isVisible()) {
+        mReloadPending = true;
+        return;
+    }
     reload();
 }
 
@@ -182,7 +207,10 @@ void PatientSearchForm::slot_ModelReset()
 {
     showMatchingCount();
     selectPatientById(mSelectedPatient.pId());
-    QSettings().setValue(QStringLiteral("numberOfPatients"), mListModel->rowCount());
+    if (mListModel->rowCount() != mStoredCount)
+        mCountWriter->start();
+    else
+        mCountWriter->stop();
 }
 
 void PatientSearchForm::showMatchingCount()
@@ -366,6 +394,8 @@ void PatientSearchForm::elideAgain()
 
 void PatientSearchForm::showEvent(QShowEvent *aEvent)
 {
+    if (mReloadPending)
+        reload();
     elideAgain();
     // Only a patient still selected counts: Ctrl+Space takes the selection away from the
     // current row and leaves it current.

@@ -22,6 +22,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <sys/stat.h>
+
 using namespace Veskar;
 
 Q_DECLARE_METATYPE(Veskar::FerovanPid)
@@ -269,6 +271,37 @@ private slots:
         QCOMPARE(lPage.selectedRow(), -1);
         QCOMPARE(lPage.form.selectedPatient().pId(), FerovanPid(-1));
         QCOMPARE(lPage.enabledActions(), AlwaysEnabled);
+    }
+
+    // Changes while the page is hidden (the operator is testing) are read once, when the
+    // page is shown again, keeping the patient selected.
+    void aHiddenPageReadsTheListOnceWhenShown()
+    {
+        ModelFixture lFixture(QStringLiteral("search_hidden"));
+        QVERIFY(lFixture.isReady());
+        const Patient lCarl = PatientRecords::add(lFixture, "Crofts", "Carl");
+        QVERIFY(lCarl.isValid());
+        Page lPage;
+        lPage.clickRow(0);
+        QSignalSpy lResets(lPage.table->model(), &QAbstractItemModel::modelReset);
+        lPage.form.hide();
+        const int lReloads = lPage.form.reloadCount();
+
+        QVERIFY(PatientRecords::add(lFixture, "Abbot", "Ann").isValid());
+        QVERIFY(PatientRecords::add(lFixture, "Baker", "Bea").isValid());
+        QTRY_COMPARE(lPage.form.reloadCount(), lReloads + 2);
+        QVERIFY(lPage.form.isReloadPending());
+        QCOMPARE(lResets.count(), 0);
+        QCOMPARE(lPage.rows(), QStringList{"Carl Crofts"});
+
+        lPage.form.show();
+        QCOMPARE(lResets.count(), 1);
+        QVERIFY(!lPage.form.isReloadPending());
+        QCOMPARE(lPage.rows(), (QStringList{"Ann Abbot", "Bea Baker", "Carl Crofts"}));
+        QCOMPARE(lPage.selectedRow(), 2);
+        QCOMPARE(lPage.label("nameValue")->text(), QStringLiteral("Carl Crofts"));
+        QCOMPARE(lPage.enabledActions(), AllEnabled);
+        QCOMPARE(lPage.label("matchingPatientsLabel")->text(), QStringLiteral("3 Matching Patient(s)"));
     }
 
     void aSavedResultUpdatesTheTestCounts()
@@ -641,6 +674,40 @@ private slots:
         qApp->setStyleSheet(QString());
         QCoreApplication::removeTranslator(&lTranslator);
         QLocale::setDefault(lDefault);
+    }
+
+    // Every keystroke lists anew; the number of listed patients reaches the settings file once
+    // the search rests, not with each key: the file is not rewritten while the user types.
+    void theListedCountIsWrittenOnceTheSearchRests()
+    {
+        ModelFixture lFixture(QStringLiteral("search_count"));
+        QVERIFY(lFixture.isReady());
+        for (const char *lFamily : {"Kahn", "Kuhn", "Kuster", "Smith"})
+            QVERIFY(PatientRecords::add(lFixture, lFamily, "Ann").isValid());
+        const QByteArray lFile = QFile::encodeName(QSettings().fileName());
+        const auto lStored = [&lFile]() {
+            QFile lSettings(QString::fromLocal8Bit(lFile));
+            const QByteArray lText = lSettings.open(QIODevice::ReadOnly) ? lSettings.readAll() : QByteArray();
+            const int lAt = lText.indexOf("numberOfPatients=");
+            return lAt < 0 ? -1 : lText.mid(lAt + 17, lText.indexOf('\n', lAt) - lAt - 17).toInt();
+        };
+        // The file is replaced by each write.
+        const auto lVersion = [&lFile]() {
+            struct stat lStat;
+            return ::stat(lFile.constData(), &lStat) == 0 ? qint64(lStat.st_ino) : qint64(-1);
+        };
+        Page lPage;
+        QTRY_COMPARE(lStored(), 4);
+        const qint64 lBefore = lVersion();
+        int lRewrites = 0;
+        for (const char *lKey : {"k", "u", "s"}) {
+            const QString lShown = lPage.label("matchingPatientsLabel")->text();
+            QTest::keyClicks(lPage.edit("secondNameEdit"), QLatin1String(lKey));
+            QTRY_VERIFY(lPage.label("matchingPatientsLabel")->text() != lShown);
+            lRewrites += lVersion() != lBefore;
+        }
+        QCOMPARE(lRewrites, 0);
+        QTRY_COMPARE(lStored(), 1);
     }
 
     void aLanguageChangeRetranslatesTheList()
