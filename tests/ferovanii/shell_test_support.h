@@ -1,5 +1,6 @@
 #pragma once
 
+#include "administration/password_hash.h"
 #include "application_resources.h"
 
 #include <QApplication>
@@ -20,8 +21,19 @@ QString workDir();
 // Removes every setting of the program.
 void clearSettings();
 
+// The passwords delivered with the product, as a user types them.
+inline QString deliveredAdministratorPassword()
+{
+    return QStringLiteral("plonkur");
+}
+inline QString deliveredExportPassword()
+{
+    return QStringLiteral("marlo62");
+}
+
 // Runs a test object in an application set up as the program sets itself up. A main() that
-// needs more of the process (a locale, a time zone) sets it first, then calls this.
+// needs more of the process (a locale, a time zone) sets it first, then calls this. Password
+// hashes are made at libsodium's least cost, so tests may type passwords freely.
 template <class TestObject>
 int exec(int argc, char *argv[])
 {
@@ -29,6 +41,7 @@ int exec(int argc, char *argv[])
     QApplication lApp(argc, argv);
     initialiseApplicationResources();
     prepareApplication();
+    PasswordHash::setLeastCostForTests(true);
     TestObject lTest;
     return QTest::qExec(&lTest, argc, argv);
 }

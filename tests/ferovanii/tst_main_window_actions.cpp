@@ -7,8 +7,6 @@
 #include "backup/backup_manager.h"
 #include "built_in_passwords.h"
 
-#include "logging/log_capture.h"
-
 #include <QDesktopServices>
 #include <QFile>
 #include <QFileDialog>
@@ -195,7 +193,7 @@ private slots:
         else
             typePassword(lAnswerer, password);
         QString lProposed;
-        if (password == BuiltInPasswords::exportPassword())
+        if (password == FvShellTest::deliveredExportPassword())
             chooseFile(lAnswerer, pickFile ? lPath : QString(), &lProposed);
         if (!failureBox.isEmpty())
             lAnswerer.pressButton(QMessageBox::Ok);
@@ -207,7 +205,7 @@ private slots:
         QCOMPARE(lAnswerer.pending(), 0);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(QFile::exists(lPath), written);
-        if (password == BuiltInPasswords::exportPassword()) {
+        if (password == FvShellTest::deliveredExportPassword()) {
             QCOMPARE(lAnswerer.seen().at(1).title, QStringLiteral("Export to CSV File"));
             QVERIFY2(QFileInfo(lProposed).fileName().startsWith(QStringLiteral("FerovanII_")), qPrintable(lProposed));
             QVERIFY(lProposed.endsWith(QStringLiteral(".csv")));
@@ -217,59 +215,25 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
     }
 
+    // A practice's own export password, left in plain text by an earlier version, goes on
+    // working; the delivered one then no longer does. (How it is kept: tst_stored_passwords.)
     void theExportPasswordIsASetting()
     {
         QSettings().setValue(QLatin1String(BuiltInPasswords::exportPasswordKey), QStringLiteral("practice-own"));
-        QCOMPARE(BuiltInPasswords::exportPassword(), QStringLiteral("practice-own"));
         QTemporaryDir lFolder;
         const QString lPath = lFolder.filePath(QStringLiteral("results.csv"));
         auto lWindow = Probe::openWindow();
         ModalBoxAnswerer lAnswerer;
-        typePassword(lAnswerer, QStringLiteral("marlo62"));
+        typePassword(lAnswerer, FvShellTest::deliveredExportPassword());
         Probe::action(*lWindow, "actionExportResults")->trigger();
         QCOMPARE(lAnswerer.seen().size(), 1);
         QVERIFY(!QFile::exists(lPath));
-    }
 
-    void builtInPasswordsAreSettingsAndNeverLogged()
-    {
-        QCOMPARE(BuiltInPasswords::administratorPassword(), QStringLiteral("plonkur"));
-        QCOMPARE(BuiltInPasswords::exportPassword(), QStringLiteral("marlo62"));
-        QSettings().setValue(QLatin1String(BuiltInPasswords::administratorPasswordKey), QStringLiteral("admin-own"));
-        QCOMPARE(BuiltInPasswords::administratorPassword(), QStringLiteral("admin-own"));
-
-        Veskar::LogCapture lLog;
-        QTemporaryDir lFolder;
-        auto lWindow = Probe::openWindow();
-        ModalBoxAnswerer lAnswerer;
-        typePassword(lAnswerer, QStringLiteral("marlo62"));
-        chooseFile(lAnswerer, lFolder.filePath(QStringLiteral("out.csv")), nullptr);
+        typePassword(lAnswerer, QStringLiteral("practice-own"));
+        chooseFile(lAnswerer, lPath, nullptr);
         Probe::action(*lWindow, "actionExportResults")->trigger();
-        QVERIFY(QFile::exists(lFolder.filePath(QStringLiteral("out.csv"))));
-
-        // The administrator's password typed, key by key, to unlock Manage Operators.
-        bool lUnlocked = false;
-        lAnswerer.then([&](QWidget *aDialog) {
-            lAnswerer.then([](QWidget *aPrompt) {
-                auto *lEdit = aPrompt->findChild<QLineEdit *>(QStringLiteral("passwordEditor"));
-                QTest::keyClicks(lEdit, QStringLiteral("admin-own"));
-                QTest::keyClick(lEdit, Qt::Key_Return);
-                if (aPrompt->isVisible())
-                    static_cast<QDialog *>(aPrompt)->reject();
-            });
-            aDialog->findChild<QPushButton *>(QStringLiteral("unlockButton"))->click();
-            lUnlocked = aDialog->findChild<QPushButton *>(QStringLiteral("addUserButton"))->isEnabled();
-            static_cast<QDialog *>(aDialog)->reject();
-        });
-        Probe::action(*lWindow, "actionManageUsers")->trigger();
         QCOMPARE(lAnswerer.pending(), 0);
-        QVERIFY(lUnlocked);
-
-        QVERIFY(!lLog.entries().empty());
-        for (const auto &lEntry : lLog.entries()) {
-            QVERIFY(lEntry.text.find("marlo62") == std::string::npos);
-            QVERIFY(lEntry.text.find("admin-own") == std::string::npos);
-        }
+        QVERIFY(QFile::exists(lPath));
     }
 
     void instructionManual_data()

@@ -5,7 +5,6 @@
 
 #include "administration/select_user_dialog.h"
 #include "backup/backup_manager.h"
-#include "built_in_passwords.h"
 #include "patients/add_patient_form.h"
 #include "testing/testing_form.h"
 
@@ -293,7 +292,7 @@ private slots:
             auto *lWizard = static_cast<QWizard *>(aDialog);
             lWizard->next();
             auto *lPassword = lWizard->currentPage()->findChild<QLineEdit *>(QStringLiteral("passwordEditor"));
-            lPassword->setText(BuiltInPasswords::administratorPassword());
+            lPassword->setText(FvShellTest::deliveredAdministratorPassword());
             QTest::keyClick(lPassword, Qt::Key_Return);
             auto *lTable = lWizard->currentPage()->findChild<QTableView *>(QStringLiteral("tableView"));
             for (int lRow = 0; lRow < lTable->model()->rowCount(); ++lRow)

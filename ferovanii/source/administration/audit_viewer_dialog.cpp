@@ -4,6 +4,7 @@
 #include "audit_item_delegate.h"
 #include "audit_list_model.h"
 #include "audit_sort_proxy.h"
+#include "display/screen_fit.h"
 #include "settings/settings_writer.h"
 
 #include "model/model.h"
@@ -88,6 +89,9 @@ void AuditViewerDialog::showEvent(QShowEvent *)
     QSettings lSettings;
     move(lSettings.value(QLatin1String(XKey), 0).toInt(), lSettings.value(QLatin1String(YKey), 0).toInt());
     resize(lSettings.value(QLatin1String(WidthKey), 500).toInt(), lSettings.value(QLatin1String(HeightKey), 900).toInt());
+    // The place kept may be on a screen since removed, and the first size is taller than many
+    // screens; the viewer blocks the main window, so its Close button must be reachable.
+    keepOnScreen(this);
 }
 
 void AuditViewerDialog::closeEvent(QCloseEvent *aEvent)

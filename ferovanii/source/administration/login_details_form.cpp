@@ -2,6 +2,7 @@
 #include "ui_logindetailsform.h"
 
 #include "display/display_helpers.h"
+#include "password_hash.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -11,10 +12,10 @@ namespace {
 const char *const SupportAddress = "support@corlith.example";
 } // namespace
 
-LoginDetailsForm::LoginDetailsForm(int aUserType, const QString &aPassword, QWidget *parent)
+LoginDetailsForm::LoginDetailsForm(int aUserType, const QString &aPasswordHash, QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::LoginDetailsForm)
-    , password(aPassword)
+    , passwordHash(aPasswordHash)
     , userType(aUserType)
 {
     ui->setupUi(this);
@@ -37,7 +38,7 @@ void LoginDetailsForm::setUserType(int aUserType)
 
 bool LoginDetailsForm::checkPassword() const
 {
-    return ui->passwordEditor->text() == password;
+    return PasswordHash::matches(ui->passwordEditor->text(), passwordHash);
 }
 
 void LoginDetailsForm::on_submitButton_clicked()

@@ -7,13 +7,14 @@ namespace Ui {
 class LoginDetailsForm;
 }
 
-// Asks for one password and compares it with the expected one, as whole texts and
-// case-sensitively. Each submission (button or Return) is signalled; nothing is counted.
+// Asks for one password and checks it against the expected password's stored form
+// (PasswordHash): the whole text, case-sensitively. Each submission (button or Return) is
+// signalled; nothing is counted.
 class LoginDetailsForm : public QWidget
 {
     Q_OBJECT
 public:
-    LoginDetailsForm(int aUserType, const QString &aPassword, QWidget *parent = nullptr);
+    LoginDetailsForm(int aUserType, const QString &aPasswordHash, QWidget *parent = nullptr);
     ~LoginDetailsForm() override;
 
     // Writes the prompt for that user type; the stored type stays as it was.
@@ -36,7 +37,7 @@ private slots:
 
 private:
     Ui::LoginDetailsForm *ui;
-    const QString password;
+    const QString passwordHash;
     const int userType;
     bool passwordCorrect = false;
 };

@@ -4,13 +4,13 @@
 #include "display/display_helpers.h"
 #include "login_details_form.h"
 
-LoginPage::LoginPage(const QString &aPassword, QWidget *parent)
+LoginPage::LoginPage(const QString &aPasswordHash, QWidget *parent)
     : QWizardPage(parent)
     , ui(new Ui::LoginPage)
 {
     ui->setupUi(this);
     setFinalPage(true);
-    loginForm = new LoginDetailsForm(UserTypeAdministrator, aPassword, this);
+    loginForm = new LoginDetailsForm(UserTypeAdministrator, aPasswordHash, this);
     loginForm->setObjectName(QStringLiteral("loginForm"));
     ui->horizontalLayout->addWidget(loginForm);
     connect(loginForm, &LoginDetailsForm::signal_CorrectPasswordEntered, this,

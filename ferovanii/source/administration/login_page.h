@@ -15,7 +15,7 @@ class LoginPage : public QWizardPage
 {
     Q_OBJECT
 public:
-    explicit LoginPage(const QString &aPassword, QWidget *parent = nullptr);
+    explicit LoginPage(const QString &aPasswordHash, QWidget *parent = nullptr);
     ~LoginPage() override;
 
     bool isComplete() const override;

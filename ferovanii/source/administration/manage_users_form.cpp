@@ -22,7 +22,7 @@ ManageUsersForm::ManageUsersForm(const QString &aCurrentOperatorName, bool aRead
     : QWidget(parent)
     , ui(new Ui::ManageUsersForm)
     , currentOperatorName(aCurrentOperatorName)
-    , initialOperatorName(aCurrentOperatorName)
+    , passedOnOperatorName(aCurrentOperatorName)
 {
     ui->setupUi(this);
     ui->showDeactivatedOperators->setChecked(QSettings().value(QLatin1String(ShowDeactivatedKey), true).toBool());
@@ -82,8 +82,12 @@ int ManageUsersForm::activeOperatorCount() const
 
 bool ManageUsersForm::commitCurrentOperator()
 {
-    if (currentOperatorName != initialOperatorName)
+    // Not compared with the operator the form started with: in the wizard, Bob passed on and
+    // then back to Ann must reach the program again.
+    if (currentOperatorName != passedOnOperatorName) {
+        passedOnOperatorName = currentOperatorName;
         emit signal_OperatorChanged(currentOperatorName);
+    }
     return true;
 }
 
@@ -267,6 +271,9 @@ void ManageUsersForm::renameCurrentOperator(const QString &aNewName)
 {
     const QString lOldName = currentOperatorName;
     currentOperatorName = aNewName;
+    // The program follows a rename at once.
+    if (passedOnOperatorName == lOldName)
+        passedOnOperatorName = aNewName;
     emit signal_CurrentOperatorNameChanged(lOldName, aNewName);
     model->setCurrentOperatorName(aNewName);
 }

@@ -26,7 +26,8 @@ public:
     ~ManageUsersForm() override;
 
     int activeOperatorCount() const;
-    // Reports a changed current operator (signal_OperatorChanged); always true.
+    // Reports a current operator other than the one the program was last given
+    // (signal_OperatorChanged); always true.
     bool commitCurrentOperator();
     void setReadOnly(bool aReadOnly);
     void updateButtons();
@@ -66,7 +67,9 @@ private:
 
     Ui::ManageUsersForm *ui;
     QString currentOperatorName;
-    const QString initialOperatorName;
+    // The current operator as the rest of the program last had it from this form; at first the
+    // name given at construction.
+    QString passedOnOperatorName;
     bool selectionGuard = false;
     UserListModel *model;
     QSortFilterProxyModel *proxy;

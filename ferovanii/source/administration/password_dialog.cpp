@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <QVBoxLayout>
 
-PasswordDialog::PasswordDialog(int aUserType, const QString &aPassword, QWidget *parent)
+PasswordDialog::PasswordDialog(int aUserType, const QString &aPasswordHash, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
     , userType(aUserType)
 {
@@ -14,7 +14,7 @@ PasswordDialog::PasswordDialog(int aUserType, const QString &aPassword, QWidget 
     resize(232, 58);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     layout = new QVBoxLayout(this);
-    form = new LoginDetailsForm(aUserType, aPassword, this);
+    form = new LoginDetailsForm(aUserType, aPasswordHash, this);
     form->setObjectName(QStringLiteral("loginDetailsForm"));
     layout->addWidget(form);
     layout->addStretch(1);
@@ -22,9 +22,9 @@ PasswordDialog::PasswordDialog(int aUserType, const QString &aPassword, QWidget 
     retranslate();
 }
 
-bool PasswordDialog::confirm(int aUserType, const QString &aPassword, QWidget *parent)
+bool PasswordDialog::confirm(int aUserType, const QString &aPasswordHash, QWidget *parent)
 {
-    PasswordDialog lPrompt(aUserType, aPassword, parent);
+    PasswordDialog lPrompt(aUserType, aPasswordHash, parent);
     return lPrompt.exec() == QDialog::Accepted && lPrompt.isPasswordCorrect();
 }
 

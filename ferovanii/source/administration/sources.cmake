@@ -1,6 +1,7 @@
 # The administration dialogs and the configuration wizard.
 set(_fv_admin ${CMAKE_CURRENT_LIST_DIR})
 target_sources(ferovanii_app PRIVATE
+  ${_fv_admin}/password_hash.h ${_fv_admin}/password_hash.cpp
   ${_fv_admin}/login_details_form.h ${_fv_admin}/login_details_form.cpp
   ${_fv_admin}/password_dialog.h ${_fv_admin}/password_dialog.cpp
   ${_fv_admin}/login_page.h ${_fv_admin}/login_page.cpp
@@ -20,3 +21,5 @@ target_sources(ferovanii_app PRIVATE
   ${_fv_admin}/practice_details_page.h ${_fv_admin}/practice_details_page.cpp
   ${_fv_admin}/practice_details_dialog.h ${_fv_admin}/practice_details_dialog.cpp
 )
+# Passwords are kept as argon2id hashes made by libsodium.
+target_link_libraries(ferovanii_app PRIVATE PkgConfig::SODIUM)

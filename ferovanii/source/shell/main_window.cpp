@@ -60,7 +60,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     model = Veskar::Model::instance();
     instrument = Veskar::Instrument::instance();
-    adminPassword = BuiltInPasswords::administratorPassword();
+    BuiltInPasswords::hashPlainTextPasswords();
+    adminPassword = BuiltInPasswords::administratorPasswordHash();
 
     readSettings();
 

@@ -174,7 +174,8 @@ private:
     TestingForm *testingScreen = nullptr;
     bool backupLabelsActive = true;
     bool operatorLabelsActive = true;
-    // The administrator's password as the settings hold it; only compared by the dialogs.
+    // The administrator's password in its stored form (PasswordHash), which the dialogs check
+    // what is typed against.
     QString adminPassword;
     bool databaseReady = false;
     bool unattendedClose = false;

@@ -52,7 +52,7 @@ void MainWindow::on_actionExportResults_triggered()
     if (!model)
         return;
 
-    if (!PasswordDialog::confirm(UserTypeExport, BuiltInPasswords::exportPassword(), this))
+    if (!PasswordDialog::confirm(UserTypeExport, BuiltInPasswords::exportPasswordHash(), this))
         return;
 
     const QStringList lLocations = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);

@@ -54,7 +54,8 @@ void save(QWidget &aWidget, const QString &aName, const QString &aLanguage)
 
 void allScreens(const QString &aLanguage, const QString &aCode)
 {
-    const QString lAdmin = BuiltInPasswords::administratorPassword();
+    const QString lAdmin = FvShellTest::deliveredAdministratorPassword();
+    const QString lAdminHash = BuiltInPasswords::administratorPasswordHash();
     {
         PasswordDialog lDialog(0, QStringLiteral("x"));
         lDialog.show();
@@ -68,7 +69,7 @@ void allScreens(const QString &aLanguage, const QString &aCode)
     {
         ScreensMainWindow lMain;
         BackupManager lBackups;
-        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), aCode, lAdmin, &lMain);
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), aCode, lAdminHash, &lMain);
         save(lWizard, QStringLiteral("wizard_0_language"), aLanguage);
         lWizard.next();
         save(lWizard, QStringLiteral("wizard_1_login"), aLanguage);
@@ -80,7 +81,7 @@ void allScreens(const QString &aLanguage, const QString &aCode)
         save(lWizard, QStringLiteral("wizard_4_backup"), aLanguage);
     }
     {
-        ManageUsersDialog lDialog(QStringLiteral("Ann"), lAdmin);
+        ManageUsersDialog lDialog(QStringLiteral("Ann"), lAdminHash);
         save(lDialog, QStringLiteral("manage_operators_locked"), aLanguage);
     }
     {
@@ -100,7 +101,7 @@ void allScreens(const QString &aLanguage, const QString &aCode)
         save(lDialog, QStringLiteral("select_operator"), aLanguage);
     }
     {
-        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), lAdmin, aCode);
+        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), lAdminHash, aCode);
         save(lDialog, QStringLiteral("practice_details_locked"), aLanguage);
         ModalBoxAnswerer lAnswerer;
         lAnswerer.then([lAdmin](QWidget *aPrompt) { FvAdminTest::submitPassword(aPrompt, lAdmin); });

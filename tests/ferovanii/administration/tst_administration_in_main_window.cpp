@@ -8,7 +8,6 @@
 #include "administration/audit_viewer_dialog.h"
 #include "administration/config_wizard.h"
 #include "backup/backup_manager.h"
-#include "built_in_passwords.h"
 #include "patients/add_patient_form.h"
 #include "testing/testing_form.h"
 
@@ -20,6 +19,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QWizard>
@@ -69,7 +69,7 @@ private slots:
         ModelFixture lFixture(QStringLiteral("first_run"));
         QVERIFY(lFixture.isReady());
         installGermanFiles();
-        const QString lAdmin = BuiltInPasswords::administratorPassword();
+        const QString lAdmin = FvShellTest::deliveredAdministratorPassword();
 
         QTemporaryDir lBackupFolder;
         ModalBoxAnswerer lAnswerer;
@@ -131,6 +131,52 @@ private slots:
         QSettings().setValue(QStringLiteral("language"), QStringLiteral("en_gb"));
     }
 
+    // In the wizard Bob is chosen and passed on, then the wizard goes back and Ann, the
+    // operator it started with, is chosen again: the program and the practice follow Ann.
+    void theWizardPassesOnAReturnToTheOperatorItStartedWith()
+    {
+        std::unique_ptr<ModelFixture> lFixture = Probe::configuredPractice(QStringLiteral("wizard_back"));
+        QVERIFY(lFixture);
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Bob"), true));
+        QSettings().setValue(QStringLiteral("useprevioususer"), true);
+        QSettings().setValue(QStringLiteral("lastsessionuser"), QStringLiteral("Ann"));
+        std::unique_ptr<MainWindow> lWindow = Probe::openWindow();
+        QCOMPARE(lWindow->currentOperator(), QStringLiteral("Ann"));
+
+        QStringList lOperatorsSeen; // by the main window, after each step forward
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.then([&](QWidget *aDialog) {
+            auto *lWizard = static_cast<QWizard *>(aDialog);
+            lWizard->next();
+            FvAdminTest::submitPassword(lWizard->currentPage(), FvShellTest::deliveredAdministratorPassword());
+            if (lWizard->currentId() != ConfigWizard::ManageUsersPageId)
+                return;
+            auto *lTable = lWizard->currentPage()->findChild<QTableView *>(QStringLiteral("tableView"));
+            for (const QString &lName : {QStringLiteral("Bob"), QStringLiteral("Ann")}) {
+                lTable->setCurrentIndex(rowOf(lTable, lName));
+                lWizard->next();
+                lOperatorsSeen << lWindow->currentOperator();
+                if (lName == QLatin1String("Bob"))
+                    lWizard->back();
+            }
+            if (lWizard->currentId() != ConfigWizard::PracticeDetailsPageId)
+                return;
+            FvAdminTest::typeInto(lWizard->currentPage(), "practiceEditor1", QStringLiteral("Eye Care"));
+            lWizard->next();
+            lWizard->reject();
+        });
+        Probe::action(*lWindow, "actionConfigurationWizard")->trigger();
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(lOperatorsSeen, (QStringList{"Bob", "Ann"}));
+        QCOMPARE(lWindow->currentOperator(), QStringLiteral("Ann"));
+        QCOMPARE(lWindow->backups()->operatorName, QStringLiteral("Ann"));
+        QSqlQuery lQuery(lFixture->database().connection());
+        QVERIFY(lQuery.exec(QStringLiteral("SELECT operator_name FROM audit_log WHERE value = 'Add practice Eye Care'")));
+        QVERIFY(lQuery.next());
+        QCOMPARE(lQuery.value(0).toString(), QStringLiteral("Ann"));
+    }
+
     // Manage Operators behind the password: a rename of the current operator, then Close,
     // and the whole program follows.
     void theMenusDialogsWorkBehindThePassword()
@@ -138,7 +184,7 @@ private slots:
         std::unique_ptr<ModelFixture> lFixture = Probe::configuredPractice(QStringLiteral("menus"));
         QVERIFY(lFixture);
         std::unique_ptr<MainWindow> lWindow = Probe::openWindow();
-        const QString lAdmin = BuiltInPasswords::administratorPassword();
+        const QString lAdmin = FvShellTest::deliveredAdministratorPassword();
 
         ModalBoxAnswerer lAnswerer;
         lAnswerer.then([&](QWidget *aDialog) {

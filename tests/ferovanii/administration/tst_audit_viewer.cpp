@@ -4,6 +4,7 @@
 
 #include "administration/audit_list_model.h"
 #include "administration/audit_viewer_dialog.h"
+#include "display/screen_fit.h"
 
 #include "model/model.h"
 
@@ -293,8 +294,11 @@ private slots:
         QFETCH(bool, byButton);
         AuditViewerDialog lViewer;
         lViewer.show();
-        QCOMPARE(lViewer.pos(), QPoint(0, 0));
-        QCOMPARE(lViewer.size(), QSize(500, 900));
+        // The first place and size, as far as the screen holds them with the window's frame.
+        const QSize lBorders = lViewer.frameGeometry().size() - lViewer.size();
+        const QRect lFirst = fittedInto(QRect(QPoint(0, 0), QSize(500, 900) + lBorders),
+                                        availableScreenArea(QPoint(0, 0)));
+        QCOMPARE(lViewer.frameGeometry(), lFirst);
 
         lViewer.move(30, 40);
         lViewer.resize(640, 480);
@@ -310,6 +314,44 @@ private slots:
         lViewer.show();
         QCOMPARE(lViewer.size(), QSize(640, 480));
         QCOMPARE(lViewer.pos(), QPoint(30, 40));
+    }
+
+    // The viewer blocks the main window: whatever place and size were kept, it opens inside
+    // the screen's free area, its Close button within reach.
+    void theWindowOpensOnTheScreen_data()
+    {
+        QTest::addColumn<QRect>("kept"); // x, y, width, height as stored; null: nothing stored
+        QTest::newRow("nothing kept: 500 x 900") << QRect();
+        QTest::newRow("on a screen since removed, to the right") << QRect(3000, 100, 640, 480);
+        QTest::newRow("left of and above the screen") << QRect(-900, -700, 640, 480);
+        QTest::newRow("taller and wider than the screen") << QRect(10, 10, 4000, 3000);
+        QTest::newRow("its bottom under the screen's") << QRect(50, 400, 640, 480);
+    }
+    void theWindowOpensOnTheScreen()
+    {
+        QFETCH(QRect, kept);
+        if (!kept.isNull()) {
+            QSettings lSettings;
+            lSettings.setValue(QStringLiteral("auditviewer.x"), kept.x());
+            lSettings.setValue(QStringLiteral("auditviewer.y"), kept.y());
+            lSettings.setValue(QStringLiteral("auditviewer.dx"), kept.width());
+            lSettings.setValue(QStringLiteral("auditviewer.dy"), kept.height());
+        }
+        const QRect lArea = availableScreenArea(QPoint(0, 0));
+        QVERIFY(lArea.isValid());
+        if (lArea.height() >= 900)
+            QSKIP("the first size fits this screen; the test needs a lower one (offscreen: 600)");
+        AuditViewerDialog lViewer;
+        lViewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lViewer));
+        const QRect lFrame = lViewer.frameGeometry();
+        QVERIFY2(lArea.contains(lFrame), qPrintable(QStringLiteral("viewer at %1,%2 %3x%4 on a screen of %5x%6")
+                                                        .arg(lFrame.x()).arg(lFrame.y())
+                                                        .arg(lFrame.width()).arg(lFrame.height())
+                                                        .arg(lArea.width()).arg(lArea.height())));
+        auto *lClose = lViewer.findChild<QPushButton *>(QStringLiteral("pushButton"));
+        QVERIFY(lArea.contains(QRect(lClose->mapToGlobal(QPoint(0, 0)), lClose->size())));
+        lViewer.close();
     }
 
     void aLanguageChangeTranslatesTheTitles()

@@ -146,7 +146,7 @@ private slots:
         MainWindowStub lMain;
         BackupManager lBackups;
         ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QStringLiteral("en_gb"),
-                             BuiltInPasswords::administratorPassword(), &lMain);
+                             BuiltInPasswords::administratorPasswordHash(), &lMain);
         lWizard.show();
         QCOMPARE(lWizard.size(), QSize(760, 600));
         QCOMPARE(lWizard.wizardStyle(), QWizard::ClassicStyle);
@@ -173,12 +173,12 @@ private slots:
         QVERIFY(!lWizard.button(QWizard::FinishButton)->isEnabled());
         submitPassword(lWizard, QStringLiteral("wrong"));
         QCOMPARE(lWizard.currentId(), int(ConfigWizard::LoginPageId));
-        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        submitPassword(lWizard, FvShellTest::deliveredAdministratorPassword());
         QCOMPARE(lWizard.currentId(), int(ConfigWizard::ManageUsersPageId));
         lWizard.back();
         QCOMPARE(lWizard.currentId(), int(ConfigWizard::LoginPageId));
         QVERIFY(!lWizard.button(QWizard::NextButton)->isEnabled());
-        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        submitPassword(lWizard, FvShellTest::deliveredAdministratorPassword());
         QCOMPARE(lWizard.currentId(), int(ConfigWizard::ManageUsersPageId));
 
         // An operator added and made current reaches the main window when the wizard moves on;
@@ -236,10 +236,10 @@ private slots:
     {
         MainWindowStub lMain;
         BackupManager lBackups;
-        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPasswordHash(), &lMain);
         lWizard.show();
         lWizard.next();
-        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        submitPassword(lWizard, FvShellTest::deliveredAdministratorPassword());
         auto *lForm = lWizard.page(ConfigWizard::ManageUsersPageId)->findChild<ManageUsersForm *>();
         ModalBoxAnswerer lAnswerer;
         lAnswerer.then([](QWidget *aDialog) {
@@ -272,10 +272,10 @@ private slots:
         MainWindowStub lMain;
         BackupManager lBackups;
         ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QStringLiteral("en_gb"),
-                             BuiltInPasswords::administratorPassword(), &lMain);
+                             BuiltInPasswords::administratorPasswordHash(), &lMain);
         lWizard.show();
         lWizard.next();
-        submitPassword(lWizard, BuiltInPasswords::administratorPassword());
+        submitPassword(lWizard, FvShellTest::deliveredAdministratorPassword());
         auto *lForm = lWizard.page(ConfigWizard::ManageUsersPageId)->findChild<ManageUsersForm *>();
         ModalBoxAnswerer lAnswerer;
         lAnswerer.then([rename](QWidget *aDialog) {
@@ -309,7 +309,7 @@ private slots:
         MainWindowStub lMain;
         BackupManager lBackups;
         ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QStringLiteral("fr"),
-                             BuiltInPasswords::administratorPassword(), &lMain);
+                             BuiltInPasswords::administratorPasswordHash(), &lMain);
         QCOMPARE(lWizard.page(ConfigWizard::PracticeDetailsPageId)->findChild<PracticeDetailsForm *>()->currentLayout(),
                  int(PracticeDetailsForm::LayoutFrench));
         lWizard.show();
@@ -325,7 +325,7 @@ private slots:
     {
         MainWindowStub lMain;
         BackupManager lBackups;
-        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPasswordHash(), &lMain);
         lWizard.show();
         lWizard.button(QWizard::FinishButton)->click();
         QCOMPARE(lWizard.result(), int(QDialog::Accepted));
@@ -336,7 +336,7 @@ private slots:
     {
         MainWindowStub lMain;
         BackupManager lBackups;
-        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPassword(), &lMain);
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPasswordHash(), &lMain);
         FvAdminTest::German lGerman;
         QVERIFY(lGerman.isInstalled());
         QCOMPARE(lWizard.windowTitle(), QStringLiteral("Konfigurationsassistent"));

@@ -462,7 +462,7 @@ private slots:
     void theLockedDialogOnlyLetsTheCurrentOperatorBeChosen()
     {
         addOperators({{"Ann", true}, {"Bob", true}, {"Cid", false}});
-        ManageUsersDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPassword());
+        ManageUsersDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash());
         lDialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
         QCOMPARE(lDialog.windowTitle(), QStringLiteral("Manage Operators..."));
@@ -499,7 +499,7 @@ private slots:
     {
         QTest::addColumn<QString>("typed"); // empty: the prompt is cancelled
         QTest::addColumn<bool>("unlocked");
-        QTest::newRow("right password") << BuiltInPasswords::administratorPassword() << true;
+        QTest::newRow("right password") << FvShellTest::deliveredAdministratorPassword() << true;
         QTest::newRow("wrong password") << "plonk" << false;
         QTest::newRow("prompt cancelled") << "" << false;
     }
@@ -508,7 +508,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, unlocked);
         addOperators({{"Ann", true}, {"Bob", true}});
-        ManageUsersDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPassword());
+        ManageUsersDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash());
         lDialog.show();
         QSignalSpy lDatabase(&lDialog, &ManageUsersDialog::signal_DatabaseChanged);
         QSignalSpy lRenamed(&lDialog, &ManageUsersDialog::signal_CurrentOperatorNameChanged);

@@ -5,7 +5,7 @@
 #include "administration/login_details_form.h"
 #include "administration/login_page.h"
 #include "administration/password_dialog.h"
-#include "built_in_passwords.h"
+#include "administration/password_hash.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,34 +25,43 @@ private:
         return aParent->findChild<QLabel *>(QLatin1String(aName));
     }
 
+    // The prompts are given the stored form (PasswordHash) of the expected password.
     static void comparisonTable()
     {
         QTest::addColumn<int>("userType");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("accepted");
-        const QString lAdmin = BuiltInPasswords::administratorPassword();
-        const QString lExport = BuiltInPasswords::exportPassword();
         const struct
         {
             int type;
             const char *name;
             QString expected;
-        } lTypes[] = {{0, "administrator", lAdmin}, {1, "technician", QStringLiteral("tech42x")}, {2, "export", lExport}};
+        } lTypes[] = {{0, "administrator", FvShellTest::deliveredAdministratorPassword()},
+                      {1, "technician", QStringLiteral("tech42x")},
+                      {2, "export", FvShellTest::deliveredExportPassword()}};
         for (const auto &lType : lTypes) {
             const QByteArray lName(lType.name);
-            QTest::newRow(lName + ": exact") << lType.type << lType.expected << lType.expected << true;
-            QTest::newRow(lName + ": other case") << lType.type << lType.expected << lType.expected.toUpper() << false;
+            const QString lStored = PasswordHash::hash(lType.expected);
+            QTest::newRow(lName + ": exact") << lType.type << lStored << lType.expected << true;
+            QTest::newRow(lName + ": other case") << lType.type << lStored << lType.expected.toUpper() << false;
             QTest::newRow(lName + ": leading blank")
-                << lType.type << lType.expected << QLatin1Char(' ') + lType.expected << false;
+                << lType.type << lStored << QLatin1Char(' ') + lType.expected << false;
             QTest::newRow(lName + ": trailing blank")
-                << lType.type << lType.expected << lType.expected + QLatin1Char(' ') << false;
-            QTest::newRow(lName + ": empty") << lType.type << lType.expected << QString() << false;
-            QTest::newRow(lName + ": another password")
-                << lType.type << lType.expected << QStringLiteral("password") << false;
+                << lType.type << lStored << lType.expected + QLatin1Char(' ') << false;
+            QTest::newRow(lName + ": empty") << lType.type << lStored << QString() << false;
+            QTest::newRow(lName + ": another password") << lType.type << lStored << QStringLiteral("password") << false;
         }
-        QTest::newRow("empty password: empty entry") << 0 << QString() << QString() << true;
-        QTest::newRow("empty password: any entry") << 0 << QString() << QStringLiteral("x") << false;
+        const QString lEmptyPassword = PasswordHash::hash(QString());
+        QTest::newRow("empty password: empty entry") << 0 << lEmptyPassword << QString() << true;
+        QTest::newRow("empty password: any entry") << 0 << lEmptyPassword << QStringLiteral("x") << false;
+        // What is not a stored form lets nothing in: not itself, not an empty entry.
+        const QString lAdmin = FvShellTest::deliveredAdministratorPassword();
+        const QString lStored = PasswordHash::hash(lAdmin);
+        QTest::newRow("nothing stored: empty entry") << 0 << QString() << QString() << false;
+        QTest::newRow("plain text stored: that text") << 0 << lAdmin << lAdmin << false;
+        QTest::newRow("damaged stored form: its password") << 0 << lStored.left(lStored.size() - 4) << lAdmin << false;
+        QTest::newRow("a stored form typed") << 0 << lStored << lStored << false;
     }
 
 private slots:
@@ -60,11 +69,11 @@ private slots:
     void formComparesWholeTextsExactly()
     {
         QFETCH(int, userType);
-        QFETCH(QString, expected);
+        QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
 
-        LoginDetailsForm lForm(userType, expected);
+        LoginDetailsForm lForm(userType, stored);
         lForm.show();
         QSignalSpy lCorrect(&lForm, &LoginDetailsForm::signal_CorrectPasswordEntered);
         QSignalSpy lIncorrect(&lForm, &LoginDetailsForm::signal_IncorrectPasswordEntered);
@@ -88,11 +97,11 @@ private slots:
     void dialogAcceptsOnlyTheRightPassword()
     {
         QFETCH(int, userType);
-        QFETCH(QString, expected);
+        QFETCH(QString, stored);
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
 
-        PasswordDialog lDialog(userType, expected);
+        PasswordDialog lDialog(userType, stored);
         bool lOpenAfterSubmit = false;
         bool lWarningShown = false;
         ModalBoxAnswerer lAnswerer;
@@ -114,7 +123,7 @@ private slots:
 
     void typingHidesTheWarningAndTheNextRightSubmitAccepts()
     {
-        PasswordDialog lDialog(0, QStringLiteral("plonkur"));
+        PasswordDialog lDialog(0, PasswordHash::hash(QStringLiteral("plonkur")));
         lDialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
         QLabel *lWarning = label(&lDialog, "incorrectPasswordWarning");
@@ -138,7 +147,7 @@ private slots:
 
     void closingWithoutSubmittingRejects()
     {
-        PasswordDialog lDialog(0, QStringLiteral("plonkur"));
+        PasswordDialog lDialog(0, PasswordHash::hash(QStringLiteral("plonkur")));
         ModalBoxAnswerer lAnswerer;
         lAnswerer.then([](QWidget *aDialog) {
             FvAdminTest::typeInto(aDialog, "passwordEditor", QStringLiteral("plonkur"));
@@ -201,7 +210,7 @@ private slots:
     void loginPageGatesTheWizard()
     {
         QWizard lWizard;
-        auto *lPage = new LoginPage(QStringLiteral("plonkur"));
+        auto *lPage = new LoginPage(PasswordHash::hash(QStringLiteral("plonkur")));
         lWizard.addPage(lPage);
         lWizard.addPage(new QWizardPage);
         lWizard.addPage(new QWizardPage);

@@ -233,10 +233,10 @@ private slots:
         Veskar::Practice lStored = practice("Augenpraxis", "Zürich", "ZH");
         QCOMPARE(Veskar::Model::instance()->addThePractice(lStored, "test"), 0);
 
-        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPassword(), language);
+        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash(), language);
         QSignalSpy lDatabase(&lDialog, &PracticeDetailsDialog::signal_DatabaseChanged);
         ModalBoxAnswerer lAnswerer;
-        answerPassword(lAnswerer, BuiltInPasswords::administratorPassword());
+        answerPassword(lAnswerer, FvShellTest::deliveredAdministratorPassword());
         lDialog.findChild<QPushButton *>(QStringLiteral("unlockButton"))->click();
         auto *lForm = lDialog.findChild<PracticeDetailsForm *>(QStringLiteral("practiceDetailsForm"));
 
@@ -270,10 +270,10 @@ private slots:
         QFETCH(QString, elsewhere);
         Veskar::Practice lFirst = practice("Eye Care", "Bern", "BE");
         QCOMPARE(Veskar::Model::instance()->addThePractice(lFirst, "test"), 0);
-        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPassword(), QString());
+        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash(), QString());
         lDialog.show();
         ModalBoxAnswerer lAnswerer;
-        answerPassword(lAnswerer, BuiltInPasswords::administratorPassword());
+        answerPassword(lAnswerer, FvShellTest::deliveredAdministratorPassword());
         lDialog.findChild<QPushButton *>(QStringLiteral("unlockButton"))->click();
         auto *lForm = lDialog.findChild<PracticeDetailsForm *>(QStringLiteral("practiceDetailsForm"));
         type(lForm, "cityEditor", QStringLiteral("Thun"));
@@ -335,10 +335,10 @@ private slots:
         QVERIFY(FvAdminTest::refuseWrites(*mFixture, QStringLiteral("practices"),
                                           stored ? QStringLiteral("UPDATE") : QStringLiteral("INSERT")));
 
-        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPassword(), QString());
+        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash(), QString());
         lDialog.show();
         ModalBoxAnswerer lAnswerer;
-        answerPassword(lAnswerer, BuiltInPasswords::administratorPassword());
+        answerPassword(lAnswerer, FvShellTest::deliveredAdministratorPassword());
         lDialog.findChild<QPushButton *>(QStringLiteral("unlockButton"))->click();
         auto *lForm = lDialog.findChild<PracticeDetailsForm *>(QStringLiteral("practiceDetailsForm"));
         type(lForm, "practiceEditor", QStringLiteral("New Name"));
@@ -381,13 +381,13 @@ private slots:
         QTest::addColumn<bool>("unlocked");
         QTest::newRow("wrong password") << "Plonkur" << false;
         QTest::newRow("prompt cancelled") << "" << false;
-        QTest::newRow("right password") << BuiltInPasswords::administratorPassword() << true;
+        QTest::newRow("right password") << FvShellTest::deliveredAdministratorPassword() << true;
     }
     void theDialogIsLockedUntilTheAdministratorPassword()
     {
         QFETCH(QString, typed);
         QFETCH(bool, unlocked);
-        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPassword(),
+        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash(),
                                       QStringLiteral("de"));
         QCOMPARE(lDialog.windowTitle(), QStringLiteral("Practice Details"));
         auto *lForm = lDialog.findChild<PracticeDetailsForm *>(QStringLiteral("practiceDetailsForm"));

@@ -3,7 +3,6 @@
 #include "modal_box_answerer.h"
 
 #include "backup/backup_manager.h"
-#include "built_in_passwords.h"
 
 #include <QFileDialog>
 #include <QLineEdit>
@@ -76,7 +75,7 @@ private slots:
             child<QPushButton>(aDialog, "backupNowButton")->click();
             child<QPushButton>(aDialog, "okButton")->click();
         });
-        lAnswerer.typePassword(BuiltInPasswords::administratorPassword());
+        lAnswerer.typePassword(FvShellTest::deliveredAdministratorPassword());
         lAnswerer.accept();
         QVERIFY(lWindow->on_actionManage_Backups_triggered());
         QCOMPARE(lAnswerer.unexpected(), 0);
@@ -107,7 +106,7 @@ private slots:
             child<QPushButton>(aDialog, "restoreButton")->click();
             child<QPushButton>(aDialog, "cancelButton")->click();
         });
-        lRestore.typePassword(BuiltInPasswords::administratorPassword());
+        lRestore.typePassword(FvShellTest::deliveredAdministratorPassword());
         lRestore.pressButtonText("No, just restore");
         lRestore.then([&](QWidget *aDialog) { chooseFile(aDialog, lFirst); });
         lRestore.accept();

@@ -6,7 +6,6 @@
 #include "pdf_reader.h"
 #include "shell_test_support.h"
 
-#include "built_in_passwords.h"
 #include "main_window.h"
 #include "plot.h"
 #include "test_database.h"
@@ -122,7 +121,7 @@ void unlockWithPassword(ModalBoxAnswerer &aAnswerer, QWidget *aDialog, const QSt
 {
     aAnswerer.then([aPicture](QWidget *aPrompt) {
         Camera::snap(aPicture, aPrompt);
-        type(aPrompt, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword());
+        type(aPrompt, QStringLiteral("passwordEditor"), FvShellTest::deliveredAdministratorPassword());
         QTest::keyClick(find<QWidget>(aPrompt, QStringLiteral("passwordEditor")), Qt::Key_Return);
     });
     click(aDialog, QStringLiteral("unlockButton"));
@@ -248,7 +247,7 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     aSeen.nextBeforePassword = aWizard->button(QWizard::NextButton)->isEnabled();
     Camera::snap(QStringLiteral("1-03-wizard-password"), aWizard);
     QWidget *lLogin = aWizard->currentPage();
-    if (!type(lLogin, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword()))
+    if (!type(lLogin, QStringLiteral("passwordEditor"), FvShellTest::deliveredAdministratorPassword()))
         return;
     QTest::keyClick(find<QWidget>(lLogin, QStringLiteral("passwordEditor")), Qt::Key_Return);
     aSeen.pageAfterPassword = aWizard->currentId();
@@ -623,7 +622,7 @@ void TstPracticeDay::step4_secondOperatorTestsTheSecondPatient()
         lLockedAtFirst = !isEnabled(aDialog, QStringLiteral("addUserButton"));
         lAnswerer.then([](QWidget *aPrompt) {
             Camera::snap(QStringLiteral("4-02-administrator-password"), aPrompt);
-            type(aPrompt, QStringLiteral("passwordEditor"), BuiltInPasswords::administratorPassword());
+            type(aPrompt, QStringLiteral("passwordEditor"), FvShellTest::deliveredAdministratorPassword());
             QTest::keyClick(find<QWidget>(aPrompt, QStringLiteral("passwordEditor")), Qt::Key_Return);
         });
         click(aDialog, QStringLiteral("unlockButton"));
