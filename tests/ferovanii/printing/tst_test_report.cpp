@@ -224,8 +224,13 @@ private slots:
             Operator lOperator(stretch > 0 ? QString(QStringLiteral("Olga ")).repeated(stretch / 5).toStdString()
                                            : "Olga-Marie Technician-Fitzgerald Ua Bhriain",
                                true);
-            QCOMPARE(Model::instance()->addThisOperator(lOperator, "test"), 0);
-            lResult.setOperatorId(lOperator.pId());
+            // Operator names are unique: the rows of one run share the database.
+            int64_t lOperatorId = -1;
+            if (Model::instance()->getOperatorIdForResult(lOperator.name(), lOperatorId) != 0 || lOperatorId < 0) {
+                QCOMPARE(Model::instance()->addThisOperator(lOperator, "test"), 0);
+                lOperatorId = lOperator.pId();
+            }
+            lResult.setOperatorId(lOperatorId);
         }
         const QString lPdf = path("long.pdf").replace(QStringLiteral("long"), QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
         ReportSeams lSeams;
