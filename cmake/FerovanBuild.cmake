@@ -5,6 +5,9 @@ option(FV_BUILD_WIDGET_TESTS "Build the offscreen tests that need only Qt Widget
 option(FV_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
 option(FV_WERROR "Treat warnings in the project's own code as errors" OFF)
 option(FV_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
+option(FV_BUILD_TOOLS "Build the screenshot programs beside the desktop tests (run by hand, never by CTest)" ON)
+option(FV_PRECOMPILED_HEADERS "Precompile the toolkit's and the model's headers of the desktop program and its tests (GCC)" ON)
+option(FV_USE_LLD "Link with lld where it is installed" ON)
 set(FV_SANITIZE "" CACHE STRING "Sanitizer build: '', 'address' (ASan+UBSan) or 'thread'")
 set_property(CACHE FV_SANITIZE PROPERTY STRINGS "" address thread)
 
@@ -22,16 +25,45 @@ if(FV_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "FV_FUZZ needs clang (configure with CXX=clang++)")
 endif()
 
+# lld links the hundred test programs several times faster than the default linker, which
+# counts on a CI machine of two cores.
+if(FV_USE_LLD)
+  find_program(FV_LLD_PROGRAM ld.lld)
+  if(FV_LLD_PROGRAM)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
+
+# Every test of the desktop program parses the toolkit's widget and test headers and the
+# model's: one precompiled copy serves them all. Clang refuses a precompiled header made with
+# other macros instead of reading the headers again, so it is GCC's only.
+if(FV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(FV_USE_PCH TRUE)
+else()
+  set(FV_USE_PCH FALSE)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM)
   set(CMAKE_C_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})
+  if(FV_USE_PCH)
+    # ccache caches compilations with a precompiled header only when told not to look for
+    # the macros and times it cannot see through one.
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${CCACHE_PROGRAM})
+  endif()
 endif()
 
 # Warnings for the project's own targets only: generated code (moc, uic, rcc) and third-party
 # headers are not held to them.
 function(fv_project_target target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
+  if(FV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's sanitizer code paths give false "may be used uninitialized" warnings in the
+    # standard library's own headers (std::regex); GCC's manual warns of exactly this.
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(FV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -52,6 +84,9 @@ function(fv_add_test)
   if(T_GUI AND NOT FV_BUILD_GUI)
     return()
   endif()
+  # The tests of the desktop program's screens (not those that need only Qt Widgets) link the
+  # program's library, and with it the headers of the shared precompiled header.
+  set(T_APP ${T_GUI})
   if(T_WIDGETS)
     if(NOT FV_BUILD_GUI AND NOT FV_BUILD_WIDGET_TESTS)
       return()
@@ -65,6 +100,9 @@ function(fv_add_test)
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   fv_project_target(${T_NAME})
+  if(T_APP AND TARGET fv_test_pch)
+    target_precompile_headers(${T_NAME} REUSE_FROM fv_test_pch)
+  endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # The programs a test starts take a single-instance key of this build tree, so suites of
   # two checkouts, or a program the developer runs, never refuse each other.

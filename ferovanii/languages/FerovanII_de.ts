@@ -823,6 +823,34 @@ Nach einem Klick auf OK können Sie die wiederherzustellende Sicherungsdatei aus
         <translation>Die Daten wurden erfolgreich aus der Sicherungsdatei
  „%1“ wiederhergestellt.</translation>
     </message>
+    <message>
+        <source>Backing up the database...</source>
+        <extracomment>Shown on the Backup Manager form while Backup Now runs</extracomment>
+        <translation>Die Datenbank wird gesichert...</translation>
+    </message>
+    <message>
+        <source>Backup File Cannot Be Read</source>
+        <comment>Restore question</comment>
+        <extracomment>Title of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation>Sicherungsdatei nicht lesbar</translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read.</source>
+        <comment>Restore question</comment>
+        <extracomment>Heading of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation>Die Sicherungsdatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This user account may not read &quot;%1&quot;. Ask the administrator to let it read the file, or choose another backup file.</source>
+        <comment>Restore question</comment>
+        <extracomment>Message shown when the chosen backup file cannot be read; %1 is the file</extracomment>
+        <translation>Dieses Benutzerkonto darf „%1“ nicht lesen. Bitten Sie den Administrator, ihm das Lesen der Datei zu erlauben, oder wählen Sie eine andere Sicherungsdatei.</translation>
+    </message>
+    <message>
+        <source>Restoring the database...</source>
+        <extracomment>Shown on the Backup Manager form while a restore runs</extracomment>
+        <translation>Die Datenbank wird wiederhergestellt...</translation>
+    </message>
 </context>
 <context>
     <name>ClashingPatientEntry</name>
@@ -2332,7 +2360,7 @@ angepasst</translation>
     <message>
         <source>Medical Reference:</source>
         <comment>Label in Selected Patient group box on Select Patient form</comment>
-        <translation>Medizinische Referenz:</translation>
+        <translation>Med. Referenz:</translation>
     </message>
     <message>
         <source>Actions</source>
@@ -2448,6 +2476,11 @@ angepasst</translation>
     <message>
         <source>&lt;None Entered&gt;</source>
         <translation>&lt;Keine Angabe&gt;</translation>
+    </message>
+    <message>
+        <source>The patient search failed (error %1): patients may be missing from the list. Check the connection to the database before adding a patient.</source>
+        <extracomment>Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code</extracomment>
+        <translation>Die Patientensuche ist fehlgeschlagen (Fehler %1): Möglicherweise fehlen Patienten in der Liste. Prüfen Sie die Verbindung zur Datenbank, bevor Sie einen Patienten hinzufügen.</translation>
     </message>
 </context>
 <context>
@@ -2939,6 +2972,41 @@ Patient name on patient test report</extracomment>
         <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
         <translation>Testergebnisse linkes Auge</translation>
     </message>
+    <message>
+        <source>The file name is too long for the disk that holds this folder. Choose a shorter name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Der Dateiname ist für das Laufwerk dieses Ordners zu lang. Wählen Sie einen kürzeren Namen.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Der Ordner existiert nicht. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>You may not write to this folder. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Sie dürfen in diesen Ordner nicht schreiben. Wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>A file of this name exists and may not be replaced. Choose another name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Eine Datei dieses Namens ist vorhanden und darf nicht ersetzt werden. Wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The report file could not be written completely.</source>
+        <extracomment>Heading of the message when a report file was cut short while it was written</extracomment>
+        <translation>Die Berichtsdatei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Writing stopped before the report was complete. Check the disk or the network folder, or choose another folder.</source>
+        <extracomment>Why a report file was cut short, when the disk is not full</extracomment>
+        <translation>Das Schreiben brach ab, bevor der Bericht vollständig war. Prüfen Sie das Laufwerk oder den Netzwerkordner oder wählen Sie einen anderen Ordner.</translation>
+    </message>
+    <message>
+        <source>The disk that holds this folder is full. Free some space on it or choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation>Das Laufwerk dieses Ordners ist voll. Geben Sie dort Speicherplatz frei oder wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>RiskFactorsForm</name>
@@ -3097,6 +3165,11 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Other</source>
         <translation>Andere</translation>
+    </message>
+    <message>
+        <source>A height of %1 ft %2 in cannot be stored: the greatest height is %3 m (%4 ft %5 in). Please correct the height.</source>
+        <extracomment>Refusal of a height typed in feet and inches that is too great to store. %1 ft %2 in is the typed height, %3 the greatest height in metres, %4 ft %5 in the same in feet and inches</extracomment>
+        <translation>Eine Größe von %1 ft %2 in kann nicht gespeichert werden: Die größte speicherbare Größe ist %3 m (%4 ft %5 in). Bitte korrigieren Sie die Größe.</translation>
     </message>
 </context>
 <context>
@@ -3893,6 +3966,21 @@ Roh</translation>
         <comment>Message box text on the Testing form</comment>
         <translation>Ein Test läuft noch - möchten Sie ihn abbrechen?</translation>
     </message>
+    <message>
+        <source>A saved result cannot be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Ein gespeichertes Ergebnis kann nicht grafisch angepasst werden</translation>
+    </message>
+    <message>
+        <source>Only the eye tested last can be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Nur das zuletzt getestete Auge kann grafisch angepasst werden</translation>
+    </message>
+    <message>
+        <source>The graph adjustment was not taken (Error %1)</source>
+        <comment>Status line on the Testing form</comment>
+        <translation>Die grafische Anpassung wurde nicht übernommen (Fehler %1)</translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>
@@ -3915,6 +4003,24 @@ Roh</translation>
         <source>All Operators</source>
         <comment>All Operators entry on Practice Timeline</comment>
         <translation>Alle Bediener</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>Settings Not Saved</source>
+        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The program&apos;s settings could not be saved.</source>
+        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation>Die Einstellungen des Programms konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
+        <translation>Die Datei „%1“ konnte sie nicht aufnehmen; ihr Datenträger ist vielleicht voll. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Schaffen Sie Platz auf dem Datenträger und nehmen Sie die Änderungen erneut vor.</translation>
     </message>
 </context>
 </TS>

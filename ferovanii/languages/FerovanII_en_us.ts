@@ -811,6 +811,34 @@ On pressing OK, the backup file to restore can be selected.</source>
         <comment>Restore question</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Backing up the database...</source>
+        <extracomment>Shown on the Backup Manager form while Backup Now runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup File Cannot Be Read</source>
+        <comment>Restore question</comment>
+        <extracomment>Title of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup file cannot be read.</source>
+        <comment>Restore question</comment>
+        <extracomment>Heading of the message shown when the chosen backup file cannot be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This user account may not read &quot;%1&quot;. Ask the administrator to let it read the file, or choose another backup file.</source>
+        <comment>Restore question</comment>
+        <extracomment>Message shown when the chosen backup file cannot be read; %1 is the file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restoring the database...</source>
+        <extracomment>Shown on the Backup Manager form while a restore runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ClashingPatientEntry</name>
@@ -2406,6 +2434,11 @@ Adjusted</source>
         <source>&lt;None Entered&gt;</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The patient search failed (error %1): patients may be missing from the list. Check the connection to the database before adding a patient.</source>
+        <extracomment>Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Plot</name>
@@ -2894,6 +2927,41 @@ Patient name on patient test report</extracomment>
         <extracomment>Header for Left Eye results on Patient Timeline Report</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file name is too long for the disk that holds this folder. Choose a shorter name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder does not exist. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You may not write to this folder. Choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A file of this name exists and may not be replaced. Choose another name.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The report file could not be written completely.</source>
+        <extracomment>Heading of the message when a report file was cut short while it was written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writing stopped before the report was complete. Check the disk or the network folder, or choose another folder.</source>
+        <extracomment>Why a report file was cut short, when the disk is not full</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The disk that holds this folder is full. Free some space on it or choose another folder.</source>
+        <extracomment>Why a report file could not be written</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RiskFactorsForm</name>
@@ -3051,6 +3119,11 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A height of %1 ft %2 in cannot be stored: the greatest height is %3 m (%4 ft %5 in). Please correct the height.</source>
+        <extracomment>Refusal of a height typed in feet and inches that is too great to store. %1 ft %2 in is the typed height, %3 the greatest height in metres, %4 ft %5 in the same in feet and inches</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3846,6 +3919,21 @@ Raw</source>
         <comment>Message box text on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A saved result cannot be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Only the eye tested last can be graph adjusted</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The graph adjustment was not taken (Error %1)</source>
+        <comment>Status line on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>
@@ -3867,6 +3955,24 @@ Raw</source>
     <message>
         <source>All Operators</source>
         <comment>All Operators entry on Practice Timeline</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>Settings Not Saved</source>
+        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s settings could not be saved.</source>
+        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -66,7 +66,8 @@ inline std::unique_ptr<MainWindow> openWindow()
 {
     std::unique_ptr<MainWindow> lWindow(new MainWindow);
     lWindow->show();
-    if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }))
+    // Bounded generously: a sanitizer build on a busy machine may take seconds to get there.
+    if (!QTest::qWaitFor([&]() { return lWindow->currentOperator() == QLatin1String("Ann"); }, 30000))
         qWarning("the deferred start chose no operator");
     return lWindow;
 }

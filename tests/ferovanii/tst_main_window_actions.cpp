@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -245,6 +246,26 @@ private slots:
         chooseFile(lAnswerer, lFolder.filePath(QStringLiteral("out.csv")), nullptr);
         Probe::action(*lWindow, "actionExportResults")->trigger();
         QVERIFY(QFile::exists(lFolder.filePath(QStringLiteral("out.csv"))));
+
+        // The administrator's password typed, key by key, to unlock Manage Operators.
+        bool lUnlocked = false;
+        lAnswerer.then([&](QWidget *aDialog) {
+            lAnswerer.then([](QWidget *aPrompt) {
+                auto *lEdit = aPrompt->findChild<QLineEdit *>(QStringLiteral("passwordEditor"));
+                QTest::keyClicks(lEdit, QStringLiteral("admin-own"));
+                QTest::keyClick(lEdit, Qt::Key_Return);
+                if (aPrompt->isVisible())
+                    static_cast<QDialog *>(aPrompt)->reject();
+            });
+            aDialog->findChild<QPushButton *>(QStringLiteral("unlockButton"))->click();
+            lUnlocked = aDialog->findChild<QPushButton *>(QStringLiteral("addUserButton"))->isEnabled();
+            static_cast<QDialog *>(aDialog)->reject();
+        });
+        Probe::action(*lWindow, "actionManageUsers")->trigger();
+        QCOMPARE(lAnswerer.pending(), 0);
+        QVERIFY(lUnlocked);
+
+        QVERIFY(!lLog.entries().empty());
         for (const auto &lEntry : lLog.entries()) {
             QVERIFY(lEntry.text.find("marlo62") == std::string::npos);
             QVERIFY(lEntry.text.find("admin-own") == std::string::npos);

@@ -63,7 +63,7 @@ private slots:
 
         // A value outside the table leaves the text as it was.
         setStateFromAnotherThread(7);
-        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(Probe::labelText(*lWindow, "instrumentStateLabel"), text);
     }
 

@@ -1,5 +1,4 @@
 #include "model_fixture.h"
-#include "single_instance_guard.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,11 +42,6 @@ private slots:
         QFETCH(bool, configured);
         QFETCH(QStringList, dismissed);
 
-        {
-            SingleInstanceGuard lProbe;
-            if (!lProbe.tryAcquire())
-                QSKIP("a copy of FerovanII or tovrek7_test is running on this machine");
-        }
         ModelFixture lFixture(QStringLiteral("program"));
         QVERIFY(lFixture.isReady());
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));

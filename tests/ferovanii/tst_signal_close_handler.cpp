@@ -112,7 +112,7 @@ private slots:
 
         std::function<bool()> lReady = [&]() { return lWindow->currentOperator() == QLatin1String("Ann"); };
         if (situation == QLatin1String("box")) {
-            QVERIFY(QTest::qWaitFor(lReady));
+            QVERIFY(QTest::qWaitFor(lReady, 30000));
             QTimer::singleShot(0, lWindow.get(), [&]() {
                 QMessageBox::warning(lWindow.get(), QStringLiteral("A question"), QStringLiteral("Still there?"),
                                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
@@ -121,7 +121,7 @@ private slots:
         } else if (situation == QLatin1String("wizard")) {
             lReady = []() { return modalOf("ConfigWizard"); };
         } else if (situation == QLatin1String("test")) {
-            QVERIFY(QTest::qWaitFor(lReady));
+            QVERIFY(QTest::qWaitFor(lReady, 30000));
             QVERIFY(ModelFixture::addPatient(QStringLiteral("Tested")));
             Veskar::Patient lPatient;
             QCOMPARE(Veskar::Model::instance()->getEntry(lPatient), 0);
@@ -130,7 +130,7 @@ private slots:
             QCOMPARE(Veskar::Model::instance()->startMPTest(lPatient.pId(), Veskar::EyeRight, true), 0);
             QVERIFY(Veskar::MPTestDriver::isRunning());
         } else if (situation.startsWith(QLatin1String("backup"))) {
-            QVERIFY(QTest::qWaitFor(lReady));
+            QVERIFY(QTest::qWaitFor(lReady, 30000));
             lWindow->backups()->schedule.backupOnClosedown = true;
             lWindow->backups()->backupDirectory =
                 situation == QLatin1String("backup") ? lBackups.path() : lBackups.filePath(QStringLiteral("gone"));

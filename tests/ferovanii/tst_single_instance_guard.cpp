@@ -164,9 +164,10 @@ private slots:
     void theProgramLeavesQuietlyWhileTheGuardIsTaken()
     {
         QFETCH(bool, ownTempFolder);
+        // The key of this test run's programs (FV_SINGLE_INSTANCE_KEY), which nothing else
+        // holds: the tests that start the programs never run at the same time.
         SingleInstanceGuard lHeld;
-        if (!lHeld.tryAcquire())
-            QSKIP("a copy of FerovanII or tovrek7_test is running on this machine");
+        QVERIFY2(lHeld.tryAcquire(), "this test run's single-instance key is taken");
         QTemporaryDir lTemp;
         QVERIFY(lTemp.isValid());
         QProcess lProgram;

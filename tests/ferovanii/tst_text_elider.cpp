@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 class TstTextElider : public QObject
@@ -49,6 +50,25 @@ private slots:
             QCOMPARE(lShown, text);
             QCOMPARE(lLabel->toolTip(), QString());
         }
+    }
+
+    // A label of plain text shows a name such as "<b>Ann</b>" as it stands; so does the tool
+    // tip of its cut text, which would otherwise read the name as markup.
+    void aPlainTextLabelsToolTipIsPlainToo()
+    {
+        QWidget lWindow;
+        QLabel *lLabel = new QLabel(&lWindow);
+        lLabel->setTextFormat(Qt::PlainText);
+        lLabel->setGeometry(0, 0, 240, 20);
+        lWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lWindow));
+        TextElider *lElider = new TextElider(lLabel, Qt::ElideRight);
+        const QString lText = QStringLiteral("<b>Ann</b> & <i>Maximilian</i> Fotheringham-Worthington of Ballinasloe");
+        lElider->setText(lText);
+        QVERIFY(!lLabel->toolTip().isEmpty());
+        QTextDocument lShown;
+        lShown.setHtml(lLabel->toolTip());
+        QCOMPARE(lShown.toPlainText(), lText);
     }
 
     void aHiddenLabelUsesItsSizeHint()

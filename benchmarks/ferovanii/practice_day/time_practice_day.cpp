@@ -3,9 +3,13 @@
 // walk works them, each step timed from the user's action to the screen showing its outcome.
 // A timing tool, never run by the tests:
 //   eval "$(scripts/local-database start)"
-//   QT_QPA_PLATFORM=offscreen build/bin/time_practice_day [--patients N] [--results N] [--repeat N]
+//   QT_QPA_PLATFORM=offscreen build/bin/time_practice_day [--patients N] [--results N] [--audit N]
+//       [--repeat N] [--profile TEXT]
 // It works in a database of its own and drops it. Prints one line per step: the median, the
 // fastest and the slowest of the repeats, in milliseconds.
+// Under valgrind --tool=callgrind --instr-atstart=no, --profile TEXT counts the instructions of
+// only the timed part of the steps whose name starts with TEXT, so that a step can be compared
+// between builds on a busy machine, where times are noise.
 #include "day_screens.h"
 #include "stored_patients.h"
 #include "test_database.h"
@@ -24,11 +28,20 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QAction>
+#include <QDialog>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 #include <QtTest>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -99,6 +112,29 @@ struct Figures
 };
 
 QList<Figures> gFigures;
+// The steps whose timed part callgrind counts (--profile); none when empty.
+QString gProfiled;
+
+// Counts the instructions of a step's timed part under callgrind when the step is profiled.
+class Profiled
+{
+public:
+    explicit Profiled(const QString &aStep) : mOn(!gProfiled.isEmpty() && aStep.startsWith(gProfiled))
+    {
+        if (mOn)
+            CALLGRIND_START_INSTRUMENTATION;
+    }
+    ~Profiled()
+    {
+        if (mOn)
+            CALLGRIND_STOP_INSTRUMENTATION;
+    }
+    Profiled(const Profiled &) = delete;
+    Profiled &operator=(const Profiled &) = delete;
+
+private:
+    bool mOn;
+};
 
 // Times aStep (from the action to the outcome it waits for) aRepeat times, running aBefore
 // untimed before each repeat; false when a repeat did not reach its outcome.
@@ -113,6 +149,7 @@ bool timeStep(const QString &aName, int aRepeat, const std::function<bool()> &aB
         }
         QElapsedTimer lTimer;
         lTimer.start();
+        Profiled lProfiled(aName);
         if (!aStep()) {
             std::fprintf(stderr, "%s: the outcome did not show\n", qPrintable(aName));
             return false;
@@ -145,6 +182,111 @@ QString matchingCount(int aCount)
               "Displayed below the Patient List - please supply the different plural forms", aCount);
 }
 
+// Started: the operator chosen and the patient list filled.
+bool isReady(MainWindow &aWindow, int aPatients)
+{
+    return aWindow.currentOperator() == QLatin1String("Ann Baker")
+           && text(page(&aWindow, MainWindow::PatientSearchPage), QStringLiteral("matchingPatientsLabel"))
+                  == matchingCount(aPatients);
+}
+
+// Works the event loop until aDone holds; false after aTimeoutMs. Looks every tenth of a
+// millisecond, so that a step ends when its outcome shows, not at the next timer.
+bool waitUntil(const std::function<bool()> &aDone, int aTimeoutMs = 120000)
+{
+    QElapsedTimer lTimer;
+    lTimer.start();
+    while (!aDone()) {
+        if (lTimer.elapsed() > aTimeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::usleep(100);
+    }
+    return true;
+}
+
+// The audit log viewer over a trail of aEntries entries, filled directly: opening it from the
+// menu the first time (it is made then and reads the whole trail) and again, each until its
+// table lists every entry; and one audited write (a supplement for a patient) from the call
+// until the program has handled its change: with no viewer, with the viewer shown and with it
+// hidden, each until the viewer lists the new entry. Each first opening is in a window of its
+// own, started as the program starts.
+bool timeAuditViewer(std::unique_ptr<MainWindow> &aWindow, QSqlDatabase aDb, int aPatients, int aEntries, int aRepeat)
+{
+    QSqlQuery lQuery(aDb);
+    const auto lStored = [&lQuery]() {
+        return lQuery.exec(QStringLiteral("SELECT count(*) FROM audit_log")) && lQuery.next() ? lQuery.value(0).toInt() : -1;
+    };
+    const int lMissing = aEntries - lStored();
+    if (lMissing > 0) {
+        // Older than the day's own entries, a minute apart, as a busy practice's year would be.
+        if (!lQuery.prepare(QStringLiteral("INSERT INTO audit_log (time, value, database_response, operator_name)"
+                                           " SELECT LOCALTIMESTAMP(0) - g * interval '1 minute', 'Edit patient ' || (1 + g % ?),"
+                                           " 'OK', CASE WHEN g % 3 = 0 THEN 'Bob Carter' ELSE 'Ann Baker' END"
+                                           " FROM generate_series(1, ?) g"))) {
+            std::fprintf(stderr, "audit: %s\n", qPrintable(lQuery.lastError().text()));
+            return false;
+        }
+        lQuery.addBindValue(aPatients);
+        lQuery.addBindValue(lMissing);
+        if (!lQuery.exec() || !lQuery.exec(QStringLiteral("VACUUM ANALYZE audit_log"))) {
+            std::fprintf(stderr, "audit: %s\n", qPrintable(lQuery.lastError().text()));
+            return false;
+        }
+    }
+    int lTotal = lStored();
+
+    const auto lViewer = [&aWindow]() { return aWindow->findChild<QDialog *>(QStringLiteral("AuditViewerDialog")); };
+    const auto lListed = [&lViewer]() {
+        QDialog *lDialog = lViewer();
+        auto *lTable = lDialog ? lDialog->findChild<QTableView *>(QStringLiteral("tableView")) : nullptr;
+        return lTable && lTable->model() ? lTable->model()->rowCount() : -1;
+    };
+    const auto lOpen = [&aWindow]() {
+        auto *lAction = aWindow->findChild<QAction *>(QStringLiteral("actionView_Audit_Log"));
+        if (!lAction || !lAction->isEnabled())
+            return false;
+        lAction->trigger();
+        return true;
+    };
+    const auto lWrite = [&]() {
+        Veskar::Dosage lDosage;
+        lDosage.setPatientId(1);
+        lDosage.setDescription("Lutein");
+        lDosage.setDosage(10.0);
+        lDosage.setTimesPerDay(1);
+        if (Veskar::Model::instance()->addThisDosage(lDosage, "Ann Baker") != 0)
+            return false;
+        ++lTotal;
+        // The model's thread hands the change on; the GUI thread then handles it.
+        Veskar::MPTestDriver::waitForEvents();
+        QCoreApplication::processEvents();
+        return true;
+    };
+
+    if (lViewer() || !timeStep(QStringLiteral("audit: one write, no viewer"), aRepeat, nullptr, lWrite))
+        return false;
+    if (!timeStep(QStringLiteral("audit: open the viewer (first time)"), aRepeat,
+                  [&]() {
+                      aWindow.reset();
+                      aWindow.reset(new MainWindow);
+                      aWindow->show();
+                      return waitUntil([&]() { return isReady(*aWindow, aPatients); });
+                  },
+                  [&]() { return lOpen() && waitUntil([&]() { return lViewer() && lViewer()->isVisible() && lListed() == lTotal; }); }))
+        return false;
+    if (!timeStep(QStringLiteral("audit: open the viewer again"), aRepeat,
+                  [&]() { return lViewer()->close() && waitUntil([&]() { return !lViewer()->isVisible(); }); },
+                  [&]() { return lOpen() && waitUntil([&]() { return lViewer()->isVisible() && lListed() == lTotal; }); }))
+        return false;
+    if (!timeStep(QStringLiteral("audit: one write, viewer shown"), aRepeat, nullptr,
+                  [&]() { return lWrite() && lViewer()->isVisible() && lListed() == lTotal; }))
+        return false;
+    lViewer()->close();
+    return timeStep(QStringLiteral("audit: one write, viewer hidden"), aRepeat, nullptr,
+                    [&]() { return lWrite() && !lViewer()->isVisible() && lListed() == lTotal; });
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -156,6 +298,10 @@ int main(int argc, char *argv[])
     const int lPatients = argument(lArguments, QStringLiteral("--patients"), 100000);
     const int lRepeat = std::max(1, argument(lArguments, QStringLiteral("--repeat"), 5));
     const int lResults = std::max(1, argument(lArguments, QStringLiteral("--results"), 10000));
+    const int lAuditEntries = std::max(1, argument(lArguments, QStringLiteral("--audit"), 100000));
+    const int lProfileAt = lArguments.indexOf(QStringLiteral("--profile"));
+    if (lProfileAt >= 0 && lProfileAt + 1 < lArguments.size())
+        gProfiled = lArguments.at(lProfileAt + 1);
 
     int lExit = 0;
     {
@@ -175,7 +321,8 @@ int main(int argc, char *argv[])
         QSettings().setValue(QStringLiteral("firstTimeConfigPerformed"), true);
         QTemporaryDir lBackups;
         QSettings().setValue(QStringLiteral("backupDirectory"), lBackups.path());
-        std::printf("%d patients, %d results over the last year, %d repeats\n", lPatients, lResults, lRepeat);
+        std::printf("%d patients, %d results over the last year, %d audit entries, %d repeats\n", lPatients, lResults,
+                    lAuditEntries, lRepeat);
 
         std::unique_ptr<MainWindow> lWindow;
         QWidget *lSearch = nullptr;
@@ -195,10 +342,7 @@ int main(int argc, char *argv[])
                               lWindow.reset(new MainWindow);
                               lWindow->show();
                               lSearch = page(lWindow.get(), MainWindow::PatientSearchPage);
-                              return QTest::qWaitFor([&]() {
-                                  return lWindow->currentOperator() == QLatin1String("Ann Baker")
-                                         && text(lSearch, QStringLiteral("matchingPatientsLabel")) == matchingCount(lPatients);
-                              }, 120000);
+                              return QTest::qWaitFor([&]() { return isReady(*lWindow, lPatients); }, 120000);
                           }))
                 return false;
 
@@ -356,7 +500,8 @@ int main(int argc, char *argv[])
                     return false;
             }
             gFigures << Figures{QStringLiteral("backup now"), lBackingUp};
-            return true;
+
+            return timeAuditViewer(lWindow, lDb.connection(), lPatients, lAuditEntries, lRepeat);
         }();
         if (!lDone)
             lExit = 1;

@@ -7,10 +7,48 @@
 #include <QApplication>
 #include <QDateTime>
 
+#include <algorithm>
+
+namespace {
+// Identifiers this far below the newest one held are no longer looked for: a write that
+// stays open while a thousand others are stored is not one of this system's.
+constexpr std::int64_t MissingWindow = 1000;
+// More new entries than this are read with the whole trail rather than added one by one.
+constexpr std::size_t MaxAddedOneByOne = 1000;
+
+std::int64_t timeKeyOf(const Veskar::Audit &aEntry)
+{
+    const Veskar::EDate &lDate = aEntry.auditTime().first;
+    const Veskar::ETime &lTime = aEntry.auditTime().second;
+    return ((((std::int64_t(lDate.year()) * 16 + lDate.month()) * 32 + lDate.day()) * 32 + lTime.hour()) * 64
+            + lTime.minute())
+        * 64
+        + lTime.second();
+}
+
+// The trail's order, oldest first: by date and time, then by entry.
+bool isOlder(const Veskar::Audit &aFirst, const Veskar::Audit &aSecond)
+{
+    const std::int64_t lFirst = timeKeyOf(aFirst);
+    const std::int64_t lSecond = timeKeyOf(aSecond);
+    return lFirst != lSecond ? lFirst < lSecond : aFirst.pId() < aSecond.pId();
+}
+} // namespace
+
 AuditListModel::AuditListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
     setHeaders();
+}
+
+QModelIndex AuditListModel::index(int aRow, int aColumn, const QModelIndex &aParent) const
+{
+    // The sort proxy asks for two indexes per comparison: without the base class's virtual
+    // calls to count rows and columns.
+    if (aParent.isValid() || aRow < 0 || aColumn < 0 || aRow >= static_cast<int>(entries.size())
+        || aColumn >= headers.size())
+        return QModelIndex();
+    return createIndex(aRow, aColumn);
 }
 
 int AuditListModel::rowCount(const QModelIndex &aParent) const
@@ -37,7 +75,7 @@ QVariant AuditListModel::data(const QModelIndex &aIndex, int aRole) const
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     if (aRole != Qt::DisplayRole && aRole != SortRole)
         return QVariant();
-    const Veskar::Audit &lEntry = entries[static_cast<std::size_t>(aIndex.row())];
+    const Veskar::Audit &lEntry = entry(aIndex.row());
     switch (aIndex.column()) {
     case TimeColumn:
         return QDateTime(toQDate(lEntry.auditTime().first), toQTime(lEntry.auditTime().second), Qt::LocalTime);
@@ -75,14 +113,98 @@ void AuditListModel::setHeaders()
     emit headerDataChanged(Qt::Horizontal, 0, headers.size() - 1);
 }
 
+const Veskar::Audit &AuditListModel::entry(int aRow) const
+{
+    return entries[entries.size() - 1 - static_cast<std::size_t>(aRow)];
+}
+
+std::int64_t AuditListModel::timeKey(int aRow) const
+{
+    return aRow >= 0 && aRow < static_cast<int>(entries.size()) ? timeKeyOf(entry(aRow)) : -1;
+}
+
+std::string AuditListModel::trailGeneration() const
+{
+    Veskar::Model *lModel = Veskar::Model::instance();
+    if (lModel->dbManager->connection == nullptr)
+        return std::string();
+    // A restore replaces the table, which then has a new file; the entries of a table are
+    // only ever added to.
+    const std::string lTable = lModel->dbManager->setDbTableName(Veskar::AuditAdaptor::tableNameStr);
+    std::vector<std::vector<std::string>> lRows;
+    if (lModel->dbManager->connection->runQuery("SELECT pg_catalog.pg_relation_filenode('" + lTable + "');", lRows) != 0
+        || lRows.size() != 1 || lRows.front().size() != 1)
+        return std::string();
+    return lRows.front().front();
+}
+
+void AuditListModel::noteMissingIdentifiers(std::int64_t aFrom, const std::set<std::int64_t> &aHeld)
+{
+    for (std::int64_t lId = std::max<std::int64_t>(aFrom, newestId - MissingWindow + 1); lId <= newestId; ++lId)
+        if (aHeld.count(lId) == 0)
+            missingIds.insert(lId);
+    missingIds.erase(missingIds.begin(), missingIds.lower_bound(newestId - MissingWindow + 1));
+}
+
 void AuditListModel::loadAuditEntries()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     beginResetModel();
     entries.clear();
+    missingIds.clear();
+    newestId = 0;
+    // Read before the entries: a restore in between makes the next look read everything.
+    generation = trailGeneration();
     std::vector<Veskar::Audit> lRead;
-    if (Veskar::Model::instance()->getAll(" order by time DESC", lRead) == 0)
+    loaded = !generation.empty() && Veskar::Model::instance()->getAll(" order by time DESC", lRead) == 0;
+    if (loaded) {
+        std::reverse(lRead.begin(), lRead.end());
         entries.swap(lRead);
+        std::set<std::int64_t> lRecent;
+        for (const Veskar::Audit &lEntry : entries)
+            newestId = std::max(newestId, lEntry.pId());
+        for (const Veskar::Audit &lEntry : entries)
+            if (lEntry.pId() > newestId - MissingWindow)
+                lRecent.insert(lEntry.pId());
+        noteMissingIdentifiers(1, lRecent);
+    }
     endResetModel();
     QApplication::restoreOverrideCursor();
+}
+
+bool AuditListModel::loadNewAuditEntries()
+{
+    if (!loaded || trailGeneration() != generation) {
+        loadAuditEntries();
+        return true;
+    }
+    std::string lClause = " where audit_id > " + std::to_string(newestId);
+    if (!missingIds.empty()) {
+        lClause += " or audit_id in (";
+        for (auto lIt = missingIds.begin(); lIt != missingIds.end(); ++lIt)
+            lClause += (lIt == missingIds.begin() ? "" : ", ") + std::to_string(*lIt);
+        lClause += ")";
+    }
+    lClause += " order by time DESC, audit_id DESC";
+    std::vector<Veskar::Audit> lNew;
+    if (Veskar::Model::instance()->getAll(lClause, lNew) != 0 || lNew.size() > MaxAddedOneByOne) {
+        loadAuditEntries();
+        return true;
+    }
+    if (lNew.empty())
+        return false;
+    const std::int64_t lPreviousNewest = newestId;
+    std::set<std::int64_t> lAdded;
+    for (auto lIt = lNew.rbegin(); lIt != lNew.rend(); ++lIt) {
+        const auto lAt = std::upper_bound(entries.begin(), entries.end(), *lIt, isOlder);
+        const int lRow = static_cast<int>(entries.end() - lAt);
+        beginInsertRows(QModelIndex(), lRow, lRow);
+        entries.insert(lAt, *lIt);
+        endInsertRows();
+        lAdded.insert(lIt->pId());
+        missingIds.erase(lIt->pId());
+        newestId = std::max(newestId, lIt->pId());
+    }
+    noteMissingIdentifiers(lPreviousNewest + 1, lAdded);
+    return true;
 }

@@ -2,6 +2,8 @@
 #include "ui_auditviewerdialog.h"
 
 #include "audit_list_model.h"
+#include "audit_sort_proxy.h"
+#include "settings/settings_writer.h"
 
 #include "model/model.h"
 
@@ -25,7 +27,7 @@ AuditViewerDialog::AuditViewerDialog(QWidget *parent)
 {
     ui->setupUi(this);
     model = new AuditListModel(this);
-    proxy = new QSortFilterProxyModel(this);
+    proxy = new AuditSortProxy(this);
     proxy->setSourceModel(model);
     proxy->setSortRole(AuditListModel::SortRole);
     proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
@@ -47,7 +49,8 @@ AuditViewerDialog::~AuditViewerDialog()
 
 void AuditViewerDialog::changeEventHandler(Veskar::DatabaseChangeEvent &aEvent)
 {
-    if (aEvent.getChangeHint() == Veskar::DatabaseChangeEvent::AuditChanged)
+    // However many writes come before the GUI thread gets to it, it reads once.
+    if (aEvent.getChangeHint() == Veskar::DatabaseChangeEvent::AuditChanged && !updateAsked.exchange(true))
         emit signal_UpdateFromDatabase();
 }
 
@@ -59,14 +62,26 @@ AuditListModel *AuditViewerDialog::sourceModel() const
 
 void AuditViewerDialog::slot_UpdateFromDatabase()
 {
+    // A write from now on asks again: it may come after the read below.
+    updateAsked = false;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    model->loadAuditEntries();
-    ui->tableView->resizeColumnsToContents();
+    if (model->loadNewAuditEntries()) {
+        // Sizing measures a thousand rows of every column: a hidden viewer does it once, when
+        // it is shown again.
+        if (isVisible())
+            ui->tableView->resizeColumnsToContents();
+        else
+            columnsToSize = true;
+    }
     QApplication::restoreOverrideCursor();
 }
 
 void AuditViewerDialog::showEvent(QShowEvent *)
 {
+    if (columnsToSize) {
+        columnsToSize = false;
+        ui->tableView->resizeColumnsToContents();
+    }
     QSettings lSettings;
     move(lSettings.value(QLatin1String(XKey), 0).toInt(), lSettings.value(QLatin1String(YKey), 0).toInt());
     resize(lSettings.value(QLatin1String(WidthKey), 500).toInt(), lSettings.value(QLatin1String(HeightKey), 900).toInt());
@@ -79,6 +94,7 @@ void AuditViewerDialog::closeEvent(QCloseEvent *aEvent)
     lSettings.setValue(QLatin1String(YKey), pos().y());
     lSettings.setValue(QLatin1String(WidthKey), width());
     lSettings.setValue(QLatin1String(HeightKey), height());
+    SettingsWriter::commit(lSettings);
     aEvent->accept();
 }
 

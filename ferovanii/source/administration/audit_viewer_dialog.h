@@ -5,16 +5,19 @@
 
 #include <QDialog>
 
+#include <atomic>
+
 class AuditListModel;
-class QSortFilterProxyModel;
+class AuditSortProxy;
 
 namespace Ui {
 class AuditViewerDialog;
 }
 
-// The audit trail in a sortable table, newest first. It reloads by itself whenever the model
-// library reports a change of the trail, also while it is hidden. The main window keeps one
-// for its whole life; closing only hides it. Window-modal, shown without blocking.
+// The audit trail in a sortable table, newest first. It takes in what is new by itself whenever
+// the model library reports a change of the trail, also while it is hidden, and sizes its
+// columns when it is next shown. The main window keeps one for its whole life; closing only
+// hides it. Window-modal, shown without blocking.
 class AuditViewerDialog : public QDialog, public Veskar::EventListener<Veskar::DatabaseChangeEvent>
 {
     Q_OBJECT
@@ -41,6 +44,10 @@ protected:
 
 private:
     Ui::AuditViewerDialog *ui;
-    QSortFilterProxyModel *proxy;
+    AuditSortProxy *proxy;
     AuditListModel *model;
+    // A reload has been asked for and has not started yet.
+    std::atomic<bool> updateAsked{false};
+    // The columns wait to be sized until the viewer is shown.
+    bool columnsToSize = false;
 };

@@ -3,6 +3,7 @@
 
 #include "add_user_dialog.h"
 #include "user_list_model.h"
+#include "settings/settings_writer.h"
 
 #include "model/model.h"
 
@@ -62,7 +63,7 @@ ManageUsersForm::ManageUsersForm(const QString &aCurrentOperatorName, bool aRead
 
 ManageUsersForm::~ManageUsersForm()
 {
-    QSettings().setValue(QLatin1String(ShowDeactivatedKey), ui->showDeactivatedOperators->isChecked());
+    SettingsWriter::setValue(QLatin1String(ShowDeactivatedKey), ui->showDeactivatedOperators->isChecked());
     // The view goes with the form's children; it must not outlive its model's proxy source.
     proxy->setSourceModel(nullptr);
     delete model;

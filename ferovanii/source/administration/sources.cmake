@@ -7,6 +7,7 @@ target_sources(ferovanii_app PRIVATE
   ${_fv_admin}/language_page.h ${_fv_admin}/language_page.cpp
   ${_fv_admin}/config_wizard.h ${_fv_admin}/config_wizard.cpp
   ${_fv_admin}/audit_list_model.h ${_fv_admin}/audit_list_model.cpp
+  ${_fv_admin}/audit_sort_proxy.h ${_fv_admin}/audit_sort_proxy.cpp
   ${_fv_admin}/audit_viewer_dialog.h ${_fv_admin}/audit_viewer_dialog.cpp
   ${_fv_admin}/user_list_model.h ${_fv_admin}/user_list_model.cpp
   ${_fv_admin}/add_user_dialog.h ${_fv_admin}/add_user_dialog.cpp

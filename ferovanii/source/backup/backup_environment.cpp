@@ -3,6 +3,7 @@
 #include "model/model.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -56,6 +57,16 @@ std::string BackupEnvironment::systemUser()
     return Veskar::Model::instance()->systemUser();
 }
 
+void BackupEnvironment::setStallTimeout(int aMilliseconds)
+{
+    Veskar::Model::instance()->setClientStallTimeout(aMilliseconds);
+}
+
+void BackupEnvironment::setWaitHandler(const std::function<void()> &aHandler)
+{
+    Veskar::Model::instance()->setClientWaitHandler(aHandler);
+}
+
 qint64 BackupEnvironment::freeBytes(const QString &aFolder) const
 {
     // The folder itself, not its drive's root: a mounted stick or network share has space of
@@ -70,4 +81,10 @@ bool BackupEnvironment::canCreateFile(const QString &aFolder) const
 {
     QTemporaryFile lProbe(QDir(aFolder).filePath(QStringLiteral("__ferovanii_XXXXXX.tst")));
     return lProbe.open();
+}
+
+bool BackupEnvironment::canReadFile(const QString &aFile) const
+{
+    QFile lFile(aFile);
+    return lFile.open(QIODevice::ReadOnly);
 }

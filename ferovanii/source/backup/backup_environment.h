@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 // What the backup manager and its schedule ask of the world around them: the clock, the
@@ -27,12 +28,18 @@ public:
     virtual int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
     virtual int dirtyDatabase(bool &aChanged);
     virtual std::string systemUser();
+    // How long a dump or restore may make no progress before it is ended as failed.
+    virtual void setStallTimeout(int aMilliseconds);
+    // Called now and then while a dump or restore runs; empty: nothing.
+    virtual void setWaitHandler(const std::function<void()> &aHandler);
 
     // Bytes a new file in the folder may take; -1 when that cannot be read.
     virtual qint64 freeBytes(const QString &aFolder) const;
     // Creates a file of a name of its own in the folder and removes it again; false when no
     // file can be created there. A file that is already there is never touched.
     virtual bool canCreateFile(const QString &aFolder) const;
+    // Whether this account may read the file.
+    virtual bool canReadFile(const QString &aFile) const;
 
 protected:
     // A test's environment calls this from its constructor; it stays in force until it is

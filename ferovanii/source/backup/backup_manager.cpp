@@ -1,12 +1,12 @@
 #include "backup_manager.h"
 
 #include "backup_environment.h"
+#include "settings/settings_writer.h"
 
 #include "logging/logging.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -22,6 +22,13 @@ namespace {
 const int LogLevel = 5;
 const int CheckIntervalMs = 60000;
 
+// How long a dump or restore may make no progress (a hung network folder, a lock held at
+// another desk) before it is ended as failed.
+const char *const StallKey = "backupStallSeconds";
+const int DefaultStallSeconds = 10 * 60;
+// Other desks' backups that may take the names of one second before this one does.
+const int MaxNameTries = 20;
+
 const char *const DirectoryKey = "backupDirectory";
 const char *const LastDateKey = "lastBackupDate";
 const char *const LastTypeKey = "lastBackupType";
@@ -31,6 +38,29 @@ void log(const QString &aText)
 {
     Veskar::Logging::log(LogLevel, aText.toStdString());
 }
+
+int stallTimeoutMs()
+{
+    const int lSeconds = QSettings().value(QLatin1String(StallKey), DefaultStallSeconds).toInt();
+    return (lSeconds > 0 ? lSeconds : DefaultStallSeconds) * 1000;
+}
+
+// Marks the manager busy for as long as it lives.
+class BusyScope
+{
+public:
+    explicit BusyScope(bool &aBusy)
+        : mBusy(aBusy)
+    {
+        mBusy = true;
+    }
+    ~BusyScope() { mBusy = false; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    bool &mBusy;
+};
 
 // Paths as they are compared: absolute, clean, with the platform's case rule.
 QString comparable(const QString &aPath)
@@ -74,10 +104,16 @@ BackupManager::BackupManager()
 
 BackupManager::~BackupManager()
 {
-    schedule.save();
+    saveSettings();
+}
+
+void BackupManager::saveSettings()
+{
     QSettings lSettings;
+    schedule.save(lSettings);
     lSettings.setValue(DirectoryKey, backupDirectory);
     saveLastBackup(lSettings);
+    SettingsWriter::commit(lSettings);
 }
 
 void BackupManager::setCurrentOperatorName(const QString &aName)
@@ -114,11 +150,24 @@ QString BackupManager::backupFileName(const QDateTime &aStart) const
     return QDir::toNativeSeparators(lName);
 }
 
+int BackupManager::dump(const QString &aAuthor, const QDateTime &aStart, QString &aFile)
+{
+    int lResult = BackupEnvironment::current().backupDb(aAuthor.toStdString(), aFile.toStdString());
+    // The model leaves nothing under the name when it fails: a file there now is another
+    // desk's backup that took the name first. It stays; this backup takes the next name.
+    for (int lTry = 1; lResult != 0 && lResult != 5 && lTry < MaxNameTries && QFileInfo::exists(aFile); ++lTry) {
+        log(QStringLiteral("Backup name %1 taken meanwhile, trying the next").arg(aFile));
+        aFile = backupFileName(aStart);
+        lResult = BackupEnvironment::current().backupDb(aAuthor.toStdString(), aFile.toStdString());
+    }
+    return lResult;
+}
+
 int BackupManager::backupDatabase(int aType)
 {
     int lStatus = checkBackupLocation(backupDirectory);
     const QDateTime lNow = BackupEnvironment::current().now();
-    const QString lFile = backupFileName(lNow);
+    QString lFile = backupFileName(lNow);
     QString lAuthor;
     if (aType == BackupManual)
         lAuthor = operatorName;
@@ -153,11 +202,11 @@ int BackupManager::backupDatabase(int aType)
         return lStatus;
     }
 
-    const int lResult = BackupEnvironment::current().backupDb(lAuthor.toStdString(), lFile.toStdString());
-    if (lResult != 0) {
-        // The name was free before the dump, so whatever stands under it now is part of this
-        // failed dump and must not pass for a backup.
-        QFile::remove(lFile);
+    int lResult = 0;
+    {
+        const BusyScope lBusy(mBusy);
+        BackupEnvironment::current().setStallTimeout(stallTimeoutMs());
+        lResult = dump(lAuthor, lNow, lFile);
     }
     if (lResult == 0) {
         lastBackupStatus = BackupSucceeded;
@@ -167,6 +216,7 @@ int BackupManager::backupDatabase(int aType)
             lastBackupDate = lNow;
             QSettings lSettings;
             saveLastBackup(lSettings);
+            SettingsWriter::commit(lSettings);
         }
         schedule.missedBackup = false;
         emit signal_BackupCompleted();
@@ -185,7 +235,12 @@ int BackupManager::backupDatabase(int aType)
 
 bool BackupManager::restoreDatabase(const QString &aFile)
 {
-    const int lResult = BackupEnvironment::current().restoreDb(operatorName.toStdString(), aFile.toStdString());
+    int lResult = 0;
+    {
+        const BusyScope lBusy(mBusy);
+        BackupEnvironment::current().setStallTimeout(stallTimeoutMs());
+        lResult = BackupEnvironment::current().restoreDb(operatorName.toStdString(), aFile.toStdString());
+    }
     if (lResult == 0) {
         emit signal_RestoreSuccessful();
         return true;
@@ -381,7 +436,8 @@ void BackupManager::startOneShot(int aMilliseconds)
 
 void BackupManager::startScheduledBackup()
 {
-    if (!schedulerRunning)
+    // A backup that falls due while another backup or a restore runs waits for the next check.
+    if (!schedulerRunning || mBusy)
         return;
     bool lChanged = true;
     const int lResult = BackupEnvironment::current().dirtyDatabase(lChanged);
@@ -422,6 +478,7 @@ void BackupManager::slot_BackupCompleted()
     lastBackupDate = BackupEnvironment::current().now();
     QSettings lSettings;
     saveLastBackup(lSettings);
+    SettingsWriter::commit(lSettings);
     // The time this backup was due is done with, even when it ended within the very moment it
     // fell due: the next one lies after it, never again at once.
     schedule.calculateNextScheduledBackup();

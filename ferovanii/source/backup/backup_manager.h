@@ -44,6 +44,13 @@ public:
     // Saves the schedule, the backup folder and the last backup.
     ~BackupManager() override;
 
+    // Writes the schedule, the backup folder and the last backup to the settings now, as the
+    // backup page and the Manage Backups dialog do when they apply the settings.
+    void saveSettings();
+    // Whether a backup or restore of this manager is running (a window kept painting while it
+    // runs may deliver a timer meanwhile).
+    bool isBusy() const { return mBusy; }
+
     // The author of manual backups and of restores.
     void setCurrentOperatorName(const QString &aName);
     // Lets scheduled backups start, once; makes up a backup that fell due meanwhile or was
@@ -116,4 +123,9 @@ public slots:
 private:
     // The name of a backup started at that time, which no file has yet.
     QString backupFileName(const QDateTime &aStart) const;
+    // The dump under that name, or under the next free one while other desks' backups take
+    // the names first.
+    int dump(const QString &aAuthor, const QDateTime &aStart, QString &aFile);
+
+    bool mBusy = false;
 };

@@ -6,6 +6,7 @@
 #include "display/display_helpers.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -20,6 +21,37 @@ namespace {
 const int RefreshIntervalMs = 1000;
 
 } // namespace
+
+// A backup or restore that runs for a while: the form says so and keeps painting (input waits
+// until it ends), and Backup Now and Restore cannot be pressed again meanwhile.
+class BackupManagerForm::Working
+{
+public:
+    Working(BackupManagerForm *aForm, const QString &aText)
+        : mForm(aForm)
+    {
+        mForm->mWorking = aText;
+        mForm->ui->backupNowButton->setEnabled(false);
+        mForm->ui->restoreButton->setEnabled(false);
+        mForm->updateStatusTexts();
+        BackupEnvironment::current().setWaitHandler(
+            []() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers); });
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
+    }
+    ~Working()
+    {
+        BackupEnvironment::current().setWaitHandler({});
+        mForm->mWorking.clear();
+        mForm->validateLocation();
+        mForm->updateEnabledState();
+        mForm->updateStatusTexts();
+    }
+    Working(const Working &) = delete;
+    Working &operator=(const Working &) = delete;
+
+private:
+    BackupManagerForm *mForm;
+};
 
 BackupManagerForm::BackupManagerForm(BackupManager *aManager, bool aReadOnly, QWidget *parent)
     : QWidget(parent)
@@ -116,6 +148,8 @@ bool BackupManagerForm::applySettings()
     schedule.backupOnClosedown = ui->onClosedownCheckBox->isChecked();
     manager->backupDirectory = QDir::toNativeSeparators(ui->backupLocation->text());
     manager->setSchedule(scheduleToApply());
+    // Written now: a program that ends without closing must not lose the backup set-up.
+    manager->saveSettings();
     return true;
 }
 
@@ -136,7 +170,14 @@ int BackupManagerForm::backupNow()
 {
     if (manager == nullptr)
         return 0;
-    const int lStatus = manager->backupDatabase(BackupManager::BackupManual);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    int lStatus = 0;
+    {
+        //: Shown on the Backup Manager form while Backup Now runs
+        const Working lWorking(this, tr("Backing up the database..."));
+        lStatus = manager->backupDatabase(BackupManager::BackupManual);
+    }
+    QApplication::restoreOverrideCursor();
     updateChangesText();
     return lStatus;
 }
@@ -220,7 +261,11 @@ void BackupManagerForm::updateStatusTexts()
 {
     if (manager == nullptr)
         return;
-    switch (manager->lastBackupStatus) {
+    switch (mWorking.isEmpty() ? manager->lastBackupStatus : -1) {
+    case -1:
+        ui->lastScheduledBackupResult->setText(mWorking);
+        setInError(ui->lastScheduledBackupResult, false);
+        break;
     case BackupManager::BackupSucceeded:
         ui->lastScheduledBackupResult->setText(
             manager->lastBackupDate.isValid() ? tr("The last backup was successful.", "Appears on Backup Manager form")
@@ -516,7 +561,7 @@ void BackupManagerForm::on_restoreButton_clicked()
         return;
 
     if (lQuestion.clickedButton() == lBackupFirst) {
-        const int lStatus = manager->backupDatabase(BackupManager::BackupManual);
+        const int lStatus = backupNow();
         if (lStatus != BackupManager::BackupSucceeded) {
             // Nothing is restored without the backup the user asked for; say why.
             manager->showBackupResult(lStatus, this);
@@ -535,8 +580,31 @@ void BackupManagerForm::on_restoreButton_clicked()
                                                        tr("Backup files(*.backup)", "Filter of the file dialog"));
     if (lFile.isEmpty())
         return;
+    // A file this account may not read says nothing of the backup in it.
+    if (!BackupEnvironment::current().canReadFile(lFile)) {
+        //: Title of the message shown when the chosen backup file cannot be read
+        const QString lTitle = tr("Backup File Cannot Be Read", "Restore question");
+        //: Heading of the message shown when the chosen backup file cannot be read
+        const QString lHeading = tr("The backup file cannot be read.", "Restore question");
+        //: Message shown when the chosen backup file cannot be read; %1 is the file
+        const QString lText = tr("This user account may not read \"%1\". Ask the administrator to let it read the file, "
+                                 "or choose another backup file.",
+                                 "Restore question")
+                                  .arg(lFile.toHtmlEscaped());
+        QMessageBox::warning(this, lTitle,
+                             QStringLiteral("<p align='left'><b>") + lHeading + QStringLiteral("</b><br>") + lText
+                                 + QStringLiteral("</p>"),
+                             QMessageBox::Ok);
+        return;
+    }
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    if (manager->restoreDatabase(lFile)) {
+    bool lRestored = false;
+    {
+        //: Shown on the Backup Manager form while a restore runs
+        const Working lWorking(this, tr("Restoring the database..."));
+        lRestored = manager->restoreDatabase(lFile);
+    }
+    if (lRestored) {
         updateChangesText();
         updateStatusTexts();
         QApplication::restoreOverrideCursor();

@@ -76,6 +76,8 @@ private slots:
     void on_restoreButton_clicked();
 
 private:
+    class Working;
+
     void frequencyChosen(int aFrequency);
     void dayToggled(int aDay, bool aChecked);
     void setInError(QWidget *aWidget, bool aInError);
@@ -86,4 +88,6 @@ private:
     BackupManager *manager = nullptr;
     QTimer *refreshTimer = nullptr;
     bool readOnly;
+    // While a backup or restore runs: what the form shows in place of the last result.
+    QString mWorking;
 };

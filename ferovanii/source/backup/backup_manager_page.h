@@ -4,6 +4,7 @@
 
 class BackupManager;
 class BackupManagerForm;
+class QScrollArea;
 
 namespace Ui {
 class BackupManagerPage;
@@ -25,9 +26,16 @@ public:
 
 protected:
     void changeEvent(QEvent *aEvent) override;
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
 
 private:
+    class FormScrollArea;
+
+    // Gives the form the height its word-wrapped texts take at its fixed width.
+    void fitFormHeight();
+
     Ui::BackupManagerPage *ui;
     BackupManagerForm *mForm;
     BackupManager *mManager;
+    QScrollArea *mScroll = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "backup_environment.h"
 #include "display/display_helpers.h"
+#include "settings/settings_writer.h"
 
 #include <QSettings>
 
@@ -122,13 +123,19 @@ void BackupSchedule::setDaysOfWeekFromString(const QString &aText)
 void BackupSchedule::save() const
 {
     QSettings lSettings;
-    lSettings.setValue(OnClosedownKey, backupOnClosedown);
-    lSettings.setValue(DayOfMonthKey, dayOfMonth);
-    lSettings.setValue(FrequencyKey, frequency);
+    save(lSettings);
+    SettingsWriter::commit(lSettings);
+}
+
+void BackupSchedule::save(QSettings &aSettings) const
+{
+    aSettings.setValue(OnClosedownKey, backupOnClosedown);
+    aSettings.setValue(DayOfMonthKey, dayOfMonth);
+    aSettings.setValue(FrequencyKey, frequency);
     if (!missedBackup)
-        lSettings.setValue(NextBackupKey, nextScheduledBackup);
-    lSettings.setValue(ScheduleTimeKey, scheduleTime);
-    lSettings.setValue(DaysOfWeekKey, daysOfWeekString());
+        aSettings.setValue(NextBackupKey, nextScheduledBackup);
+    aSettings.setValue(ScheduleTimeKey, scheduleTime);
+    aSettings.setValue(DaysOfWeekKey, daysOfWeekString());
 }
 
 void BackupSchedule::load()

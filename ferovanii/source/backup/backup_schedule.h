@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTime>
 
+class QSettings;
+
 // The calendar of scheduled backups: never, every day, every week on chosen days or every
 // month on a chosen day, always at one time of day; and whether to back up at every close.
 // A value: the backup manager holds one, the settings form edits a copy. "Now" is the backup
@@ -41,6 +43,8 @@ public:
     // The settings keys of the default settings store. The next backup is saved only while
     // no backup is missed, so a missed one is found again at the next start.
     void save() const;
+    // The same keys set in aSettings, for the caller to write with others.
+    void save(QSettings &aSettings) const;
     void load();
 
     // Local time of the next scheduled backup; invalid when nothing is scheduled.

@@ -56,5 +56,13 @@ void TextElider::elide()
 
     const QString lElided = mLabel->fontMetrics().elidedText(mFullText, mMode, lWidth);
     emit textChanged(lElided);
-    mLabel->setToolTip(lElided == mFullText ? QString() : mFullText);
+    QString lToolTip;
+    if (lElided != mFullText) {
+        // A tool tip reads markup wherever it finds some; a label of plain text gets its text
+        // shown as it stands there too ("<b>Ann</b>" is a name, not bold).
+        lToolTip = mLabel->textFormat() == Qt::PlainText
+                       ? QStringLiteral("<p style='white-space:pre'>%1</p>").arg(mFullText.toHtmlEscaped())
+                       : mFullText;
+    }
+    mLabel->setToolTip(lToolTip);
 }

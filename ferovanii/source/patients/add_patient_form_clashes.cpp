@@ -4,6 +4,7 @@
 
 #include "clashing_patient_entry.h"
 #include "display/display_helpers.h"
+#include "display/screen_fit.h"
 #include "patient_name_form.h"
 
 #include "model/model.h"
@@ -145,11 +146,21 @@ void AddPatientForm::slot_ShowExistingUsers()
         lEntry->setMinimumWidth(mNameClashButton->width());
     }
 
+    // Below the button, ending near its right edge; but never off the screen, where the
+    // operator could not reach "Use this patient" and would enrol a duplicate instead.
     const QPoint lButton = mNameClashButton->mapToGlobal(QPoint(0, 0));
     const QPoint lContents = ui->contentsWidget->pos();
-    mClashPopup->move(lButton.x() + mNameClashButton->width() - 250 + lContents.x(),
-                      lButton.y() + mNameClashButton->height() + lContents.y());
+    mClashPopup->adjustSize();
+    const QRect lWanted(QPoint(lButton.x() + mNameClashButton->width() - 250 + lContents.x(),
+                               lButton.y() + mNameClashButton->height() + lContents.y()),
+                        mClashPopup->size());
+    const QRect lPlace =
+        fittedInto(lWanted, availableScreenArea(mNameClashButton->mapToGlobal(mNameClashButton->rect().center())));
+    mClashPopup->resize(lPlace.size());
+    mClashPopup->move(lPlace.topLeft());
     mClashPopup->show();
+    // Shown, the word-wrapped rows may take their final size only now.
+    keepOnScreen(mClashPopup);
 }
 
 void AddPatientForm::slot_RequestEditExistingPatient(Veskar::FerovanPid aPatientId)

@@ -1,6 +1,7 @@
 #include "add_supplement_dialog.h"
 #include "ui_addsupplementdialog.h"
 
+#include "nul_free_validator.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -11,6 +12,7 @@ AddSupplementDialog::AddSupplementDialog(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    ui->descLineEdit->setValidator(new NulFreeValidator(this));
     ui->valueSpinBox->setFocus();
     ui->valueSpinBox->selectAll();
     updateOkButton();

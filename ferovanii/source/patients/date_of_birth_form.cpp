@@ -2,6 +2,7 @@
 #include "ui_dateofbirthform.h"
 
 #include "display/display_helpers.h"
+#include "loaded_value.h"
 
 #include <QEvent>
 #include <QIntValidator>
@@ -135,6 +136,8 @@ void DateOfBirthForm::setToday()
 void DateOfBirthForm::loadPatient(const Veskar::Patient &aPatient)
 {
     setDate(aPatient.dateBirth());
+    mLoaded = aPatient.dateBirth();
+    mShownWhenLoaded = shownDate();
 }
 
 bool DateOfBirthForm::isYearValid(int &aYear) const
@@ -168,11 +171,18 @@ bool DateOfBirthForm::date(QDate &aDate) const
     return true;
 }
 
-void DateOfBirthForm::storePatient(Veskar::Patient &aPatient) const
+Veskar::EDate DateOfBirthForm::shownDate() const
 {
     int lYear = 0;
     isYearValid(lYear);
-    aPatient.setDateBirth(toEDate(QDate(lYear, ui->monthCombo->currentIndex() + 1, shownDay())));
+    return toEDate(QDate(lYear, ui->monthCombo->currentIndex() + 1, shownDay()));
+}
+
+void DateOfBirthForm::storePatient(Veskar::Patient &aPatient) const
+{
+    // A stored date the boxes cannot show (a year no longer listed) stays as it is until the
+    // operator chooses another.
+    aPatient.setDateBirth(loadedUnlessChanged(shownDate(), mShownWhenLoaded, mLoaded));
 }
 
 void DateOfBirthForm::setErrorState(bool aValid)

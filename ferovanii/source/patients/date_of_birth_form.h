@@ -47,6 +47,7 @@ public:
     // False without a valid year; otherwise true with the date shown, which may itself be
     // invalid (31 April).
     bool date(QDate &aDate) const;
+    // The date shown; a date not changed since loading is written as loaded.
     void storePatient(Veskar::Patient &aPatient) const;
     void setErrorState(bool aValid);
 
@@ -64,8 +65,13 @@ private:
     void arrangeColumns();
     QComboBox *combo(DateField aField) const;
     int shownDay() const;
+    // The date the boxes show, 0/0/0 when they show no valid date.
+    Veskar::EDate shownDate() const;
 
     Ui::DateOfBirthForm *ui;
     QString mShortDateFormat;
     FieldOrder mColumns{{DayField, MonthField, YearField}};
+    // The date last loaded, and what the boxes showed of it then.
+    Veskar::EDate mLoaded;
+    Veskar::EDate mShownWhenLoaded;
 };

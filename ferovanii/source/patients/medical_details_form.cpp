@@ -1,6 +1,9 @@
 #include "medical_details_form.h"
 #include "ui_medicaldetailsform.h"
 
+#include "loaded_value.h"
+#include "nul_free_validator.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSignalBlocker>
@@ -31,6 +34,9 @@ MedicalDetailsForm::MedicalDetailsForm(QWidget *parent)
     ui->diabetesButtonGroup->setId(ui->diabetesNo, Veskar::AnswerNo);
     ui->diabetesButtonGroup->setId(ui->diabetesYes, Veskar::AnswerYes);
     connect(ui->diabetesButtonGroup, &QButtonGroup::idClicked, this, &MedicalDetailsForm::slot_DiabetesButtonClicked);
+    ui->medicalReferenceEditor->setValidator(new NulFreeValidator(this));
+    storeShown(mShownWhenLoaded);
+    mLoaded = mShownWhenLoaded;
 }
 
 MedicalDetailsForm::~MedicalDetailsForm()
@@ -125,9 +131,28 @@ void MedicalDetailsForm::loadPatient(const Veskar::Patient &aPatient)
     ui->diabetesButtonGroup->button(lId)->setChecked(true);
     // Every answer shown as "Yes" carries its warning, also a stored value outside 0..2.
     showDiabetesWarning();
+
+    mLoaded = aPatient;
+    storeShown(mShownWhenLoaded);
 }
 
 void MedicalDetailsForm::storePatient(Veskar::Patient &aPatient) const
+{
+    // The age boxes clamp to 3..99, an eye without a lens shows no age and the answers have
+    // three buttons: what still shows as loaded is written as loaded, so that an edit
+    // elsewhere neither rewrites it nor counts as a change.
+    Veskar::Patient lShown;
+    storeShown(lShown);
+    const Veskar::Patient &lThen = mShownWhenLoaded;
+    aPatient.setMedicalReference(lShown.medicalReference());
+    for (const Veskar::Eye lEye : {Veskar::EyeLeft, Veskar::EyeRight}) {
+        aPatient.setEyeAge(lEye, loadedUnlessChanged(lShown.eyeAge(lEye), lThen.eyeAge(lEye), mLoaded.eyeAge(lEye)));
+        aPatient.setIntraOcularLensFitted(lEye, lShown.isIntraOcularLensFitted(lEye));
+    }
+    aPatient.setDiabetes(loadedUnlessChanged(lShown.diabetes(), lThen.diabetes(), mLoaded.diabetes()));
+}
+
+void MedicalDetailsForm::storeShown(Veskar::Patient &aPatient) const
 {
     aPatient.setMedicalReference(ui->medicalReferenceEditor->text().toUtf8().toStdString());
     const bool lLeft = ui->leftEyeFittedCombo->currentIndex() == Fitted;

@@ -22,6 +22,7 @@ public:
     ~MedicalDetailsForm() override;
 
     void loadPatient(const Veskar::Patient &aPatient);
+    // Writes what the form shows; a value still showing as loaded is written as loaded.
     void storePatient(Veskar::Patient &aPatient) const;
     bool isValid(QString &aMessage);
 
@@ -49,8 +50,13 @@ private:
     void fillLists();
     void lensChosen(const QString &aText, QSpinBox *aSpinBox);
     void showDiabetesWarning();
+    // The values exactly as the lists, boxes and buttons show them.
+    void storeShown(Veskar::Patient &aPatient) const;
 
     Ui::MedicalDetailsForm *ui;
     QString mNo;
     QString mYes;
+    // The patient last loaded, and what the form showed of it then.
+    Veskar::Patient mLoaded;
+    Veskar::Patient mShownWhenLoaded;
 };

@@ -1,6 +1,9 @@
 #include "notes_form.h"
 #include "ui_notesform.h"
 
+#include <QTextCursor>
+#include <QTextDocument>
+
 NotesForm::NotesForm(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui::NotesForm)
@@ -15,12 +18,15 @@ NotesForm::~NotesForm()
 
 void NotesForm::loadPatient(const Veskar::Patient &aPatient)
 {
-    ui->textEdit->setPlainText(QString::fromStdString(aPatient.notes()));
+    mLoaded = aPatient.notes();
+    ui->textEdit->setPlainText(QString::fromStdString(mLoaded));
+    mShownWhenLoaded = ui->textEdit->toPlainText();
 }
 
 void NotesForm::storePatient(Veskar::Patient &aPatient) const
 {
-    aPatient.setNotes(ui->textEdit->toPlainText().toUtf8().toStdString());
+    const QString lShown = ui->textEdit->toPlainText();
+    aPatient.setNotes(lShown == mShownWhenLoaded ? mLoaded : lShown.toUtf8().toStdString());
 }
 
 bool NotesForm::isValid(QString &aMessage) const
@@ -36,5 +42,13 @@ bool NotesForm::isEmpty() const
 
 void NotesForm::on_textEdit_textChanged()
 {
+    // A NUL character cannot be stored: one pasted in is dropped where it landed. Removing it
+    // changes the text again, and that change reports the edit.
+    QTextDocument *lDocument = ui->textEdit->document();
+    QTextCursor lNul = lDocument->find(QString(QChar(0)));
+    if (!lNul.isNull()) {
+        lNul.removeSelectedText();
+        return;
+    }
     emit signal_FormEdited();
 }

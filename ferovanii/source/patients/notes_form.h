@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 namespace Ui {
 class NotesForm;
 }
@@ -19,6 +21,8 @@ public:
     ~NotesForm() override;
 
     void loadPatient(const Veskar::Patient &aPatient);
+    // The text as shown; notes not touched since loading are written as loaded (the editor
+    // shows a no-break space as a blank and turns "\r\n" into a line break).
     void storePatient(Veskar::Patient &aPatient) const;
     // Notes are never invalid: clears the message and returns true.
     bool isValid(QString &aMessage) const;
@@ -33,4 +37,6 @@ private slots:
 
 private:
     Ui::NotesForm *ui;
+    std::string mLoaded;
+    QString mShownWhenLoaded;
 };

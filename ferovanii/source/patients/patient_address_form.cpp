@@ -1,6 +1,8 @@
 #include "patient_address_form.h"
 #include "ui_patientaddressform.h"
 
+#include "nul_free_validator.h"
+
 #include <QEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -33,6 +35,9 @@ PatientAddressForm::PatientAddressForm(QWidget *parent)
           ui->countryEditor4, ui->phoneEditor4, ui->mobileEditor4, ui->emailEditor4}},
     }};
     setAddressPage(0);
+    auto *lNulFree = new NulFreeValidator(this);
+    for (QLineEdit *lEditor : findChildren<QLineEdit *>())
+        lEditor->setValidator(lNulFree);
 }
 
 PatientAddressForm::~PatientAddressForm()

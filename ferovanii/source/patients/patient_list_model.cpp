@@ -6,6 +6,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 constexpr int AlignLeftCentred = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int AlignCentred = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -20,6 +23,16 @@ PatientListModel::PatientListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
     retranslateHeaders();
+}
+
+QModelIndex PatientListModel::index(int aRow, int aColumn, const QModelIndex &aParent) const
+{
+    // The proxy asks for two indexes per comparison of a sort: without the base class's
+    // virtual calls to count rows and columns.
+    if (aParent.isValid() || aRow < 0 || aColumn < 0 || aRow >= static_cast<int>(mPatients.size())
+        || aColumn >= mHeaders.size())
+        return QModelIndex();
+    return createIndex(aRow, aColumn);
 }
 
 int PatientListModel::rowCount(const QModelIndex &aParent) const
@@ -42,7 +55,7 @@ QVariant PatientListModel::data(const QModelIndex &aIndex, int aRole) const
     case Qt::DisplayRole:
         return displayValue(mPatients[static_cast<std::size_t>(aIndex.row())], lColumn);
     case SortRole:
-        return sortValues(lColumn).at(aIndex.row());
+        return sortValue(mPatients[static_cast<std::size_t>(aIndex.row())], lColumn);
     case Qt::TextAlignmentRole:
         return lColumn == ColumnDateOfBirth || lColumn == ColumnTests ? AlignCentred : AlignLeftCentred;
     default:
@@ -50,32 +63,88 @@ QVariant PatientListModel::data(const QModelIndex &aIndex, int aRole) const
     }
 }
 
-const QVector<QVariant> &PatientListModel::sortValues(int aColumn) const
+const PatientListModel::SortKeys &PatientListModel::sortKeys(int aColumn, Qt::CaseSensitivity aCaseSensitivity) const
 {
-    QVector<QVariant> &lValues = mSortValues[static_cast<std::size_t>(aColumn)];
-    if (lValues.isEmpty() && !mPatients.empty()) {
-        lValues.reserve(static_cast<int>(mPatients.size()));
+    SortKeys &lKeys = mSortKeys[static_cast<std::size_t>(aColumn)];
+    if (!lKeys.made || lKeys.caseSensitivity != aCaseSensitivity)
+        makeSortKeys(lKeys, aColumn, aCaseSensitivity);
+    return lKeys;
+}
+
+void PatientListModel::makeSortKeys(SortKeys &aKeys, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const
+{
+    aKeys = SortKeys();
+    aKeys.made = true;
+    aKeys.caseSensitivity = aCaseSensitivity;
+    if (aColumn == ColumnDateOfBirth || aColumn == ColumnTests) {
+        aKeys.numbers.reserve(mPatients.size());
         for (const Veskar::Patient &lPatient : mPatients)
-            lValues.append(sortValue(lPatient, aColumn));
+            aKeys.numbers.push_back(aColumn == ColumnDateOfBirth ? toQDate(lPatient.dateBirth()).toJulianDay()
+                                                                 : lPatient.numberOfTests(Veskar::EyeRight)
+                                                                       + lPatient.numberOfTests(Veskar::EyeLeft));
+        return;
     }
-    return lValues;
+    const auto lAppend = [&aKeys, aCaseSensitivity](const QString &aText) {
+        QString lKey = aText.toLower();
+        if (aCaseSensitivity == Qt::CaseInsensitive)
+            lKey = lKey.toCaseFolded();
+        aKeys.texts.insert(aKeys.texts.end(), reinterpret_cast<const char16_t *>(lKey.utf16()),
+                           reinterpret_cast<const char16_t *>(lKey.utf16()) + lKey.size());
+    };
+    aKeys.ends.reserve(mPatients.size());
+    aKeys.prefixes.reserve(mPatients.size());
+    for (const Veskar::Patient &lPatient : mPatients) {
+        if (aColumn == ColumnAddress) {
+            lAppend(addressString(lPatient.address()));
+        } else {
+            const std::string &lText = aColumn == ColumnFirstName ? lPatient.name().givenName()
+                : aColumn == ColumnSurname                       ? lPatient.name().familyName()
+                                                                 : lPatient.medicalReference();
+            // Names in plain ASCII, nearly all of a practice's, need no conversion: lower case
+            // is their folded form too.
+            if (std::all_of(lText.begin(), lText.end(), [](char aChar) { return (aChar & 0x80) == 0; })) {
+                for (const char lChar : lText)
+                    aKeys.texts.push_back(static_cast<char16_t>(lChar >= 'A' && lChar <= 'Z' ? lChar - 'A' + 'a' : lChar));
+            } else {
+                lAppend(text(lText));
+            }
+        }
+        const std::size_t lStart = aKeys.ends.empty() ? 0 : aKeys.ends.back();
+        const std::size_t lEnd = aKeys.texts.size();
+        std::uint64_t lPrefix[2] = {0, 0};
+        for (std::size_t i = 0; i < 8; ++i)
+            lPrefix[i / 4] = (lPrefix[i / 4] << 16) | (lStart + i < lEnd ? aKeys.texts[lStart + i] : 0);
+        aKeys.prefixes.emplace_back(lPrefix[0], lPrefix[1]);
+        aKeys.ends.push_back(static_cast<std::uint32_t>(lEnd));
+    }
+}
+
+void PatientListModel::clearSortKeys()
+{
+    for (SortKeys &lKeys : mSortKeys)
+        lKeys = SortKeys();
 }
 
 bool PatientListModel::sortsBefore(int aLeft, int aRight, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const
 {
-    const QVector<QVariant> &lValues = sortValues(aColumn);
-    const QVariant &lLeft = lValues.at(aLeft);
-    const QVariant &lRight = lValues.at(aRight);
-    switch (aColumn) {
-    case ColumnDateOfBirth:
-        return *static_cast<const QDate *>(lLeft.constData()) < *static_cast<const QDate *>(lRight.constData());
-    case ColumnTests:
-        return *static_cast<const int *>(lLeft.constData()) < *static_cast<const int *>(lRight.constData());
-    default:
-        return static_cast<const QString *>(lLeft.constData())
-                   ->compare(*static_cast<const QString *>(lRight.constData()), aCaseSensitivity)
-            < 0;
-    }
+    const SortKeys &lKeys = sortKeys(aColumn, aCaseSensitivity);
+    if (aColumn == ColumnDateOfBirth || aColumn == ColumnTests)
+        return lKeys.numbers[static_cast<std::size_t>(aLeft)] < lKeys.numbers[static_cast<std::size_t>(aRight)];
+    // Code unit by code unit, the shorter first on a tie: as QString compares.
+    const auto &lLeftPrefix = lKeys.prefixes[static_cast<std::size_t>(aLeft)];
+    const auto &lRightPrefix = lKeys.prefixes[static_cast<std::size_t>(aRight)];
+    if (lLeftPrefix != lRightPrefix)
+        return lLeftPrefix < lRightPrefix;
+    const auto lText = [&lKeys](int aRow) {
+        const std::uint32_t lStart = aRow == 0 ? 0 : lKeys.ends[static_cast<std::size_t>(aRow - 1)];
+        return std::u16string_view(lKeys.texts.data() + lStart, lKeys.ends[static_cast<std::size_t>(aRow)] - lStart);
+    };
+    const std::u16string_view lLeft = lText(aLeft);
+    const std::u16string_view lRight = lText(aRight);
+    // Equal first eight units and neither longer: only what the zeros stood for differs.
+    if (lLeft.size() <= 8 && lRight.size() <= 8)
+        return lLeft.size() < lRight.size();
+    return lLeft.compare(lRight) < 0;
 }
 
 QVariant PatientListModel::displayValue(const Veskar::Patient &aPatient, int aColumn) const
@@ -136,9 +205,9 @@ void PatientListModel::findPatients(const QString &aOperatorName, const Veskar::
 {
     beginResetModel();
     mPatients.clear();
-    for (QVector<QVariant> &lValues : mSortValues)
-        lValues.clear();
-    Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, mPatients, false);
+    clearSortKeys();
+    mSearchResult =
+        Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, mPatients, false);
     endResetModel();
 }
 
@@ -163,7 +232,6 @@ void PatientListModel::retranslateHeaders()
     mHeaders = QStringList{tr("First Name"), tr("Surname"), tr("Date of Birth"), tr("#Tests (R/L)"),
                            tr("Medical Reference"), tr("Address")};
     // The address pattern is translated too.
-    for (QVector<QVariant> &lValues : mSortValues)
-        lValues.clear();
+    clearSortKeys();
     emit headerDataChanged(Qt::Horizontal, 0, mHeaders.size() - 1);
 }

@@ -9,6 +9,8 @@
 #include <QVector>
 
 #include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 // The patients a search found, as a six-column table: first name, surname, date of birth,
@@ -33,34 +35,57 @@ public:
 
     explicit PatientListModel(QObject *parent = nullptr);
 
+    QModelIndex index(int aRow, int aColumn, const QModelIndex &aParent = QModelIndex()) const override;
     int rowCount(const QModelIndex &aParent = QModelIndex()) const override;
     int columnCount(const QModelIndex &aParent = QModelIndex()) const override;
     QVariant data(const QModelIndex &aIndex, int aRole = Qt::DisplayRole) const override;
     QVariant headerData(int aSection, Qt::Orientation aOrientation, int aRole = Qt::DisplayRole) const override;
 
     // Replaces the list with the patients that match the probe's name and medical reference
-    // fragments, in the order the model returns them. The model's result code is not looked
-    // at: the list holds whatever it delivered.
+    // fragments, in the order the model returns them. The list holds whatever the model
+    // delivered; its result is kept for searchResult before the reset ends.
     void findPatients(const QString &aOperatorName, const Veskar::Patient &aProbe);
+    // The model's result of the last search: 0, or the code of a search that failed.
+    int searchResult() const { return mSearchResult; }
     // False for a row outside the list.
     bool patientAtRow(int aRow, Veskar::Patient &aPatient) const;
     // The first row with that identifier, or -1.
     int rowOfPatient(Veskar::FerovanPid aPatientId) const;
+    int patientCount() const { return static_cast<int>(mPatients.size()); }
     // Whether row aLeft's sort value in aColumn comes before row aRight's, compared as the
     // sort proxy compares them (texts with that case sensitivity, dates, numbers), without
-    // the proxy's copies of every value.
+    // the proxy's copies of every value. Both rows must be listed.
     bool sortsBefore(int aLeft, int aRight, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const;
     void retranslateHeaders();
 
 private:
+    // One column's sort values in the form that compares fastest: texts in lower case (and
+    // case-folded when compared without regard to case) as UTF-16, all rows' texts in one
+    // buffer, so that two compare as the proxy's text comparison would; dates as Julian days
+    // and the test counts as their sum.
+    struct SortKeys
+    {
+        bool made = false;
+        Qt::CaseSensitivity caseSensitivity = Qt::CaseInsensitive;
+        std::vector<qint64> numbers;
+        std::vector<char16_t> texts;
+        // Row n's text ends at ends[n] and starts where row n - 1's ends.
+        std::vector<std::uint32_t> ends;
+        // Each text's first eight code units as two numbers, zeros after its end: most
+        // comparisons end there.
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> prefixes;
+    };
+
     QVariant displayValue(const Veskar::Patient &aPatient, int aColumn) const;
     QVariant sortValue(const Veskar::Patient &aPatient, int aColumn) const;
-    // Every row's sort value of that column.
-    const QVector<QVariant> &sortValues(int aColumn) const;
+    const SortKeys &sortKeys(int aColumn, Qt::CaseSensitivity aCaseSensitivity) const;
+    void makeSortKeys(SortKeys &aKeys, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const;
+    void clearSortKeys();
 
     std::vector<Veskar::Patient> mPatients;
+    int mSearchResult = 0;
     QStringList mHeaders;
-    // A sort of the table asks each row's sort value many times; each column's values are
-    // made once, on the first request, and kept until the list or the language changes.
-    mutable std::array<QVector<QVariant>, ColumnCount> mSortValues;
+    // A sort of 100,000 rows compares each row's value about forty times: each column's keys
+    // are made once, on the first sort by it, and kept until the list or the language changes.
+    mutable std::array<SortKeys, ColumnCount> mSortKeys;
 };

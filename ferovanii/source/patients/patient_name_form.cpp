@@ -3,6 +3,8 @@
 
 #include "date_of_birth_form.h"
 #include "display/display_helpers.h"
+#include "loaded_value.h"
+#include "nul_free_validator.h"
 
 #include <QCompleter>
 #include <QCoreApplication>
@@ -53,6 +55,11 @@ PatientNameForm::PatientNameForm(QWidget *parent)
     connect(ui->dateOfBirthForm, &DateOfBirthForm::signal_dayMonthYearCombo_activated, this,
             &PatientNameForm::slotYearComboActivated);
     ui->personalDetailsErrorContainer->hide();
+
+    auto *lNulFree = new NulFreeValidator(this);
+    ui->givenNameEditor->setValidator(lNulFree);
+    ui->familyNameEditor->setValidator(lNulFree);
+    ui->titleCombo->setValidator(lNulFree);
 }
 
 PatientNameForm::~PatientNameForm()
@@ -296,16 +303,27 @@ void PatientNameForm::loadPatient(const Veskar::Patient &aPatient)
         mLoadedGenderIndex = GenderNotSpecified; // a value this form has no item for: ask
     ui->sexCombo->setCurrentIndex(mLoadedGenderIndex);
     mLoading = false;
+    mLoadedName = lName;
+    mShownNameWhenLoaded = shownName();
 
     ui->titleCombo->setFocus();
     isValid();
 }
 
+Veskar::Name PatientNameForm::shownName() const
+{
+    return Veskar::Name(utf8(ui->familyNameEditor->text().trimmed()), utf8(ui->givenNameEditor->text().trimmed()),
+                        utf8(ui->titleCombo->currentText().trimmed()));
+}
+
 void PatientNameForm::storePatient(Veskar::Patient &aPatient)
 {
-    aPatient.setName(Veskar::Name(utf8(ui->familyNameEditor->text().trimmed()),
-                                  utf8(ui->givenNameEditor->text().trimmed()),
-                                  utf8(ui->titleCombo->currentText().trimmed())));
+    // Names are stored trimmed; one stored otherwise keeps its blanks until it is edited.
+    const Veskar::Name lShown = shownName();
+    aPatient.setName(Veskar::Name(
+        loadedUnlessChanged(lShown.familyName(), mShownNameWhenLoaded.familyName(), mLoadedName.familyName()),
+        loadedUnlessChanged(lShown.givenName(), mShownNameWhenLoaded.givenName(), mLoadedName.givenName()),
+        loadedUnlessChanged(lShown.title(), mShownNameWhenLoaded.title(), mLoadedName.title())));
     const int lGender = ui->sexCombo->currentIndex();
     if (lGender == mLoadedGenderIndex)
         aPatient.setSex(mLoadedSex);

@@ -68,6 +68,8 @@ private:
     bool checkDateOfBirth();
     void fillGenderCombo();
     void translateTitles();
+    // The name as the editors show it, trimmed.
+    Veskar::Name shownName() const;
 
     Ui::PatientNameForm *ui;
     QString mMessage;
@@ -81,4 +83,7 @@ private:
     int mLoadedGenderIndex = GenderNotSpecified;
     // Loading shows the stored title and gender as they are, without tying one to the other.
     bool mLoading = false;
+    // The name last loaded, and what the editors showed of it then.
+    Veskar::Name mLoadedName;
+    Veskar::Name mShownNameWhenLoaded;
 };

@@ -1,11 +1,13 @@
 #include "patient_search_form.h"
 #include "ui_patientsearchform.h"
 
+#include "nul_free_validator.h"
 #include "patient_list_model.h"
 #include "patient_sort_proxy.h"
 
 #include "display/display_helpers.h"
 #include "display/text_elider.h"
+#include "settings/settings_writer.h"
 
 #include "model/model.h"
 
@@ -15,6 +17,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +29,9 @@
 namespace {
 const int DefaultColumnWidths[] = {90, 120, 100, 132, 125};
 constexpr int SavedColumns = 5;
+const char *const CountKey = "numberOfPatients";
+// How long the search must rest before the number of listed patients is written.
+constexpr int CountWriteDelayMs = 1500;
 
 QString columnWidthKey(int aColumn)
 {
@@ -33,11 +39,16 @@ QString columnWidthKey(int aColumn)
 }
 
 // Lets the style sheet take up a changed dynamic property at once.
-void markNotSpecified(QWidget *aWidget, bool aNotSpecified)
+void markProperty(QWidget *aWidget, const char *aProperty, bool aOn)
 {
-    aWidget->setProperty("NotSpecified", aNotSpecified);
+    aWidget->setProperty(aProperty, aOn);
     aWidget->style()->unpolish(aWidget);
     aWidget->style()->polish(aWidget);
+}
+
+void markNotSpecified(QWidget *aWidget, bool aNotSpecified)
+{
+    markProperty(aWidget, "NotSpecified", aNotSpecified);
 }
 } // namespace
 
@@ -67,6 +78,15 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
     for (int lColumn = 0; lColumn < SavedColumns; ++lColumn)
         ui->patientList->horizontalHeader()->resizeSection(
             lColumn, lSettings.value(columnWidthKey(lColumn), DefaultColumnWidths[lColumn]).toInt());
+    mStoredCount = lSettings.value(QLatin1String(CountKey), -1).toInt();
+    mCountWriter = new QTimer(this);
+    mCountWriter->setSingleShot(true);
+    mCountWriter->setInterval(CountWriteDelayMs);
+    connect(mCountWriter, &QTimer::timeout, this, [this]() {
+        const int lCount = mListModel->rowCount();
+        if (lCount != mStoredCount && SettingsWriter::setValue(QLatin1String(CountKey), lCount))
+            mStoredCount = lCount;
+    });
     ui->patientList->horizontalHeader()->setStretchLastSection(true);
     fitColumnsToTitles();
 
@@ -79,6 +99,9 @@ PatientSearchForm::PatientSearchForm(const QString &aOperatorName, bool aShowBox
     ui->actionGroupBox->setVisible(mShowBoxes);
     ui->firstNameEdit->setFocus();
     ui->patientList->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto *lNulFree = new NulFreeValidator(this);
+    for (QLineEdit *lEdit : {ui->firstNameEdit, ui->secondNameEdit, ui->medicalReferenceEdit})
+        lEdit->setValidator(lNulFree);
 
     connect(ui->patientList, SIGNAL(customContextMenuRequested(QPoint)), this, SLOT(slot_PatientContextMenu(QPoint)));
     connect(mListModel, SIGNAL(modelReset()), this, SLOT(slot_ModelReset()));
@@ -113,6 +136,9 @@ PatientSearchForm::~PatientSearchForm()
     QSettings lSettings;
     for (int lColumn = 0; lColumn < SavedColumns; ++lColumn)
         lSettings.setValue(columnWidthKey(lColumn), ui->patientList->horizontalHeader()->sectionSize(lColumn));
+    if (mListModel->rowCount() != mStoredCount)
+        lSettings.setValue(QLatin1String(CountKey), mListModel->rowCount());
+    SettingsWriter::commit(lSettings);
     delete ui;
 }
 
@@ -151,6 +177,7 @@ void PatientSearchForm::search(const QString &aFirstName, const QString &aSurnam
 
 void PatientSearchForm::reload()
 {
+    mReloadPending = false;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     mListModel->findPatients(mOperatorName, Veskar::Patient(mSearchProbe));
     QGuiApplication::restoreOverrideCursor();
@@ -158,13 +185,21 @@ void PatientSearchForm::reload()
 
 void PatientSearchForm::slot_InitialiseDatabase()
 {
-    reload();
+    // The surname order is set before the list is read, so that the proxy sorts every
+    // patient once, as it takes them, instead of in the old order and then again.
     ui->patientList->sortByColumn(PatientListModel::ColumnSurname, Qt::AscendingOrder);
+    reload();
 }
 
 void PatientSearchForm::slot_UpdateDatabase()
 {
     ++mReloadCount;
+    // A hidden page reads the list when it is shown again, and once however many changes
+    // came meanwhile: saving a result must not wait for a list nobody sees.
+    if (!isVisible()) {
+        mReloadPending = true;
+        return;
+    }
     reload();
 }
 
@@ -172,14 +207,30 @@ void PatientSearchForm::slot_ModelReset()
 {
     showMatchingCount();
     selectPatientById(mSelectedPatient.pId());
-    QSettings().setValue(QStringLiteral("numberOfPatients"), mListModel->rowCount());
+    if (mListModel->rowCount() != mStoredCount)
+        mCountWriter->start();
+    else
+        mCountWriter->stop();
 }
 
 void PatientSearchForm::showMatchingCount()
 {
-    ui->matchingPatientsLabel->setText(tr("%n Matching Patient(s)",
-                                          "Displayed below the Patient List - please supply the different plural forms",
-                                          mListModel->rowCount()));
+    const int lResult = mListModel->searchResult();
+    // A search that failed must not read like one that found nobody, or the patient is
+    // enrolled a second time.
+    if (lResult != 0) {
+        ui->matchingPatientsLabel->setText(
+            //: Shown below the Patient List instead of the count when the database could not be searched; %1 is the error code
+            tr("The patient search failed (error %1): patients may be missing from the list. Check the "
+               "connection to the database before adding a patient.")
+                .arg(lResult));
+    } else {
+        ui->matchingPatientsLabel->setText(
+            tr("%n Matching Patient(s)", "Displayed below the Patient List - please supply the different plural forms",
+               mListModel->rowCount()));
+    }
+    markProperty(ui->matchingPatientsLabel, "SmallWarning", lResult == 0);
+    markProperty(ui->matchingPatientsLabel, "SmallError", lResult != 0);
 }
 
 void PatientSearchForm::selectPatientById(Veskar::FerovanPid aPatientId)
@@ -291,7 +342,8 @@ void PatientSearchForm::on_addPatientButton_clicked()
 
 void PatientSearchForm::on_editPatientButton_clicked()
 {
-    emit signal_EditExistingPatient(mSelectedPatient.pId());
+    if (mSelectedPatient.isValid())
+        emit signal_EditExistingPatient(mSelectedPatient.pId());
 }
 
 void PatientSearchForm::on_viewPatientButton_clicked()
@@ -342,9 +394,15 @@ void PatientSearchForm::elideAgain()
 
 void PatientSearchForm::showEvent(QShowEvent *aEvent)
 {
+    if (mReloadPending)
+        reload();
     elideAgain();
+    // Only a patient still selected counts: Ctrl+Space takes the selection away from the
+    // current row and leaves it current.
+    const QModelIndexList lSelected = ui->patientList->selectionModel()->selectedRows();
     Veskar::Patient lListed;
-    if (patientAtIndex(ui->patientList->currentIndex(), lListed)) {
+    if (mSelectedPatient.isValid() && !lSelected.isEmpty() && patientAtIndex(lSelected.first(), lListed)
+        && lListed.pId() == mSelectedPatient.pId()) {
         const Veskar::Patient lRemembered = mSelectedPatient;
         showSelectedPatient(&lRemembered);
     } else {

@@ -12,6 +12,7 @@
 
 class PatientListModel;
 class QSortFilterProxyModel;
+class QTimer;
 class TextElider;
 
 namespace Ui {
@@ -35,8 +36,10 @@ public:
 
     // The patient the box shows and the actions use; identifier -1 when none.
     const Veskar::Patient &selectedPatient() const { return mSelectedPatient; }
-    // How often the list reloaded on a change of the database.
+    // How often a change of the database asked for the list to be read again.
     int reloadCount() const { return mReloadCount; }
+    // Whether the list waits to be read again until the page is shown.
+    bool isReloadPending() const { return mReloadPending; }
 
 public slots:
     void slot_InitialiseDatabase();
@@ -100,4 +103,10 @@ private:
     QString mMaleText;
     QString mFemaleText;
     int mReloadCount = 0;
+    bool mReloadPending = false;
+    // The number of listed patients as the settings hold it, and the timer that writes it once
+    // the search has settled: every keystroke lists anew, and a write per keystroke would
+    // rewrite the settings file as fast as the user types.
+    int mStoredCount = -1;
+    QTimer *mCountWriter = nullptr;
 };

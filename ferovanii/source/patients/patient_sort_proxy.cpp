@@ -15,9 +15,10 @@ void PatientSortProxy::setSourceModel(QAbstractItemModel *aSourceModel)
 
 bool PatientSortProxy::lessThan(const QModelIndex &aLeft, const QModelIndex &aRight) const
 {
-    if (mPatients && sortRole() == PatientListModel::SortRole && !isSortLocaleAware() && aLeft.column() == aRight.column()
-        && aLeft.column() >= 0 && aLeft.column() < PatientListModel::ColumnCount && aLeft.row() >= 0
-        && aRight.row() >= 0 && aLeft.row() < mPatients->rowCount() && aRight.row() < mPatients->rowCount())
+    if (mPatients && aLeft.model() == mPatients && aRight.model() == mPatients && sortRole() == PatientListModel::SortRole
+        && !isSortLocaleAware() && aLeft.column() == aRight.column() && aLeft.column() >= 0
+        && aLeft.column() < PatientListModel::ColumnCount && aLeft.row() >= 0 && aRight.row() >= 0
+        && aLeft.row() < mPatients->patientCount() && aRight.row() < mPatients->patientCount())
         return mPatients->sortsBefore(aLeft.row(), aRight.row(), aLeft.column(), sortCaseSensitivity());
     return QSortFilterProxyModel::lessThan(aLeft, aRight);
 }

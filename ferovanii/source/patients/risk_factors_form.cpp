@@ -1,8 +1,13 @@
 #include "risk_factors_form.h"
 #include "ui_riskfactorsform.h"
 
+#include "loaded_value.h"
+
 #include <QEvent>
+#include <QLocale>
 #include <QSignalBlocker>
+
+#include <cmath>
 
 namespace {
 constexpr double KilogramsPerPound = 0.45359237;
@@ -77,6 +82,8 @@ RiskFactorsForm::RiskFactorsForm(QWidget *parent)
     ui->weightKilosSpinBox->setValue(0.0);
     ui->weightPoundsSpinBox->setValue(0.0);
     ui->eyeColourComboBox->setCurrentIndex(0);
+    storeShown(mShownWhenLoaded);
+    mLoaded = mShownWhenLoaded;
     mConvert = true;
 }
 
@@ -320,6 +327,10 @@ void RiskFactorsForm::loadPatient(const Veskar::Patient &aPatient)
     if (lColour >= 0)
         ui->eyeColourComboBox->setCurrentIndex(lColour);
 
+    mLoaded = aPatient;
+    storeShown(mShownWhenLoaded);
+    mFeetWhenLoaded = ui->heightFeetSpinBox->value();
+    mInchesWhenLoaded = ui->heightInchesSpinBox->value();
     mConvert = true;
 }
 
@@ -328,7 +339,7 @@ int RiskFactorsForm::storedCount(const QSpinBox *aCount, const QAbstractButton *
     return aUnknown->isChecked() ? -1 : aCount->value();
 }
 
-void RiskFactorsForm::storePatient(Veskar::Patient &aPatient) const
+void RiskFactorsForm::storeShown(Veskar::Patient &aPatient) const
 {
     aPatient.setWeight(ui->weightKilosSpinBox->value());
     aPatient.setHeight(ui->heightMetresSpinBox->value());
@@ -341,9 +352,56 @@ void RiskFactorsForm::storePatient(Veskar::Patient &aPatient) const
     aPatient.setEyeColour(static_cast<Veskar::EyeColour>(mEyeColours.value(ui->eyeColourComboBox->currentText(), 0)));
 }
 
+void RiskFactorsForm::storePatient(Veskar::Patient &aPatient) const
+{
+    // The boxes round and clamp (70.25 kg shows as 70.2) and the lists name only some values:
+    // what still shows as loaded is written as loaded, so that an edit elsewhere neither
+    // rewrites it nor counts as a change.
+    Veskar::Patient lShown;
+    storeShown(lShown);
+    const Veskar::Patient &lThen = mShownWhenLoaded;
+    aPatient.setWeight(loadedUnlessChanged(lShown.weight(), lThen.weight(), mLoaded.weight()));
+    aPatient.setHeight(loadedUnlessChanged(lShown.height(), lThen.height(), mLoaded.height()));
+    aPatient.setFagsPerDay(loadedUnlessChanged(lShown.fagsPerDay(), lThen.fagsPerDay(), mLoaded.fagsPerDay()));
+    aPatient.setAlcoholPerWeek(
+        loadedUnlessChanged(lShown.alcoholPerWeek(), lThen.alcoholPerWeek(), mLoaded.alcoholPerWeek()));
+    aPatient.setVegetablePortionsPerDay(loadedUnlessChanged(
+        lShown.vegetablePortionsPerDay(), lThen.vegetablePortionsPerDay(), mLoaded.vegetablePortionsPerDay()));
+    aPatient.setAMDFamilyHistory(
+        loadedUnlessChanged(lShown.AMDFamilyHistory(), lThen.AMDFamilyHistory(), mLoaded.AMDFamilyHistory()));
+    aPatient.setEyeColour(loadedUnlessChanged(lShown.eyeColour(), lThen.eyeColour(), mLoaded.eyeColour()));
+}
+
+bool RiskFactorsForm::isHeightTooGreat() const
+{
+    const int lFeet = ui->heightFeetSpinBox->value();
+    const int lInches = ui->heightInchesSpinBox->value();
+    if (lFeet == mFeetWhenLoaded && lInches == mInchesWhenLoaded)
+        return false;
+    // What still rounds to the metres box's maximum fits.
+    const QDoubleSpinBox *lMetres = ui->heightMetresSpinBox;
+    return metresFromFeetAndInches(lFeet, lInches) > lMetres->maximum() + 0.5 * std::pow(10.0, -lMetres->decimals());
+}
+
 bool RiskFactorsForm::isValid(QString &aMessage)
 {
     aMessage.clear();
+    if (isHeightTooGreat()) {
+        // The metres box stops at its maximum, so the height would be stored smaller than typed.
+        int lFeet = 0;
+        int lInches = 0;
+        const double lMost = ui->heightMetresSpinBox->maximum();
+        feetAndInchesFromMetres(lMost, lFeet, lInches);
+        //: Refusal of a height typed in feet and inches that is too great to store. %1 ft %2 in is the typed height, %3 the greatest height in metres, %4 ft %5 in the same in feet and inches
+        aMessage = tr("A height of %1 ft %2 in cannot be stored: the greatest height is %3 m (%4 ft %5 in). "
+                      "Please correct the height.")
+                       .arg(ui->heightFeetSpinBox->value())
+                       .arg(ui->heightInchesSpinBox->value())
+                       .arg(ui->heightMetresSpinBox->locale().toString(lMost, 'f', ui->heightMetresSpinBox->decimals()))
+                       .arg(lFeet)
+                       .arg(lInches);
+        return false;
+    }
     return true;
 }
 

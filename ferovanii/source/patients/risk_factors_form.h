@@ -25,7 +25,9 @@ public:
     ~RiskFactorsForm() override;
 
     void loadPatient(const Veskar::Patient &aPatient);
+    // Writes what the form shows; a value still showing as loaded is written as loaded.
     void storePatient(Veskar::Patient &aPatient) const;
+    // False, with the reason, for a height in feet and inches above what the metres hold.
     bool isValid(QString &aMessage);
 
     // Unit conversions of the form (one metre taken as 39.3701 inches).
@@ -72,6 +74,10 @@ private:
     void heightFromFeetAndInches();
     static void loadCount(int aValue, QSpinBox *aCount, QButtonGroup *aGroup);
     int storedCount(const QSpinBox *aCount, const QAbstractButton *aUnknown) const;
+    // The values exactly as the boxes and buttons show them.
+    void storeShown(Veskar::Patient &aPatient) const;
+    // Whether feet and inches typed since loading ask for more than the metres box holds.
+    bool isHeightTooGreat() const;
 
     Ui::RiskFactorsForm *ui;
     // Off while the form is set up or loaded: a value then never rewrites the other unit's.
@@ -82,4 +88,9 @@ private:
     // On while a clicked answer sets its count, so that the count does not overrule the answer.
     bool mCountFromAnswer = false;
     QMap<QString, int> mEyeColours;
+    // The patient last loaded, and what the form showed of it then.
+    Veskar::Patient mLoaded;
+    Veskar::Patient mShownWhenLoaded;
+    int mFeetWhenLoaded = 0;
+    int mInchesWhenLoaded = 0;
 };

@@ -1,13 +1,16 @@
 #include "printing/result_printer.h"
 
 #include "display/display_helpers.h"
+#include "display/screen_fit.h"
 #include "logging/logging.h"
+#include "printing/report_file.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
@@ -19,6 +22,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <qwt_text.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -34,6 +41,49 @@ constexpr int LogoRasterDivisor = 3;
 
 // The screen resolution the reports' text sizes refer to.
 constexpr double ReferenceDpi = 96.0;
+
+// A path longer than this is shown cut in its middle: the message box takes the height its
+// text needs, and a path of thousands of characters would make it taller than any screen.
+constexpr int LongestShownPath = 240;
+
+// A path without spaces is one word that a message box cannot wrap: it would run off the box
+// and the screen. It may break after a separator, and after every so many characters of a
+// long name.
+constexpr int LongestUnbrokenRun = 24;
+const QChar BreakOpportunity(0x200b);
+
+QString shownPath(const QString &aPath)
+{
+    QString lPath = QDir::toNativeSeparators(aPath);
+    if (lPath.size() > LongestShownPath) {
+        const int lHalf = (LongestShownPath - 1) / 2;
+        lPath = lPath.left(lHalf) + QChar(0x2026) + lPath.right(LongestShownPath - 1 - lHalf);
+    }
+    QString lShown;
+    int lRun = 0;
+    for (int i = 0; i < lPath.size(); ++i) {
+        const QChar lChar = lPath.at(i);
+        lShown += lChar;
+        ++lRun;
+        const bool lSeparator = lChar == QLatin1Char('/') || lChar == QLatin1Char('\\');
+        if ((lSeparator || lRun >= LongestUnbrokenRun) && !lChar.isHighSurrogate() && i + 1 < lPath.size()) {
+            lShown += BreakOpportunity;
+            lRun = 0;
+        }
+    }
+    return lShown;
+}
+
+void showCritical(const QString &aTitle, const QString &aText, Qt::TextFormat aFormat)
+{
+    QMessageBox lBox(QMessageBox::Critical, aTitle, aText, QMessageBox::Ok);
+    lBox.setTextFormat(aFormat);
+    lBox.setWindowModality(Qt::ApplicationModal);
+    // The box sizes itself when it is shown; only then can it be kept inside the screen.
+    lBox.show();
+    keepOnScreen(&lBox);
+    lBox.exec();
+}
 
 } // namespace
 
@@ -92,7 +142,7 @@ QString ResultPrinter::getSaveFileName(const QString &aProposedName)
     const QString lFolder = lLocations.isEmpty() ? QDir::homePath() : lLocations.first();
     // The data folder does not exist before the program has stored anything there.
     QDir().mkpath(lFolder);
-    const QString lStart = lFolder + QDir::separator() + aProposedName;
+    const QString lStart = lFolder + QDir::separator() + ReportFile::fittingName(lFolder, aProposedName);
     if (saveDialog())
         return saveDialog()(lStart);
     return QFileDialog::getSaveFileName(QApplication::focusWidget(),
@@ -110,7 +160,7 @@ void ResultPrinter::setupPrinter(const QString &aFileName, QPrinter::Orientation
     mPrinter->setPageOrientation(aOrientation == QPrinter::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-int ResultPrinter::drawTextLines(const QList<QwtText> &aLines, QPainter *aPainter, int aY)
+QFont ResultPrinter::textLineFont() const
 {
     const bool lLandscape = mPrinter->pageLayout().orientation() == QPageLayout::Landscape;
     // The report's positions were laid out for its point sizes on a 96-dpi screen. The font is
@@ -119,18 +169,89 @@ int ResultPrinter::drawTextLines(const QList<QwtText> &aLines, QPainter *aPainte
     // scaled to 150 % would push the text over the rules and off the page).
     QFont lFont(textFontFamily(), -1, -1, false);
     lFont.setPixelSize(qRound((lLandscape ? 150 : 130) * ReferenceDpi / 72.0));
+    return lFont;
+}
+
+int ResultPrinter::textLineHeight() const
+{
     // Measured without a device, so that lines advance alike at every printer resolution.
-    const int lLineHeight = QFontMetrics(lFont).height();
-    const int lWidth = mPrinter->width() - 2 * LeftMargin;
-    for (int i = 0; i < aLines.size(); ++i) {
-        QwtText lText = aLines.at(i);
-        if (lText.isEmpty())
-            continue;
-        lText.setFont(lFont);
-        lText.setRenderFlags(Qt::AlignLeft | Qt::TextWordWrap);
-        lText.draw(aPainter, QRectF(LeftMargin, aY + i * lLineHeight, lWidth, lLineHeight));
-    }
+    return QFontMetrics(textLineFont()).height();
+}
+
+int ResultPrinter::textLineWidth() const
+{
+    return mPrinter->width() - 2 * LeftMargin;
+}
+
+QwtText ResultPrinter::textLine(const QwtText &aLine) const
+{
+    QwtText lText = aLine;
+    lText.setFont(textLineFont());
+    lText.setRenderFlags(Qt::AlignLeft | Qt::TextWordWrap);
+    return lText;
+}
+
+void ResultPrinter::drawTextLine(const QwtText &aLine, int aTop, QPainter *aPainter) const
+{
+    textLine(aLine).draw(aPainter, QRectF(LeftMargin, aTop, textLineWidth(), textLineHeight()));
+}
+
+int ResultPrinter::drawTextLines(const QList<QwtText> &aLines, QPainter *aPainter, int aY)
+{
+    const int lLineHeight = textLineHeight();
+    for (int i = 0; i < aLines.size(); ++i)
+        if (!aLines.at(i).isEmpty())
+            drawTextLine(aLines.at(i), aY + i * lLineHeight, aPainter);
     return aY + aLines.size() * lLineHeight;
+}
+
+ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QStringList &aLines, int aY,
+                                                        const QVector<BlockRule> &aRules) const
+{
+    const int lLineHeight = textLineHeight();
+    const int lWidth = textLineWidth();
+    TextBlock lBlock;
+    // How far everything from the current line on lies below its own place.
+    int lShift = 0;
+    // The lowest point reached so far by a text or a rule.
+    int lInkBottom = std::numeric_limits<int>::min();
+    for (int i = 0; i <= aLines.size(); ++i) {
+        for (const BlockRule &lRule : aRules) {
+            if (lRule.beforeLine != i)
+                continue;
+            const int lY = std::max(lRule.y + lShift, lInkBottom == std::numeric_limits<int>::min()
+                                                          ? lRule.y + lShift
+                                                          : lInkBottom + BlockRuleGap);
+            // What follows keeps its distance from the rule.
+            lShift = std::max(lShift, lY - lRule.y);
+            lBlock.rules << lY;
+            lInkBottom = std::max(lInkBottom, lY);
+        }
+        if (i == aLines.size())
+            break;
+        int lTop = aY + i * lLineHeight + lShift;
+        lBlock.tops << lTop;
+        if (aLines.at(i).isEmpty())
+            continue;
+        if (lTop < lInkBottom) {
+            lShift += lInkBottom - lTop;
+            lTop = lInkBottom;
+            lBlock.tops.last() = lTop;
+        }
+        const QwtText lText = textLine(QwtText(aLines.at(i), QwtText::AutoText));
+        lInkBottom = std::max(lInkBottom, lTop + int(std::ceil(lText.heightForWidth(lWidth, lText.font()))));
+    }
+    lBlock.bottom = std::max(aY + int(aLines.size()) * lLineHeight + lShift, lInkBottom);
+    return lBlock;
+}
+
+void ResultPrinter::drawTextBlock(const QStringList &aLines, const TextBlock &aBlock, QPainter *aPainter)
+{
+    for (int i = 0; i < aLines.size(); ++i)
+        if (!aLines.at(i).isEmpty())
+            drawTextLine(QwtText(aLines.at(i), QwtText::AutoText), aBlock.tops.at(i), aPainter);
+    for (int lY : aBlock.rules)
+        drawRule(lY, aPainter, 1);
 }
 
 int ResultPrinter::drawTextLines(const QStringList &aLines, QPainter *aPainter, int aY)
@@ -175,15 +296,15 @@ bool ResultPrinter::drawHeaderLogos(QPainter *aPainter, int aPageWidth)
 
 void ResultPrinter::showNoPdfViewerMessage(const QString &aPath)
 {
-    QMessageBox::critical(nullptr,
-                          //: Title of warning popup when no PDF ican be opened for the Patient Test report
-                          tr("No PDF Viewer Found"),
-                          //: Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report
-                          tr("There is no default PDF Viewer installed on this system. To view the generated Ferovan II "
-                             "reports you will need to install an application capable of viewing PDF files, e.g. Adobe "
-                             "Reader.\nThe report has been created in the following directory:\n%1")
-                              .arg(QDir::toNativeSeparators(aPath)),
-                          QMessageBox::Ok);
+    showCritical(
+        //: Title of warning popup when no PDF ican be opened for the Patient Test report
+        tr("No PDF Viewer Found"),
+        //: Appears in popup warning when no PDF viewer is installed on the system - %1 is the filename of the report
+        tr("There is no default PDF Viewer installed on this system. To view the generated Ferovan II "
+           "reports you will need to install an application capable of viewing PDF files, e.g. Adobe "
+           "Reader.\nThe report has been created in the following directory:\n%1")
+            .arg(shownPath(aPath)),
+        Qt::PlainText);
 }
 
 void ResultPrinter::openReport(const QString &aPath)
@@ -200,17 +321,61 @@ ResultPrinter::Failure ResultPrinter::missingLogoFailure(const QString &aPath) c
             tr("The image %1 is missing from the program.").arg(aPath)};
 }
 
+ResultPrinter::Failure ResultPrinter::openFailure(const QString &aPath) const
+{
+    const QFileInfo lFile(aPath);
+    const QString lFolder = lFile.absolutePath();
+    const QFileInfo lFolderInfo(lFolder);
+    QString lWhy;
+    if (ReportFile::isNameTooLong(lFolder, lFile.fileName()))
+        //: Why a report file could not be written
+        lWhy = tr("The file name is too long for the disk that holds this folder. Choose a shorter name.");
+    else if (!lFolderInfo.isDir())
+        //: Why a report file could not be written
+        lWhy = tr("The folder does not exist. Choose another folder.");
+    else if (!lFolderInfo.isWritable())
+        //: Why a report file could not be written
+        lWhy = tr("You may not write to this folder. Choose another folder.");
+    else if (lFile.exists() && !lFile.isWritable())
+        //: Why a report file could not be written
+        lWhy = tr("A file of this name exists and may not be replaced. Choose another name.");
+    else if (ReportFile::isFull(lFolder))
+        lWhy = diskFullText();
+    else
+        //: Why a report file may not be writable
+        lWhy = tr("Check that the folder exists and that you may write to it.");
+    //: Heading of the message when the report's file cannot be written
+    return {tr("The report file could not be written."), lWhy};
+}
+
+ResultPrinter::Failure ResultPrinter::incompleteFileFailure(const QString &aPath) const
+{
+    //: Heading of the message when a report file was cut short while it was written
+    return {tr("The report file could not be written completely."),
+            ReportFile::isFull(QFileInfo(aPath).absolutePath())
+                ? diskFullText()
+                //: Why a report file was cut short, when the disk is not full
+                : tr("Writing stopped before the report was complete. Check the disk or the network folder, or choose "
+                     "another folder.")};
+}
+
+QString ResultPrinter::diskFullText() const
+{
+    //: Why a report file could not be written
+    return tr("The disk that holds this folder is full. Free some space on it or choose another folder.");
+}
+
 void ResultPrinter::showFailure(const Failure &aFailure, const QString &aPath) const
 {
     const QString lText = aFailure.text + QLatin1Char('\n')
         //: Second part of the message when a report cannot be made - %1 is the report's file name
-        + tr("No report was written to %1.").arg(QDir::toNativeSeparators(aPath));
-    QMessageBox::critical(nullptr,
-                          //: Title of the message when a report cannot be made
-                          tr("Report Not Created"),
-                          QStringLiteral("<p align='left'><b>%1</b><br>%2</p>")
-                              .arg(aFailure.heading.toHtmlEscaped(), lText.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))),
-                          QMessageBox::Ok);
+        + tr("No report was written to %1.").arg(shownPath(aPath));
+    showCritical(
+        //: Title of the message when a report cannot be made
+        tr("Report Not Created"),
+        QStringLiteral("<p align='left'><b>%1</b><br>%2</p>")
+            .arg(aFailure.heading.toHtmlEscaped(), lText.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))),
+        Qt::RichText);
 }
 
 bool ResultPrinter::runReport(const QString &aProposedFileName, QPrinter::Orientation aOrientation,
@@ -223,27 +388,28 @@ bool ResultPrinter::runReport(const QString &aProposedFileName, QPrinter::Orient
     QPainter lPainter;
     if (!lPainter.begin(mPrinter)) {
         Veskar::Logging::log(2, "ResultPrinter: the painter could not begin on the printer.");
-        //: Heading of the message when the report's file cannot be written
-        showFailure({tr("The report file could not be written."),
-                     //: Why a report file may not be writable
-                     tr("Check that the folder exists and that you may write to it.")},
-                    lPath);
+        showFailure(openFailure(lPath), lPath);
         return false;
     }
     mMissingLogo.clear();
     lPainter.save();
-    const Failure lFailure = aDraw(lPainter);
+    Failure lFailure = aDraw(lPainter);
     lPainter.restore();
     const bool lEnded = lPainter.end();
     if (!lEnded)
         Veskar::Logging::log(6, "Painter: tried to end when still active.");
-    if (lFailure.failed() || !lEnded) {
+    // The writer does not notice a disk that fills up or a folder that goes away while it
+    // writes: only the file read back tells whether the report is whole.
+    if (!lFailure.failed()
+        && (!lEnded || mPrinter->printerState() == QPrinter::Error || mPrinter->printerState() == QPrinter::Aborted
+            || !ReportFile::isWholePdf(lPath))) {
+        Veskar::Logging::log(2, "ResultPrinter: the report file is incomplete.");
+        lFailure = incompleteFileFailure(lPath);
+    }
+    if (lFailure.failed()) {
         // An incomplete report must not pass for the patient's record.
         QFile::remove(lPath);
-        showFailure(lFailure.failed() ? lFailure
-                                      : Failure{tr("The report file could not be written."),
-                                                tr("Check that the folder exists and that you may write to it.")},
-                    lPath);
+        showFailure(lFailure, lPath);
         return false;
     }
     openReport(lPath);

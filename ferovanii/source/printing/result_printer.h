@@ -4,11 +4,13 @@
 #include "model/result.h"
 
 #include <QCoreApplication>
+#include <QFont>
 #include <QList>
 #include <QPoint>
 #include <QPrinter>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <qwt_text.h>
 
 #include <functional>
@@ -26,9 +28,9 @@ QString htmlTable(const QString &aText);
 // Writes the program's reports as PDF files: the patient test report (one A4 portrait page)
 // and the practice and patient timeline reports (A4 landscape). Each report asks for its path
 // in a save dialog, is drawn in printer units and is then opened in the desktop's PDF viewer.
-// A report that cannot be made completely (patient not found, the file cannot be written, a
-// logo is missing) is not opened: a critical message names the problem and the path, and the
-// incomplete file is removed.
+// A report that cannot be made completely (patient not found, the file cannot be written or
+// is not whole on disk afterwards, a logo is missing) is not opened: a critical message names
+// the problem and the path, and the incomplete file is removed.
 //
 // Runs on the GUI thread; the dialog and the messages are modal. The printer keeps its state
 // between the reports of one object; every report sets it up again.
@@ -79,6 +81,35 @@ public:
     const QString endOfReportText;
 
 private:
+    // A rule drawn between the lines of a text block: at y, before the line beforeLine (the
+    // number of lines: after the last).
+    struct BlockRule
+    {
+        int y;
+        int beforeLine;
+    };
+    // Where a text block's lines and rules go. Each line keeps its place, one line height below
+    // the one before, while the texts above it fit the lines left for them; a text that takes
+    // more room (a wrapped name, a table of several rows) pushes what follows down, rules too,
+    // so nothing is drawn over anything else.
+    struct TextBlock
+    {
+        QVector<int> tops;
+        QVector<int> rules;
+        int bottom = 0;
+    };
+    // The least room between a text and a rule below it that it pushed.
+    static constexpr int BlockRuleGap = 50;
+
+    QFont textLineFont() const;
+    int textLineHeight() const;
+    int textLineWidth() const;
+    // A line as the reports draw it: the report font, wrapped at the page's width.
+    QwtText textLine(const QwtText &aLine) const;
+    void drawTextLine(const QwtText &aLine, int aTop, QPainter *aPainter) const;
+    TextBlock layOutTextBlock(const QStringList &aLines, int aY, const QVector<BlockRule> &aRules) const;
+    void drawTextBlock(const QStringList &aLines, const TextBlock &aBlock, QPainter *aPainter);
+
     // What stopped a report; empty when it was drawn completely.
     struct Failure
     {
@@ -91,6 +122,11 @@ private:
     bool runReport(const QString &aProposedFileName, QPrinter::Orientation aOrientation,
                    const std::function<Failure(QPainter &)> &aDraw);
     Failure missingLogoFailure(const QString &aPath) const;
+    // Why the report's file could not be opened for writing, as far as the folder tells.
+    Failure openFailure(const QString &aPath) const;
+    // The file was opened but is not whole on disk.
+    Failure incompleteFileFailure(const QString &aPath) const;
+    QString diskFullText() const;
     void showFailure(const Failure &aFailure, const QString &aPath) const;
 
     Failure drawTestReport(QPainter &aPainter, bool aDetailedMode, const Veskar::Practice &aPractice,

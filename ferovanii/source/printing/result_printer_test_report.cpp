@@ -16,17 +16,46 @@
 #include <QStyle>
 #include <qwt_text.h>
 
+#include <algorithm>
+
 namespace {
+
+// A value longer than this is cut with an ellipsis: about two lines of its cell. The page has
+// room for a few wrapped values, which the graphs give up, but not for an address of a
+// thousand characters.
+constexpr int LongestShownValue = 100;
+
+QString shownValue(const QString &aValue)
+{
+    if (aValue.size() <= LongestShownValue)
+        return aValue;
+    int lKept = LongestShownValue - 1;
+    if (aValue.at(lKept - 1).isHighSurrogate())
+        --lKept;
+    return aValue.left(lKept) + QChar(0x2026);
+}
 
 QString cellRow(const QString &aLabel, const QString &aValue)
 {
-    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
+    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(shownValue(aValue), false));
 }
 
 QString headingTable(const QString &aHeading, const QString &aValue = QString())
 {
     return htmlTable(htmlTableRow(htmlTableCell(aHeading, true) + htmlTableCell(aValue, false)));
 }
+
+// The report's fixed places, in printer units: the upper block's first line and the rule
+// below its MP values; the graphs' captions and tops; the rule above the lower block and its
+// first line. A block whose texts take more room than their lines moves what follows.
+constexpr int UpperBlockTop = 1400;
+constexpr int MpRule = 6175;
+constexpr int CaptionTop = 6425;
+constexpr int PlotTop = 6675;
+constexpr int LowerRule = 12000;
+constexpr int LowerBlockTop = 12050;
+// The least room between the graphs and the rule above the lower block.
+constexpr int PlotGap = 100;
 
 QString utf8(const std::string &aText)
 {
@@ -86,28 +115,35 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
 
     QStringList lUpper;
     lUpper << QString();
-    //: Title of Patient Test Report
-    lUpper << headingTable(tr("Patient Test Report"),
-                           //: Report generation date on patient test report
-                           tr("Date Generated: ") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
+    lUpper << headingTable(
+        //: Title of Patient Test Report
+        tr("Patient Test Report"),
+        //: Report generation date on patient test report
+        tr("Date Generated: ") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
     lUpper << QString();
-    //: Appears on patient test report in header
-    lUpper << headingTable(tr("Practice Details"));
+    const int lPracticeHeadingLine = int(lUpper.size());
+    lUpper << headingTable(
+        //: Appears on patient test report in header
+        tr("Practice Details"));
     lUpper << QString();
     const Veskar::Address &lAddress = aPractice.address();
-    lUpper << htmlTable(
-        //: Appears on patient test report in header
-        cellRow(tr("Name: "), utf8(aPractice.name()))
-        //: Practice address fields on report
-        + cellRow(tr("Address: "),
-                  //: Practice address fields on report
-                  tr("%1, %2 %3").arg(utf8(lAddress.addressLine1()), utf8(lAddress.zip()), utf8(lAddress.country())))
-        //: Practice telephone number
-        + cellRow(tr("Phone: "), utf8(lAddress.telephone()))
-        //: Practice email on patient test report
-        + cellRow(tr("Email: "), utf8(lAddress.email()))
-        //: Practice website on patient test report
-        + cellRow(tr("Website: "), utf8(lAddress.website())));
+    lUpper << htmlTable(cellRow(
+                            //: Appears on patient test report in header
+                            tr("Name: "), utf8(aPractice.name()))
+                        + cellRow(
+                            //: Practice address fields on report
+                            tr("Address: "),
+                            //: Practice address fields on report
+                            tr("%1, %2 %3").arg(utf8(lAddress.addressLine1()), utf8(lAddress.zip()), utf8(lAddress.country())))
+                        + cellRow(
+                            //: Practice telephone number
+                            tr("Phone: "), utf8(lAddress.telephone()))
+                        + cellRow(
+                            //: Practice email on patient test report
+                            tr("Email: "), utf8(lAddress.email()))
+                        + cellRow(
+                            //: Practice website on patient test report
+                            tr("Website: "), utf8(lAddress.website())));
     for (int i = 0; i < 5; ++i)
         lUpper << QString();
 
@@ -120,8 +156,10 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
                 tr("The patient's record could not be read from the database.")};
     }
 
-    //: Appears on patient test report in header
-    lUpper << headingTable(tr("Patient Details"));
+    const int lPatientHeadingLine = int(lUpper.size());
+    lUpper << headingTable(
+        //: Appears on patient test report in header
+        tr("Patient Details"));
     lUpper << QString();
     QString lLens = (lPatient.isIntraOcularLensFitted(Veskar::EyeRight)
                          //: Yes text - Used throughout app
@@ -139,18 +177,21 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
             //: IOL Age on Patient Test report - %1 is right value, %2 the left
             + tr("IOL Age (R/L): %1/%2").arg(lAge(Veskar::EyeRight), lAge(Veskar::EyeLeft));
     }
-    lUpper << htmlTable(
-        //: Patient name on patient test report
-        cellRow(tr("Name: "), utf8(lPatient.name().toString()))
-        //: Date of birth on patient test report
-        + cellRow(tr("Date of Birth: "), shortDate(toQDate(lPatient.dateBirth())))
-        //: Intraocular lens fitted on patient test report
-        + cellRow(tr("IOL Fitted (R/L Eye): "), lLens)
-        //: Date and time of test
-        + cellRow(tr("Date (Time) of Test: "),
-                  //: Date and time of test
-                  tr("%1 (%2)").arg(shortDate(toQDate(lResult.dateEntry())),
-                                    QLocale().toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))));
+    lUpper << htmlTable(cellRow(
+                            //: Patient name on patient test report
+                            tr("Name: "), utf8(lPatient.name().toString()))
+                        + cellRow(
+                            //: Date of birth on patient test report
+                            tr("Date of Birth: "), shortDate(toQDate(lPatient.dateBirth())))
+                        + cellRow(
+                            //: Intraocular lens fitted on patient test report
+                            tr("IOL Fitted (R/L Eye): "), lLens)
+                        + cellRow(
+                            //: Date and time of test
+                            tr("Date (Time) of Test: "),
+                            //: Date and time of test
+                            tr("%1 (%2)").arg(shortDate(toQDate(lResult.dateEntry())),
+                                              QLocale().toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))));
     for (int i = 0; i < 3; ++i)
         lUpper << QString();
 
@@ -160,54 +201,21 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
             .arg(mpValueString(&lResult, aSource, Veskar::EyeRight), mpValueString(&lResult, aSource, Veskar::EyeLeft));
     };
     if (aDetailedMode) {
-        //: Estimated MP value on patient test report
-        lUpper << htmlTable(cellRow(tr("Estimated MP Value: "), lPair(Veskar::MPValueEstimated))
-                            //: Absolute MP value on patient test report
-                            + cellRow(tr("Absolute MP Value:  "), lPair(Veskar::MPValueAbsolute))
-                            //: Graph adjusted MP value on patient test report
-                            + cellRow(tr("Graph adjusted MP Value:  "), lPair(Veskar::MPValueGraphAdjusted)));
+        lUpper << htmlTable(cellRow(
+                                //: Estimated MP value on patient test report
+                                tr("Estimated MP Value: "), lPair(Veskar::MPValueEstimated))
+                            + cellRow(
+                                //: Absolute MP value on patient test report
+                                tr("Absolute MP Value:  "), lPair(Veskar::MPValueAbsolute))
+                            + cellRow(
+                                //: Graph adjusted MP value on patient test report
+                                tr("Graph adjusted MP Value:  "), lPair(Veskar::MPValueGraphAdjusted)));
     } else {
-        //: Estimated MP value on patient test report
-        lUpper << htmlTable(cellRow(tr("MP Value: "), lPair(Veskar::MPValueEstimated)));
+        lUpper << htmlTable(cellRow(
+            //: Estimated MP value on patient test report
+            tr("MP Value: "), lPair(Veskar::MPValueEstimated)));
     }
     lUpper << QString();
-
-    drawTextLines(lUpper, &aPainter, 1400);
-    for (int lY : {2050, 3870, 6175})
-        drawRule(lY, &aPainter, 1);
-    if (!drawHeaderLogos(&aPainter, lWidth))
-        return missingLogoFailure(mMissingLogo);
-
-    //: Right Eye label on Patient Test report above plot
-    drawEyeCaption(tr("Right Eye"), int(lWidth / 6.5) + LeftMargin, 6425, &aPainter);
-    //: Left Eye label on Patient Test report above plot
-    drawEyeCaption(tr("Left Eye"), int(lWidth / 2.15) + LeftMargin, 6425, &aPainter);
-
-    PlotRenderer lRenderer;
-    lRenderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground, true);
-    lRenderer.setDiscardFlag(QwtPlotRenderer::DiscardLegend, false);
-    lRenderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales, true);
-    const int lPlotWidth = int(lWidth * 0.44);
-    const int lPlotHeight = int(lHeight / 2.8);
-    const int lIndicatorWidth = lPlotWidth / 14;
-    constexpr int PlotTop = 6675;
-
-    lPlot.resetPlot(aDetailedMode);
-    lPlot.setResult(&lResult, Veskar::EyeRight);
-    lRenderer.render(&lPlot, &aPainter, QRectF(LeftMargin, PlotTop, lPlotWidth, lPlotHeight));
-    drawIndicator(aPainter, lResult, Veskar::EyeRight,
-                  QRect(QPoint(lPlotWidth + 169, PlotTop), QPoint(lPlotWidth + 169 + lIndicatorWidth - 1, PlotTop - 1 + lPlotHeight)));
-
-    lPlot.resetPlot(aDetailedMode);
-    lPlot.setResult(&lResult, Veskar::EyeLeft);
-    lPlot.setAxisTitle(QwtPlot::yLeft, QwtText());
-    const int lLeftPlotX = lPlotWidth + int(lPlotWidth * 0.14);
-    lRenderer.render(&lPlot, &aPainter, QRectF(lLeftPlotX, PlotTop, lPlotWidth, lPlotHeight));
-    drawIndicator(aPainter, lResult, Veskar::EyeLeft,
-                  QRect(QPoint(lPlotWidth + lLeftPlotX - 1, PlotTop),
-                        QPoint(lPlotWidth + lLeftPlotX - 1 + lIndicatorWidth - 1, PlotTop - 1 + lPlotHeight)));
-
-    drawRule(12000, &aPainter, 1);
 
     QString lFirstNote;
     QString lSecondNote;
@@ -224,15 +232,70 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
                             htmlTableCell(tr("Notes "), true) + htmlTableCell(lFirstNote, false))
                         + htmlTableRow(htmlTableCell(QString(), false) + htmlTableCell(lSecondNote, false)));
     lLower << QString();
-    lLower << htmlTable(
-        //: Operator name on patient test name
-        cellRow(tr("Operator Name: "), lOperatorName)
-        //: Appears in patient test report
-        + cellRow(tr("Instrument Serial Number: "), utf8(lResult.instrumentation().serialNumber())));
+    lLower << htmlTable(cellRow(
+                            //: Operator name on patient test name
+                            tr("Operator Name: "), lOperatorName)
+                        + cellRow(
+                            //: Appears in patient test report
+                            tr("Instrument Serial Number: "), utf8(lResult.instrumentation().serialNumber())));
     lLower << QString() << QString();
     lLower << QStringLiteral("<center><b>%1</b></center>").arg(endOfReportText.toHtmlEscaped());
-    const int lBottom = drawTextLines(lLower, &aPainter, 12050);
-    drawRule(lBottom - 300, &aPainter, 1);
+
+    // The blocks are laid out from the heights their texts take: a name or an address that
+    // wraps pushes what follows down, and the graphs between the blocks give up the room.
+    const int lLineHeight = textLineHeight();
+    const TextBlock lUpperBlock = layOutTextBlock(lUpper, UpperBlockTop,
+                                                  {{2050, lPracticeHeadingLine}, {3870, lPatientHeadingLine},
+                                                   {MpRule, int(lUpper.size())}});
+    // The lower block's closing rule sits 300 above the end of its lines.
+    TextBlock lLowerBlock = layOutTextBlock(
+        lLower, LowerBlockTop,
+        {{LowerRule, 0}, {LowerBlockTop + int(lLower.size()) * lLineHeight - 300, int(lLower.size()) - 1}});
+    // A lower block that grew rises from the page's bottom edge.
+    const int lRise = std::max(0, lLowerBlock.bottom - lHeight);
+    for (int &lTop : lLowerBlock.tops)
+        lTop -= lRise;
+    for (int &lY : lLowerBlock.rules)
+        lY -= lRise;
+
+    drawTextBlock(lUpper, lUpperBlock, &aPainter);
+    if (!drawHeaderLogos(&aPainter, lWidth))
+        return missingLogoFailure(mMissingLogo);
+
+    const int lDown = lUpperBlock.rules.last() - MpRule;
+    //: Right Eye label on Patient Test report above plot
+    drawEyeCaption(tr("Right Eye"), int(lWidth / 6.5) + LeftMargin, CaptionTop + lDown, &aPainter);
+    //: Left Eye label on Patient Test report above plot
+    drawEyeCaption(tr("Left Eye"), int(lWidth / 2.15) + LeftMargin, CaptionTop + lDown, &aPainter);
+
+    PlotRenderer lRenderer;
+    lRenderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground, true);
+    lRenderer.setDiscardFlag(QwtPlotRenderer::DiscardLegend, false);
+    lRenderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales, true);
+    const int lPlotWidth = int(lWidth * 0.44);
+    const int lPlotTop = PlotTop + lDown;
+    const int lFullPlotHeight = int(lHeight / 2.8);
+    const int lPlotHeight = std::max(lFullPlotHeight / 3,
+                                     std::min(lFullPlotHeight, lLowerBlock.rules.first() - PlotGap - lPlotTop));
+    const int lIndicatorWidth = lPlotWidth / 14;
+
+    lPlot.resetPlot(aDetailedMode);
+    lPlot.setResult(&lResult, Veskar::EyeRight);
+    lRenderer.render(&lPlot, &aPainter, QRectF(LeftMargin, lPlotTop, lPlotWidth, lPlotHeight));
+    drawIndicator(aPainter, lResult, Veskar::EyeRight,
+                  QRect(QPoint(lPlotWidth + 169, lPlotTop),
+                        QPoint(lPlotWidth + 169 + lIndicatorWidth - 1, lPlotTop - 1 + lPlotHeight)));
+
+    lPlot.resetPlot(aDetailedMode);
+    lPlot.setResult(&lResult, Veskar::EyeLeft);
+    lPlot.setAxisTitle(QwtPlot::yLeft, QwtText());
+    const int lLeftPlotX = lPlotWidth + int(lPlotWidth * 0.14);
+    lRenderer.render(&lPlot, &aPainter, QRectF(lLeftPlotX, lPlotTop, lPlotWidth, lPlotHeight));
+    drawIndicator(aPainter, lResult, Veskar::EyeLeft,
+                  QRect(QPoint(lPlotWidth + lLeftPlotX - 1, lPlotTop),
+                        QPoint(lPlotWidth + lLeftPlotX - 1 + lIndicatorWidth - 1, lPlotTop - 1 + lPlotHeight)));
+
+    drawTextBlock(lLower, lLowerBlock, &aPainter);
     return {};
 }
 

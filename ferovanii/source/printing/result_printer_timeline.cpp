@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextTable>
 #include <QPainter>
+#include <QSet>
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextStream>
@@ -18,25 +19,98 @@
 #include <qwt_text.h>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace {
 
+// The report tables' style: cells without borders, laid out as the grid's collapsed borders
+// left them (a unit of border in each row and column, given as padding); the grid's lines are
+// drawn by drawTableGrids. Qt's own drawing of collapsed table borders looks up every cell's
+// neighbours and formats again for each edge, and took most of a long report's time.
+// Headings are a little smaller than the cells: the practice timeline's fourteen headings, each
+// kept on the lines the table on screen gives it, then fit across the page in the desktop's
+// fonts, which are wider than Windows' Segoe UI.
 const char *const GridStyleSheet =
     "table.gridtable {font-family: Segoe,\"Segoe UI\",arial,sans-serif;font-size:10px;color:#333333;border-style: none;"
-    "border-width: 1px;border-color: #666666;border-collapse: collapse;page-break-after: always;align: center;}"
-    "table.gridtable th {border-width: 1px;border-style: dotted;border-color: #666666;background-color: #ccffff;}"
-    "table.gridtable td {border-width: 1px;border-style: dotted;border-color: #666666;background-color: #ffffff;"
-    "text-align: center;}#clearit { clear: left; }p.page { page-break-after: always; }";
+    "border-width: 0px;page-break-after: always;align: center;}"
+    "table.gridtable th {border-style: none;background-color: #ccffff;font-size: 8px;"
+    "padding-top: 1px;padding-bottom: 0px;padding-left: 3px;padding-right: 2px;}"
+    "table.gridtable td {border-style: none;background-color: #ffffff;text-align: center;"
+    "padding-top: 1px;padding-bottom: 0px;padding-left: 3px;padding-right: 2px;}"
+    "#clearit { clear: left; }p.page { page-break-after: always; }";
 
-// The grid's style sheet, with headings a little smaller than the cells: the practice
-// timeline's fourteen headings, each kept on the lines the table on screen gives it, then fit
-// across the page in the desktop's fonts, which are wider than Windows' Segoe UI. Room at the
-// sides keeps the texts off the dotted borders without making the rows taller.
-QString gridStyleSheet()
+// The cells' padding of the style sheet, where the grid's lines run round it.
+constexpr double CellPaddingTop = 1;
+constexpr double CellPaddingBottom = 0;
+constexpr double CellPaddingLeft = 3;
+constexpr double CellPaddingRight = 2;
+
+// How the report tables are written: without spacing between the cells, which also tells
+// drawTableGrids which tables of a page are report tables.
+const char *const GridTableStart = "<table class=\"gridtable\" cellspacing=\"0\"";
+
+// The grid's lines: the header row boxed in solid lines, every other edge dotted, in grey.
+const QColor GridColour(0x66, 0x66, 0x66);
+
+void drawTableGrid(const QTextDocument &aDocument, const QTextTable &aTable, QPainter &aPainter)
 {
-    return QString::fromLatin1(GridStyleSheet)
-           + QStringLiteral("table.gridtable th {font-size: 8px; padding-left: 2px; padding-right: 2px;}"
-                            "table.gridtable td {padding-left: 2px; padding-right: 2px;}");
+    const int lRows = aTable.rows();
+    const int lColumns = aTable.columns();
+    if (lRows == 0 || lColumns == 0)
+        return;
+    QAbstractTextDocumentLayout *lLayout = aDocument.documentLayout();
+    std::vector<double> lTop(size_t(lRows), std::numeric_limits<double>::max());
+    std::vector<double> lLeft(size_t(lColumns), std::numeric_limits<double>::max());
+    double lRight = std::numeric_limits<double>::lowest();
+    double lBottom = std::numeric_limits<double>::lowest();
+    for (int lRow = 0; lRow < lRows; ++lRow) {
+        for (int lColumn = 0; lColumn < lColumns; ++lColumn) {
+            const QTextTableCell lCell = aTable.cellAt(lRow, lColumn);
+            const QRectF lFirst = lLayout->blockBoundingRect(aDocument.findBlock(lCell.firstPosition()));
+            lTop[size_t(lRow)] = std::min(lTop[size_t(lRow)], lFirst.top() - CellPaddingTop);
+            lLeft[size_t(lColumn)] = std::min(lLeft[size_t(lColumn)], lFirst.left() - CellPaddingLeft);
+            if (lColumn == lColumns - 1)
+                lRight = std::max(lRight, lFirst.right() + CellPaddingRight);
+            if (lRow == lRows - 1)
+                lBottom = std::max(lBottom,
+                                   lLayout->blockBoundingRect(aDocument.findBlock(lCell.lastPosition())).bottom() + CellPaddingBottom);
+        }
+    }
+    const double lHeaderBottom = lRows > 1 ? lTop[1] : lBottom;
+    QVector<QLineF> lSolid{QLineF(lLeft.front(), lTop.front(), lRight, lTop.front())};
+    QVector<QLineF> lDotted;
+    for (double lX : lLeft) {
+        lSolid << QLineF(lX, lTop.front(), lX, lHeaderBottom);
+        if (lRows > 1)
+            lDotted << QLineF(lX, lHeaderBottom, lX, lBottom);
+    }
+    lSolid << QLineF(lRight, lTop.front(), lRight, lHeaderBottom);
+    if (lRows > 1)
+        lDotted << QLineF(lRight, lHeaderBottom, lRight, lBottom);
+    for (int lRow = 1; lRow < lRows; ++lRow)
+        lDotted << QLineF(lLeft.front(), lTop[size_t(lRow)], lRight, lTop[size_t(lRow)]);
+    lDotted << QLineF(lLeft.front(), lBottom, lRight, lBottom);
+    aPainter.save();
+    aPainter.setBrush(Qt::NoBrush);
+    aPainter.setPen(QPen(GridColour, 1, Qt::SolidLine, Qt::FlatCap));
+    aPainter.drawLines(lSolid);
+    aPainter.setPen(QPen(GridColour, 1, Qt::DotLine, Qt::FlatCap));
+    aPainter.drawLines(lDotted);
+    aPainter.restore();
+}
+
+// The grids of every report table of a page's document, drawn over the cells.
+void drawTableGrids(const QTextDocument &aDocument, QPainter &aPainter)
+{
+    QSet<const QTextTable *> lDrawn;
+    for (QTextBlock lBlock = aDocument.begin(); lBlock.isValid(); lBlock = lBlock.next()) {
+        const QTextTable *lTable = QTextCursor(lBlock).currentTable();
+        if (lTable == nullptr || lTable->format().cellSpacing() != 0 || lDrawn.contains(lTable))
+            continue;
+        lDrawn.insert(lTable);
+        drawTableGrid(aDocument, *lTable, aPainter);
+    }
 }
 
 // Rows of a table on the practice report's first page (below the header) and on every later
@@ -107,20 +181,27 @@ bool fitsOnPage(QTextDocument &aDocument, double aPageBottom, const QString &aEn
     return true;
 }
 
-// How many data rows (after the header row) of the document's table end within its page.
-int rowsWithinPage(QTextDocument &aDocument)
+// For each report table of the document, in order: how many of its data rows (after the
+// header row) end within the document's page.
+QVector<int> rowsWithinPage(QTextDocument &aDocument)
 {
     QAbstractTextDocumentLayout *lLayout = aDocument.documentLayout();
-    int lRows = 0;
+    QVector<const QTextTable *> lTables;
+    QVector<int> lRows;
     for (QTextBlock lBlock = aDocument.begin(); lBlock.isValid(); lBlock = lBlock.next()) {
         const QTextCursor lCursor(lBlock);
         const QTextTable *lTable = lCursor.currentTable();
-        if (lTable == nullptr)
+        if (lTable == nullptr || lTable->format().cellSpacing() != 0)
             continue;
+        int lIndex = lTables.indexOf(lTable);
+        if (lIndex < 0) {
+            lTables << lTable;
+            lRows << lTable->rows() - 1;
+            lIndex = lTables.size() - 1;
+        }
         const int lRow = lTable->cellAt(lCursor).row();
         if (lRow > 0 && lLayout->blockBoundingRect(lBlock).bottom() > aDocument.pageSize().height())
-            return lRow - 1;
-        lRows = std::max(lRows, lRow);
+            lRows[lIndex] = std::min(lRows.at(lIndex), lRow - 1);
     }
     return lRows;
 }
@@ -164,7 +245,7 @@ ResultPrinter::Failure ResultPrinter::drawPracticeTimeline(QPainter &aPainter, c
     aPainter.scale(TableScaleX, TableScaleY);
     QTextDocument lDocument;
     lDocument.setDefaultFont(tableDocumentFont());
-    lDocument.setDefaultStyleSheet(gridStyleSheet());
+    lDocument.setDefaultStyleSheet(QString::fromLatin1(GridStyleSheet));
     lDocument.setPageSize(paperSizeInPoints());
     const double lPageBottom = mPrinter->height() / TableScaleY;
 
@@ -180,7 +261,7 @@ ResultPrinter::Failure ResultPrinter::drawPracticeTimeline(QPainter &aPainter, c
                     << "<br><br><br>\n";
         // The table centres itself: wrapped in a lone cell, as a nested table, its columns
         // would come out narrower than their texts and break dates and numbers over two lines.
-        lStream << "<table class=\"gridtable\" align=\"center\">\n"
+        lStream << GridTableStart << " align=\"center\">\n"
                 << headerRow(aTable);
         for (int lRow = aStart; lRow < aStart + aCount; ++lRow)
             lStream << dataRow(aTable, lRow);
@@ -203,11 +284,13 @@ ResultPrinter::Failure ResultPrinter::drawPracticeTimeline(QPainter &aPainter, c
         while (lCount > (lFirstPage ? 0 : 1) && !fitsOnPage(lDocument, lPageBottom, endOfReportText.trimmed())) {
             // Straight to the rows that ended on the page, then one less while the end line
             // does not fit either.
-            lCount = std::max(lFirstPage ? 0 : 1, std::min(lCount - 1, rowsWithinPage(lDocument)));
+            lCount = std::max(lFirstPage ? 0 : 1, std::min(lCount - 1, rowsWithinPage(lDocument).value(0)));
             lDocument.setHtml(lPageHtml(lFirstPage, lStart, lCount));
         }
-        if (lCount > 0 || lStart + lCount == lRows)
+        if (lCount > 0 || lStart + lCount == lRows) {
             lDocument.drawContents(&aPainter);
+            drawTableGrids(lDocument, aPainter);
+        }
         lDocument.clear();
         lStart += lCount;
         if (lStart == lRows)
@@ -254,14 +337,14 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
     mPrinter->newPage();
     QTextDocument lDocument;
     lDocument.setDefaultFont(tableDocumentFont());
-    lDocument.setDefaultStyleSheet(gridStyleSheet());
+    lDocument.setDefaultStyleSheet(QString::fromLatin1(GridStyleSheet));
     lDocument.setPageSize(paperSizeInPoints());
     const double lPageBottom = mPrinter->height() / TableScaleY;
 
     // One side of a table page: caption, header row and that eye's rows.
     auto lSide = [](QTextStream &aStream, QTableView *aView, const QString &aCaption, int aStart, int aCount) {
         aStream << "<td width=\"50%\" align=\"center\">\n"
-                << "<table class=\"gridtable\">\n"
+                << GridTableStart << ">\n"
                 << "<caption><center><b>" << aCaption.toHtmlEscaped() << "</b></center></caption>\n";
         if (aView && aView->model()) {
             aStream << headerRow(aView);
@@ -303,18 +386,31 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
     int lLeftStart = 0;
     bool lFirstPage = true;
     for (;;) {
-        // Up to 33 rows of each eye; fewer of the longer side while the page would overflow.
+        // Up to 33 rows of each eye. A side whose rows run over the page keeps those that end
+        // on it; the other side keeps all of its own. When only the end line is left over, the
+        // longer side gives up a row, so that the end line follows on the next page.
         int lRightCount = std::min(lRightRows - lRightStart, PageRows);
         int lLeftCount = std::min(lLeftRows - lLeftStart, PageRows);
         lDocument.setHtml(lPageHtml(lFirstPage, lRightStart, lRightCount, lLeftStart, lLeftCount));
         while (lRightCount + lLeftCount > 1 && !fitsOnPage(lDocument, lPageBottom, endOfReportText.trimmed())) {
-            if (lRightCount >= lLeftCount)
+            const QVector<int> lFitting = rowsWithinPage(lDocument);
+            const int lRightFitting = std::min(lRightCount, lFitting.value(0, lRightCount));
+            const int lLeftFitting = std::min(lLeftCount, lFitting.value(1, lLeftCount));
+            if (lRightFitting < lRightCount || lLeftFitting < lLeftCount) {
+                lRightCount = lRightFitting;
+                lLeftCount = lLeftFitting;
+                // Every page takes at least one row.
+                if (lRightCount + lLeftCount == 0)
+                    (lRightRows > lRightStart ? lRightCount : lLeftCount) = 1;
+            } else if (lRightCount >= lLeftCount) {
                 --lRightCount;
-            else
+            } else {
                 --lLeftCount;
+            }
             lDocument.setHtml(lPageHtml(lFirstPage, lRightStart, lRightCount, lLeftStart, lLeftCount));
         }
         lDocument.drawContents(&aPainter);
+        drawTableGrids(lDocument, aPainter);
         lDocument.clear();
         lRightStart += lRightCount;
         lLeftStart += lLeftCount;

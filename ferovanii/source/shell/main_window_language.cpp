@@ -3,6 +3,7 @@
 #include "ui_mainwindow.h"
 
 #include "patients/add_patient_form.h"
+#include "settings/settings_writer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -67,6 +68,7 @@ void MainWindow::slot_LoadLanguage(const QString &rLanguage)
         }
         QSettings lSettings;
         saveLanguageSetting(lSettings);
+        SettingsWriter::commit(lSettings);
     }
 
     if (addPatientPage)
@@ -110,4 +112,5 @@ void MainWindow::writeSettings()
     lSettings.setValue(QStringLiteral("language"), currentLanguage);
     lSettings.setValue(QStringLiteral("useprevioususer"), usePreviousOperator);
     lSettings.setValue(QStringLiteral("lastsessionuser"), previousOperatorName);
+    SettingsWriter::commit(lSettings);
 }

@@ -10,6 +10,7 @@
 #include "home_screen_form.h"
 #include "patients/add_patient_form.h"
 #include "patients/supplements_form.h"
+#include "settings/settings_writer.h"
 #include "testing/testing_form.h"
 
 #include "logging/logging.h"
@@ -123,8 +124,7 @@ bool MainWindow::selectOperatorFromList(const std::vector<Veskar::Operator> &aOp
         return false;
     setCurrentOperator(lDialog.selectedOperatorName());
     usePreviousOperator = lDialog.usePreviousOperator();
-    QSettings lSettings;
-    lSettings.setValue(QStringLiteral("useprevioususer"), usePreviousOperator);
+    SettingsWriter::setValue(QStringLiteral("useprevioususer"), usePreviousOperator);
     return true;
 }
 
@@ -149,10 +149,8 @@ bool MainWindow::runConfigWizard()
         ConfigWizard lWizard(backupManager, currentOperatorName, currentLanguage, adminPassword, this);
         lAccepted = lWizard.exec() == QDialog::Accepted;
     }
-    if (lAccepted) {
-        QSettings lSettings;
-        lSettings.setValue(QLatin1String(FirstTimeConfigKey), true);
-    }
+    if (lAccepted)
+        SettingsWriter::setValue(QLatin1String(FirstTimeConfigKey), true);
     if (backupManager)
         backupManager->pauseScheduledBackupCheck(false);
     return lAccepted;

@@ -4,6 +4,7 @@
 #include "display/display_helpers.h"
 #include "printing/result_printer.h"
 #include "display/text_elider.h"
+#include "settings/settings_writer.h"
 
 #include "instrument/instrument.h"
 #include "logging/logging.h"
@@ -171,7 +172,7 @@ Veskar::ErrorCode TestingForm::setPatientUnderTest(Veskar::FerovanPid patientId,
     const bool lDetailed = lPatient.diabetes() == Veskar::AnswerYes;
     if (lDetailed != mDetailedMode) {
         mDetailedMode = lDetailed;
-        QSettings().setValue(QLatin1String(ExpertModeKey), mDetailedMode);
+        SettingsWriter::setValue(QLatin1String(ExpertModeKey), mDetailedMode);
     }
 
     loadStoredResults();
@@ -256,7 +257,7 @@ void TestingForm::setDetailedMode(bool aDetailed)
     if (aDetailed == mDetailedMode)
         return;
     mDetailedMode = aDetailed;
-    QSettings().setValue(QLatin1String(ExpertModeKey), mDetailedMode);
+    SettingsWriter::setValue(QLatin1String(ExpertModeKey), mDetailedMode);
     applyTestMode();
 }
 
@@ -278,6 +279,7 @@ void TestingForm::writePlotSettings()
     lSettings.setValue(QLatin1String(CentralSmoothKey), ui->centralSmoothCheckBox->isChecked());
     lSettings.setValue(QLatin1String(PeripheralRawKey), ui->peripheralRawCheckBox->isChecked());
     lSettings.setValue(QLatin1String(PeripheralSmoothKey), ui->peripheralSmoothCheckBox->isChecked());
+    SettingsWriter::commit(lSettings);
 }
 
 // Raw points are the instrument's unsmoothed readings, kept for the record; the screen never
@@ -400,8 +402,6 @@ void TestingForm::changeEvent(QEvent *event)
         retranslateOwnTexts();
         // The form's step put back the texts that the screen sets by mode and state.
         showModeTexts();
-        if (Veskar::Model::instance()->isPausedMPTest())
-            ui->pauseTestButton->setToolTip(tr("Resume Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form"));
         layoutResultTable();
         refresh();
     }
@@ -439,7 +439,14 @@ void TestingForm::on_reportButton_clicked()
     lPatient.setPId(mShownResult->patientId());
     const QString lName
         = lModel->getPatient(lPatient, false) == 0 ? QString::fromStdString(lPatient.name().toString()) : QString();
+    // An unsaved result is reported with what saving it will store: the date, time and
+    // instrument of its test, which the model keeps with it, and the current operator.
+    Veskar::Result lReported = *mShownResult;
+    if (lReported.pId() < 0) {
+        int64_t lOperatorId = -1;
+        if (lModel->getOperatorIdForResult(operatorName.toUtf8().toStdString(), lOperatorId) == 0)
+            lReported.setOperatorId(lOperatorId);
+    }
     ResultPrinter lPrinter;
-    lPrinter.printTestReport(reportFileName(lName, QDateTime::currentDateTime()), mDetailedMode, lPractice,
-                             *mShownResult);
+    lPrinter.printTestReport(reportFileName(lName, QDateTime::currentDateTime()), mDetailedMode, lPractice, lReported);
 }

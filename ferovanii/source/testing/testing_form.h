@@ -187,6 +187,7 @@ private:
     void updateFromInstrument();
     Controls controlsForState() const;
     void updateControls();
+    void showPauseToolTip();
     void setShortcuts();
     void updateEyeDisplay();
     void setStatus(const QString &aText, const QString &aDisplay);

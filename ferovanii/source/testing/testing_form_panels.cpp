@@ -282,16 +282,27 @@ void TestingForm::slot_UpdateCoordinates(const Veskar::Point &centrePoint, const
 
 void TestingForm::slot_UpdateGraphAdjustedMPValue(const Veskar::Point &point, const bool isCentre)
 {
-    // The model keeps one graph adjustment per result, for the eye last tested: a pick on a
-    // stored result or on the other eye's curve would land on the wrong data.
-    const bool lOnTestedEye = isCurrentTestShown() && mShownResult && mTestedEye == static_cast<int>(mEye);
-    const int lResult = lOnTestedEye ? Veskar::Model::instance()->setGraphEstimatedMPValue(point, isCentre, mEye)
-                                     : Veskar::ErrorCodes::WrongState;
-    if (lResult != 0) {
+    // The model adjusts only the current result, on the eye it tested last: a pick on a
+    // stored result or on the other eye's curve is refused, and the user is told why.
+    QString lWhy;
+    int lResult = Veskar::ErrorCodes::WrongState;
+    if (!isCurrentTestShown()) {
+        lWhy = tr("A saved result cannot be graph adjusted", "Status line on the Testing form");
+    } else if (!mShownResult || mTestedEye != static_cast<int>(mEye)) {
+        lWhy = tr("Only the eye tested last can be graph adjusted", "Status line on the Testing form");
+    } else {
+        lResult = Veskar::Model::instance()->setGraphEstimatedMPValue(point, isCentre, mEye);
+        if (lResult != 0)
+            lWhy = tr("The graph adjustment was not taken (Error %1)", "Status line on the Testing form").arg(lResult);
+    }
+    if (!lWhy.isEmpty()) {
         Veskar::Logging::log(LogLevel, "TestingForm::slot_UpdateGraphAdjustedMPValue refused", lResult);
         // Put the plot's marker back where the result says it is.
         if (mShownResult)
             ui->graphContainer->setResult(mShownResult, mEye);
+        setStatus(lWhy, QStringLiteral("Caution"));
+        if (!isTestInProgress())
+            polishChangedWidgets();
         return;
     }
     slot_CalculationReady();

@@ -214,7 +214,6 @@ void TestingForm::slot_TestStateChanged(int hint)
                         tr("Central Test Paused", "Status line on the Testing form"),
                         tr("Peripheral Test Paused", "Status line on the Testing form"));
         lHasStatus = true;
-        ui->pauseTestButton->setToolTip(tr("Resume Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form"));
         break;
     case Veskar::MPTestEvent::TestUnpaused:
         switch (mState) {
@@ -237,7 +236,6 @@ void TestingForm::slot_TestStateChanged(int hint)
                         tr("Central Test Resumed", "Status line on the Testing form"),
                         tr("Peripheral Test Resumed", "Status line on the Testing form"));
         lHasStatus = true;
-        ui->pauseTestButton->setToolTip(tr("Pause Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form"));
         break;
     case Veskar::MPTestEvent::InstrumentError:
         lState = INSTRUMENT_ERROR;
@@ -296,14 +294,16 @@ TestingForm::Controls TestingForm::controlsForState() const
     case RUNNING_PERIPHERAL_TEST:
         lControls.pause = lControls.abort = true;
         break;
+    // The pause button resumes what it paused, as its tool tip and key offer; the test's own
+    // start button does too.
     case PAUSED_CENTRAL_TEST:
     case PAUSED_CENTRAL_FLICKER_TEST:
-        lControls.centralStart = lControls.abort = true;
+        lControls.centralStart = lControls.pause = lControls.abort = true;
         break;
     case PAUSED_PERIPHERAL_TEST:
     case PAUSED_PERIPHERAL_FLICKER_TEST:
         lControls.peripheralStart = mDetailedMode;
-        lControls.abort = true;
+        lControls.pause = lControls.abort = true;
         break;
     case COMPLETED_CENTRAL_FLICKER_TEST_SUCCESSFULLY:
     case COMPLETED_PERIPHERAL_FLICKER_TEST_SUCCESSFULLY:
@@ -354,11 +354,20 @@ void TestingForm::updateControls()
     ui->editPatient->setEnabled(lControls.leave);
     ui->saveDataButton->setEnabled(lSaveable && lControls.modeSwitch);
 
+    showPauseToolTip();
     setShortcuts();
     showResultHeader();
     updateEyeDisplay();
     if (!isTestInProgress())
         polishChangedWidgets();
+}
+
+void TestingForm::showPauseToolTip()
+{
+    // What the button does in this state, never an action it cannot take.
+    const bool lPaused = mState >= PAUSED_CENTRAL_TEST && mState <= PAUSED_PERIPHERAL_FLICKER_TEST;
+    ui->pauseTestButton->setToolTip(lPaused ? tr("Resume Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form")
+                                            : tr("Pause Test (Ctrl+Alt+U)", "Tooltip for button on Testing Form"));
 }
 
 void TestingForm::setShortcuts()

@@ -81,6 +81,10 @@ void TestingForm::startTest(bool aCentral)
             log("TestingForm::startTest started");
             mStartPending = true;
             mTestedEye = mEye;
+            // The finished test no longer stands: until the new one's first event nothing may
+            // start, or a second click would pause the test just started.
+            if (!isTestInProgress())
+                setState(INSTRUMENT_IDLE, "TestingForm::startTest");
             setIndex(0);
             refresh();
             return;
@@ -168,7 +172,6 @@ bool TestingForm::saveResult()
         return false;
     }
     lModel->clearCurrentResult();
-    setStatus(tr("Test result saved successfully", "Status line on the Testing form"), QStringLiteral("Accept"));
     loadStoredResults();
     showPatientDetails();
     emit signal_CurrentResultChanged();
@@ -176,6 +179,10 @@ bool TestingForm::saveResult()
         mIndex = static_cast<unsigned>(mStoredResults.size());
         emit signal_CurrentResultChanged();
     }
+    // After the saved result is shown, whose banner would otherwise hide that it was saved.
+    setStatus(tr("Test result saved successfully", "Status line on the Testing form"), QStringLiteral("Accept"));
+    if (!isTestInProgress())
+        polishChangedWidgets();
     return true;
 }
 

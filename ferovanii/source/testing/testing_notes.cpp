@@ -23,8 +23,7 @@ QSize TestingNotes::sizeHint() const
 
 bool TestingNotes::addsText(QKeyEvent *aEvent)
 {
-    if (aEvent->matches(QKeySequence::Paste) || aEvent->matches(QKeySequence::Undo)
-        || aEvent->matches(QKeySequence::Redo))
+    if (aEvent->matches(QKeySequence::Paste) || aEvent->matches(QKeySequence::Redo))
         return true;
     if (aEvent->key() == Qt::Key_Return || aEvent->key() == Qt::Key_Enter)
         return true;
@@ -57,6 +56,12 @@ void TestingNotes::keyPressEvent(QKeyEvent *event)
         return;
     default:
         break;
+    }
+    // Undo may add text back, but it only ever returns to what the box held before: an
+    // over-long paste must be undoable.
+    if (event->matches(QKeySequence::Undo)) {
+        QTextEdit::keyPressEvent(event);
+        return;
     }
     const bool lAddsText = addsText(event);
     if (lAddsText && document()->characterCount() > MaximumCharacters) {

@@ -20,7 +20,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // True for a key that would add text: a printable character, a new line, paste, undo
-    // and redo. Everything else (moving, selecting, copying, deleting) passes at any length.
+    // True for a key that would add text: a printable character, a new line, paste and redo.
+    // Everything else (moving, selecting, copying, deleting, undoing) passes at any length.
     static bool addsText(QKeyEvent *aEvent);
 };

@@ -515,11 +515,12 @@ void Plot::replotAll()
     const Veskar::ResultData *lData = shownData();
     if (lData == nullptr)
         return;
+    // Only the shown eye's own picks: the other eye's lie on other curves.
     Veskar::Model *lModel = Veskar::Model::instance();
-    const double lCentre = mResultPtr->centreGraphEstimatedBlueIntensity();
+    const double lCentre = mResultPtr->centreGraphEstimatedBlueIntensity(mEye);
     if (lCentre > 0)
         setGraphAdjustedMarker(Veskar::Point(lCentre, lModel->calculatedCentreFrequency(*lData, lCentre)), CentreSmoothed);
-    const double lPeripheral = mResultPtr->peripheralGraphEstimatedBlueIntensity();
+    const double lPeripheral = mResultPtr->peripheralGraphEstimatedBlueIntensity(mEye);
     if (lPeripheral > 0)
         setGraphAdjustedMarker(Veskar::Point(lPeripheral, lModel->calculatedPeripheralFrequency(*lData, lPeripheral)),
                                PeripheralSmoothed);

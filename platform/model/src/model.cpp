@@ -251,6 +251,30 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
     return 0;
 }
 
+int ModelPrivate::readInOneSnapshot(const std::function<int()> &aReads)
+{
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    if (!lDb.transaction()) {
+        q->dbManager->connection->dropSession();
+        return ErrorCodes::NoConnection;
+    }
+    QSqlQuery lQuery(lDb);
+    // Not prepared: the server prepares no SET.
+    if (!lQuery.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL REPEATABLE READ, READ ONLY"))) {
+        Logging::log(Model::logPerComponent().error, "Model: statement failed: " + lQuery.lastError().text().toStdString());
+        const int lFailed = failureCode(lQuery, lDb);
+        lDb.rollback();
+        return lFailed;
+    }
+    lQuery.finish();
+    const int lResult = aReads();
+    // Nothing was written: ending it either way only lets the snapshot go.
+    lDb.rollback();
+    return lResult;
+}
+
 int ModelPrivate::queryOn(QSqlDatabase &aDb, const Statement &aStatement, QSqlQuery &aQuery)
 {
     aQuery = QSqlQuery(aDb);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -17,13 +18,17 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QSysInfo>
-#include <QTemporaryFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstring>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Veskar {
 
@@ -44,13 +49,57 @@ QString clientProgram(const QString &aName)
     return aName;
 }
 
+// Limits of every client program run: how long it may go without progress, and what runs
+// while the caller waits.
+std::atomic<int> gStallTimeoutMs{10 * 60 * 1000};
+std::function<void()> gWaitHandler;
+
+// Waiting for client programs: whether they still make progress, and the caller's handler
+// every 50 ms.
+class ClientWait
+{
+public:
+    ClientWait()
+    {
+        mSinceProgress.start();
+        mSinceHandler.start();
+    }
+
+    // A value that changes while the programs work (bytes moved, a file's size).
+    void mark(qint64 aProgress)
+    {
+        if (aProgress != mLast) {
+            mLast = aProgress;
+            mSinceProgress.restart();
+        }
+    }
+    bool stalled() const { return mSinceProgress.elapsed() > gStallTimeoutMs.load(); }
+    void idle()
+    {
+        if (gWaitHandler && mSinceHandler.elapsed() >= 50) {
+            gWaitHandler();
+            mSinceHandler.restart();
+        }
+    }
+
+private:
+    QElapsedTimer mSinceProgress;
+    QElapsedTimer mSinceHandler;
+    qint64 mLast = -1;
+};
+
+constexpr int WaitSliceMs = 50;
+
 // A client program that ends with the thread that started it: a dump or restore left running
 // by a killed program would go on writing a backup or changing the database with nobody to
-// finish, check or record it.
+// finish, check or record it. Its session carries a name of its own, so that a run that is
+// ended can also have its session ended.
 class ClientProcess : public QProcess
 {
 public:
-    ClientProcess()
+    explicit ClientProcess(const QString &aProgram)
+        : mProgram(aProgram)
+        , mSessionName(aProgram + QStringLiteral(" fv-") + QString::number(QRandomGenerator::system()->generate64(), 16))
     {
         const DatabaseConnectionFactory::Parameters lParameters = DatabaseConnectionFactory::parameters();
         QProcessEnvironment lEnvironment = QProcessEnvironment::systemEnvironment();
@@ -62,40 +111,92 @@ public:
             lEnvironment.insert(QStringLiteral("PGUSER"), lParameters.user);
         if (!lParameters.database.isEmpty())
             lEnvironment.insert(QStringLiteral("PGDATABASE"), lParameters.database);
+        lEnvironment.insert(QStringLiteral("PGAPPNAME"), mSessionName);
         // Errors are told apart by their text (a full disk), so they must not come translated.
         lEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         lEnvironment.remove(QStringLiteral("LANGUAGE"));
         setProcessEnvironment(lEnvironment);
     }
 
-    // Runs the program to its end; false when it could not start or did not exit with 0.
-    bool run(const QString &aProgram, const QStringList &aArguments, QByteArray *aOutput, QByteArray &aErrors)
+    // Runs the program to its end; false when it could not start, made no progress for too
+    // long (then it is ended) or did not exit with 0. aProgress, when given, tells progress
+    // besides the program's output.
+    bool run(const QStringList &aArguments, QByteArray *aOutput, QByteArray &aErrors,
+             const std::function<qint64()> &aProgress = {})
     {
-        startProgram(aProgram, aArguments);
+        startProgram(aArguments);
         if (!waitForStarted(10000)) {
+            mStartFailed = true;
             aErrors = errorString().toUtf8();
             return false;
         }
         closeWriteChannel();
-        waitForFinished(-1);
+        QByteArray lOutput;
+        ClientWait lWait;
+        qint64 lReceived = 0;
+        while (!waitForFinished(WaitSliceMs) && state() != QProcess::NotRunning) {
+            const QByteArray lMore = readAllStandardOutput();
+            lReceived += lMore.size();
+            if (aOutput != nullptr)
+                lOutput += lMore;
+            lWait.mark(lReceived + bytesAvailableOnErrors() + (aProgress ? aProgress() : 0));
+            if (lWait.stalled()) {
+                end();
+                aErrors = readAllStandardError() + stallText();
+                return false;
+            }
+            lWait.idle();
+        }
         if (aOutput != nullptr)
-            *aOutput = readAllStandardOutput();
+            *aOutput = lOutput + readAllStandardOutput();
         aErrors = readAllStandardError();
         return succeeded();
     }
 
-    void startProgram(const QString &aProgram, const QStringList &aArguments)
+    void startProgram(const QStringList &aArguments) { start(clientProgram(mProgram), aArguments); }
+
+    // Ends the program and waits a bounded time for it: a process stuck in a hung network
+    // folder may not go at once.
+    void end()
     {
-        start(clientProgram(aProgram), aArguments);
+        mStalled = true;
+        kill();
+        waitForFinished(5000);
     }
 
     bool succeeded() const { return exitStatus() == QProcess::NormalExit && exitCode() == 0; }
+    bool stalled() const { return mStalled; }
+    // Whether the program ran and ended by itself, so that its result says something.
+    bool ranToItsEnd() const { return !mStartFailed && !mStalled && exitStatus() == QProcess::NormalExit; }
+    const QString &sessionName() const { return mSessionName; }
+
+    QByteArray stallText() const
+    {
+        return QByteArray("\n") + mProgram.toUtf8() + " made no progress for " + QByteArray::number(gStallTimeoutMs.load() / 1000)
+               + " s and was ended";
+    }
 
 protected:
     void setupChildProcess() override
     {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     }
+
+private:
+    // Error output counts as progress but is left in place for the caller.
+    qint64 bytesAvailableOnErrors()
+    {
+        const ProcessChannel lChannel = readChannel();
+        setReadChannel(QProcess::StandardError);
+        const qint64 lBytes = bytesAvailable();
+        setReadChannel(lChannel);
+        return lBytes;
+    }
+
+    QString mProgram;
+    QString mSessionName;
+    bool mStalled = false;
+    bool mStartFailed = false;
 };
 
 // RFC 4180: a field with a comma, quote or line break goes in double quotes, quotes doubled.
@@ -144,41 +245,212 @@ int Model::dirtyDatabase(bool &aChanged)
     return 0;
 }
 
-namespace {
-
-// The name of a dump in progress: hidden, unlike a backup's name, and marked with the machine
-// and process that write it, so that what a killed program left behind can be told from a dump
-// another machine is writing into a shared folder.
-QString incompletePrefix()
+void Model::setClientStallTimeout(int aMilliseconds)
 {
-    QString lHost = QSysInfo::machineHostName();
-    lHost.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
-    return QStringLiteral(".FerovanII_incomplete_") + lHost + QLatin1Char('_');
+    gStallTimeoutMs = std::max(1, aMilliseconds);
 }
 
-// Removes the dumps of this machine whose process is gone.
+void Model::setClientWaitHandler(const std::function<void()> &aHandler)
+{
+    gWaitHandler = aHandler;
+}
+
+namespace {
+
+// This machine, for the names of its dumps in progress: its machine id (desks of a practice
+// may well share a host name), else its host name. The boot id tells a dump of a process that
+// ended with an earlier boot from one of a process that may still run.
+QString machineTag()
+{
+    QString lMachine = QString::fromLatin1(QSysInfo::machineUniqueId());
+    if (lMachine.isEmpty())
+        lMachine = QSysInfo::machineHostName();
+    lMachine.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
+    return lMachine;
+}
+
+QString bootTag()
+{
+    QString lBoot = QString::fromLatin1(QSysInfo::bootUniqueId());
+    lBoot.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
+    return lBoot.isEmpty() ? QStringLiteral("0") : lBoot.left(12);
+}
+
+// The name of a dump in progress: hidden, unlike a backup's name, and marked with the machine,
+// boot and process that write it and the backup name it was claimed for:
+//   .FerovanII_incomplete_<machine>_<boot>_<process>_<random>_<backup name>
+// so that what a killed program left behind can be told from a dump another machine is
+// writing into a shared folder.
+QString incompletePrefix()
+{
+    return QStringLiteral(".FerovanII_incomplete_") + machineTag() + QLatin1Char('_');
+}
+
+// Whether the file is an empty regular file (a name claimed for a backup, not yet filled).
+bool isEmptyFile(const QByteArray &aPath, struct stat *aStat = nullptr)
+{
+    struct stat lStat;
+    if (::lstat(aPath.constData(), &lStat) != 0 || !S_ISREG(lStat.st_mode) || lStat.st_size != 0)
+        return false;
+    if (aStat != nullptr)
+        *aStat = lStat;
+    return true;
+}
+
+// Removes the dumps of this machine whose process is gone, with the names they claimed and
+// never filled.
 void removeAbandonedDumps(QDir aFolder)
 {
     const QString lPrefix = incompletePrefix();
+    const QString lBoot = bootTag();
     const QStringList lNames = aFolder.entryList({lPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString &lName : lNames) {
+        const QString lRest = lName.mid(lPrefix.size());
         bool lIsNumber = false;
-        const qint64 lPid = lName.mid(lPrefix.size()).section(QLatin1Char('_'), 0, 0).toLongLong(&lIsNumber);
-        if (!lIsNumber || lPid <= 0 || lPid == QCoreApplication::applicationPid())
+        const qint64 lPid = lRest.section(QLatin1Char('_'), 1, 1).toLongLong(&lIsNumber);
+        if (!lIsNumber || lPid <= 0)
             continue;
-        if (::kill(static_cast<pid_t>(lPid), 0) != 0 && errno == ESRCH) {
-            Logging::log(Model::logPerComponent().info, "Model: removing an abandoned dump " + lName.toStdString());
-            aFolder.remove(lName);
-        }
+        const bool lSameBoot = lRest.section(QLatin1Char('_'), 0, 0) == lBoot;
+        if (lSameBoot && (lPid == QCoreApplication::applicationPid() || ::kill(static_cast<pid_t>(lPid), 0) == 0 || errno != ESRCH))
+            continue;
+        Logging::log(Model::logPerComponent().info, "Model: removing an abandoned dump " + lName.toStdString());
+        aFolder.remove(lName);
+        const QString lClaimed = lRest.section(QLatin1Char('_'), 3);
+        if (!lClaimed.isEmpty() && !lClaimed.contains(QLatin1Char('/')) && isEmptyFile(QFile::encodeName(aFolder.filePath(lClaimed))))
+            aFolder.remove(lClaimed);
     }
 }
 
-// Whether a client program failed because the folder could take no more (full, over quota,
+// A file created exclusively: 0 created, else the errno of the failure (EEXIST when the name
+// is taken).
+int createExclusively(const QString &aPath, mode_t aMode, struct stat &aStat)
+{
+    const int lFd = ::open(QFile::encodeName(aPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, aMode);
+    if (lFd < 0)
+        return errno;
+    const int lResult = ::fstat(lFd, &aStat) == 0 ? 0 : errno;
+    ::close(lFd);
+    return lResult;
+}
+
+bool isSameFile(const QString &aPath, const struct stat &aStat)
+{
+    struct stat lStat;
+    return ::lstat(QFile::encodeName(aPath).constData(), &lStat) == 0 && lStat.st_dev == aStat.st_dev
+           && lStat.st_ino == aStat.st_ino;
+}
+
+// One backup's files: the name claimed for it, empty and exclusive, before the dump starts,
+// and the hidden file the dump is written to, which replaces the claim when complete. Only
+// these two files are ever removed, and only while they are still the ones created here.
+class BackupFiles
+{
+public:
+    explicit BackupFiles(const QFileInfo &aTarget)
+        : mTarget(aTarget.absoluteFilePath())
+    {
+    }
+
+    ~BackupFiles()
+    {
+        if (!mTemporary.isEmpty() && isSameFile(mTemporary, mTemporaryStat))
+            QFile::remove(mTemporary);
+        if (!mKept && !mClaim.isEmpty()) {
+            const QByteArray lTarget = QFile::encodeName(mTarget);
+            struct stat lStat;
+            // The claim, still empty, or this backup's own dump that took its name.
+            if ((isEmptyFile(lTarget, &lStat) && lStat.st_ino == mClaimStat.st_ino && lStat.st_dev == mClaimStat.st_dev)
+                || (mFilled && isSameFile(mTarget, mTemporaryStat)))
+                QFile::remove(mTarget);
+        }
+    }
+
+    // 0, or the errno of the failure: EEXIST when the name is taken.
+    int claim()
+    {
+        // The umask decides who may read the backup, as for any file the user makes.
+        const int lResult = createExclusively(mTarget, 0666, mClaimStat);
+        if (lResult == 0)
+            mClaim = mTarget;
+        return lResult;
+    }
+
+    int createTemporary()
+    {
+        const QFileInfo lTarget(mTarget);
+        const QString lStem = lTarget.absolutePath() + QLatin1Char('/') + incompletePrefix() + bootTag() + QLatin1Char('_')
+                              + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('_');
+        int lResult = EEXIST;
+        for (int lTry = 0; lTry < 100 && lResult == EEXIST; ++lTry) {
+            const QString lPath = lStem + QString::number(QRandomGenerator::global()->generate(), 36) + QLatin1Char('_') + lTarget.fileName();
+            // Nobody else reads a dump before it is complete.
+            lResult = createExclusively(lPath, 0600, mTemporaryStat);
+            if (lResult == 0)
+                mTemporary = lPath;
+        }
+        return lResult;
+    }
+
+    const QString &temporary() const { return mTemporary; }
+
+    qint64 temporarySize() const
+    {
+        struct stat lStat;
+        return ::stat(QFile::encodeName(mTemporary).constData(), &lStat) == 0 ? qint64(lStat.st_size) : -1;
+    }
+
+    // The complete dump takes the claimed name, with the claim's permissions, as long as the
+    // name still holds the claim.
+    bool fill()
+    {
+        const QByteArray lTarget = QFile::encodeName(mTarget);
+        struct stat lStat;
+        if (!isEmptyFile(lTarget, &lStat) || lStat.st_ino != mClaimStat.st_ino || lStat.st_dev != mClaimStat.st_dev)
+            return false;
+        if (::chmod(QFile::encodeName(mTemporary).constData(), mClaimStat.st_mode & 07777) != 0
+            || ::rename(QFile::encodeName(mTemporary).constData(), lTarget.constData()) != 0)
+            return false;
+        mFilled = true;
+        mTemporary.clear();
+        return true;
+    }
+
+    // The backup is complete and recorded: its file stays.
+    void keep() { mKept = true; }
+
+private:
+    QString mTarget;
+    QString mClaim;
+    QString mTemporary;
+    struct stat mClaimStat = {};
+    struct stat mTemporaryStat = {};
+    bool mFilled = false;
+    bool mKept = false;
+};
+
+// Whether a file could not be made because the folder could take no more (full, over quota,
 // a file system's size limit) or went away: the backup may succeed elsewhere.
+bool isLocationErrno(int aError)
+{
+    return aError == ENOSPC || aError == EDQUOT || aError == EFBIG || aError == ENOENT || aError == ENOTDIR;
+}
+
+// The same, told from a client program's error text.
 bool isLocationFailure(const QByteArray &aErrors, const QFileInfo &aTarget)
 {
     return aErrors.contains("No space left on device") || aErrors.contains("Disk quota exceeded")
            || aErrors.contains("File too large") || !QFileInfo(aTarget.absolutePath()).isDir();
+}
+
+// Ends the database session of a client program that was ended for making no progress: left
+// alone, it would go on waiting for a lock, holding those it has.
+void endSession(ModelPrivate *aModel, const QString &aSessionName)
+{
+    DbRows lRows;
+    aModel->select({QStringLiteral("SELECT pg_catalog.pg_terminate_backend(pid) FROM pg_catalog.pg_stat_activity"
+                                   " WHERE application_name = ? AND pid <> pg_catalog.pg_backend_pid()"),
+                    {aSessionName}},
+                   lRows);
 }
 
 } // namespace
@@ -204,46 +476,50 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
     if (lDatabase.isEmpty())
         return ErrorCodes::NoConnection;
 
-    // The dump goes to a temporary file beside the target and takes the target's name only
-    // when complete, so a failed backup never leaves a file that looks like one.
+    // The name is taken before the dump, so that a desk backing up into the same folder at the
+    // same moment cannot take it too. The dump goes to a hidden file beside it and replaces
+    // the claim only when complete, so a failed backup never leaves a file that looks like one.
     removeAbandonedDumps(lTarget.absoluteDir());
-    QTemporaryFile lTemporary(lTarget.absolutePath() + QLatin1Char('/') + incompletePrefix()
-                              + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("_XXXXXX"));
-    if (!lTemporary.open())
-        return ErrorCodes::NotWritten;
-    lTemporary.close();
+    BackupFiles lFiles(lTarget);
+    int lError = lFiles.claim();
+    if (lError == EEXIST) {
+        Logging::log(logPerComponent().error, "Model: backup not written, a file of that name exists: " + aFilePath);
+        return ErrorCodes::Failed;
+    }
+    if (lError == 0)
+        lError = lFiles.createTemporary();
+    if (lError != 0) {
+        Logging::log(logPerComponent().error, "Model: backup not written: " + std::string(std::strerror(lError)));
+        return isLocationErrno(lError) ? ErrorCodes::NotWritten : ErrorCodes::Failed;
+    }
     QByteArray lErrors;
-    ClientProcess lDump;
-    const bool lDumped = lDump.run(QStringLiteral("pg_dump"),
-                                   {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
-                                    QStringLiteral("--file=") + lTemporary.fileName(), dbnameArgument(lDatabase)},
-                                   nullptr, lErrors);
+    ClientProcess lDump(QStringLiteral("pg_dump"));
+    const bool lDumped = lDump.run({QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
+                                    QStringLiteral("--file=") + lFiles.temporary(), dbnameArgument(lDatabase)},
+                                   nullptr, lErrors, [&lFiles]() { return lFiles.temporarySize(); });
+    if (lDump.stalled())
+        endSession(d.get(), lDump.sessionName());
     if (!lDumped) {
         Logging::log(logPerComponent().error, "Model: backup failed: " + lErrors.toStdString());
-        return isLocationFailure(lErrors, lTarget) ? ErrorCodes::NotWritten : ErrorCodes::Failed;
+        return !lDump.stalled() && isLocationFailure(lErrors, lTarget) ? ErrorCodes::NotWritten : ErrorCodes::Failed;
     }
 
     // The file takes its name in the transaction that records the backup: either both happen
-    // or neither. A rename never replaces a file that is there.
-    bool lRenamed = false;
+    // or neither.
     lResult = d->write(
         aAuthor, "Backup to " + lTarget.absoluteFilePath().toStdString(),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery, {QStringLiteral("UPDATE fv_meta SET backup_count = ?::bigint"), {lCount}}, aError))
                 return ErrorCodes::Failed;
-            if (!QFile::rename(lTemporary.fileName(), lTarget.absoluteFilePath())) {
+            if (!lFiles.fill()) {
                 aError = QStringLiteral("the dump could not take the backup's name");
-                return QFileInfo(lTarget.absolutePath()).isDir() && !QFileInfo::exists(lTarget.absoluteFilePath())
-                           ? ErrorCodes::NotWritten
-                           : ErrorCodes::Failed;
+                return QFileInfo(lTarget.absolutePath()).isDir() ? ErrorCodes::Failed : ErrorCodes::NotWritten;
             }
-            lRenamed = true;
-            lTemporary.setAutoRemove(false);
             return ErrorCodes::Success;
         },
         {});
-    if (lResult != 0 && lRenamed)
-        QFile::remove(lTarget.absoluteFilePath());
+    if (lResult == 0)
+        lFiles.keep();
     return lResult;
 }
 
@@ -347,19 +623,29 @@ QSet<QString> archivedColumnNames(const QByteArray &aScript)
     return lNames;
 }
 
+// Runs pg_restore on the archive for one of the checks; 0 when it read the archive, 4 when it
+// refused it, 1 when it could not run or made no progress (nothing is known of the file).
+int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *aWhat)
+{
+    ClientProcess lReader(QStringLiteral("pg_restore"));
+    QByteArray lErrors;
+    if (lReader.run(aArguments, &aOutput, lErrors))
+        return 0;
+    Logging::log(Model::logPerComponent().error, std::string("Model: ") + aWhat + ": " + lErrors.toStdString());
+    return lReader.ranToItsEnd() ? ErrorCodes::InvalidArgument : ErrorCodes::Failed;
+}
+
 // Checks the file without touching the database: a readable archive of a database of this
 // system (its version marker holds this schema version, or an older one that the restore
 // migrates) with every one of the system's tables and their rows. A foreign archive that
 // happens to use some of the same table names fails here or, at the latest, at the check of
 // the restored tables before the commit. aVersion gets the archive's schema version.
-bool isUsableArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
+// 0 usable; 4 not a backup of this system; 1 the check itself failed.
+int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
 {
     QByteArray lList;
-    QByteArray lErrors;
-    if (!ClientProcess().run(QStringLiteral("pg_restore"), {QStringLiteral("--list"), aPath}, &lList, lErrors)) {
-        Logging::log(Model::logPerComponent().error, "Model: not a backup file: " + lErrors.toStdString());
-        return false;
-    }
+    if (const int lResult = readArchive({QStringLiteral("--list"), aPath}, lList, "not a backup file"))
+        return lResult;
     QSet<QByteArray> lEntries;
     for (const QByteArray &lLine : lList.split('\n')) {
         const int lStart = lLine.indexOf(" TABLE ");
@@ -376,27 +662,22 @@ bool isUsableArchive(const QString &aPath, const SchemaShape &aShape, int &aVers
         });
         if (!lHasTable || !lHasRows) {
             Logging::log(Model::logPerComponent().error, "Model: the file holds no table " + lName.toStdString());
-            return false;
+            return ErrorCodes::InvalidArgument;
         }
     }
     QByteArray lSchema;
-    if (!ClientProcess().run(QStringLiteral("pg_restore"), {QStringLiteral("--schema-only"), QStringLiteral("--file=-"), aPath},
-                             &lSchema, lErrors)) {
-        Logging::log(Model::logPerComponent().error, "Model: the file's tables cannot be read: " + lErrors.toStdString());
-        return false;
-    }
+    if (const int lResult = readArchive({QStringLiteral("--schema-only"), QStringLiteral("--file=-"), aPath}, lSchema,
+                                        "the file's tables cannot be read"))
+        return lResult;
     QByteArray lMeta;
-    if (!ClientProcess().run(QStringLiteral("pg_restore"),
-                             {QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
-                             &lMeta, lErrors)) {
-        Logging::log(Model::logPerComponent().error, "Model: the file's version cannot be read: " + lErrors.toStdString());
-        return false;
-    }
+    if (const int lResult = readArchive({QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
+                                        lMeta, "the file's version cannot be read"))
+        return lResult;
     aVersion = archivedSchemaVersion(lMeta);
     if (aVersion < 1 || aVersion > ModelPrivate::SchemaVersion) {
         Logging::log(Model::logPerComponent().error, "Model: the file is not a backup of this version; its schema version: ",
                      aVersion);
-        return false;
+        return ErrorCodes::InvalidArgument;
     }
     // Column names only: their types are compared inside the restore, by the server. An older
     // version's tables have no column that this version lacks; the restore's migration adds
@@ -412,9 +693,9 @@ bool isUsableArchive(const QString &aPath, const SchemaShape &aShape, int &aVers
         lDifferent.sort();
         Logging::log(Model::logPerComponent().error,
                      "Model: the file's tables are not this system's; they differ in " + lDifferent.join(QStringLiteral(", ")).toStdString());
-        return false;
+        return ErrorCodes::InvalidArgument;
     }
-    return true;
+    return 0;
 }
 
 // A random key that switches psql's backslash commands off while it reads the archive's text,
@@ -494,31 +775,34 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         Logging::log(logPerComponent().error, "Model: restore failed: the database's own tables cannot be read");
         return lResult;
     }
+    // A file this account may not read is no bad backup: the restore fails as such.
+    if (QFile lFile(lPath); !lFile.open(QIODevice::ReadOnly)) {
+        Logging::log(logPerComponent().error, "Model: restore failed, the file cannot be read: " + lFile.errorString().toStdString());
+        return ErrorCodes::Failed;
+    }
     int lArchiveVersion = 0;
-    if (!isUsableArchive(lPath, lShape, lArchiveVersion))
-        return ErrorCodes::InvalidArgument;
+    if (const int lResult = checkArchive(lPath, lShape, lArchiveVersion))
+        return lResult;
     const QString lDatabase = currentDatabase(d.get());
     if (lDatabase.isEmpty())
         return ErrorCodes::NoConnection;
 
     // pg_restore writes the archive as SQL text and psql runs it in one transaction that this
     // function alone can commit: the closing statements are sent only once the whole archive
-    // was read, so a file that breaks off half-way, a failed statement or a killed program all
-    // end without a commit and the database stays as it was.
+    // was read, so a file that breaks off half-way, a failed statement, a run that makes no
+    // progress or a killed program all end without a commit and the database stays as it was.
     const QString lAuditText = QStringLiteral("Restore from ") + lPath;
-    ClientProcess lReader;
-    ClientProcess lWriter;
+    ClientProcess lReader(QStringLiteral("pg_restore"));
+    ClientProcess lWriter(QStringLiteral("psql"));
     lWriter.setStandardOutputFile(QProcess::nullDevice());
-    lWriter.startProgram(QStringLiteral("psql"),
-                         {QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
+    lWriter.startProgram({QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
                           QStringLiteral("--set=fv_author=") + QString::fromStdString(aAuthor),
                           QStringLiteral("--set=fv_text=") + lAuditText,
                           QStringLiteral("--set=fv_tables=") + lShape.tables.join(QLatin1Char(',')),
                           QStringLiteral("--set=fv_columns=") + lShape.columns,
                           QStringLiteral("--set=fv_version=") + QString::number(ModelPrivate::SchemaVersion),
                           dbnameArgument(lDatabase)});
-    lReader.startProgram(QStringLiteral("pg_restore"),
-                         {QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
+    lReader.startProgram({QStringLiteral("--clean"), QStringLiteral("--if-exists"), QStringLiteral("--no-owner"),
                           QStringLiteral("--no-privileges"), QStringLiteral("--restrict-key=") + restrictKey(),
                           QStringLiteral("--file=-"), lPath});
     if (!lWriter.waitForStarted(10000) || !lReader.waitForStarted(10000)) {
@@ -527,28 +811,47 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     }
     lWriter.write(gRestoreStart);
     // At most this much of the text waits in memory for psql; psql is kept fed while
-    // pg_restore has nothing new.
+    // pg_restore has nothing new. Progress: text read from pg_restore, or taken by psql.
     constexpr qint64 lMaxQueued = 8 * 1024 * 1024;
+    ClientWait lWait;
+    qint64 lRead = 0;
+    bool lStalled = false;
     while (lWriter.state() == QProcess::Running) {
         while (lWriter.bytesToWrite() > 0 && lWriter.waitForBytesWritten(0)) {
         }
         if (lWriter.bytesToWrite() > lMaxQueued) {
             lWriter.waitForBytesWritten(100);
-            continue;
+        } else {
+            if (lReader.bytesAvailable() == 0) {
+                if (lReader.state() == QProcess::NotRunning)
+                    break;
+                lReader.waitForReadyRead(lWriter.bytesToWrite() > 0 ? 1 : 100);
+            }
+            const QByteArray lText = lReader.readAllStandardOutput();
+            lRead += lText.size();
+            lWriter.write(lText);
         }
-        if (lReader.bytesAvailable() == 0) {
-            if (lReader.state() == QProcess::NotRunning)
-                break;
-            lReader.waitForReadyRead(lWriter.bytesToWrite() > 0 ? 1 : 100);
+        lWait.mark(2 * lRead - lWriter.bytesToWrite());
+        if (lWait.stalled()) {
+            lStalled = true;
+            break;
         }
-        lWriter.write(lReader.readAllStandardOutput());
+        lWait.idle();
     }
     // psql gave up half-way: a statement of the archive failed.
-    const bool lStatementFailed = lWriter.state() != QProcess::Running;
-    if (lStatementFailed)
-        lReader.kill();
-    lReader.waitForFinished(-1);
-    const bool lArchiveRead = !lStatementFailed && lReader.succeeded();
+    const bool lStatementFailed = !lStalled && lWriter.state() != QProcess::Running;
+    if (lStatementFailed || lStalled)
+        lReader.end();
+    // The reader's end and psql's closing statements are waited for as long as anything else.
+    const auto lWaitForEnd = [&lWait, &lStalled](ClientProcess &aProcess) {
+        lWait.mark(-2);
+        while (!lStalled && !aProcess.waitForFinished(WaitSliceMs) && aProcess.state() != QProcess::NotRunning) {
+            lStalled = lWait.stalled();
+            lWait.idle();
+        }
+    };
+    lWaitForEnd(lReader);
+    const bool lArchiveRead = !lStatementFailed && !lStalled && lReader.succeeded();
     if (lArchiveRead) {
         // A backup of an older version becomes one of this version before it is checked. The
         // archive's text leaves the search path empty; the version 1 trigger function names
@@ -562,17 +865,24 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
                     .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")));
         lWriter.write(lEnd.toUtf8());
         lWriter.closeWriteChannel();
-    } else {
-        // No commit was sent: the server drops the transaction with the connection.
-        lWriter.kill();
+        lWaitForEnd(lWriter);
     }
-    lWriter.waitForFinished(-1);
-    if (!lArchiveRead || !lWriter.succeeded()) {
-        const QByteArray lErrors = lReader.readAllStandardError() + lWriter.readAllStandardError();
+    if (!lArchiveRead || lStalled) {
+        // No commit was sent, or psql never got to it: the server drops the transaction with
+        // the session, which is ended too when it waits.
+        lWriter.end();
+        if (lStalled)
+            endSession(d.get(), lWriter.sessionName());
+    }
+    if (!lArchiveRead || lStalled || !lWriter.succeeded()) {
+        QByteArray lErrors = lReader.readAllStandardError() + lWriter.readAllStandardError();
+        if (lStalled)
+            lErrors += lWriter.stallText();
         Logging::log(logPerComponent().error, "Model: restore failed, nothing changed: " + lErrors.toStdString());
         // A file that breaks off, or whose tables turn out not to be this system's, is not a
-        // usable backup; a statement the server refused is a failure of the restore itself.
-        if (lStatementFailed)
+        // usable backup; a statement the server refused, or a restore that stood still, is a
+        // failure of the restore itself.
+        if (lStatementFailed || lStalled)
             return ErrorCodes::Failed;
         if (!lArchiveRead || lErrors.contains("fv_restore_check"))
             return ErrorCodes::InvalidArgument;
@@ -588,15 +898,17 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
 int Model::exportDb(const std::string &aPath, const std::string &aOperatorName)
 {
     std::vector<Result> lResults;
-    int lResult = getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults);
-    if (lResult != 0)
-        return lResult;
     std::vector<Patient> lPatients;
-    lResult = getAll(lPatients);
-    if (lResult != 0)
-        return lResult;
     std::vector<Operator> lOperators;
-    lResult = getAll(lOperators);
+    // The rows of a result name its patient and operator as they stood when it was read.
+    int lResult = d->readInOneSnapshot([&]() {
+        int lRead = getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults, ResultParts::WithoutPointSeries);
+        if (lRead == 0)
+            lRead = getAll(lPatients);
+        if (lRead == 0)
+            lRead = getAll(lOperators);
+        return lRead;
+    });
     if (lResult != 0)
         return lResult;
     std::map<int64_t, const Patient *> lPatientById;

@@ -52,6 +52,9 @@ public:
               const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints);
     bool insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
                      const std::string &aResponse, QString &aError);
+    // Runs aReads, reads on this thread's session, in one transaction that sees one state of
+    // the database (repeatable read, read only); their result, or the transaction's failure.
+    int readInOneSnapshot(const std::function<int()> &aReads);
     // Reads rows through bound values, in runQuery's text form.
     int select(const Statement &aStatement, DbRows &aRows);
     // Runs a read on the calling thread's session, forward only; 0, or the failure code. A read
@@ -73,7 +76,15 @@ public:
     // Appends the patients a query of the search's column list gives; aSorted: by folded
     // family name, folded given name and id.
     int selectPatients(const Statement &aStatement, std::vector<Patient> &aPatients, bool aSorted = false);
-    int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults);
+    int loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults,
+                    Model::ResultParts aParts = Model::ResultParts::All);
+    // The operator a result saved under that name is credited to: the active one of that name
+    // before an inactive one, the oldest first; -1 when none has it. False when the query
+    // failed.
+    bool operatorIdByName(QSqlQuery &aQuery, const std::string &aName, int64_t &aId, QString &aError);
+    // Marks the current result with when its last test ended and the instrument it ran on:
+    // what its report shows before it is saved and what saving then stores.
+    void stampCurrentResult();
 
     Model *q;
     EventThread events;

@@ -8,6 +8,7 @@
 
 #include "instrument/instrument.h"
 
+#include <QDateTime>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QThread>
@@ -147,94 +148,167 @@ bool dateRange(const EDate &aStart, const EDate &aEnd, QString &aWhere, QVariant
 
 } // namespace
 
-int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults)
+namespace {
+
+// The columns of a result, before its eyes' data in a results read.
+const char *const gResultColumns = "r.result_id, r.patient_id, r.operator_id, r.date_entry, r.time_entry,"
+                                   " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi, r.peripheral_graph_bi";
+constexpr int ResultColumns = 10;
+constexpr int ResultDataColumns = 23;
+
+// gResultDataColumns of the data row "d", with the point series left out (as empty texts)
+// when they are not wanted: they are most of a stored result.
+QString resultDataSelect(Model::ResultParts aParts)
 {
-    DbRows lRows;
-    int lResult = select({QStringLiteral("SELECT r.result_id, r.patient_id, r.operator_id, r.date_entry, r.time_entry,"
-                                         " r.serial_number, r.note, r.expert_mode, r.centre_graph_bi,"
-                                         " r.peripheral_graph_bi FROM results r WHERE ")
-                              + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id"),
-                          aValues},
-                         lRows);
-    if (lResult != 0)
-        return lResult;
-    std::vector<Result> lFound;
-    std::map<int64_t, std::size_t> lIndex;
-    for (const std::vector<std::string> &lRow : lRows) {
-        RowReader lReader(lRow, 10);
-        Result lEntry;
-        lEntry.setPId(lReader.integer(0, -1));
-        lEntry.setPatientId(lReader.integer(1, -1));
-        lEntry.setOperatorId(lReader.integer(2, -1));
-        lEntry.setDateEntry(lReader.date(3));
-        lEntry.setTimeEntry(lReader.time(4));
-        lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
-        lEntry.setNote(lReader.text(6));
-        lEntry.setExpertModeResult(lReader.flag(7));
-        lEntry.setCentreGraphEstimatedBlueIntensity(lReader.number(8));
-        lEntry.setPeripheralGraphEstimatedBlueIntensity(lReader.number(9));
-        lEntry.setClean();
-        if (!lReader.ok())
-            return ErrorCodes::Failed;
-        lIndex[lEntry.pId()] = lFound.size();
-        lFound.push_back(std::move(lEntry));
+    QStringList lColumns;
+    int lIndex = 0;
+    for (const QString &lColumn : QString::fromLatin1(gResultDataColumns).split(QLatin1Char(','))) {
+        const bool lSeries = lIndex >= FirstSeriesColumn && lIndex < FirstSeriesColumn + SeriesColumns;
+        lColumns << (lSeries && aParts == Model::ResultParts::WithoutPointSeries ? QStringLiteral("NULL::text")
+                                                                                   : QStringLiteral("d.") + lColumn.trimmed());
+        ++lIndex;
     }
-    if (!lFound.empty()) {
-        const Statement lDataSelect{QStringLiteral("SELECT ") + QLatin1String(gResultDataColumns)
-                                        + QStringLiteral(" FROM result_data WHERE result_id IN (SELECT r.result_id FROM results r WHERE ")
-                                        + aWhere + QStringLiteral(")"),
-                                    aValues};
-        // Each row's data, from the row's texts; aSeries gives the point series when they are
-        // not among them.
-        const auto lReadRow = [&lIndex, &lFound](const std::vector<std::string> &aRow, const SeriesText &aSeries) {
-            RowReader lReader(aRow, 23);
-            const int64_t lResultId = lReader.integer(1);
-            const int64_t lEye = lReader.integer(2);
-            const auto lIt = lIndex.find(lResultId);
-            if (!lReader.ok() || lIt == lIndex.end() || (lEye != EyeLeft && lEye != EyeRight))
+    return lColumns.join(QStringLiteral(", "));
+}
+
+// aPicks gets the result's stored graph picks (centre, peripheral), which belong to its eyes.
+bool readResult(const std::vector<std::string> &aRow, Result &aResult, std::pair<double, double> &aPicks)
+{
+    RowReader lReader(aRow, ResultColumns);
+    Result lEntry;
+    lEntry.setPId(lReader.integer(0, -1));
+    lEntry.setPatientId(lReader.integer(1, -1));
+    lEntry.setOperatorId(lReader.integer(2, -1));
+    lEntry.setDateEntry(lReader.date(3));
+    lEntry.setTimeEntry(lReader.time(4));
+    lEntry.setInstrumentation(Instrumentation(lReader.text(5)));
+    lEntry.setNote(lReader.text(6));
+    lEntry.setExpertModeResult(lReader.flag(7));
+    aPicks = {lReader.number(8), lReader.number(9)};
+    lEntry.setClean();
+    if (!lReader.ok())
+        return false;
+    aResult = std::move(lEntry);
+    return true;
+}
+
+// Takes the rows of a results read, each a result followed by the data of one of its eyes
+// (empty when it has none), a result's rows one after the other. aRow gives a row's texts
+// in runQuery's form (the point series need not be among them), aSeries its point series.
+class ResultRows
+{
+public:
+    ResultRows(std::vector<Result> &aFound, std::vector<std::pair<double, double>> &aPicks)
+        : mFound(aFound), mPicks(aPicks)
+    {
+    }
+
+    bool add(const std::vector<std::string> &aResultRow, const std::vector<std::string> &aDataRow,
+             const SeriesText &aSeries)
+    {
+        RowReader lReader(aResultRow, ResultColumns);
+        const int64_t lResultId = lReader.integer(0, -1);
+        if (!lReader.ok())
+            return false;
+        if (mFound.empty() || mFound.back().pId() != lResultId) {
+            mFound.emplace_back();
+            mPicks.emplace_back();
+            if (!readResult(aResultRow, mFound.back(), mPicks.back()))
                 return false;
-            return readResultData(aRow, *lFound[lIt->second].getResultData(static_cast<Eye>(lEye)), aSeries);
+        }
+        if (aDataRow.empty() || aDataRow.front().empty())
+            return true; // a result with no eye's data
+        RowReader lData(aDataRow, ResultDataColumns);
+        const int64_t lEye = lData.integer(2);
+        if (!lData.ok() || (lEye != EyeLeft && lEye != EyeRight))
+            return false;
+        return readResultData(aDataRow, *mFound.back().getResultData(static_cast<Eye>(lEye)), aSeries);
+    }
+
+private:
+    std::vector<Result> &mFound;
+    std::vector<std::pair<double, double>> &mPicks;
+};
+
+} // namespace
+
+int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues, std::vector<Result> &aResults,
+                              Model::ResultParts aParts)
+{
+    // One statement, so that the results and their eyes' data come from one snapshot: read in
+    // two, a result that another desk stored in between had data but no result.
+    const Statement lSelect{QStringLiteral("SELECT ") + QLatin1String(gResultColumns) + QStringLiteral(", ")
+                                + resultDataSelect(aParts)
+                                + QStringLiteral(" FROM results r LEFT JOIN result_data d ON d.result_id = r.result_id WHERE ")
+                                + aWhere + QStringLiteral(" ORDER BY r.date_entry, r.time_entry, r.result_id, d.eye"),
+                            aValues};
+    std::vector<Result> lFound;
+    std::vector<std::pair<double, double>> lPicks;
+    ResultRows lRows(lFound, lPicks);
+    std::vector<std::string> lResultRow(ResultColumns);
+    std::vector<std::string> lDataRow(ResultDataColumns);
+    QSqlDatabase lDb = database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    if (PGconn *lConnection = freeNativeConnection(lDb)) {
+        // A year's point series are tens of megabytes of text: they are parsed where the
+        // server's answer holds them instead of being copied first.
+        PGresult *lData = nullptr;
+        const int lResult = execNative(lConnection, lSelect, lData);
+        if (lResult == ErrorCodes::NoConnection)
+            q->dbManager->connection->dropSession();
+        if (lResult != 0)
+            return lResult;
+        bool lOk = PQnfields(lData) == ResultColumns + ResultDataColumns;
+        const auto lText = [lData](int aRow, int aColumn, std::string &aText) {
+            if (PQgetisnull(lData, aRow, aColumn))
+                aText.clear();
+            else if (PQftype(lData, aColumn) == BooleanOid)
+                aText = *PQgetvalue(lData, aRow, aColumn) == 't' ? "1" : "0";
+            else
+                aText.assign(PQgetvalue(lData, aRow, aColumn), static_cast<std::size_t>(PQgetlength(lData, aRow, aColumn)));
         };
-        QSqlDatabase lDb = database();
-        if (PGconn *lConnection = lDb.isOpen() ? freeNativeConnection(lDb) : nullptr) {
-            // The point series are most of a year's results (tens of megabytes of text): they are
-            // parsed where the server's answer holds them instead of being copied first.
-            PGresult *lData = nullptr;
-            lResult = execNative(lConnection, lDataSelect, lData);
-            if (lResult == ErrorCodes::NoConnection)
-                q->dbManager->connection->dropSession();
-            if (lResult != 0)
-                return lResult;
-            const int lColumns = PQnfields(lData);
-            bool lOk = lColumns == 23;
-            std::vector<std::string> lRow(static_cast<std::size_t>(lColumns));
-            for (int r = 0; lOk && r < PQntuples(lData); ++r) {
-                for (int c = 0; c < lColumns; ++c) {
-                    const bool lSeries = c >= FirstSeriesColumn && c < FirstSeriesColumn + SeriesColumns;
-                    if (lSeries || PQgetisnull(lData, r, c))
-                        lRow[static_cast<std::size_t>(c)].clear();
-                    else if (PQftype(lData, c) == BooleanOid)
-                        lRow[static_cast<std::size_t>(c)] = *PQgetvalue(lData, r, c) == 't' ? "1" : "0";
-                    else
-                        lRow[static_cast<std::size_t>(c)].assign(PQgetvalue(lData, r, c),
-                                                                 static_cast<std::size_t>(PQgetlength(lData, r, c)));
-                }
-                lOk = lReadRow(lRow, [lData, r](int aSeries) {
-                    const char *lText = PQgetvalue(lData, r, FirstSeriesColumn + aSeries);
-                    return std::make_pair(lText, lText + PQgetlength(lData, r, FirstSeriesColumn + aSeries));
-                });
+        for (int r = 0; lOk && r < PQntuples(lData); ++r) {
+            for (int c = 0; c < ResultColumns; ++c)
+                lText(r, c, lResultRow[static_cast<std::size_t>(c)]);
+            for (int c = 0; c < ResultDataColumns; ++c) {
+                const bool lSeries = c >= FirstSeriesColumn && c < FirstSeriesColumn + SeriesColumns;
+                if (lSeries)
+                    lDataRow[static_cast<std::size_t>(c)].clear();
+                else
+                    lText(r, ResultColumns + c, lDataRow[static_cast<std::size_t>(c)]);
             }
-            PQclear(lData);
-            if (!lOk)
+            lOk = lRows.add(lResultRow, lDataRow, [lData, r](int aSeries) {
+                const int lColumn = ResultColumns + FirstSeriesColumn + aSeries;
+                const char *lSeriesText = PQgetvalue(lData, r, lColumn);
+                return std::make_pair(lSeriesText, lSeriesText + PQgetlength(lData, r, lColumn));
+            });
+        }
+        PQclear(lData);
+        if (!lOk)
+            return ErrorCodes::Failed;
+    } else {
+        DbRows lAll;
+        if (const int lResult = select(lSelect, lAll))
+            return lResult;
+        for (const std::vector<std::string> &lRow : lAll) {
+            if (lRow.size() != std::size_t(ResultColumns + ResultDataColumns))
                 return ErrorCodes::Failed;
-        } else {
-            DbRows lDataRows;
-            lResult = select(lDataSelect, lDataRows);
-            if (lResult != 0)
-                return lResult;
-            for (const std::vector<std::string> &lRow : lDataRows)
-                if (!lReadRow(lRow, SeriesText()))
-                    return ErrorCodes::Failed;
+            std::copy(lRow.begin(), lRow.begin() + ResultColumns, lResultRow.begin());
+            std::copy(lRow.begin() + ResultColumns, lRow.end(), lDataRow.begin());
+            if (!lRows.add(lResultRow, lDataRow, SeriesText()))
+                return ErrorCodes::Failed;
+        }
+    }
+    for (std::size_t i = 0; i < lFound.size(); ++i) {
+        bool lAdjusted[2] = {false, false};
+        for (Eye lEye : {EyeLeft, EyeRight})
+            lAdjusted[lEye == EyeRight ? 1 : 0] = lFound[i].getResultData(lEye)->hasMpValue(MPValueGraphAdjusted);
+        for (Eye lEye : {EyeLeft, EyeRight}) {
+            if (lAdjusted[lEye == EyeRight ? 1 : 0] || (!lAdjusted[0] && !lAdjusted[1])) {
+                lFound[i].getResultData(lEye)->setCentreGraphEstimatedBlueIntensity(lPicks[i].first);
+                lFound[i].getResultData(lEye)->setPeripheralGraphEstimatedBlueIntensity(lPicks[i].second);
+            }
         }
     }
     aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
@@ -242,17 +316,17 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
 }
 
 int Model::getAllResultsBetweenDates(const Patient &aPatient, const EDate &aStart, const EDate &aEnd,
-                                     std::vector<Result> &aResults)
+                                     std::vector<Result> &aResults, ResultParts aParts)
 {
     QString lWhere = QStringLiteral("r.patient_id = ?");
     QVariantList lValues{qlonglong(aPatient.pId())};
     if (!dateRange(aStart, aEnd, lWhere, lValues))
         return ErrorCodes::InvalidArgument;
-    return d->loadResults(lWhere, lValues, aResults);
+    return d->loadResults(lWhere, lValues, aResults, aParts);
 }
 
 int Model::getAllResultsBetweenDates(const Operator &aOperator, const EDate &aStart, const EDate &aEnd,
-                                     std::vector<Result> &aResults)
+                                     std::vector<Result> &aResults, ResultParts aParts)
 {
     QString lWhere = QStringLiteral("true");
     QVariantList lValues;
@@ -262,7 +336,7 @@ int Model::getAllResultsBetweenDates(const Operator &aOperator, const EDate &aSt
     }
     if (!dateRange(aStart, aEnd, lWhere, lValues))
         return ErrorCodes::InvalidArgument;
-    return d->loadResults(lWhere, lValues, aResults);
+    return d->loadResults(lWhere, lValues, aResults, aParts);
 }
 
 int Model::loadResultData(Result &aResult)
@@ -364,6 +438,44 @@ bool takeInjected(ErrorCode &aInjected, ErrorCode &aCode)
     return aCode != 0;
 }
 } // namespace
+
+void ModelPrivate::stampCurrentResult()
+{
+    const QDateTime lNow = QDateTime::currentDateTime();
+    const QDate lDate = lNow.date();
+    const QTime lTime = lNow.time();
+    currentResult.setDateEntry(EDate(static_cast<uint16_t>(lDate.year()), static_cast<uint16_t>(lDate.month()),
+                                     static_cast<uint16_t>(lDate.day())));
+    currentResult.setTimeEntry(
+        ETime(static_cast<uint16_t>(lTime.hour()), static_cast<uint16_t>(lTime.minute()), static_cast<uint16_t>(lTime.second())));
+    currentResult.setInstrumentation(Instrumentation(Instrument::instance()->serialNumber()));
+}
+
+bool ModelPrivate::operatorIdByName(QSqlQuery &aQuery, const std::string &aName, int64_t &aId, QString &aError)
+{
+    aId = -1;
+    if (!exec(aQuery,
+              {QStringLiteral("SELECT operator_id FROM operators WHERE name = ? ORDER BY active DESC, operator_id LIMIT 1"),
+               {QString::fromStdString(aName)}},
+              aError))
+        return false;
+    if (aQuery.next())
+        aId = aQuery.value(0).toLongLong();
+    return true;
+}
+
+int Model::getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId)
+{
+    aOperatorId = -1;
+    QSqlDatabase lDb = d->database();
+    if (!lDb.isOpen())
+        return ErrorCodes::NoConnection;
+    QSqlQuery lQuery(lDb);
+    QString lError;
+    if (!d->operatorIdByName(lQuery, aOperatorName, aOperatorId, lError))
+        return d->failureCode(lQuery, lDb);
+    return 0;
+}
 
 int ModelPrivate::eyeAge(Eye aEye) const
 {
@@ -477,18 +589,17 @@ int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral)
     if (!d->hasPatientUnderTest || lData == nullptr)
         return ErrorCodes::WrongState;
     if (aCentral)
-        d->currentResult.setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+        lData->setCentreGraphEstimatedBlueIntensity(aPoint.blueIntensity());
     else
-        d->currentResult.setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
-    // The graph-adjusted MP needs both minima: a side that was not chosen uses its fitted one.
-    const Result &lResult = d->currentResult;
-    Point lCentre = lResult.centreGraphEstimatedBlueIntensity() > 0
-        ? Point(lResult.centreGraphEstimatedBlueIntensity(), calculatedCentreFrequency(*lData, lResult.centreGraphEstimatedBlueIntensity()))
-        : lData->minimumCentrePoint();
-    Point lPeripheral = lResult.peripheralGraphEstimatedBlueIntensity() > 0
-        ? Point(lResult.peripheralGraphEstimatedBlueIntensity(),
-                calculatedPeripheralFrequency(*lData, lResult.peripheralGraphEstimatedBlueIntensity()))
-        : lData->minimumPeripheralPoint();
+        lData->setPeripheralGraphEstimatedBlueIntensity(aPoint.blueIntensity());
+    // The graph-adjusted MP needs both minima of the eye: a side that was not picked on uses
+    // its fitted one. Only this eye's picks count; the other eye's lie on other curves.
+    const double lCentreBlue = lData->centreGraphEstimatedBlueIntensity();
+    const double lPeripheralBlue = lData->peripheralGraphEstimatedBlueIntensity();
+    Point lCentre = lCentreBlue > 0 ? Point(lCentreBlue, calculatedCentreFrequency(*lData, lCentreBlue))
+                                    : lData->minimumCentrePoint();
+    Point lPeripheral = lPeripheralBlue > 0 ? Point(lPeripheralBlue, calculatedPeripheralFrequency(*lData, lPeripheralBlue))
+                                            : lData->minimumPeripheralPoint();
     if (aCentral)
         lCentre = aPoint;
     else
@@ -522,21 +633,19 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     Result &lCurrent = d->currentResult;
     if (!lCurrent.containsResult(true) && !lCurrent.containsResult(false))
         return ErrorCodes::NothingToSave;
-    const EDate lDate = EDate::today();
-    const ETime lTime = ETime::now();
-    const std::string lSerial = Instrument::instance()->serialNumber();
+    // When and with what the tests were done, as the unsaved result's report showed them.
+    const bool lStamped = !lCurrent.dateEntry().isNull();
+    const EDate lDate = lStamped ? lCurrent.dateEntry() : EDate::today();
+    const ETime lTime = lStamped ? lCurrent.timeEntry() : ETime::now();
+    const std::string lSerial = lStamped ? lCurrent.instrumentation().serialNumber() : Instrument::instance()->serialNumber();
     int64_t lResultId = -1;
     int64_t lOperatorId = -1;
     int64_t lDataIds[2] = {-1, -1};
     const int lResult = d->write(
         aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            if (!d->exec(aQuery, {QStringLiteral("SELECT operator_id FROM operators WHERE name = ? ORDER BY active DESC, operator_id LIMIT 1"),
-                                  {QString::fromStdString(aOperatorName)}},
-                         aError))
+            if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
                 return ErrorCodes::Failed;
-            if (aQuery.next())
-                lOperatorId = aQuery.value(0).toLongLong();
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
                                          " note, expert_mode, centre_graph_bi, peripheral_graph_bi)"
@@ -545,8 +654,9 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                            sqlDate(lDate),
                            QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
                            QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                           lCurrent.isExpertModeResult(), lCurrent.centreGraphEstimatedBlueIntensity(),
-                           lCurrent.peripheralGraphEstimatedBlueIntensity()}},
+                           lCurrent.isExpertModeResult(),
+                           std::max(lCurrent.centreGraphEstimatedBlueIntensity(EyeLeft), lCurrent.centreGraphEstimatedBlueIntensity(EyeRight)),
+                           std::max(lCurrent.peripheralGraphEstimatedBlueIntensity(EyeLeft), lCurrent.peripheralGraphEstimatedBlueIntensity(EyeRight))}},
                          aError)
                 || !aQuery.next())
                 return ErrorCodes::Failed;

@@ -154,6 +154,8 @@ void MPTestSequence::finish(MPTestEvent::Hint aHint)
     mTimer.stop();
     mPhase = Idle;
     mPaused = false;
+    if (aHint == MPTestEvent::TestCompletedSuccessfully)
+        d->stampCurrentResult();
     d->notifyMPTest(aHint, mCentral);
     d->postInstrumentState(Instrument::Ready);
 }

@@ -9,8 +9,8 @@ std::string trimmed(const std::string &aText)
     return QString::fromStdString(aText).trimmed().toStdString();
 }
 
-Name::Name(const std::string &aFamilyName, const std::string &aGivenName, const std::string &aTitle)
-    : mTitle(aTitle), mGivenName(aGivenName), mFamilyName(aFamilyName)
+Name::Name(std::string aFamilyName, std::string aGivenName, std::string aTitle)
+    : mTitle(std::move(aTitle)), mGivenName(std::move(aGivenName)), mFamilyName(std::move(aFamilyName))
 {
 }
 

@@ -71,7 +71,7 @@ QByteArray numberedPlaceholders(const QString &aSql)
     return lSql;
 }
 
-int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aResult)
+int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aResult, bool aBinary)
 {
     std::vector<QByteArray> lValues;
     std::vector<const char *> lPointers;
@@ -84,7 +84,7 @@ int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aRes
     const QByteArray lSql =
         aStatement.values.isEmpty() ? aStatement.sql.toUtf8() : numberedPlaceholders(aStatement.sql);
     aResult = PQexecParams(aConnection, lSql.constData(),
-                           static_cast<int>(lPointers.size()), nullptr, lPointers.data(), nullptr, nullptr, 0);
+                           static_cast<int>(lPointers.size()), nullptr, lPointers.data(), nullptr, nullptr, aBinary ? 1 : 0);
     if (PQresultStatus(aResult) == PGRES_TUPLES_OK)
         return 0;
     PQclear(aResult);

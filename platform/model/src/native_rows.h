@@ -36,8 +36,9 @@ QByteArray numberedPlaceholders(const QString &aSql);
 
 // Runs the statement with its values bound as text parameters. On success (0) aResult holds
 // the rows and must be freed with PQclear; otherwise aResult is null, the failure is logged
-// and the code is NoConnection when the connection broke, else Failed.
-int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aResult);
+// and the code is NoConnection when the connection broke, else Failed. aBinary: the rows come
+// in the server's binary form (texts as they are, numbers in network byte order).
+int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aResult, bool aBinary = false);
 
 // Appends the rows of a successful result in runQuery's text form: NULL as an empty text,
 // booleans as "1"/"0", everything else as the server writes it.

@@ -5,12 +5,14 @@
 
 #include <QByteArray>
 #include <QSqlDriver>
+#include <QtEndian>
 
 #include <libpq-fe.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace Veskar {
 
@@ -38,20 +40,61 @@ void fillPatient(Patient &aPatient, const TextAt &aText, const IntegerAt &aInteg
     lAddress.setCity(aText(10));
     lAddress.setProvince(aText(11));
     lAddress.setZip(aText(12));
-    aPatient.setAddress(lAddress);
+    aPatient.setAddress(std::move(lAddress));
     aPatient.setMedicalReference(aText(13));
     aPatient.setNumberOfTests(EyeLeft, static_cast<int>(aInteger(14)));
     aPatient.setNumberOfTests(EyeRight, static_cast<int>(aInteger(15)));
 }
 
+// A whole number of a binary result: integer or bigint, in network byte order.
+int64_t binaryInteger(const char *aValue, int aLength)
+{
+    if (aLength == 4) {
+        quint32 lValue;
+        std::memcpy(&lValue, aValue, 4);
+        return static_cast<qint32>(qFromBigEndian(lValue));
+    }
+    if (aLength == 8) {
+        quint64 lValue;
+        std::memcpy(&lValue, aValue, 8);
+        return static_cast<qint64>(qFromBigEndian(lValue));
+    }
+    return 0;
+}
+
+// The first eight bytes of a NUL-terminated text, the first in the highest byte and zeros
+// after the end: two prefixes compare as the texts' first eight bytes do.
+uint64_t prefixOf(const char *aText)
+{
+    uint64_t lPrefix = 0;
+    int i = 0;
+    for (; i < 8 && aText[i] != '\0'; ++i)
+        lPrefix = (lPrefix << 8) | static_cast<unsigned char>(aText[i]);
+    return lPrefix << (8 * (8 - i));
+}
+
+// Compares two texts with their prefixes; the rest is read only when the first eight bytes
+// are equal and go on (a NUL within them ends both texts alike).
+int compareText(uint64_t aFirstPrefix, const char *aFirst, uint64_t aSecondPrefix, const char *aSecond)
+{
+    if (aFirstPrefix != aSecondPrefix)
+        return aFirstPrefix < aSecondPrefix ? -1 : 1;
+    if ((aFirstPrefix & 0xff) == 0)
+        return 0;
+    return std::strcmp(aFirst + 8, aSecond + 8);
+}
+
 // Row order of the list: folded family name, folded given name, identifier. UTF-8 compares
 // by code point, as the server's C collation would. aKey(row, column) gives a NUL-terminated
-// text (texts of the database never hold a NUL), aId(row) the identifier.
+// text (texts of the database never hold a NUL), aId(row) the identifier. Most comparisons
+// of a practice's names are settled by their first eight bytes, which are compared as numbers.
 template <class KeyAt, class IdAt>
 std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
 {
     struct SortKey
     {
+        uint64_t familyPrefix;
+        uint64_t givenPrefix;
         const char *family;
         const char *given;
         int64_t id;
@@ -59,12 +102,15 @@ std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
     };
     std::vector<SortKey> lKeys;
     lKeys.reserve(static_cast<std::size_t>(aRows));
-    for (int lRow = 0; lRow < aRows; ++lRow)
-        lKeys.push_back({aKey(lRow, 16), aKey(lRow, 17), aId(lRow), lRow});
+    for (int lRow = 0; lRow < aRows; ++lRow) {
+        const char *const lFamily = aKey(lRow, 16);
+        const char *const lGiven = aKey(lRow, 17);
+        lKeys.push_back({prefixOf(lFamily), prefixOf(lGiven), lFamily, lGiven, aId(lRow), lRow});
+    }
     std::sort(lKeys.begin(), lKeys.end(), [](const SortKey &aFirst, const SortKey &aSecond) {
-        if (const int lFamily = std::strcmp(aFirst.family, aSecond.family))
+        if (const int lFamily = compareText(aFirst.familyPrefix, aFirst.family, aSecond.familyPrefix, aSecond.family))
             return lFamily < 0;
-        if (const int lGiven = std::strcmp(aFirst.given, aSecond.given))
+        if (const int lGiven = compareText(aFirst.givenPrefix, aFirst.given, aSecond.givenPrefix, aSecond.given))
             return lGiven < 0;
         return aFirst.id < aSecond.id;
     });
@@ -90,7 +136,8 @@ int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVar
 {
     if (PGconn *lConnection = freeNativeConnection(aDb)) {
         PGresult *lResult = nullptr;
-        if (const int lFailed = execNative(lConnection, {aSql, aValues}, lResult))
+        // Binary rows: the numbers come as they are stored, with nothing to parse.
+        if (const int lFailed = execNative(lConnection, {aSql, aValues}, lResult, true))
             return lFailed;
         if (PQnfields(lResult) != ColumnCount) {
             PQclear(lResult);
@@ -98,7 +145,7 @@ int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVar
         }
         // Texts come NUL-terminated and never hold a NUL: they compare as they are.
         const auto lInteger = [lResult](int aRow, int aColumn) {
-            return static_cast<int64_t>(std::strtoll(PQgetvalue(lResult, aRow, aColumn), nullptr, 10));
+            return binaryInteger(PQgetvalue(lResult, aRow, aColumn), PQgetlength(lResult, aRow, aColumn));
         };
         const std::vector<int> lOrder = listOrder(
             PQntuples(lResult), [lResult](int aRow, int aColumn) { return PQgetvalue(lResult, aRow, aColumn); },

@@ -49,15 +49,20 @@ ConfidenceLevel Result::peripheralConfidenceLevel(Eye aEye) const
     return isEye(aEye) ? mData[index(aEye)].peripheralConfidenceLevel() : ConfidenceNotMeasured;
 }
 
+double Result::centreGraphEstimatedBlueIntensity(Eye aEye) const
+{
+    return isEye(aEye) ? mData[index(aEye)].centreGraphEstimatedBlueIntensity() : 0.0;
+}
+
+double Result::peripheralGraphEstimatedBlueIntensity(Eye aEye) const
+{
+    return isEye(aEye) ? mData[index(aEye)].peripheralGraphEstimatedBlueIntensity() : 0.0;
+}
+
 void Result::resetEyeResult(bool aCentral, Eye aEye)
 {
-    if (!isEye(aEye))
-        return;
-    mData[index(aEye)].reset(aCentral);
-    if (aCentral)
-        mCentreGraphBlueIntensity = 0.0;
-    else
-        mPeripheralGraphBlueIntensity = 0.0;
+    if (isEye(aEye))
+        mData[index(aEye)].reset(aCentral);
 }
 
 void Result::setInvalidData(Eye aEye)

@@ -56,6 +56,7 @@ void ResultData::reset(bool aCentral)
         mCentreRawPoints.clear();
         mCentreSmoothPoints.clear();
         mMinimumCentrePoint = Point();
+        mCentreGraphBlueIntensity = 0.0;
         mCentreFlickerAdjustment = 0.0;
         mCentreConfidence = ConfidenceNotMeasured;
         mInvalidCentrePoints = false;
@@ -66,6 +67,7 @@ void ResultData::reset(bool aCentral)
         mPeripheralRawPoints.clear();
         mPeripheralSmoothPoints.clear();
         mMinimumPeripheralPoint = Point();
+        mPeripheralGraphBlueIntensity = 0.0;
         mPeripheralFlickerAdjustment = 0.0;
         mPeripheralConfidence = ConfidenceNotMeasured;
     }
@@ -92,6 +94,8 @@ bool ResultData::operator==(const ResultData &aOther) const
         && mPeripheralSmoothPoints == aOther.mPeripheralSmoothPoints
         && mMinimumCentrePoint == aOther.mMinimumCentrePoint
         && mMinimumPeripheralPoint == aOther.mMinimumPeripheralPoint
+        && mCentreGraphBlueIntensity == aOther.mCentreGraphBlueIntensity
+        && mPeripheralGraphBlueIntensity == aOther.mPeripheralGraphBlueIntensity
         && mCentreFlickerAdjustment == aOther.mCentreFlickerAdjustment
         && mPeripheralFlickerAdjustment == aOther.mPeripheralFlickerAdjustment
         && mCentreConfidence == aOther.mCentreConfidence && mPeripheralConfidence == aOther.mPeripheralConfidence

@@ -2,8 +2,11 @@
 
 #include "model/model.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -28,16 +31,23 @@ QLineEdit *typeInto(QWidget *aParent, const char *aEditorName, const QString &aT
     if (!lEditor)
         return nullptr;
     lEditor->selectAll();
-    if (aText.isEmpty())
+    if (aText.isEmpty()) {
         QTest::keyClick(lEditor, Qt::Key_Delete);
-    for (const QChar lChar : aText) {
-        if (lChar.unicode() < 0x100) {
-            QTest::keyClicks(lEditor, QString(lChar));
-        } else {
-            // What no key of a Latin keyboard types comes from an input method.
-            QInputMethodEvent lEvent;
-            lEvent.setCommitString(QString(lChar));
-            QCoreApplication::sendEvent(lEditor, &lEvent);
+    } else if (aText.contains(QLatin1Char('\t'))) {
+        // The Tab key moves the focus instead of typing: a tab gets into a name only when it
+        // is pasted, copied from somewhere else.
+        QGuiApplication::clipboard()->setText(aText);
+        QTest::keySequence(lEditor, QKeySequence::Paste);
+    } else {
+        for (const QChar lChar : aText) {
+            if (lChar.unicode() < 0x100) {
+                QTest::keyClicks(lEditor, QString(lChar));
+            } else {
+                // What no key of a Latin keyboard types comes from an input method.
+                QInputMethodEvent lEvent;
+                lEvent.setCommitString(QString(lChar));
+                QCoreApplication::sendEvent(lEditor, &lEvent);
+            }
         }
     }
     return lEditor;

@@ -33,7 +33,7 @@ private:
 };
 
 // Types the text into the named line edit of aParent as a user would (replacing what it
-// held) and returns the editor; null when there is none.
+// held; a text with a tab is pasted) and returns the editor; null when there is none.
 QLineEdit *typeInto(QWidget *aParent, const char *aEditorName, const QString &aText);
 
 // Types a password into a password prompt and submits it with Return.

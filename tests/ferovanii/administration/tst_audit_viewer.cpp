@@ -14,8 +14,10 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -39,6 +41,18 @@ void notifyFromAnotherThread(AuditViewerDialog &aViewer, int aHint)
     });
     lThread.join();
 }
+
+// Hears the model's audit notices, on the model's own thread.
+class AuditNoticeProbe : public Veskar::EventListener<Veskar::DatabaseChangeEvent>
+{
+public:
+    void changeEventHandler(Veskar::DatabaseChangeEvent &aEvent) override
+    {
+        if (aEvent.getChangeHint() == Veskar::DatabaseChangeEvent::AuditChanged)
+            heard = true;
+    }
+    std::atomic<bool> heard{false};
+};
 
 } // namespace
 
@@ -122,19 +136,112 @@ private slots:
         QTRY_COMPARE(lReset.count(), 1); // the first load
 
         QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('by hand')")));
+        // Only the audit notice reloads: a reload for either of the others would have come
+        // before the audit notice's, in the order they were sent.
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::PatientAdded);
         notifyFromAnotherThread(lViewer, 2);
-        QTest::qWait(50);
-        QCOMPARE(lReset.count(), 1);
-        QCOMPARE(lViewer.sourceModel()->rowCount(), 0);
-
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
         QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lReset.count(), 2);
 
         // A real write reaches the viewer through the model library, also while it is hidden.
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
         QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 2);
         QCOMPARE(column(lViewer, 1).first(), QStringLiteral("Add operator Ann"));
+    }
+
+    // What is new is added in its place, not read with the whole trail again: a later entry
+    // at the top, an entry dated before others (a write begun earlier) among them, and one
+    // whose number was skipped while its write was still open on another desk.
+    void newEntriesAreAddedInTheirPlace()
+    {
+        QVERIFY(mFixture->exec(QStringLiteral(
+            "INSERT INTO audit_log (audit_id, time, value) VALUES (1, '2025-01-02 09:00:00', 'a'),"
+            " (2, '2025-01-03 09:00:00', 'c'), (4, '2025-01-05 09:00:00', 'e');"
+            " SELECT setval('audit_log_audit_id_seq', 4)")));
+        AuditViewerDialog lViewer;
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 3);
+        QSignalSpy lResets(lViewer.sourceModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy lInserts(lViewer.sourceModel(), &QAbstractItemModel::rowsInserted);
+
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (time, value) VALUES ('2025-01-06 09:00:00', 'f'),"
+                                              " ('2025-01-02 12:00:00', 'b')")));
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 5);
+        QCOMPARE(column(lViewer, 1).join(QString()), QStringLiteral("fecba"));
+
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (audit_id, time, value) VALUES (3, '2025-01-04 09:00:00', 'd')")));
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 6);
+        QCOMPARE(column(lViewer, 1).join(QString()), QStringLiteral("fedcba"));
+        // The model's own rows are in the trail's order too, newest first.
+        QStringList lRead;
+        for (int lRow = 0; lRow < 6; ++lRow)
+            lRead << lViewer.sourceModel()->index(lRow, 1).data().toString();
+        QCOMPARE(lRead.join(QString()), QStringLiteral("fedcba"));
+        QCOMPARE(lResets.count(), 0);
+        QCOMPARE(lInserts.count(), 3);
+
+        // Nothing new: nothing changes.
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QTest::qWait(50);
+        QCOMPARE(lResets.count(), 0);
+        QCOMPARE(lInserts.count(), 3);
+    }
+
+    // A restore replaces the trail: what was listed after the backup goes, the restore's own
+    // entry comes.
+    void aRestoredTrailIsReadAgain()
+    {
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath(QStringLiteral("trail.backup"));
+        QCOMPARE(Veskar::Model::instance()->backupDb("Ann", lFile.toStdString()), 0);
+        AuditViewerDialog lViewer;
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Bob"), true));
+        QTRY_VERIFY(column(lViewer, 1).contains(QStringLiteral("Add operator Bob")));
+
+        QCOMPARE(Veskar::Model::instance()->restoreDb("Ann", lFile.toStdString()), 0);
+        QTRY_VERIFY(!column(lViewer, 1).filter(QStringLiteral("Restore from")).isEmpty());
+        QVERIFY(!column(lViewer, 1).contains(QStringLiteral("Add operator Bob")));
+        QVERIFY(column(lViewer, 1).contains(QStringLiteral("Add operator Ann")));
+    }
+
+    // Changes reported before the GUI thread gets to them are read together, once.
+    void changesBeforeTheReadAreReadOnce()
+    {
+        AuditViewerDialog lViewer;
+        QTRY_VERIFY(lViewer.sourceModel());
+        QSignalSpy lAsked(&lViewer, &AuditViewerDialog::signal_UpdateFromDatabase);
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('one'), ('two')")));
+        for (int i = 0; i < 3; ++i)
+            notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QCOMPARE(lAsked.count(), 1);
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 2);
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QCOMPARE(lAsked.count(), 2);
+    }
+
+    // Sizing the columns waits while the viewer is hidden and is done when it is shown.
+    void aHiddenViewerSizesItsColumnsWhenShown()
+    {
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('short')")));
+        AuditViewerDialog lViewer;
+        lViewer.show();
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
+        auto *lTable = lViewer.findChild<QTableView *>(QStringLiteral("tableView"));
+        const int lShortWidth = lTable->columnWidth(AuditListModel::EntryColumn);
+        lViewer.close();
+
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('%1')").arg(QString(200, QLatin1Char('w')))));
+        notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 2);
+        QCOMPARE(lTable->columnWidth(AuditListModel::EntryColumn), lShortWidth);
+
+        lViewer.show();
+        QVERIFY(lTable->columnWidth(AuditListModel::EntryColumn)
+                >= lTable->fontMetrics().horizontalAdvance(QString(200, QLatin1Char('w'))));
     }
 
     void theListenerIsInsertedOnceAndRemovedWithTheViewer()
@@ -147,8 +254,14 @@ private slots:
             QCOMPARE(lListeners.size(), lBefore + 1);
         }
         QCOMPARE(lListeners.size(), lBefore);
-        // Writes after the viewer has gone reach no dangling listener.
+        // Writes after the viewer has gone reach no dangling listener: the audit notice that
+        // the viewer would reload on is sent to every listener there is, then the probe is
+        // taken out again, which waits for that round of notices to end.
+        AuditNoticeProbe lProbe;
+        lListeners.insert(&lProbe);
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Bob"), true));
+        QTRY_VERIFY(lProbe.heard);
+        lListeners.erase(&lProbe);
     }
 
     void theWindowReopensWhereAndAsItWasClosed_data()

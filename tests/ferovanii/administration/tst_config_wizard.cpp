@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTableView>
@@ -208,11 +210,16 @@ private slots:
 
         // The backup page moves on only with a folder that can take backups.
         QCOMPARE(lWizard.currentId(), int(ConfigWizard::BackupManagerPageId));
-        // The whole backup form is on screen, above the wizard's buttons.
+        // The whole backup form is on screen above the wizard's buttons, or the page scrolls
+        // to all of it where its texts need more than the page (here, without the program's
+        // style sheet, in German).
         auto *lBackupForm = lWizard.currentPage()->findChild<QWidget *>(QStringLiteral("centralWidget"));
-        QVERIFY(lBackupForm);
-        QTRY_VERIFY(lBackupForm->mapTo(&lWizard, QPoint(0, lBackupForm->height())).y()
+        auto *lBackupArea = lWizard.currentPage()->findChild<QScrollArea *>(QStringLiteral("scrollArea"));
+        QVERIFY(lBackupForm && lBackupArea);
+        QTRY_VERIFY(lBackupArea->mapTo(&lWizard, QPoint(0, lBackupArea->height())).y()
                     <= lWizard.button(QWizard::CancelButton)->mapTo(&lWizard, QPoint(0, 0)).y());
+        QTRY_VERIFY(lBackupForm->height() <= lBackupArea->viewport()->height()
+                    || lBackupArea->verticalScrollBar()->maximum() >= lBackupForm->height() - lBackupArea->viewport()->height());
         QTemporaryDir lFolder;
         FvAdminTest::typeInto(lWizard.currentPage(), "backupLocation", lFolder.path() + QStringLiteral("/missing"));
         QVERIFY(!lWizard.button(QWizard::FinishButton)->isEnabled());

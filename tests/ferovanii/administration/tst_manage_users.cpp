@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -78,6 +79,7 @@ struct DialogSeen
     bool currentEnabled = false;
     QString title;
     QString warning;
+    QString typed; // what the name editor held once the name was entered
 };
 
 void answerAddUser(ModalBoxAnswerer &aAnswerer, const Entry &aEntry, DialogSeen *aSeen = nullptr)
@@ -91,8 +93,11 @@ void answerAddUser(ModalBoxAnswerer &aAnswerer, const Entry &aEntry, DialogSeen 
             aSeen->currentEnabled = lCurrent->isEnabled();
             aSeen->title = aDialog->windowTitle();
         }
-        if (!aEntry.name.isNull())
-            FvAdminTest::typeInto(aDialog, "usernameEdit", aEntry.name);
+        if (!aEntry.name.isNull()) {
+            QLineEdit *lName = FvAdminTest::typeInto(aDialog, "usernameEdit", aEntry.name);
+            if (aSeen && lName)
+                aSeen->typed = lName->text();
+        }
         if (lActive->isEnabled())
             lActive->setChecked(aEntry.active);
         if (lCurrent->isEnabled())
@@ -212,6 +217,7 @@ private slots:
         QCOMPARE(lAnswerer.pending(), 0);
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(lSeen.title, QStringLiteral("Add Operator"));
+        QCOMPARE(lSeen.typed, QStringLiteral(" \tDan O'Neil  "));
         QVERIFY(lSeen.currentChecked); // ticked at the start while active operators exist
         QCOMPARE(lContents.count(), 1);
 
@@ -301,7 +307,7 @@ private slots:
                                                     : new AddUserDialog(lNames, true));
         lDialog->show();
         QVERIFY(!button(lDialog.get(), "okButton")->isEnabled() || edit); // an empty name starts refused
-        FvAdminTest::typeInto(lDialog.get(), "usernameEdit", typed);
+        QCOMPARE(FvAdminTest::typeInto(lDialog.get(), "usernameEdit", typed)->text(), typed);
         QCOMPARE(lDialog->validate(), ok);
         QCOMPARE(button(lDialog.get(), "okButton")->isEnabled(), ok);
         auto *lWarning = lDialog->findChild<QLabel *>(QStringLiteral("warningLabel"));

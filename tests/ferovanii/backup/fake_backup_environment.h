@@ -65,15 +65,15 @@ public:
         return !readOnlyFolders.contains(QDir::cleanPath(aFolder)) && BackupEnvironment::canCreateFile(aFolder);
     }
 
-    // A dump that writes part of a file and then fails with aResult.
-    void failDumpAfterWriting(int aResult)
+    bool canReadFile(const QString &aFile) const override
     {
-        backupResults = {aResult};
-        duringDump = [](const QString &aFile) {
-            QFile lPartial(aFile);
-            if (lPartial.open(QIODevice::WriteOnly))
-                lPartial.write("PGDMP partial");
-        };
+        return !unreadableFiles.contains(QDir::cleanPath(aFile)) && BackupEnvironment::canReadFile(aFile);
+    }
+
+    void setStallTimeout(int aMilliseconds) override
+    {
+        stallTimeouts << aMilliseconds;
+        BackupEnvironment::setStallTimeout(aMilliseconds);
     }
 
     QDateTime clock;
@@ -86,6 +86,9 @@ public:
     QString systemUserName;
     qint64 freeSpace = RealSpace;
     QSet<QString> readOnlyFolders;
+    // Files this account may not read (root reads them all).
+    QSet<QString> unreadableFiles;
+    QList<int> stallTimeouts;
 
     QStringList authors;
     QStringList files;

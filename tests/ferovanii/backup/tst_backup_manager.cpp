@@ -1,6 +1,7 @@
 #include "fake_backup_environment.h"
 #include "model_fixture.h"
 #include "shell_test_support.h"
+#include "table_lock.h"
 
 #include "backup/backup_manager.h"
 
@@ -148,6 +149,10 @@ private slots:
         QVERIFY(!lManager.isLocationFull("/"));
     }
 
+    // The dump's results as the model gives them: a failed dump leaves nothing under the
+    // backup's name (it writes to a hidden file and takes the name only when complete). A file
+    // that stands under the name after a failure is another desk's backup that took the name
+    // first: it stays, and this backup takes the next name.
     void outcomes_data()
     {
         QTest::addColumn<QString>("situation");
@@ -159,6 +164,7 @@ private slots:
         QTest::newRow("folder gone during the dump") << "5 gone" << 1 << QStringList{"signal_BackupDirectoryDoesntExist"} << 1;
         QTest::newRow("the dump failed") << "1" << 3 << QStringList{"signal_BackupUnsuccessful"} << 1;
         QTest::newRow("no connection") << "2" << 3 << QStringList{"signal_BackupUnsuccessful"} << 1;
+        QTest::newRow("another desk took the name") << "taken" << 0 << QStringList{"signal_BackupCompleted"} << 2;
         QTest::newRow("missing folder") << "missing" << 1 << QStringList{"signal_BackupDirectoryDoesntExist"} << 0;
         QTest::newRow("read-only folder") << "readonly" << 2 << QStringList{"signal_BackupDirectoryNotWriteable"} << 0;
         QTest::newRow("reserved folder") << "reserved" << 4 << QStringList{"signal_BackupDirectoryReserved"} << 0;
@@ -178,41 +184,69 @@ private slots:
         lManager.lastBackupFile = "before";
         lManager.lastBackupType = BackupManager::BackupScheduled;
         lManager.schedule.missedBackup = true;
-        if (situation == "5")
-            lEnvironment.failDumpAfterWriting(5);
-        else if (situation == "5 gone")
-            lEnvironment.backupResults = {5}, lEnvironment.duringDump = [&](const QString &) { lFolder.remove(); };
-        else if (situation == "1" || situation == "2")
-            lEnvironment.failDumpAfterWriting(situation.toInt());
-        else if (situation == "missing")
+        const QString lName = lFolder.filePath("FerovanII_2025_03_07_16_00_05.backup");
+        const QString lOwnName = situation == "taken" ? lFolder.filePath("FerovanII_2025_03_07_16_00_05_2.backup") : lName;
+        // Another desk's backups in the shared folder: an earlier one, and in one row one that
+        // takes this backup's name while its dump runs.
+        QFile lEarlier(lFolder.filePath("FerovanII_2025_03_07_15_00_00.backup"));
+        QVERIFY(lEarlier.open(QIODevice::WriteOnly));
+        lEarlier.write("another desk's backup");
+        lEarlier.close();
+        QStringList lOtherDesks{QFileInfo(lEarlier).fileName()};
+        if (situation == "5" || situation == "1" || situation == "2") {
+            lEnvironment.backupResults = {situation.toInt()};
+        } else if (situation == "5 gone") {
+            lEnvironment.backupResults = {5};
+            lEnvironment.duringDump = [&](const QString &) { lFolder.remove(); };
+        } else if (situation == "taken") {
+            lEnvironment.backupResults = {1};
+            lEnvironment.duringDump = [&](const QString &aFile) {
+                QFile lTheirs(aFile);
+                if (aFile == lName && lTheirs.open(QIODevice::WriteOnly))
+                    lTheirs.write("another desk's backup");
+            };
+            lOtherDesks << QFileInfo(lName).fileName();
+        } else if (situation == "missing") {
             lManager.backupDirectory = lFolder.filePath("gone");
-        else if (situation == "readonly")
+        } else if (situation == "readonly") {
             lEnvironment.readOnlyFolders << lFolder.path();
-        else if (situation == "reserved")
+        } else if (situation == "reserved") {
             lManager.backupDirectory = "/usr/share";
-        else if (situation == "full")
+        } else if (situation == "full") {
             lEnvironment.freeSpace = 0;
+        }
         SignalLog lSignals(lManager);
 
         QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), status);
         QCOMPARE(lManager.lastBackupStatus, status);
         QCOMPARE(lSignals.names(), signalsSent);
         QCOMPARE(lEnvironment.files.size(), dumps);
-        const QString lName = lFolder.filePath("FerovanII_2025_03_07_16_00_05.backup");
         QCOMPARE(lEnvironment.files.value(0, lName), lName);
+        QCOMPARE(lEnvironment.files.value(dumps - 1, lOwnName), lOwnName);
+        if (situation != "5 gone") {
+            // Nothing of another desk is ever removed.
+            for (const QString &lTheirs : lOtherDesks) {
+                QFile lFile(lFolder.filePath(lTheirs));
+                QVERIFY2(lFile.open(QIODevice::ReadOnly), qPrintable(lTheirs));
+                QCOMPARE(lFile.readAll(), QByteArray("another desk's backup"));
+            }
+        }
         if (status == 0) {
-            QCOMPARE(filesIn(lFolder.path()), QStringList{QFileInfo(lName).fileName()});
-            QCOMPARE(lManager.lastBackupFile, lName);
+            QStringList lExpected = lOtherDesks + QStringList{QFileInfo(lOwnName).fileName()};
+            lExpected.sort();
+            QCOMPARE(filesIn(lFolder.path()), lExpected);
+            QCOMPARE(lManager.lastBackupFile, lOwnName);
             QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupManual));
             QCOMPARE(lManager.lastBackupDate, lEnvironment.clock);
             QVERIFY(!lManager.schedule.missedBackup);
             QSettings lSettings;
-            QCOMPARE(lSettings.value("lastBackupFilename").toString(), lName);
+            QCOMPARE(lSettings.value("lastBackupFilename").toString(), lOwnName);
             QCOMPARE(lSettings.value("lastBackupType").toInt(), 1);
             QCOMPARE(lSettings.value("lastBackupDate").toDateTime(), lEnvironment.clock);
         } else {
-            // Nothing that looks like a backup is left, and the record is the old one.
-            QVERIFY(!QFileInfo::exists(lName));
+            // The record is the old one.
+            if (situation != "5 gone")
+                QCOMPARE(filesIn(lFolder.path()), lOtherDesks);
             QCOMPARE(lManager.lastBackupFile, QStringLiteral("before"));
             QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupScheduled));
             QVERIFY(!lManager.lastBackupDate.isValid());
@@ -264,6 +298,25 @@ private slots:
         QCOMPARE(QFileInfo(lManager.lastBackupFile).fileName(), QStringLiteral("FerovanII_2025_03_07_16_00_05_2.backup"));
         QCOMPARE(filesIn(mFolder().path()).size(), 2);
         QVERIFY(QFileInfo(lFirst).size() > 0);
+    }
+
+    // A dump that stands still (a lock held at another desk, a hung share) is ended after the
+    // time the settings give and counts as failed: no file, no record, still to be backed up.
+    void aBackupThatStandsStillFailsAfterTheSetTime()
+    {
+        QSettings().setValue("backupStallSeconds", 2);
+        QVERIFY(ModelFixture::addPatient("Waiting"));
+        BackupManager lManager;
+        lManager.backupDirectory = mFolder().path();
+        TableLock lLock(mFixture->database());
+        QVERIFY(lLock.isHeld());
+        SignalLog lSignals(lManager);
+        QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), 3);
+        QCOMPARE(lSignals.names(), QStringList{"signal_BackupUnsuccessful"});
+        QVERIFY(filesIn(mFolder().path()).isEmpty());
+        QVERIFY(!lManager.lastBackupDate.isValid());
+        lLock.release();
+        QVERIFY(lManager.isBackupRequired());
     }
 
     void aRestoreUndoesLaterChanges()

@@ -3,13 +3,17 @@
 #include "model_fixture.h"
 #include "application_resources.h"
 #include "shell_test_support.h"
+#include "style_sheet.h"
+#include "table_lock.h"
 
+#include "administration/config_wizard.h"
 #include "backup/backup_manager.h"
 #include "backup/backup_manager_dialog.h"
 #include "backup/backup_manager_form.h"
 #include "backup/backup_manager_page.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QTranslator>
@@ -21,7 +25,11 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimeEdit>
+#include <QWizard>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +79,26 @@ ModalBoxAnswerer::Action choose(const QString &aPath)
 
     };
 }
+
+// Counts the paint events a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    PaintCounter(QWidget *aWidget, int &aCount)
+        : mCount(aCount)
+    {
+        aWidget->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *aEvent) override
+    {
+        if (aEvent->type() == QEvent::Paint)
+            ++mCount;
+        return false;
+    }
+
+private:
+    int &mCount;
+};
 
 } // namespace
 
@@ -589,6 +617,194 @@ private slots:
         QCoreApplication::removeTranslator(&lGerman);
         QCoreApplication::processEvents();
         QCOMPARE(text(&lDialog, "nextBackupDate"), QStringLiteral("No schedule set"));
+    }
+
+    // Backup Now while the dump waits (a lock held at another desk): the form says that the
+    // backup runs, keeps painting, takes no second Backup Now or Restore, and no scheduled
+    // backup starts beside it.
+    void backupNowKeepsTheFormPaintedAndSaysItRuns()
+    {
+        auto lManager = manager();
+        BackupManagerForm lForm(lManager.get(), false);
+        lForm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lForm));
+        TableLock lLock(mFixture->database());
+        QVERIFY(lLock.isHeld());
+        int lPaints = 0;
+        PaintCounter lCounter(&lForm, lPaints);
+        int lPaintsAsked = -1;
+        QString lShown;
+        bool lButtonsOff = false;
+        bool lBusyCursor = false;
+        int lDumpsBeside = -1;
+        QTimer lWatch;
+        connect(&lWatch, &QTimer::timeout, this, [&]() {
+            if (!lManager->isBusy() || lLock.waiting("pg_dump") != 1)
+                return;
+            if (lPaintsAsked < 0) {
+                lPaintsAsked = lPaints;
+                lForm.update();
+                return;
+            }
+            if (lPaints == lPaintsAsked)
+                return;
+            lShown = text(&lForm, "lastScheduledBackupResult");
+            lButtonsOff = !child(&lForm, "backupNowButton")->isEnabled() && !child(&lForm, "restoreButton")->isEnabled();
+            lBusyCursor = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            const int lDumps = mEnvironment->files.size();
+            lManager->schedulerRunning = true;
+            lManager->startScheduledBackup();
+            lDumpsBeside = mEnvironment->files.size() - lDumps;
+            lWatch.stop();
+            lLock.release();
+        });
+        lWatch.start(50);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        child<QPushButton>(&lForm, "backupNowButton")->click();
+        lWatch.stop();
+        QCOMPARE(lShown, QStringLiteral("Backing up the database..."));
+        QVERIFY(lButtonsOff);
+        QVERIFY(lBusyCursor);
+        QCOMPARE(lDumpsBeside, 0);
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Database Backed Up Successfully"});
+        QCOMPARE(text(&lForm, "lastScheduledBackupResult"), QStringLiteral("The last backup was successful."));
+        QVERIFY(child(&lForm, "backupNowButton")->isEnabled());
+        QVERIFY(child(&lForm, "restoreButton")->isEnabled());
+    }
+
+    // A backup this account may not read is said to be unreadable; nothing is restored.
+    void anUnreadableFileIsNotRestored()
+    {
+        auto lManager = manager();
+        BackupManagerForm lForm(lManager.get(), false);
+        const QString lFile = mFolder->filePath("FerovanII_2025_03_01_16_00_00.backup");
+        QFile lBackup(lFile);
+        QVERIFY(lBackup.open(QIODevice::WriteOnly));
+        lBackup.close();
+        mEnvironment->unreadableFiles << lFile;
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText("No, just restore");
+        lAnswerer.then(choose(lFile));
+        lAnswerer.pressButton(QMessageBox::Ok);
+        child<QPushButton>(&lForm, "restoreButton")->click();
+        QCOMPARE(lAnswerer.seenTitles(), (QStringList{"Database Restore", "Select File to Restore", "Backup File Cannot Be Read"}));
+        QVERIFY(lAnswerer.seen().value(2).text.contains(lFile));
+        QVERIFY(mEnvironment->restoredFiles.isEmpty());
+    }
+
+    // Next on the wizard's page and OK in the dialog write the backup settings at once: a
+    // program that ends without closing keeps them.
+    void applyingWritesTheSettingsAtOnce_data()
+    {
+        QTest::addColumn<bool>("wizard");
+        QTest::newRow("wizard page") << true;
+        QTest::newRow("Manage Backups") << false;
+    }
+    void applyingWritesTheSettingsAtOnce()
+    {
+        QFETCH(bool, wizard);
+        auto lManager = manager();
+        const QString lFolder = mFolder->filePath("chosen");
+        QVERIFY(QDir().mkpath(lFolder));
+        std::unique_ptr<BackupManagerPage> lPage;
+        std::unique_ptr<BackupManagerDialog> lDialog;
+        BackupManagerForm *lForm = nullptr;
+        if (wizard) {
+            lPage.reset(new BackupManagerPage(lManager.get()));
+            lForm = lPage->form();
+        } else {
+            lDialog.reset(new BackupManagerDialog(lManager.get(), AdminPassword));
+            lForm = lDialog->form();
+            lForm->setReadOnly(false);
+        }
+        QTest::keyClick(child<QLineEdit>(lForm, "backupLocation"), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(child<QLineEdit>(lForm, "backupLocation"), lFolder);
+        child<QRadioButton>(lForm, "everyWeekButton")->click();
+        child<QCheckBox>(lForm, "onClosedownCheckBox")->setChecked(false);
+        const QString lFile = QSettings().fileName();
+        const auto lStored = [&lFile]() {
+            QFile lSettings(lFile);
+            return lSettings.open(QIODevice::ReadOnly) ? lSettings.readAll() : QByteArray();
+        };
+        QVERIFY(!lStored().contains("backupFrequency=2"));
+        if (wizard)
+            QVERIFY(lPage->validatePage());
+        else
+            lDialog->accept();
+        const QByteArray lWritten = lStored();
+        QVERIFY2(lWritten.contains("backupFrequency=2"), lWritten.constData());
+        QVERIFY(lWritten.contains("backupOnClosedown=false"));
+        QVERIFY(lWritten.contains("backupDirectory=" + lFolder.toUtf8()));
+    }
+
+    // The configuration wizard's backup page as the program shows it (its style sheet, its
+    // fixed size): every word-wrapped text gets the lines it needs, in English and German, also
+    // a failed backup's two lines and a warning under the folder. The form is whole on the page,
+    // or the page scrolls to all of it; it is whole without a failure to report.
+    void theWizardPageShowsEveryLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("failed");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("English") << "en" << false << false;
+        QTest::newRow("German") << "de" << false << false;
+        QTest::newRow("English, a failed backup") << "en" << true << false;
+        QTest::newRow("German, a failed backup") << "de" << true << false;
+        QTest::newRow("German, a failed backup and a warning") << "de" << true << true;
+    }
+    void theWizardPageShowsEveryLine()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, failed);
+        QFETCH(bool, warning);
+        QTranslator lTranslator;
+        if (language == "de") {
+            QVERIFY(lTranslator.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lTranslator);
+        }
+        qApp->setStyleSheet(StyleSheet::read());
+        const auto lRestore = qScopeGuard([&] {
+            qApp->setStyleSheet(QString());
+            QCoreApplication::removeTranslator(&lTranslator);
+        });
+        auto lManager = manager();
+        if (warning)
+            lManager->backupDirectory = mFolder->filePath("gone");
+        ConfigWizard lWizard(lManager.get(), QStringLiteral("Ann"), language, AdminPassword, nullptr);
+        lWizard.setStartId(ConfigWizard::BackupManagerPageId);
+        lWizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lWizard));
+        QWizardPage *lPage = lWizard.currentPage();
+        auto *lForm = child(lPage, "centralWidget");
+        QVERIFY(lForm);
+        // What shows the form: the page's scroll area, else the page itself.
+        auto *lScroll = child<QScrollArea>(lPage, "scrollArea");
+        QWidget *lShown = lScroll ? lScroll->viewport() : lPage;
+        if (failed) {
+            lManager->lastBackupStatus = BackupManager::LocationNotAccessible;
+            emit lManager->signal_BackupDirectoryDoesntExist();
+            QVERIFY(text(lPage, "lastScheduledBackupResult").contains('\n'));
+        }
+        QCOMPARE(text(lPage, "warningError").isEmpty(), !warning);
+        // The labels squeezed below the height their text takes, and the part of the form the
+        // page neither shows nor scrolls to.
+        const auto lCut = [&]() {
+            QStringList lNames;
+            for (QLabel *lLabel : lPage->findChildren<QLabel *>()) {
+                if (lLabel->wordWrap() && lLabel->isVisible() && lLabel->height() < lLabel->heightForWidth(lLabel->width()))
+                    lNames << lLabel->objectName();
+            }
+            const int lHidden = lForm->mapTo(lShown, QPoint(0, lForm->height())).y() - lShown->height();
+            if (lHidden > 0 && (!lScroll || !lScroll->verticalScrollBar()->isVisible() || lScroll->verticalScrollBar()->maximum() < lHidden))
+                lNames << QStringLiteral("%1 px out of reach").arg(lHidden);
+            if (lShown->mapTo(&lWizard, QPoint(0, lShown->height())).y() > lWizard.button(QWizard::CancelButton)->mapTo(&lWizard, QPoint()).y())
+                lNames << QStringLiteral("below the buttons");
+            return lNames.join(QStringLiteral(", "));
+        };
+        QTRY_COMPARE(lCut(), QString());
+        if (!failed)
+            QVERIFY(lForm->mapTo(lShown, QPoint(0, lForm->height())).y() <= lShown->height());
     }
 
     // A failed restore is reported by the main window, which also takes back the busy cursor.

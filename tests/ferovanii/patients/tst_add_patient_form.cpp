@@ -10,7 +10,11 @@
 
 #include "model/model.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -138,6 +142,8 @@ private slots:
 
     void saveAndTestAsksForOneTestOfTheNewPatient()
     {
+        mPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mPage.get()));
         mPage->startAddPatient();
         page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
         ModalBoxAnswerer lAnswerer;
@@ -151,6 +157,17 @@ private slots:
         QCOMPARE(mPage->editedPatient().pId(), lId);
         QVERIFY(mPage->isEditMode());
         QCOMPARE(storedPatients(), 1);
+        // The page now edits the stored patient, and says so: a second Save and Test must
+        // not read as enrolling someone new.
+        QCOMPARE(page().widget<QGroupBox>(QStringLiteral("addNewPatientGroupBox"))->title(),
+                 QStringLiteral("Editing Existing Patient"));
+        QVERIFY(page().isShown(QStringLiteral("editingName")));
+        QCOMPARE(page().widget<QLabel>(QStringLiteral("editingName"))->text(), QStringLiteral("Ann Jones"));
+        QVERIFY(!page().isShown(QStringLiteral("descriptionLabel")));
+        QCOMPARE(page().widget<QLabel>(QStringLiteral("nameClashLabel"))->text(),
+                 QStringLiteral("There is at least one existing patient with the same surname and date of birth. "
+                                "Select Matching Patients to view potential duplicates."));
+        QVERIFY(!page().isEnabled(QStringLiteral("saveButton")));
         // Stored now, so dosages can be added to it, by the page's operator.
         auto *lSupplements = mPage->findChild<SupplementsForm *>();
         QCOMPARE(lSupplements->patient().pId(), lId);
@@ -469,6 +486,174 @@ private slots:
         page().type(QStringLiteral("givenNameEditor"), QStringLiteral("Johnny"));
         QVERIFY(mPage->matchingPatients().empty());
         QVERIFY(!page().isShown(QStringLiteral("errorContainer")));
+    }
+
+    // Wherever the window stands, the popup of matching patients lies on the screen, and so
+    // does the button that switches to a listed patient.
+    void theMatchingPatientsPopupStaysOnTheScreen_data()
+    {
+        QTest::addColumn<int>("corner"); // where the button's outer corner goes: 0 top right, 1 bottom right, 2 top left
+        QTest::newRow("window at the screen's right edge") << 0;
+        QTest::newRow("button at the screen's bottom right corner") << 1;
+        QTest::newRow("window at the screen's left edge") << 2;
+    }
+    void theMatchingPatientsPopupStaysOnTheScreen()
+    {
+        QFETCH(int, corner);
+        addStored(storedSmith("1 High St", "Leeds"));
+        addStored(storedSmith("2 Low Rd", "York"));
+        mPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mPage.get()));
+        mPage->startAddPatient();
+        page().enterName(QStringLiteral("Jim"), QStringLiteral("Smith"));
+        auto *lButton = page().widget<QPushButton>(QStringLiteral("nameClashButton"));
+        QTRY_VERIFY(lButton->isVisible());
+
+        const QRect lArea = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect lOnScreen(lButton->mapToGlobal(QPoint(0, 0)), lButton->size());
+        QPoint lShift;
+        if (corner == 0)
+            lShift = QPoint(lArea.right() - 2 - lOnScreen.right(), 0);
+        else if (corner == 1)
+            lShift = QPoint(lArea.right() - 2 - lOnScreen.right(), lArea.bottom() - 2 - lOnScreen.bottom());
+        else
+            lShift = QPoint(lArea.left() + 2 - lOnScreen.left(), 0);
+        const QPoint lTarget = mPage->pos() + lShift;
+        mPage->move(lTarget);
+        QTRY_COMPARE(mPage->pos(), lTarget);
+
+        lButton->click();
+        auto *lPopup = page().widget(QStringLiteral("clashEntryPopup"));
+        QTRY_VERIFY(lPopup->isVisible());
+        QCOMPARE(lPopup->findChildren<ClashingPatientEntry *>().size(), 2);
+        QVERIFY2(lArea.contains(lPopup->frameGeometry()),
+                 qPrintable(QStringLiteral("popup at %1,%2 %3x%4")
+                                .arg(lPopup->frameGeometry().x())
+                                .arg(lPopup->frameGeometry().y())
+                                .arg(lPopup->frameGeometry().width())
+                                .arg(lPopup->frameGeometry().height())));
+        for (QPushButton *lUse : lPopup->findChildren<QPushButton *>())
+            QVERIFY(lArea.contains(QRect(lUse->mapToGlobal(QPoint(0, 0)), lUse->size())));
+        // With FV_SCREENSHOT_DIR set the popup is saved there as a picture to look at.
+        const QByteArray lFolder = qgetenv("FV_SCREENSHOT_DIR");
+        if (!lFolder.isEmpty()) {
+            QDir().mkpath(QString::fromLocal8Bit(lFolder));
+            QVERIFY(lPopup->grab().save(
+                QStringLiteral("%1/matching_patients_%2.png").arg(QString::fromLocal8Bit(lFolder)).arg(corner)));
+        }
+        lPopup->hide();
+    }
+
+    // The database takes no NUL character. One pasted into a field is dropped where it lands,
+    // so the patient saves as it reads instead of failing with a message about something else.
+    void aPastedNulCharacterNeverReachesTheDatabase_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("first name") << "givenNameEditor";
+        QTest::newRow("surname") << "familyNameEditor";
+        QTest::newRow("title") << "titleCombo";
+        QTest::newRow("city") << "cityEditor1";
+        QTest::newRow("medical reference") << "medicalReferenceEditor";
+    }
+    void aPastedNulCharacterNeverReachesTheDatabase()
+    {
+        QFETCH(QString, field);
+        mPage->startAddPatient();
+        page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+        QLineEdit *lEdit = page().widget<QLineEdit>(field);
+        if (!lEdit)
+            lEdit = page().widget<QComboBox>(field)->lineEdit();
+        lEdit->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Jo") + QChar(0) + QStringLiteral("nes"));
+        lEdit->paste();
+        QCOMPARE(lEdit->text(), QStringLiteral("Jones"));
+
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(mPage->savePatient(false));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{});
+        const Veskar::Patient lStored = readPatient(mPage->editedPatient().pId());
+        const std::string lWritten = field == QLatin1String("givenNameEditor")    ? lStored.name().givenName()
+                                     : field == QLatin1String("familyNameEditor") ? lStored.name().familyName()
+                                     : field == QLatin1String("titleCombo")       ? lStored.name().title()
+                                     : field == QLatin1String("cityEditor1")      ? lStored.address().city()
+                                                                                  : lStored.medicalReference();
+        QCOMPARE(lWritten, std::string("Jones"));
+    }
+
+    // A stored patient whose values the form shows rounded, clamped or tidied: opened and left
+    // untouched it has no unsaved changes, a save of another change keeps those values as
+    // stored, and a value the operator changes is stored as shown.
+    void valuesTheFormShowsOtherwiseStayAsStored()
+    {
+        Veskar::Patient lOdd = storedSmith("1 High St", "Leeds");
+        lOdd.setName(Veskar::Name("Smith ", " John", "Dr "));
+        lOdd.setWeight(70.25);
+        lOdd.setHeight(1.755);
+        lOdd.setFagsPerDay(150);
+        lOdd.setAMDFamilyHistory(static_cast<Veskar::Answer>(7));
+        lOdd.setEyeColour(static_cast<Veskar::EyeColour>(8));
+        lOdd.setDiabetes(static_cast<Veskar::Answer>(5));
+        lOdd.setIntraOcularLensFitted(Veskar::EyeRight, true);
+        lOdd.setEyeAge(Veskar::EyeRight, 0);
+        lOdd.setEyeAge(Veskar::EyeLeft, 12);
+        lOdd.setNotes(QString::fromUtf8("Dr\u00a0Who\r\nnext").toStdString());
+        const Veskar::FerovanPid lId = addStored(lOdd);
+        QVERIFY(lId > 0);
+        lOdd = readPatient(lId);
+        QCOMPARE(lOdd.weight(), 70.25);
+
+        QVERIFY(mPage->startEditPatient(lId));
+        // What every edit does first: the page reads the forms.
+        mPage->slot_FormEdited();
+        QVERIFY(mPage->editedPatient() == mPage->storedPatient());
+        QVERIFY(!page().isEnabled(QStringLiteral("saveButton")));
+        ModalBoxAnswerer lAnswerer;
+        QSignalSpy lSwitches(mPage.get(), &AddPatientForm::signal_RequestPageSwitch);
+        page().click(QStringLiteral("backToHomeButton"));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{});
+        QCOMPARE(lSwitches.count(), 1);
+
+        QVERIFY(mPage->startEditPatient(lId));
+        page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{});
+        Veskar::Patient lExpected = lOdd;
+        Veskar::Address lAddress = lExpected.address();
+        lAddress.setCity("York");
+        lExpected.setAddress(lAddress);
+        QVERIFY(readPatient(lId) == lExpected);
+
+        page().widget<QDoubleSpinBox>(QStringLiteral("weightKilosSpinBox"))->setValue(71.5);
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(readPatient(lId).weight(), 71.5);
+        QCOMPARE(readPatient(lId).height(), 1.755);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    // 10 ft 11 in is more than the 3.00 m the height is stored in: refused with a message on its
+    // tab, never stored as 3.00 m.
+    void aHeightTheFormCannotStoreIsRefused()
+    {
+        mPage->startAddPatient();
+        page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+        page().widget<QSpinBox>(QStringLiteral("heightFeetSpinBox"))->setValue(10);
+        page().widget<QSpinBox>(QStringLiteral("heightInchesSpinBox"))->setValue(11);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Incomplete patient details"});
+        QCOMPARE(lAnswerer.seen().first().text,
+                 QStringLiteral("A height of 10 ft 11 in cannot be stored: the greatest height is 3.00 m (9 ft 10 in). "
+                                "Please correct the height."));
+        QCOMPARE(page().widget<QTabWidget>(QStringLiteral("tabWidget"))->currentIndex(), 1);
+        QCOMPARE(storedPatients(), 0);
+
+        page().widget<QSpinBox>(QStringLiteral("heightInchesSpinBox"))->setValue(0);
+        page().widget<QSpinBox>(QStringLiteral("heightFeetSpinBox"))->setValue(6);
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.seenTitles().size(), 1);
+        QCOMPARE(storedPatients(), 1);
+        QCOMPARE(readPatient(mPage->editedPatient().pId()).height(), 1.83);
     }
 
     void editingListsOtherPatientsWithoutRowButtons()

@@ -135,6 +135,26 @@ private slots:
         QCOMPARE(lDate, QDate::currentDate());
     }
 
+    // A stored date the boxes cannot show (a year no longer listed) is written back as stored
+    // until the operator chooses a date.
+    void aDateTheBoxesCannotShowStaysAsStored()
+    {
+        DateOfBirthForm lForm;
+        Veskar::Patient lPatient;
+        const Veskar::EDate lLongAgo(uint16_t(thisYear() - 130), 3, 9, false);
+        lPatient.setDateBirth(lLongAgo);
+        lForm.loadPatient(lPatient);
+        int lYear = 0;
+        QVERIFY(!lForm.isYearValid(lYear));
+        Veskar::Patient lStored;
+        lForm.storePatient(lStored);
+        QVERIFY(lStored.dateBirth() == lLongAgo);
+
+        typeYear(lForm, 1950);
+        lForm.storePatient(lStored);
+        QCOMPARE(toQDate(lStored.dateBirth()), QDate(1950, 3, 9));
+    }
+
     // A day typed into its box counts before Return commits it: a shortcut that saves while the
     // box still has the focus stores what the operator sees. A box left empty is no day; the day
     // typed also survives a change of language.

@@ -75,9 +75,41 @@ private slots:
         lForm.storePatient(lStored);
         QCOMPARE(lStored.medicalReference(), std::string("  MR-7 "));
         QCOMPARE(lStored.isIntraOcularLensFitted(Veskar::EyeRight), rightFitted);
-        QCOMPARE(int(lStored.eyeAge(Veskar::EyeRight)), rightFitted ? shownRightAge : 0);
+        // Untouched, the values go back as they came, also those the form shows otherwise.
+        QCOMPARE(int(lStored.eyeAge(Veskar::EyeRight)), rightAge);
         QCOMPARE(int(lStored.eyeAge(Veskar::EyeLeft)), 0);
-        QCOMPARE(int(lStored.diabetes()), diabetes > 2 ? 2 : diabetes);
+        QCOMPARE(int(lStored.diabetes()), diabetes);
+    }
+
+    // An age the box clamps, an age stored for an eye without a lens and an answer without a
+    // button stay as stored until the operator changes what the form shows of them.
+    void valuesShownOtherwiseStayAsStored()
+    {
+        MedicalDetailsForm lForm;
+        Veskar::Patient lPatient;
+        lPatient.setIntraOcularLensFitted(Veskar::EyeRight, true);
+        lPatient.setEyeAge(Veskar::EyeRight, 120);
+        lPatient.setEyeAge(Veskar::EyeLeft, 15);
+        lPatient.setDiabetes(static_cast<Veskar::Answer>(7));
+        lForm.loadPatient(lPatient);
+        QCOMPARE(child<QSpinBox>(lForm, "iolRightSpinBox")->value(), 99);
+
+        lForm.findChild<QLineEdit *>(QStringLiteral("medicalReferenceEditor"))->setText(QStringLiteral("MR-8"));
+        Veskar::Patient lStored;
+        lForm.storePatient(lStored);
+        QCOMPARE(lStored.medicalReference(), std::string("MR-8"));
+        QCOMPARE(int(lStored.eyeAge(Veskar::EyeRight)), 120);
+        QCOMPARE(int(lStored.eyeAge(Veskar::EyeLeft)), 15);
+        QCOMPARE(int(lStored.diabetes()), 7);
+
+        child<QSpinBox>(lForm, "iolRightSpinBox")->setValue(98);
+        chooseLens(lForm, "leftEyeFittedCombo", 1);
+        child<QRadioButton>(lForm, "diabetesNo")->click();
+        lForm.storePatient(lStored);
+        QCOMPARE(int(lStored.eyeAge(Veskar::EyeRight)), 98);
+        QCOMPARE(int(lStored.eyeAge(Veskar::EyeLeft)), 26);
+        QVERIFY(lStored.isIntraOcularLensFitted(Veskar::EyeLeft));
+        QCOMPARE(lStored.diabetes(), Veskar::AnswerNo);
     }
 
     void choosingALens()

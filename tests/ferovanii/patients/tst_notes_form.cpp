@@ -2,6 +2,8 @@
 
 #include "shell_test_support.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTextEdit>
 
@@ -20,6 +22,9 @@ private slots:
         QTest::newRow("tabs and trailing break") << QStringLiteral("\tTab\n");
         QTest::newRow("non-ASCII") << QString::fromUtf8("Öl, café, 眼科");
         QTest::newRow("markup stays text") << QStringLiteral("<b>not bold</b> & more");
+        // The editor shows these as a blank and a plain line break.
+        QTest::newRow("no-break space") << QString::fromUtf8("Dr\u00a0Who");
+        QTest::newRow("Windows line break") << QStringLiteral("first\r\nsecond");
     }
     void notesRoundTripExactly()
     {
@@ -58,6 +63,38 @@ private slots:
         Veskar::Patient lPatient;
         lForm.storePatient(lPatient);
         QCOMPARE(lPatient.notes(), std::string(" Allergic \nto drops"));
+    }
+
+    // Notes the editor shows otherwise (a no-break space as a blank) are stored as typed once
+    // they are edited.
+    void editedNotesAreStoredAsShown()
+    {
+        NotesForm lForm;
+        Veskar::Patient lPatient;
+        lPatient.setNotes(QString::fromUtf8("Dr\u00a0Who").toStdString());
+        lForm.loadPatient(lPatient);
+        auto *lEdit = lForm.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+        lEdit->moveCursor(QTextCursor::End);
+        QTest::keyClicks(lEdit, QStringLiteral("!"));
+        lForm.storePatient(lPatient);
+        QCOMPARE(lPatient.notes(), std::string("Dr Who!"));
+    }
+
+    // The database takes no NUL character: one pasted into the notes is dropped where it lands.
+    void aPastedNulCharacterIsDropped()
+    {
+        NotesForm lForm;
+        lForm.loadPatient(Veskar::Patient());
+        auto *lEdit = lForm.findChild<QTextEdit *>(QStringLiteral("textEdit"));
+        QTest::keyClicks(lEdit, QStringLiteral("ab"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x") + QChar(0) + QStringLiteral("y") + QChar(0));
+        QSignalSpy lEdited(&lForm, &NotesForm::signal_FormEdited);
+        lEdit->paste();
+        QCOMPARE(lEdit->toPlainText(), QStringLiteral("abxy"));
+        QCOMPARE(lEdited.count(), 1);
+        Veskar::Patient lStored;
+        lForm.storePatient(lStored);
+        QCOMPARE(lStored.notes(), std::string("abxy"));
     }
 };
 

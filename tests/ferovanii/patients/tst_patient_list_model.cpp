@@ -114,16 +114,25 @@ private slots:
     {
         ModelFixture lFixture(QStringLiteral("list_proxy"));
         QVERIFY(lFixture.isReady());
-        const char *const lNames[] = {"smith", "Smith", "SMITH", "Ölberg", "ölberg", "Zed", "", "abbot", "Abbot", "émile"};
-        for (int i = 0; i < 30; ++i) {
-            QVERIFY(PatientRecords::add(lFixture, QString::fromUtf8(lNames[i % 10]), QString::fromUtf8(lNames[(i * 7) % 10]),
+        // Texts that agree in their first eight characters or differ only after them, of
+        // exactly eight, where lower case and case folding differ (İ, final sigma) and beyond
+        // the 16-bit characters (𝒜 sorts by its first UTF-16 unit, before the private use
+        // area, as QString compares).
+        const char *const lNames[] = {"smith", "Smith", "SMITH", "Ölberg", "ölberg", "Zed", "", "abbot", "Abbot", "émile",
+                                      "Fitzgerald", "FITZGERALDINE", "fitzgeraldo", "Abercrom", "İnce", "ince",
+                                      "ΣΟΦΊΑΣ", "σοφίας", "𝒜da", "\xee\x80\x80" "da"};
+        constexpr int lCount = sizeof(lNames) / sizeof(lNames[0]);
+        constexpr int lPatients = 3 * lCount;
+        for (int i = 0; i < lPatients; ++i) {
+            QVERIFY(PatientRecords::add(lFixture, QString::fromUtf8(lNames[i % lCount]),
+                                        QString::fromUtf8(lNames[(i * 7) % lCount]),
                                         i % 4 == 0 ? QDate() : QDate(1940 + i % 3, 1 + i % 12, 1), i % 3, i % 5,
-                                        QString::fromUtf8(lNames[(i * 3) % 10]), QString::fromUtf8(lNames[(i * 9) % 10]))
+                                        QString::fromUtf8(lNames[(i * 3) % lCount]), QString::fromUtf8(lNames[(i * 9) % lCount]))
                         .isValid());
         }
         PatientListModel lModel;
         lModel.findPatients(QString(), Patient());
-        QCOMPARE(lModel.rowCount(), 30);
+        QCOMPARE(lModel.rowCount(), lPatients);
         // Every column, both orders, either case rule: the same rows in the same order.
         for (int lColumn = 0; lColumn < 6; ++lColumn) {
             for (Qt::SortOrder lOrder : {Qt::AscendingOrder, Qt::DescendingOrder}) {
@@ -137,7 +146,7 @@ private slots:
                         lProxy->setSortRole(257);
                         lProxy->setSortCaseSensitivity(lCase);
                         lProxy->sort(lColumn, lOrder);
-                        for (int lRow = 0; lRow < 30; ++lRow)
+                        for (int lRow = 0; lRow < lPatients; ++lRow)
                             lRows[lProxyNumber] << QString::number(lProxy->mapToSource(lProxy->index(lRow, 0)).row());
                         ++lProxyNumber;
                     }

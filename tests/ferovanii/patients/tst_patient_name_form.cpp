@@ -113,6 +113,23 @@ private slots:
         QCOMPARE(toQDate(lPatient.dateBirth()), QDate(1970, 6, 15));
     }
 
+    // Names are stored trimmed; one stored with blanks keeps them until it is edited, so that
+    // an edit elsewhere neither rewrites it nor counts as a change.
+    void storedBlanksStayUntilTheNameIsEdited()
+    {
+        PatientNameForm lForm;
+        Veskar::Patient lPatient = storedPatient(3, 0);
+        lPatient.setName(Veskar::Name(" Smith ", "Ann  ", " Dr"));
+        lForm.loadPatient(lPatient);
+        Veskar::Patient lStored;
+        lForm.storePatient(lStored);
+        QCOMPARE(lStored.name(), lPatient.name());
+
+        editor(lForm, "familyNameEditor")->setText(QStringLiteral(" Smythe "));
+        lForm.storePatient(lStored);
+        QCOMPARE(lStored.name(), Veskar::Name("Smythe", "Ann  ", " Dr"));
+    }
+
     void titleAndGenderFollowEachOther_data()
     {
         QTest::addColumn<QString>("title");

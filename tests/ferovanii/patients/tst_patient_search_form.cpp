@@ -7,6 +7,9 @@
 #include "instrument/instrument.h"
 #include "model/mp_test_driver.h"
 
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +18,11 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTranslator>
+#include <QVBoxLayout>
+
+#include <sys/stat.h>
 
 using namespace Veskar;
 
@@ -26,16 +33,22 @@ namespace {
 // A page with its first load done, shown at the main window's page size.
 struct Page
 {
+    // The model's notices of what the test stored beforehand are delivered first: one that
+    // came late would reload the page in the middle of the test.
+    bool settled = (Veskar::MPTestDriver::waitForEvents(), true);
     PatientSearchForm form{QString(), true};
     QTableView *table = form.findChild<QTableView *>(QStringLiteral("patientList"));
 
     Page()
     {
+        // The first load runs on a timer after construction.
+        QSignalSpy lLoaded(table->model(), &QAbstractItemModel::modelReset);
         form.resize(990, 680);
         form.show();
         if (!QTest::qWaitForWindowExposed(&form))
             qWarning("the page was not exposed");
-        QTest::qWait(150); // the first load runs 100 ms after construction
+        if (!QTest::qWaitFor([&]() { return !lLoaded.isEmpty(); }, 10000))
+            qWarning("the page never loaded the patients");
     }
 
     QLabel *label(const char *aName) { return form.findChild<QLabel *>(QLatin1String(aName)); }
@@ -260,6 +273,37 @@ private slots:
         QCOMPARE(lPage.enabledActions(), AlwaysEnabled);
     }
 
+    // Changes while the page is hidden (the operator is testing) are read once, when the
+    // page is shown again, keeping the patient selected.
+    void aHiddenPageReadsTheListOnceWhenShown()
+    {
+        ModelFixture lFixture(QStringLiteral("search_hidden"));
+        QVERIFY(lFixture.isReady());
+        const Patient lCarl = PatientRecords::add(lFixture, "Crofts", "Carl");
+        QVERIFY(lCarl.isValid());
+        Page lPage;
+        lPage.clickRow(0);
+        QSignalSpy lResets(lPage.table->model(), &QAbstractItemModel::modelReset);
+        lPage.form.hide();
+        const int lReloads = lPage.form.reloadCount();
+
+        QVERIFY(PatientRecords::add(lFixture, "Abbot", "Ann").isValid());
+        QVERIFY(PatientRecords::add(lFixture, "Baker", "Bea").isValid());
+        QTRY_COMPARE(lPage.form.reloadCount(), lReloads + 2);
+        QVERIFY(lPage.form.isReloadPending());
+        QCOMPARE(lResets.count(), 0);
+        QCOMPARE(lPage.rows(), QStringList{"Carl Crofts"});
+
+        lPage.form.show();
+        QCOMPARE(lResets.count(), 1);
+        QVERIFY(!lPage.form.isReloadPending());
+        QCOMPARE(lPage.rows(), (QStringList{"Ann Abbot", "Bea Baker", "Carl Crofts"}));
+        QCOMPARE(lPage.selectedRow(), 2);
+        QCOMPARE(lPage.label("nameValue")->text(), QStringLiteral("Carl Crofts"));
+        QCOMPARE(lPage.enabledActions(), AllEnabled);
+        QCOMPARE(lPage.label("matchingPatientsLabel")->text(), QStringLiteral("3 Matching Patient(s)"));
+    }
+
     void aSavedResultUpdatesTheTestCounts()
     {
         ModelFixture lFixture(QStringLiteral("search_result"));
@@ -294,6 +338,94 @@ private slots:
         lPage.form.show();
         QCOMPARE(lPage.label("nameValue")->text(), QStringLiteral("Dan Dyer"));
         QCOMPARE(lPage.enabledActions(), AllEnabled);
+    }
+
+    // Ctrl+Space takes the selection away and leaves the row current: coming back to the page
+    // must not offer the actions for nobody (an edit of patient -1 fails with "Error 3").
+    void actionsFollowASelectedPatientOnly()
+    {
+        ModelFixture lFixture(QStringLiteral("search_deselect"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(PatientRecords::add(lFixture, "Crofts", "Carl").isValid());
+        Page lPage;
+        lPage.clickRow(0);
+        QCOMPARE(lPage.enabledActions(), AllEnabled);
+        QTest::keyClick(lPage.table, Qt::Key_Space, Qt::ControlModifier);
+        QCOMPARE(lPage.selectedRow(), -1);
+        QVERIFY(lPage.table->currentIndex().isValid());
+        QCOMPARE(lPage.enabledActions(), AlwaysEnabled);
+
+        lPage.form.hide();
+        lPage.form.show();
+        QCOMPARE(lPage.enabledActions(), AlwaysEnabled);
+        QCOMPARE(lPage.label("nameValue")->text(), QStringLiteral("<Please select a patient>"));
+        QSignalSpy lEdits(&lPage.form, &PatientSearchForm::signal_EditExistingPatient);
+        QVERIFY(QMetaObject::invokeMethod(&lPage.form, "on_editPatientButton_clicked"));
+        QCOMPARE(lEdits.count(), 0);
+    }
+
+    // Names, addresses and references are the operator's text: "<b>Ann</b>" is a name to show as
+    // it stands, never bold.
+    void patientDataIsShownAsPlainText()
+    {
+        ModelFixture lFixture(QStringLiteral("search_plain"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(PatientRecords::add(lFixture, "<i>Lee</i>", "<b>Ann</b>", QDate(1950, 1, 1), 0, 0, "<u>MR-1</u>",
+                                    "<s>Bath</s>")
+                    .isValid());
+        Page lPage;
+        lPage.clickRow(0);
+        const QMap<const char *, QString> lShown{{"nameValue", QStringLiteral("<b>Ann</b> <i>Lee</i>")},
+                                                 {"addressValue", QStringLiteral(" <s>Bath</s>")},
+                                                 {"medicalRefValue", QStringLiteral("<u>MR-1</u>")}};
+        for (auto lValue = lShown.cbegin(); lValue != lShown.cend(); ++lValue) {
+            QLabel *lLabel = lPage.label(lValue.key());
+            QCOMPARE(lLabel->text(), lValue.value());
+            const bool lAsTyped = lLabel->textFormat() == Qt::PlainText
+                                  || (lLabel->textFormat() == Qt::AutoText && !Qt::mightBeRichText(lLabel->text()));
+            QVERIFY2(lAsTyped, lValue.key());
+        }
+    }
+
+    // A search the database could not run must not read like one that found nobody, or the
+    // operator enrols the patient a second time.
+    void aFailedSearchSaysSo()
+    {
+        ModelFixture lFixture(QStringLiteral("search_failed"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(PatientRecords::add(lFixture, "Crofts", "Carl").isValid());
+        Page lPage;
+        QLabel *lCount = lPage.label("matchingPatientsLabel");
+        QCOMPARE(lCount->text(), QStringLiteral("1 Matching Patient(s)"));
+
+        QVERIFY(lFixture.exec(QStringLiteral("ALTER TABLE patients RENAME COLUMN tests_left TO tests_gone")));
+        lPage.edit("secondNameEdit")->setText(QStringLiteral("Cro"));
+        QVERIFY2(lCount->text().startsWith(QStringLiteral("The patient search failed (error ")), qPrintable(lCount->text()));
+        QVERIFY(lCount->text().contains(QStringLiteral("patients may be missing from the list")));
+        QVERIFY(lCount->property("SmallError").toBool());
+        QVERIFY(!lCount->property("SmallWarning").toBool());
+
+        QVERIFY(lFixture.exec(QStringLiteral("ALTER TABLE patients RENAME COLUMN tests_gone TO tests_left")));
+        lPage.edit("secondNameEdit")->setText(QStringLiteral("Crof"));
+        QCOMPARE(lCount->text(), QStringLiteral("1 Matching Patient(s)"));
+        QVERIFY(lCount->property("SmallWarning").toBool());
+        QVERIFY(!lCount->property("SmallError").toBool());
+    }
+
+    // A NUL character pasted into a search field is dropped: the database could not search
+    // for it.
+    void aPastedNulCharacterIsDropped()
+    {
+        ModelFixture lFixture(QStringLiteral("search_nul"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(PatientRecords::add(lFixture, "Crofts", "Carl").isValid());
+        QVERIFY(PatientRecords::add(lFixture, "Dyer", "Dan").isValid());
+        Page lPage;
+        QGuiApplication::clipboard()->setText(QStringLiteral("Cr") + QChar(0) + QStringLiteral("of"));
+        lPage.edit("secondNameEdit")->paste();
+        QCOMPARE(lPage.edit("secondNameEdit")->text(), QStringLiteral("Crof"));
+        QCOMPARE(lPage.rows(), QStringList{"Carl Crofts"});
+        QCOMPARE(lPage.label("matchingPatientsLabel")->text(), QStringLiteral("1 Matching Patient(s)"));
     }
 
     void theTestsColumnSortsByTheSum()
@@ -396,12 +528,16 @@ private slots:
         QCOMPARE(lAnswerer.seen().first().icon, QMessageBox::Critical);
     }
 
+    // A right click, as the operator gives it: on a row that was not selected the menu acts on
+    // that row's patient; below the last row no menu opens.
     void theContextMenuOpensOnRowsOnly()
     {
         ModelFixture lFixture(QStringLiteral("search_menu"));
         QVERIFY(lFixture.isReady());
-        const Patient lCarl = PatientRecords::add(lFixture, "Crofts", "Carl");
+        QVERIFY(PatientRecords::add(lFixture, "Crofts", "Carl").isValid());
+        const Patient lDan = PatientRecords::add(lFixture, "Dyer", "Dan");
         Page lPage;
+        lPage.clickRow(lPage.rowOf("Carl"));
         QSignalSpy lTests(&lPage.form, &PatientSearchForm::signal_RequestNewTestScreen);
         QStringList lEntries;
         bool lMenuSeen = false;
@@ -422,20 +558,24 @@ private slots:
             }
         });
         lWatch.start(20);
+        // Through the window, so that the press also brings the context menu event; the menu
+        // runs (and is answered) before the click returns.
+        const auto lRightClick = [&](const QPoint &aInViewport) {
+            QTest::mouseClick(lPage.form.windowHandle(), Qt::RightButton, {},
+                              lPage.table->viewport()->mapTo(&lPage.form, aInViewport));
+        };
 
-        // Below the last row: no menu.
         const QPoint lEmpty(20, lPage.table->viewport()->height() - 5);
         QVERIFY(!lPage.table->indexAt(lEmpty).isValid());
-        lPage.form.slot_PatientContextMenu(lEmpty);
-        QTest::qWait(100);
+        lRightClick(lEmpty);
         QVERIFY(!lMenuSeen);
 
-        lPage.clickRow(0);
-        lPage.form.slot_PatientContextMenu(lPage.table->visualRect(lPage.table->model()->index(0, 1)).center());
+        lRightClick(lPage.table->visualRect(lPage.table->model()->index(lPage.rowOf("Dan"), 1)).center());
         QVERIFY(lMenuSeen);
         QCOMPARE(lEntries, (QStringList{"Edit Patient Details", "View Patient Results", "Test Patient"}));
         QCOMPARE(lTests.count(), 1);
-        QCOMPARE(lTests.first().at(0).value<FerovanPid>(), lCarl.pId());
+        QCOMPARE(lTests.first().at(0).value<FerovanPid>(), lDan.pId());
+        QCOMPARE(lPage.selectedRow(), lPage.rowOf("Dan"));
     }
 
     void columnWidthsAreKept()
@@ -460,6 +600,114 @@ private slots:
         }
         QCOMPARE(QSettings().value(QStringLiteral("patientsearchdlg.col4")).toInt(), 177);
         QCOMPARE(QSettings().value(QStringLiteral("patientsearchdlg.col1")).toInt(), 211);
+    }
+
+    // The main window does not grow beyond its smallest size, so the page must fit its row
+    // of age, date of birth and gender into that width with the widest texts it meets: a
+    // three-digit age, the longer gender, long short-date formats and the German labels. Fonts
+    // differ between systems, so the page keeps room to spare. With FV_SCREENSHOT_DIR set the
+    // page is also saved there as a picture to look at.
+    void theAgeDateAndGenderAreNeverCut_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("locale");
+        for (const char *lLanguage : {"en", "de"})
+            for (const char *lLocale : {"C", "hr_HR", "de_DE"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 dates").arg(lLanguage, lLocale))) << lLanguage << lLocale;
+    }
+    void theAgeDateAndGenderAreNeverCut()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, locale);
+        // The main window's smallest page area (990 x 759, less menu and status bar).
+        const QSize lPageSize(990, 700);
+        const int lRoomToSpare = 50;
+        ModelFixture lFixture(QStringLiteral("search_cut"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(PatientRecords::add(lFixture, "Lindqvist-Montgomery", "Alexandra", QDate(1905, 9, 30), 0, 0,
+                                    "MR-2024-000417", "Newcastle upon Tyne", SexMale)
+                    .isValid());
+        const QLocale lDefault;
+        QLocale::setDefault(QLocale(locale));
+        QTranslator lTranslator;
+        if (language != QLatin1String("en")) {
+            QVERIFY(lTranslator.load(QStringLiteral("FerovanII_") + language, QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lTranslator);
+        }
+        QFile lStyle(QStringLiteral(":/files/ferovaniistylesheet"));
+        QVERIFY(lStyle.open(QIODevice::ReadOnly));
+        qApp->setStyleSheet(QString::fromUtf8(lStyle.readAll()));
+        {
+            QWidget lWindow;
+            auto *lLayout = new QVBoxLayout(&lWindow);
+            lLayout->setContentsMargins(0, 0, 0, 0);
+            auto *lForm = new PatientSearchForm(QString(), true, &lWindow);
+            lLayout->addWidget(lForm);
+            lWindow.setFixedSize(lPageSize);
+            lWindow.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&lWindow));
+            auto *lTable = lForm->findChild<QTableView *>(QStringLiteral("patientList"));
+            QTRY_COMPARE(lTable->model()->rowCount(), 1);
+            lTable->selectRow(0);
+            QCOMPARE(lForm->findChild<QLabel *>(QStringLiteral("dobValue"))->text(),
+                     QLocale().toString(QDate(1905, 9, 30), QLocale::ShortFormat));
+            auto *lBox = lForm->findChild<QWidget *>(QStringLiteral("selectedPatient"));
+            QTRY_VERIFY2(lBox->width() - lBox->minimumSizeHint().width() >= lRoomToSpare,
+                         qPrintable(QStringLiteral("the box needs %1 of its %2 pixels")
+                                        .arg(lBox->minimumSizeHint().width())
+                                        .arg(lBox->width())));
+            for (const char *lName : {"ageLabel", "ageValue", "dobLabel", "dobValue", "sexLabel", "sexValue"}) {
+                QLabel *lLabel = lForm->findChild<QLabel *>(QLatin1String(lName));
+                QTRY_VERIFY2(lLabel->width() >= lLabel->fontMetrics().horizontalAdvance(lLabel->text()),
+                             qPrintable(QStringLiteral("%1 cut: \"%2\" needs %3, has %4")
+                                            .arg(QLatin1String(lName), lLabel->text())
+                                            .arg(lLabel->fontMetrics().horizontalAdvance(lLabel->text()))
+                                            .arg(lLabel->width())));
+            }
+            const QByteArray lFolder = qgetenv("FV_SCREENSHOT_DIR");
+            if (!lFolder.isEmpty()) {
+                QDir().mkpath(QString::fromLocal8Bit(lFolder));
+                QVERIFY(lWindow.grab().save(QStringLiteral("%1/patient_search_%2_%3.png")
+                                                .arg(QString::fromLocal8Bit(lFolder), language, locale)));
+            }
+        }
+        qApp->setStyleSheet(QString());
+        QCoreApplication::removeTranslator(&lTranslator);
+        QLocale::setDefault(lDefault);
+    }
+
+    // Every keystroke lists anew; the number of listed patients reaches the settings file once
+    // the search rests, not with each key: the file is not rewritten while the user types.
+    void theListedCountIsWrittenOnceTheSearchRests()
+    {
+        ModelFixture lFixture(QStringLiteral("search_count"));
+        QVERIFY(lFixture.isReady());
+        for (const char *lFamily : {"Kahn", "Kuhn", "Kuster", "Smith"})
+            QVERIFY(PatientRecords::add(lFixture, lFamily, "Ann").isValid());
+        const QByteArray lFile = QFile::encodeName(QSettings().fileName());
+        const auto lStored = [&lFile]() {
+            QFile lSettings(QString::fromLocal8Bit(lFile));
+            const QByteArray lText = lSettings.open(QIODevice::ReadOnly) ? lSettings.readAll() : QByteArray();
+            const int lAt = lText.indexOf("numberOfPatients=");
+            return lAt < 0 ? -1 : lText.mid(lAt + 17, lText.indexOf('\n', lAt) - lAt - 17).toInt();
+        };
+        // The file is replaced by each write.
+        const auto lVersion = [&lFile]() {
+            struct stat lStat;
+            return ::stat(lFile.constData(), &lStat) == 0 ? qint64(lStat.st_ino) : qint64(-1);
+        };
+        Page lPage;
+        QTRY_COMPARE(lStored(), 4);
+        const qint64 lBefore = lVersion();
+        int lRewrites = 0;
+        for (const char *lKey : {"k", "u", "s"}) {
+            const QString lShown = lPage.label("matchingPatientsLabel")->text();
+            QTest::keyClicks(lPage.edit("secondNameEdit"), QLatin1String(lKey));
+            QTRY_VERIFY(lPage.label("matchingPatientsLabel")->text() != lShown);
+            lRewrites += lVersion() != lBefore;
+        }
+        QCOMPARE(lRewrites, 0);
+        QTRY_COMPARE(lStored(), 1);
     }
 
     void aLanguageChangeRetranslatesTheList()

@@ -157,13 +157,133 @@ private slots:
             QVERIFY2(checked(lForm, qPrintable(lButton)), qPrintable(lButton));
         QCOMPARE(child<QComboBox>(lForm, "eyeColourComboBox")->currentText(), colourShown);
 
+        // Untouched, every value goes back as it came, also those the form shows otherwise.
         Veskar::Patient lStored;
         lForm.storePatient(lStored);
-        QCOMPARE(lStored.weight(), weight > 0 ? weight : 0.0);
+        QCOMPARE(lStored.weight(), weight);
         QCOMPARE(lStored.fagsPerDay(), cigarettes);
-        QCOMPARE(int(lStored.AMDFamilyHistory()), amd > 2 ? 2 : amd);
-        QCOMPARE(int(lStored.eyeColour()), colour == 8 ? 0 : colour);
+        QCOMPARE(int(lStored.AMDFamilyHistory()), amd);
+        QCOMPARE(int(lStored.eyeColour()), colour);
         QCOMPARE(lStored.alcoholPerWeek(), -1);
+    }
+
+    // A stored value the boxes round or clamp, or a list has no item for, is written back as
+    // stored until the operator changes what the form shows of it; then what is shown counts.
+    void valuesShownOtherwiseStayAsStored_data()
+    {
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("box");      // what the operator then changes
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("storedAfterwards");
+        QTest::newRow("weight with two decimals") << "weight" << 70.25 << "weightKilosSpinBox" << 71.5 << 71.5;
+        QTest::newRow("weight above the range") << "weight" << 1200.0 << "weightKilosSpinBox" << 999.0 << 999.0;
+        QTest::newRow("weight below zero") << "weight" << -2.0 << "weightKilosSpinBox" << 60.0 << 60.0;
+        QTest::newRow("height with three decimals") << "height" << 1.755 << "heightMetresSpinBox" << 1.6 << 1.6;
+        QTest::newRow("height above the range") << "height" << 3.2 << "heightMetresSpinBox" << 2.0 << 2.0;
+        QTest::newRow("cigarettes above the range") << "cigarettes" << 150.0 << "cigarettesSpinBox" << 20.0 << 20.0;
+        QTest::newRow("alcohol below unknown") << "alcohol" << -7.0 << "unitsSpinBox" << 3.0 << 3.0;
+        QTest::newRow("vegetables above the range") << "vegetables" << 250.0 << "vegetablesSpinBox" << 2.0 << 2.0;
+    }
+    void valuesShownOtherwiseStayAsStored()
+    {
+        QFETCH(QString, quantity);
+        QFETCH(double, stored);
+        QFETCH(QString, box);
+        QFETCH(double, typed);
+        QFETCH(double, storedAfterwards);
+        const auto lValue = [&](const Veskar::Patient &aPatient) {
+            if (quantity == QLatin1String("weight"))
+                return aPatient.weight();
+            if (quantity == QLatin1String("height"))
+                return aPatient.height();
+            if (quantity == QLatin1String("cigarettes"))
+                return double(aPatient.fagsPerDay());
+            if (quantity == QLatin1String("alcohol"))
+                return double(aPatient.alcoholPerWeek());
+            return double(aPatient.vegetablePortionsPerDay());
+        };
+        Veskar::Patient lPatient = unknownRisks();
+        lPatient.setWeight(quantity == QLatin1String("weight") ? stored : 64.0);
+        lPatient.setHeight(quantity == QLatin1String("height") ? stored : 1.7);
+        lPatient.setFagsPerDay(quantity == QLatin1String("cigarettes") ? int(stored) : 4);
+        lPatient.setAlcoholPerWeek(quantity == QLatin1String("alcohol") ? int(stored) : 0);
+        lPatient.setVegetablePortionsPerDay(quantity == QLatin1String("vegetables") ? int(stored) : -1);
+        RiskFactorsForm lForm;
+        lForm.loadPatient(lPatient);
+
+        // Another answer changes; this one is written as stored.
+        child<QRadioButton>(lForm, "AMDYes")->click();
+        Veskar::Patient lStored = lPatient;
+        lForm.storePatient(lStored);
+        QCOMPARE(lValue(lStored), stored);
+        QCOMPARE(lStored.AMDFamilyHistory(), Veskar::AnswerYes);
+
+        if (auto *lReal = lForm.findChild<QDoubleSpinBox *>(box))
+            lReal->setValue(typed);
+        else
+            lForm.findChild<QSpinBox *>(box)->setValue(int(typed));
+        lForm.storePatient(lStored);
+        QCOMPARE(lValue(lStored), storedAfterwards);
+    }
+
+    void coloursAndAnswersWithoutAnItemStayAsStored()
+    {
+        Veskar::Patient lPatient = unknownRisks();
+        lPatient.setEyeColour(static_cast<Veskar::EyeColour>(9));
+        lPatient.setAMDFamilyHistory(static_cast<Veskar::Answer>(5));
+        RiskFactorsForm lForm;
+        lForm.loadPatient(lPatient);
+        Veskar::Patient lStored;
+        lForm.storePatient(lStored);
+        QCOMPARE(int(lStored.eyeColour()), 9);
+        QCOMPARE(int(lStored.AMDFamilyHistory()), 5);
+
+        auto *lColours = child<QComboBox>(lForm, "eyeColourComboBox");
+        lColours->setCurrentIndex(lColours->findData(int(Veskar::EyeColourGrey)));
+        child<QRadioButton>(lForm, "AMDNo")->click();
+        lForm.storePatient(lStored);
+        QCOMPARE(lStored.eyeColour(), Veskar::EyeColourGrey);
+        QCOMPARE(lStored.AMDFamilyHistory(), Veskar::AnswerNo);
+    }
+
+    // Feet and inches reach beyond the 3.00 m the metres box holds: such a height is refused
+    // with a message rather than stored as 3.00 m. A stored height is never refused for what
+    // it shows.
+    void aHeightBeyondTheMetresIsRefused_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<int>("feet");  // -1: nothing typed
+        QTest::addColumn<int>("inches");
+        QTest::addColumn<QString>("message");
+        const QString lRefused = QStringLiteral("A height of %1 ft %2 in cannot be stored: the greatest height is 3.00 m "
+                                                "(9 ft 10 in). Please correct the height.");
+        QTest::newRow("10 ft 11 in") << 0.0 << 10 << 11 << lRefused.arg(10).arg(11);
+        QTest::newRow("9 ft 11 in") << 0.0 << 9 << 11 << lRefused.arg(9).arg(11);
+        QTest::newRow("9 ft 10 in, 3.00 m") << 0.0 << 9 << 10 << QString();
+        QTest::newRow("5 ft 11 in") << 1.7 << 5 << 11 << QString();
+        QTest::newRow("a stored 3.20 m, untouched") << 3.2 << -1 << -1 << QString();
+        QTest::newRow("a stored 3.20 m, one inch more") << 3.2 << 10 << 7 << lRefused.arg(10).arg(7);
+    }
+    void aHeightBeyondTheMetresIsRefused()
+    {
+        QFETCH(double, stored);
+        QFETCH(int, feet);
+        QFETCH(int, inches);
+        QFETCH(QString, message);
+        RiskFactorsForm lForm;
+        Veskar::Patient lPatient = unknownRisks();
+        lPatient.setHeight(stored);
+        lForm.loadPatient(lPatient);
+        lForm.show();
+        QVERIFY(QTest::qWaitForWindowActive(&lForm));
+        if (feet >= 0) {
+            typeInto(child<QSpinBox>(lForm, "heightFeetSpinBox"), QString::number(feet));
+            typeInto(child<QSpinBox>(lForm, "heightInchesSpinBox"), QString::number(inches));
+        }
+        QString lMessage = QStringLiteral("stale");
+        QCOMPARE(lForm.isValid(lMessage), message.isEmpty());
+        QCOMPARE(lMessage, message);
     }
 
     // "Known" keeps what is shown; "Unknown" clears it and the count stays unknown (-1),

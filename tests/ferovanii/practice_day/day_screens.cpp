@@ -124,9 +124,11 @@ bool enrol(QWidget *aWindow, const Person &aPerson)
     QWidget *lPage = page(aWindow, MainWindow::AddPatientPage);
     return click(aWindow, QStringLiteral("enrolPatientButton")) && currentPage(aWindow) == MainWindow::AddPatientPage
            && enterPersonalDetails(lPage, aPerson) && click(lPage, QStringLiteral("saveButton"))
-           && QTest::qWaitFor([&]() {
-                  return text(lPage, QStringLiteral("editingName")) == aPerson.given + QLatin1Char(' ') + aPerson.family;
-              });
+           && QTest::qWaitFor(
+               [&]() {
+                   return text(lPage, QStringLiteral("editingName")) == aPerson.given + QLatin1Char(' ') + aPerson.family;
+               },
+               30000);
 }
 
 QByteArray seenDialogs(const ModalBoxAnswerer &aAnswerer)

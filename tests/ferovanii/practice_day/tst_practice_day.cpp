@@ -42,6 +42,10 @@ using namespace PracticeDay;
 
 namespace {
 
+// How long the walk waits for what follows an action at most: the sanitizer build on a busy
+// machine may take seconds where a developer's build takes milliseconds.
+constexpr int Bound = 30000;
+
 // The people of the day.
 const QString FirstOperator = QStringLiteral("Ann Baker");
 const QString SecondOperator = QStringLiteral("Ben Carter");
@@ -404,10 +408,10 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY(!isEnabled(lPage, QStringLiteral("addSupplementButton")));
     QVERIFY(click(lPage, QStringLiteral("saveButton")));
     QCOMPARE(text(lPage, QStringLiteral("addNewPatientGroupBox")), ui("AddPatientForm", "Editing Existing Patient"));
-    QTRY_COMPARE(text(lPage, QStringLiteral("editingName")), QStringLiteral("Ada Lovelace"));
+    QTRY_COMPARE_WITH_TIMEOUT(text(lPage, QStringLiteral("editingName")), QStringLiteral("Ada Lovelace"), Bound);
     QVERIFY(!isEnabled(lPage, QStringLiteral("saveButton")));
     QVERIFY(chooseTab(lPage, QStringLiteral("tabWidget"), 3));
-    QTRY_VERIFY(isEnabled(lPage, QStringLiteral("addSupplementButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(isEnabled(lPage, QStringLiteral("addSupplementButton")), Bound);
     lAnswerer.then([](QWidget *aDialog) {
         Camera::snap(QStringLiteral("2-04-add-supplement"), aDialog);
         setValue(aDialog, QStringLiteral("valueSpinBox"), 10);
@@ -418,7 +422,7 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     });
     QVERIFY(click(lPage, QStringLiteral("addSupplementButton")));
     QVERIFY(answered(lAnswerer));
-    QTRY_COMPARE(rowCount(lPage, QStringLiteral("supplementTable")), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rowCount(lPage, QStringLiteral("supplementTable")), 1, Bound);
     QVERIFY(rowTexts(lPage, QStringLiteral("supplementTable"), 0).contains(QStringLiteral("Lutein 10 mg")));
     Camera::snap(QStringLiteral("2-06-add-patient-supplements"), mWindow.get());
 
@@ -431,7 +435,7 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QVERIFY(click(mWindow.get(), QStringLiteral("enrolPatientButton")));
     QVERIFY(enterPersonalDetails(lPage, Grace));
     QVERIFY(click(lPage, QStringLiteral("saveButton")));
-    QTRY_COMPARE(text(lPage, QStringLiteral("editingName")), QStringLiteral("Grace Hopper"));
+    QTRY_COMPARE_WITH_TIMEOUT(text(lPage, QStringLiteral("editingName")), QStringLiteral("Grace Hopper"), Bound);
     QVERIFY(click(lPage, QStringLiteral("backToHomeButton")));
 
     // Ada once more, as a second desk might enter her: the page points at her before saving
@@ -467,7 +471,7 @@ void TstPracticeDay::step2_twoPatientsEnrolledAndADuplicateRefused()
     QWidget *lSearch = page(mWindow.get(), MainWindow::PatientSearchPage);
     QVERIFY(click(mWindow.get(), QStringLiteral("existingPatientButton")));
     QCOMPARE(currentPage(mWindow.get()), int(MainWindow::PatientSearchPage));
-    QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(2));
+    QTRY_COMPARE_WITH_TIMEOUT(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(2), Bound);
     QCOMPARE(columnTexts(lSearch, QStringLiteral("patientList"), 1), (QStringList{Grace.family, Ada.family}));
     Camera::snap(QStringLiteral("2-10-patient-search"), mWindow.get());
     QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
@@ -479,7 +483,7 @@ bool TstPracticeDay::openForTest(const Person &aPerson)
 {
     QWidget *lSearch = page(mWindow.get(), MainWindow::PatientSearchPage);
     if (!click(mWindow.get(), QStringLiteral("existingPatientButton")) || !type(lSearch, QStringLiteral("secondNameEdit"), aPerson.family)
-        || !QTest::qWaitFor([&]() { return rowCount(lSearch, QStringLiteral("patientList")) == 1; }))
+        || !QTest::qWaitFor([&]() { return rowCount(lSearch, QStringLiteral("patientList")) == 1; }, Bound))
         return false;
     auto *lList = find<QTableView>(lSearch, QStringLiteral("patientList"));
     QTest::mouseClick(lList->viewport(), Qt::LeftButton, Qt::NoModifier, lList->visualRect(lList->model()->index(0, 1)).center());
@@ -786,10 +790,12 @@ void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
     QVERIFY(enrol(mWindow.get(), Alan));
     QVERIFY(click(page(mWindow.get(), MainWindow::AddPatientPage), QStringLiteral("selectPatient")));
     QVERIFY(type(lSearch, QStringLiteral("secondNameEdit"), QString()));
-    QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(3));
+    QTRY_COMPARE_WITH_TIMEOUT(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(3), Bound);
     QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
-    QVERIFY(statusText(mWindow.get(), "lastBackupStatusText")
-                .startsWith(ui("MainWindow", "Next Backup: %1").section(QStringLiteral("%1"), 0, 0)));
+    // The status follows the model's notice of the new patient, which comes on its own thread.
+    QTRY_VERIFY2_WITH_TIMEOUT(statusText(mWindow.get(), "lastBackupStatusText")
+                                  .startsWith(ui("MainWindow", "Next Backup: %1").section(QStringLiteral("%1"), 0, 0)),
+                              qPrintable(statusText(mWindow.get(), "lastBackupStatusText")), Bound);
 
     // The backup is restored: unlocked with the administrator password, without another
     // backup first.
@@ -820,7 +826,7 @@ void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
     // Alan is gone; the operator of the restored day is still at the desk.
     QCOMPARE(statusText(mWindow.get(), "operatorNameLabel"), SecondOperator);
     QVERIFY(click(mWindow.get(), QStringLiteral("existingPatientButton")));
-    QTRY_COMPARE(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(2));
+    QTRY_COMPARE_WITH_TIMEOUT(text(lSearch, QStringLiteral("matchingPatientsLabel")), matchingCount(2), Bound);
     QVERIFY(!columnTexts(lSearch, QStringLiteral("patientList"), 1).contains(Alan.family));
     Camera::snap(QStringLiteral("6-08-patients-after-restore"), mWindow.get());
     QVERIFY(click(lSearch, QStringLiteral("backToMainScreenButton")));
@@ -829,7 +835,7 @@ void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
     // viewer is window-modal but does not block: it is read once it is up, then closed.
     QStringList lTrail;
     lAnswerer.then([&](QWidget *aViewer) {
-        if (!QTest::qWaitFor([&]() { return rowCount(aViewer, QStringLiteral("tableView")) > 0; }))
+        if (!QTest::qWaitFor([&]() { return rowCount(aViewer, QStringLiteral("tableView")) > 0; }, Bound))
             return;
         Camera::snap(QStringLiteral("6-09-audit-log"), aViewer);
         for (int i = rowCount(aViewer, QStringLiteral("tableView")) - 1; i >= 0; --i) {
@@ -865,7 +871,7 @@ void TstPracticeDay::step7_closedWithABackup()
 
     // File > Exit: nothing is left unsaved, so the program only makes its close-down backup.
     find<QAction>(mWindow.get(), QStringLiteral("actionExit"))->trigger();
-    QTRY_VERIFY(!mWindow->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!mWindow->isVisible(), Bound);
     QCOMPARE(lAnswerer.seen().size(), 0);
     QCOMPARE(backupFiles(mBackupFolder).size(), lBackupsBefore + 1);
     mWindow.reset();

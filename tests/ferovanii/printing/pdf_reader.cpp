@@ -40,6 +40,22 @@ QString pageSize(const QString &aPdf)
     return lMatch.hasMatch() ? lMatch.captured(1) : QString();
 }
 
+QStringList embeddedFonts(const QString &aPdf)
+{
+    QStringList lFonts;
+    const QStringList lLines = QString::fromUtf8(run(QStringLiteral("pdffonts"), {aPdf})).split(QLatin1Char('\n'));
+    // Two heading lines, then one font a line, its name first and "yes" under "emb".
+    for (int i = 2; i < lLines.size(); ++i) {
+        const QStringList lFields = lLines.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (lFields.size() < 4 || !lFields.contains(QStringLiteral("yes")))
+            continue;
+        // A subset's name starts with a tag ("ABCDEF+OpenSans").
+        const QString &lName = lFields.first();
+        lFonts << (lName.contains(QLatin1Char('+')) ? lName.section(QLatin1Char('+'), 1) : lName);
+    }
+    return lFonts;
+}
+
 QString text(const QString &aPdf, int aPage)
 {
     QStringList lArguments{QStringLiteral("-layout")};
@@ -84,6 +100,52 @@ QImage image(const QString &aPdf, int aPage, int aDpi)
                                      QString::number(aPage), QStringLiteral("-l"), QString::number(aPage),
                                      QStringLiteral("-singlefile"), aPdf, lBase});
     return QImage(lBase + QStringLiteral(".png"));
+}
+
+QList<double> horizontalRules(const QString &aPdf, int aPage)
+{
+    constexpr int Dpi = 150;
+    const QImage lImage = image(aPdf, aPage, Dpi);
+    QList<double> lRules;
+    const int lLeft = lImage.width() / 10;
+    const int lRight = lImage.width() - lLeft;
+    int lRunStart = -1;
+    for (int y = 0; y <= lImage.height(); ++y) {
+        int lInk = 0;
+        if (y < lImage.height())
+            for (int x = lLeft; x < lRight; ++x)
+                lInk += qGray(lImage.pixel(x, y)) < 180 ? 1 : 0;
+        const bool lRule = lInk > (lRight - lLeft) * 95 / 100;
+        if (lRule && lRunStart < 0)
+            lRunStart = y;
+        if (!lRule && lRunStart >= 0) {
+            lRules << (lRunStart + y) / 2.0 * 72.0 / Dpi;
+            lRunStart = -1;
+        }
+    }
+    return lRules;
+}
+
+QStringList overprinted(const Page &aPage, double aTolerance)
+{
+    QStringList lPairs;
+    for (int i = 0; i < aPage.words.size(); ++i) {
+        const QRectF lFirst = aPage.words.at(i).box.adjusted(aTolerance, aTolerance, -aTolerance, -aTolerance);
+        for (int j = i + 1; j < aPage.words.size(); ++j)
+            if (lFirst.intersects(aPage.words.at(j).box.adjusted(aTolerance, aTolerance, -aTolerance, -aTolerance)))
+                lPairs << aPage.words.at(i).text + QStringLiteral(" / ") + aPage.words.at(j).text;
+    }
+    return lPairs;
+}
+
+QStringList crossedByRules(const Page &aPage, const QList<double> &aRules, double aTolerance)
+{
+    QStringList lCrossed;
+    for (const Word &lWord : aPage.words)
+        for (double lRule : aRules)
+            if (lRule > lWord.box.top() + aTolerance && lRule < lWord.box.bottom() - aTolerance)
+                lCrossed << QStringLiteral("%1 by the rule at %2").arg(lWord.text).arg(lRule);
+    return lCrossed;
 }
 
 QString missingInOrder(const QString &aText, const QStringList &aNeedles)

@@ -7,7 +7,7 @@ ReportSeams::ReportSeams(bool aViewer)
 {
     ResultPrinter::setSaveDialog([this](const QString &aProposed) {
         proposed << aProposed;
-        return mAnswer;
+        return mAcceptProposed ? aProposed : mAnswer;
     });
     if (mViewer)
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open");

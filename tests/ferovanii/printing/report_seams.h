@@ -18,7 +18,13 @@ public:
     explicit ReportSeams(bool aViewer = true);
     ~ReportSeams() override;
 
+    // A message's text as a reader sees it: without the invisible break opportunities that let
+    // a long path wrap in the box.
+    static QString asRead(QString aText) { return aText.remove(QChar(0x200b)); }
+
     void answer(const QString &aPath) { mAnswer = aPath; }
+    // Answers with the path the dialog proposed, as a user who confirms it.
+    void acceptProposed() { mAcceptProposed = true; }
 
     QStringList proposed;
     QList<QUrl> opened;
@@ -28,5 +34,6 @@ public slots:
 
 private:
     QString mAnswer;
+    bool mAcceptProposed = false;
     bool mViewer;
 };

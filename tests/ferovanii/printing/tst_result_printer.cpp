@@ -1,18 +1,50 @@
+#include "full_disk.h"
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
 #include "printing/plot_renderer.h"
+#include "printing/report_file.h"
 #include "report_seams.h"
 #include "printing/result_printer.h"
 #include "shell_test_support.h"
 
-#include <QFontDatabase>
+#include <QAbstractButton>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStandardItemModel>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <qwt_legend.h>
 #include <qwt_plot.h>
 #include <qwt_plot_curve.h>
 #include <qwt_text.h>
+
+namespace {
+
+// A practice timeline's table of aRows rows.
+struct Table
+{
+    explicit Table(int aRows)
+    {
+        model.setHorizontalHeaderLabels({"Key", "Date", "MP", "Confidence"});
+        for (int i = 1; i <= aRows; ++i)
+            model.appendRow({new QStandardItem(QStringLiteral("R%1").arg(i, 4, 10, QLatin1Char('0'))),
+                             new QStandardItem(QStringLiteral("2024-03-%1").arg(1 + i % 28, 2, 10, QLatin1Char('0'))),
+                             new QStandardItem(QStringLiteral("0.%1").arg(10 + i % 80)), new QStandardItem(QStringLiteral("Accept"))});
+        view.setModel(&model);
+    }
+    QStandardItemModel model;
+    QTableView view;
+};
+
+const QList<QwtText> Summary{QwtText(QStringLiteral("<b>Practice Timeline</b>"))};
+
+} // namespace
 
 // The steps that every report shares.
 class TstResultPrinter : public QObject
@@ -21,12 +53,70 @@ class TstResultPrinter : public QObject
 
     QTemporaryDir mFolder;
 
-private slots:
-    void theFallbackFontIsInstalled()
+    // The frame of the message box on the screen, and the screen's free area, when it was shown.
+    struct Shown
     {
-        // setup installs Open Sans for the reports where Segoe UI is missing.
-        QVERIFY(QFontDatabase().hasFamily(ResultPrinter::textFontFamily()));
-        QVERIFY(ResultPrinter::textFontFamily() != QLatin1String("DejaVu Sans"));
+        QRect frame;
+        QRect screen;
+    };
+    // Presses OK on the next message box, after noting where it was.
+    static void pressOk(ModalBoxAnswerer &aBoxes, Shown &aShown)
+    {
+        aBoxes.then([&aShown](QWidget *aBox) {
+            aShown.frame = aBox->frameGeometry();
+            aShown.screen = aBox->screen()->availableGeometry();
+            if (auto *lBox = qobject_cast<QMessageBox *>(aBox))
+                lBox->button(QMessageBox::Ok)->click();
+        });
+    }
+
+private slots:
+    // Translators see where each text of a report stands: every one carries its comment once
+    // lupdate has read the sources, as scripts/update-translations runs it.
+    void everyReportTextTellsItsTranslatorWhereItStands()
+    {
+        QTemporaryDir lDir;
+        const QString lCatalogue = lDir.filePath(QStringLiteral("printing.ts"));
+        QProcess lUpdate;
+        lUpdate.setProcessChannelMode(QProcess::MergedChannels);
+        lUpdate.start(QStringLiteral(FV_LUPDATE), {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-extensions"),
+                                                  QStringLiteral("cpp,h"), QStringLiteral(FV_PRINTING_SOURCES), QStringLiteral("-ts"),
+                                                  lCatalogue});
+        QVERIFY(lUpdate.waitForFinished(120000));
+        QVERIFY2(lUpdate.exitStatus() == QProcess::NormalExit && lUpdate.exitCode() == 0, lUpdate.readAll().constData());
+        QFile lFile(lCatalogue);
+        QVERIFY(lFile.open(QIODevice::ReadOnly));
+        QXmlStreamReader lXml(&lFile);
+        QString lContext;
+        QString lSource;
+        bool lCommented = false;
+        QStringList lTexts;
+        QStringList lUncommented;
+        while (!lXml.atEnd()) {
+            const QXmlStreamReader::TokenType lToken = lXml.readNext();
+            if (lToken == QXmlStreamReader::StartElement) {
+                if (lXml.name() == QLatin1String("name"))
+                    lContext = lXml.readElementText();
+                else if (lXml.name() == QLatin1String("message"))
+                    lCommented = false;
+                else if (lXml.name() == QLatin1String("source"))
+                    lSource = lXml.readElementText();
+                else if (lXml.name() == QLatin1String("extracomment"))
+                    lCommented = !lXml.readElementText().trimmed().isEmpty();
+            } else if (lToken == QXmlStreamReader::EndElement && lXml.name() == QLatin1String("message")
+                       && lContext == QLatin1String("ResultPrinter")) {
+                lTexts << lSource;
+                if (!lCommented)
+                    lUncommented << QLatin1Char('"') + lSource + QLatin1Char('"');
+            }
+        }
+        QVERIFY(!lXml.hasError());
+        // The labels of the test report's tables are among them.
+        for (const char *lLabel : {"Address: ", "Phone: ", "Email: ", "Website: ", "Date of Birth: ", "IOL Fitted (R/L Eye): ",
+                                   "Date (Time) of Test: ", "Absolute MP Value:  ", "Graph adjusted MP Value:  ",
+                                   "Instrument Serial Number: "})
+            QVERIFY2(lTexts.contains(QLatin1String(lLabel)), lLabel);
+        QVERIFY2(lUncommented.isEmpty(), qPrintable(lUncommented.join(QStringLiteral(", "))));
     }
 
     void cellsEscapeTheirText()
@@ -48,34 +138,194 @@ private slots:
         QVERIFY(QFileInfo(lData).isDir());
     }
 
-    // Lines advance by the font's height measured without a device: the same at every printer
-    // resolution; landscape reports use the larger font.
-    void textLinesAdvanceByTheReportFont_data()
+    // Proposed names that are longer than the disk takes (a patient's very long name) are
+    // shortened to fit: the start and the time stamp stay, no character is split, and the
+    // report is written under the proposed name.
+    void proposedNamesFitTheDisk_data()
     {
-        QTest::addColumn<int>("orientation");
-        QTest::addColumn<int>("resolution");
-        QTest::addColumn<int>("pointSize");
-        QTest::newRow("portrait, 1200 dpi") << int(QPrinter::Portrait) << 1200 << 130;
-        QTest::newRow("portrait, 600 dpi") << int(QPrinter::Portrait) << 600 << 130;
-        QTest::newRow("landscape") << int(QPrinter::Landscape) << 1200 << 150;
+        QTest::addColumn<QString>("patient");
+        QTest::newRow("an ordinary name stays whole") << "Maja Lindqvist";
+        QTest::newRow("300 letters") << QString(300, QLatin1Char('a'));
+        QTest::newRow("200 letters of two bytes each") << QString(200, QChar(0x00f6));
+        QTest::newRow("characters beyond 16 bits") << QString::fromUcs4(U"\U0001F441").repeated(150);
     }
-    void textLinesAdvanceByTheReportFont()
+    void proposedNamesFitTheDisk()
     {
-        QFETCH(int, orientation);
-        QFETCH(int, resolution);
-        QFETCH(int, pointSize);
+        QFETCH(QString, patient);
+        const QString lProposed = QStringLiteral("FerovanII_Test_Report_") + patient + QStringLiteral("_2024_01_02_03_04_05.pdf");
+        ReportSeams lSeams;
+        lSeams.acceptProposed();
+        ModalBoxAnswerer lBoxes;
         ResultPrinter lPrinter;
-        lPrinter.setupPrinter(mFolder.filePath(QStringLiteral("lines.pdf")), QPrinter::Orientation(orientation));
-        lPrinter.printer()->setResolution(resolution);
-        QPainter lPainter(lPrinter.printer());
-        QFont lFont(ResultPrinter::textFontFamily());
-        lFont.setPixelSize(qRound(pointSize * 96.0 / 72.0));
-        const int lHeight = QFontMetrics(lFont).height();
-        QCOMPARE(lPrinter.drawTextLines(QStringList{"one", QString(), "<b>three</b>"}, &lPainter, 600), 600 + 3 * lHeight);
-        QCOMPARE(lPrinter.drawTextLines(QStringList(), &lPainter, 600), 600);
-        lPainter.end();
-        QCOMPARE(FvPdf::pageSize(mFolder.filePath(QStringLiteral("lines.pdf"))),
-                 orientation == QPrinter::Portrait ? QStringLiteral("595 x 842 pts (A4)") : QStringLiteral("842 x 595 pts (A4)"));
+        Table lTable(3);
+        QVERIFY(lPrinter.printPracticeTimelineReport(lProposed, Summary, &lTable.view));
+        QCOMPARE(lBoxes.unexpected(), 0);
+        QCOMPARE(lSeams.proposed.size(), 1);
+        const QFileInfo lFile(lSeams.proposed.first());
+        QVERIFY(lFile.exists());
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lFile.filePath())});
+        const QString lName = lFile.fileName();
+        QVERIFY2(QFile::encodeName(lName).size() <= 255, qPrintable(lName));
+        if (QFile::encodeName(lProposed).size() <= 255)
+            QCOMPARE(lName, lProposed);
+        QVERIFY(lName.startsWith(QStringLiteral("FerovanII_Test_Report_") + patient.left(4)));
+        QVERIFY(lName.endsWith(QStringLiteral("_2024_01_02_03_04_05.pdf")));
+        // Whole characters only: the name reads back as it was written.
+        QCOMPARE(QString::fromUtf8(lName.toUtf8()), lName);
+        QFile::remove(lFile.filePath());
+    }
+
+    // A name typed in the save dialog that the disk does not take: the message says so, not
+    // that the folder is missing, and stays on the screen, however long the name.
+    void aNameTooLongIsToldAsSuch_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("300 characters") << 300;
+        QTest::newRow("20,000 characters") << 20000;
+    }
+    void aNameTooLongIsToldAsSuch()
+    {
+        QFETCH(int, length);
+        const QString lPath = mFolder.filePath(QString(length, QLatin1Char('n')) + QStringLiteral(".pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        ModalBoxAnswerer lBoxes;
+        Shown lShown;
+        pressOk(lBoxes, lShown);
+        ResultPrinter lPrinter;
+        Table lTable(3);
+        QVERIFY(!lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), Summary, &lTable.view));
+        QVERIFY(lSeams.opened.isEmpty());
+        QCOMPARE(lBoxes.seenTitles(), QStringList{QStringLiteral("Report Not Created")});
+        const QString lText = ReportSeams::asRead(lBoxes.seen().first().text);
+        QVERIFY2(lText.contains(QStringLiteral("The file name is too long")), qPrintable(lText));
+        QVERIFY2(!lText.contains(QStringLiteral("folder exists")), qPrintable(lText));
+        QVERIFY2(lShown.screen.contains(lShown.frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(lShown.frame.x()).arg(lShown.frame.y()).arg(lShown.frame.width()).arg(lShown.frame.height())));
+    }
+
+    // A disk that fills up, or a file that stops growing, while the report is written: the
+    // report is not opened, the user is told why, and the part that was written is gone.
+    void aReportCutShortOnDiskIsNeverOpened_data()
+    {
+        QTest::addColumn<bool>("smallDisk");
+        // The room the file gets: that share of the whole report, less that many bytes.
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("missing");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a disk of 96 KB fills up") << true << 0.0 << 0 << "The disk that holds this folder is full.";
+        QTest::newRow("writing stops half way") << false << 0.5 << 0 << "Writing stopped before the report was complete.";
+        // The same report is not always the same size to the byte (its images compress
+        // differently), so this cut takes more than the last table and trailer of any of them.
+        QTest::newRow("the end is lost") << false << 1.0 << 1024 << "Writing stopped before the report was complete.";
+    }
+    void aReportCutShortOnDiskIsNeverOpened()
+    {
+        QFETCH(bool, smallDisk);
+        QFETCH(double, share);
+        QFETCH(int, missing);
+        QFETCH(QString, why);
+        Table lTable(40);
+        // The whole report, where there is room.
+        const QString lWhole = mFolder.filePath(QStringLiteral("whole.pdf"));
+        {
+            ReportSeams lSeams;
+            lSeams.answer(lWhole);
+            ResultPrinter lPrinter;
+            QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), Summary, &lTable.view));
+        }
+        const qint64 lWholeSize = QFileInfo(lWhole).size();
+        QVERIFY(lWholeSize > 96 * 1024);
+
+        const QString lFolder = mFolder.filePath(smallDisk ? QStringLiteral("small-disk") : QStringLiteral("limited"));
+        QDir().mkpath(lFolder);
+        if (smallDisk) {
+            QString lWhy;
+            if (!FullDisk::smallDisk(lFolder, 96, &lWhy))
+                QSKIP(qPrintable(QStringLiteral("No small disk here (%1); the other rows cut the file short instead").arg(lWhy)));
+        }
+        auto lUnmount = qScopeGuard([&] {
+            if (smallDisk)
+                FullDisk::removeSmallDisk(lFolder);
+        });
+        const QString lPath = lFolder + QStringLiteral("/cut.pdf");
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        ModalBoxAnswerer lBoxes;
+        lBoxes.pressButton(QMessageBox::Ok);
+        ResultPrinter lPrinter;
+        bool lPrinted = true;
+        {
+            std::unique_ptr<FullDisk::FileSizeLimit> lLimit;
+            if (!smallDisk) {
+                lLimit.reset(new FullDisk::FileSizeLimit(qint64(lWholeSize * share) - missing));
+                QVERIFY(lLimit->isActive());
+            }
+            lPrinted = lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), Summary, &lTable.view);
+        }
+        QVERIFY(!lPrinted);
+        QVERIFY(lSeams.opened.isEmpty());
+        QCOMPARE(lBoxes.seenTitles(), QStringList{QStringLiteral("Report Not Created")});
+        const QString lText = ReportSeams::asRead(lBoxes.seen().first().text);
+        QVERIFY2(lText.contains(QStringLiteral("The report file could not be written completely.")), qPrintable(lText));
+        QVERIFY2(lText.contains(why), qPrintable(lText));
+        QVERIFY2(lText.contains(lPath), qPrintable(lText));
+        QVERIFY(!QFile::exists(lPath));
+    }
+
+    // Only a file that holds all the writer wrote counts as a report: a file cut short by any
+    // number of bytes, or missing a piece inside, does not.
+    void onlyAWholeFileIsAReport_data()
+    {
+        QTest::addColumn<int>("cutAtEnd");
+        QTest::addColumn<int>("holeInside");
+        QTest::addColumn<bool>("zeroedInside");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("as written") << 0 << 0 << false << true;
+        QTest::newRow("the last line end missing") << 1 << 0 << false << false;
+        QTest::newRow("the end mark missing") << 6 << 0 << false << false;
+        QTest::newRow("the trailer missing") << 100 << 0 << false << false;
+        QTest::newRow("half missing") << -2 << 0 << false << false;
+        QTest::newRow("4 KB missing inside") << 0 << 4096 << false << false;
+        // As when the system lost writes it had taken: the file keeps its size.
+        QTest::newRow("the later objects lost as zeros") << 0 << 0 << true << false;
+        QTest::newRow("empty") << -1 << 0 << false << false;
+    }
+    void onlyAWholeFileIsAReport()
+    {
+        QFETCH(int, cutAtEnd);
+        QFETCH(int, holeInside);
+        QFETCH(bool, zeroedInside);
+        QFETCH(bool, whole);
+        const QString lPath = mFolder.filePath(QStringLiteral("checked.pdf"));
+        {
+            ReportSeams lSeams;
+            lSeams.answer(lPath);
+            ResultPrinter lPrinter;
+            Table lTable(20);
+            QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), Summary, &lTable.view));
+        }
+        QFile lFile(lPath);
+        QVERIFY(lFile.open(QIODevice::ReadOnly));
+        QByteArray lData = lFile.readAll();
+        lFile.close();
+        QVERIFY(ReportFile::isWholePdf(lPath));
+        if (cutAtEnd == -1)
+            lData.clear();
+        else if (cutAtEnd == -2)
+            lData.chop(lData.size() / 2);
+        else
+            lData.chop(cutAtEnd);
+        lData.remove(lData.size() / 2, holeInside);
+        if (zeroedInside) {
+            const int lTable = lData.lastIndexOf("\nxref\n");
+            QVERIFY(lTable > 0);
+            lData.replace(lData.size() / 2, lTable - lData.size() / 2, QByteArray(lTable - lData.size() / 2, '\0'));
+        }
+        QVERIFY(lFile.open(QIODevice::WriteOnly));
+        QCOMPARE(lFile.write(lData), qint64(lData.size()));
+        lFile.close();
+        QCOMPARE(ReportFile::isWholePdf(lPath), whole);
     }
 
     void aLogoThatCannotBeLoadedIsNotDrawn()
@@ -108,7 +358,7 @@ private slots:
         QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("unviewed.pdf"), QList<QwtText>{QwtText("Summary")}, lNoTable));
         QCOMPARE(lBoxes.seen().size(), 1);
         QCOMPARE(lBoxes.seen().first().title, QStringLiteral("No PDF Viewer Found"));
-        QVERIFY(lBoxes.seen().first().text.endsWith(QStringLiteral("directory:\n") + lPath));
+        QVERIFY(ReportSeams::asRead(lBoxes.seen().first().text).endsWith(QStringLiteral("directory:\n") + lPath));
         QVERIFY(QFileInfo::exists(lPath));
     }
 
@@ -137,5 +387,10 @@ private slots:
     }
 };
 
-FV_SHELL_TEST_MAIN(TstResultPrinter)
+int main(int argc, char *argv[])
+{
+    // While the process has one thread: the full-disk cases mount a disk of their own.
+    FullDisk::enterPrivateMounts();
+    return FvShellTest::exec<TstResultPrinter>(argc, argv);
+}
 #include "tst_result_printer.moc"

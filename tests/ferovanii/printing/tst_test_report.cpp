@@ -10,7 +10,10 @@
 #include "model/model.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 using namespace Veskar;
 
@@ -44,6 +47,30 @@ void measured(Result &aResult, Eye aEye, double aEstimated, double aAbsolute, do
         lData.setMpValue(MPValueGraphAdjusted, aGraph);
     lData.setCentreConfidenceLevel(aLevel);
     lData.setPeripheralConfidenceLevel(aLevel);
+}
+
+// A practice whose name, address, e-mail and website all wrap in their cells; aLength above 0
+// stretches each of them to that many characters.
+Practice longPractice(int aLength)
+{
+    auto lStretched = [aLength](const char *aText) {
+        QString lText = QString::fromUtf8(aText);
+        while (aLength > 0 && lText.size() < aLength)
+            lText += QStringLiteral(" ") + QString::fromUtf8(aText);
+        return (aLength > 0 ? lText.left(aLength) : lText).toStdString();
+    };
+    Practice lPractice;
+    lPractice.setName(lStretched("Harbour View Family Eye Care and Contact Lens Centre of D\xc3\xban Laoghaire"));
+    Address lAddress;
+    // 67 characters: with the zip code and the country, more than one line of its cell.
+    lAddress.setAddressLine1(lStretched("Unit 4, The Old Granary Business Park, Upper Glenageary Road South"));
+    lAddress.setZip("A96 K2X8");
+    lAddress.setCountry("Ireland");
+    lAddress.setTelephone("+353 1 555 0101");
+    lAddress.setEmail(lStretched("appointments.harbourview@familyeyecare-dunlaoghaire.example"));
+    lAddress.setWebsite(lStretched("https://www.harbourview-familyeyecare-dunlaoghaire.example/appointments"));
+    lPractice.setAddress(lAddress);
+    return lPractice;
 }
 
 } // namespace
@@ -147,6 +174,108 @@ private slots:
         // The left graph carries no frequency title.
         QCOMPARE(lText.count(QStringLiteral("Temporal Frequency [Hz]")), 1);
         QCOMPARE(lText.count(QStringLiteral("Green / Blue Ratio [dB]")), 2);
+    }
+
+    // Texts that wrap (a long practice name and address, the German labels, a patient name of
+    // some 60 characters, the longest note) push what follows down: no word is printed over
+    // another, no rule runs through a word, the graphs give up room and all of it stays on the
+    // one page, in the report's own font.
+    void longTextsNeverOverprint_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("longTexts");
+        QTest::addColumn<int>("stretch");
+        QTest::newRow("English, ordinary texts") << "en" << false << 0;
+        QTest::newRow("English, long texts") << "en" << true << 0;
+        QTest::newRow("German, long texts") << "de" << true << 0;
+        QTest::newRow("German, ordinary texts") << "de" << false << 0;
+        QTest::newRow("texts of 300 characters") << "en" << true << 300;
+    }
+    void longTextsNeverOverprint()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, longTexts);
+        QFETCH(int, stretch);
+        QTranslator lGerman;
+        const QLocale lLocaleBefore;
+        if (language == QLatin1String("de")) {
+            QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lGerman);
+            QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        }
+        auto lRestore = qScopeGuard([&lGerman, lLocaleBefore] {
+            QCoreApplication::removeTranslator(&lGerman);
+            QLocale::setDefault(lLocaleBefore);
+        });
+        Result lResult = result(true, true);
+        Practice lPractice = practice();
+        if (longTexts) {
+            lPractice = longPractice(stretch);
+            Patient lPatient;
+            lPatient.setName(Name(stretch > 0 ? QString(QStringLiteral("Rodr\u00edguez ")).repeated(stretch / 10).toStdString()
+                                              : "Rodr\xc3\xadguez de la Sant\xc3\xadsima Trinidad",
+                                  "Maria del Carmen Fern\xc3\xa1ndez"));
+            lPatient.setDateBirth(EDate(1971, 2, 3, false));
+            QCOMPARE(Model::instance()->addThisPatient(lPatient, "test"), 0);
+            lResult.setPatientId(lPatient.pId());
+            // The longest note shown: 45 characters, then 60 more.
+            lResult.setNote("Fixation unsteady in the last third of the te "
+                            "st; patient reported glare, tiredness and blurred vision; retest in six months.");
+            Operator lOperator(stretch > 0 ? QString(QStringLiteral("Olga ")).repeated(stretch / 5).toStdString()
+                                           : "Olga-Marie Technician-Fitzgerald Ua Bhriain",
+                               true);
+            QCOMPARE(Model::instance()->addThisOperator(lOperator, "test"), 0);
+            lResult.setOperatorId(lOperator.pId());
+        }
+        const QString lPdf = path("long.pdf").replace(QStringLiteral("long"), QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_')));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printTestReport(QStringLiteral("long.pdf"), true, lPractice, lResult));
+        QCOMPARE(FvPdf::pageCount(lPdf), 1);
+
+        const FvPdf::Page lPage = FvPdf::pages(lPdf).value(0);
+        const QRectF lPaper(QPointF(0, 0), lPage.size);
+        for (const FvPdf::Word &lWord : lPage.words)
+            QVERIFY2(lPaper.contains(lWord.box), qPrintable(lWord.text));
+        // The lines are set in the report's own font (Segoe UI, or where it is missing the
+        // font of nearly its line height that setup installs), not a substitute of other metrics.
+        const QString lFamily = ResultPrinter::textFontFamily().remove(QLatin1Char(' '));
+        QVERIFY2(lFamily != QLatin1String("DejaVuSans"), "the report font is not installed");
+        QVERIFY2(FvPdf::embeddedFonts(lPdf).contains(lFamily), qPrintable(FvPdf::embeddedFonts(lPdf).join(QLatin1Char(' '))));
+        const QStringList lOverprinted = FvPdf::overprinted(lPage, 0.5);
+        QVERIFY2(lOverprinted.isEmpty(), qPrintable(lOverprinted.join(QStringLiteral(", "))));
+        // The rules below the title, the practice, the MP values, the graphs and the operator.
+        const QList<double> lRules = FvPdf::horizontalRules(lPdf, 1);
+        QCOMPARE(lRules.size(), 5);
+        const QStringList lCrossed = FvPdf::crossedByRules(lPage, lRules, 0.5);
+        QVERIFY2(lCrossed.isEmpty(), qPrintable(lCrossed.join(QStringLiteral(", "))));
+        // Each block between its rules: the title above the first, the practice above the
+        // second, the MP values above the third, the notes below the fourth, the end below the
+        // fifth.
+        const QString lText = FvPdf::text(lPdf);
+        const QStringList lOrder{QCoreApplication::translate("ResultPrinter", "Patient Test Report"),
+                                 QCoreApplication::translate("ResultPrinter", "Website: ").trimmed(),
+                                 QCoreApplication::translate("ResultPrinter", "Date (Time) of Test: ").trimmed(),
+                                 QCoreApplication::translate("ResultPrinter", "Graph adjusted MP Value:  ").trimmed(),
+                                 QCoreApplication::translate("ResultPrinter", "Right Eye"),
+                                 QCoreApplication::translate("ResultPrinter", "Notes ").trimmed(),
+                                 QCoreApplication::translate("ResultPrinter", "Instrument Serial Number: ").trimmed(),
+                                 QCoreApplication::translate("ResultPrinter", "End of Report")};
+        QVERIFY2(FvPdf::missingInOrder(lText, lOrder).isEmpty(), qPrintable(FvPdf::missingInOrder(lText, lOrder) + QLatin1Char('\n') + lText));
+        auto lTopOf = [&lPage](const QString &aWord) {
+            for (const FvPdf::Word &lWord : lPage.words)
+                if (lWord.text == aWord)
+                    return lWord.box.top();
+            return -1.0;
+        };
+        const QString lFirstWordOf[] = {lOrder.at(0).section(QLatin1Char(' '), 0, 0), lOrder.at(1), lOrder.at(3).section(QLatin1Char(' '), 0, 0),
+                                        lOrder.at(5), lOrder.at(7).section(QLatin1Char(' '), 0, 0)};
+        QVERIFY(lTopOf(lFirstWordOf[0]) < lRules.at(0));
+        QVERIFY(lTopOf(lFirstWordOf[1]) > lRules.at(0) && lTopOf(lFirstWordOf[1]) < lRules.at(1));
+        QVERIFY(lTopOf(lFirstWordOf[2]) > lRules.at(1) && lTopOf(lFirstWordOf[2]) < lRules.at(2));
+        QVERIFY(lTopOf(lFirstWordOf[3]) > lRules.at(3) && lTopOf(lFirstWordOf[3]) < lRules.at(4));
+        QVERIFY(lTopOf(lFirstWordOf[4]) > lRules.at(4));
     }
 
     void nothingLiesOutsideThePage()
@@ -328,10 +457,10 @@ private slots:
         QVERIFY(lSeams.opened.isEmpty());
         QCOMPARE(lBoxes.seen().size(), 1);
         QCOMPARE(lBoxes.seen().first().icon, QMessageBox::Critical);
-        QVERIFY2(lBoxes.seen().first().text.contains(heading), qPrintable(lBoxes.seen().first().text));
-        QVERIFY2(lBoxes.seen().first().text.contains(lPath), qPrintable(lBoxes.seen().first().text));
+        QVERIFY2(ReportSeams::asRead(lBoxes.seen().first().text).contains(heading), qPrintable(ReportSeams::asRead(lBoxes.seen().first().text)));
+        QVERIFY2(ReportSeams::asRead(lBoxes.seen().first().text).contains(lPath), qPrintable(ReportSeams::asRead(lBoxes.seen().first().text)));
         if (failure == QLatin1String("logo"))
-            QVERIFY(lBoxes.seen().first().text.contains(QStringLiteral(":/icons/ferovanii_screener_logo")));
+            QVERIFY(ReportSeams::asRead(lBoxes.seen().first().text).contains(QStringLiteral(":/icons/ferovanii_screener_logo")));
         QVERIFY(!QFile::exists(lPath));
     }
 };

@@ -252,6 +252,95 @@ private slots:
         QVERIFY2(FvPdf::text(lPdf, 1).contains(QStringLiteral("13 Dec 2026")), qPrintable(FvPdf::text(lPdf, 1)));
     }
 
+    // The table is a grid: a line runs between two rows across the whole table, and between
+    // two cells of a row, on every page, in the practice and the patient report.
+    void tableCellsAreRuled_data()
+    {
+        QTest::addColumn<bool>("patient");
+        QTest::newRow("practice") << false;
+        QTest::newRow("patient") << true;
+    }
+    void tableCellsAreRuled()
+    {
+        QFETCH(bool, patient);
+        Table lTable(40, QStringLiteral("R"));
+        Table lLeft(3, QStringLiteral("L"));
+        const QString lPdf = path(QStringLiteral("ruled-%1.pdf").arg(patient));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        if (patient)
+            QVERIFY(lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline"), true),
+                                                        &lTable.view, &lLeft.view, nullptr, nullptr));
+        else
+            QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(QStringLiteral("Practice")),
+                                                         &lTable.view));
+        const QList<FvPdf::Page> lPages = FvPdf::pages(lPdf);
+        constexpr int Dpi = 150;
+        const double lScale = Dpi / 72.0;
+        int lChecked = 0;
+        for (int p = 0; p < lPages.size(); ++p) {
+            // Consecutive rows of the right (or only) table on this page: the key and the last
+            // cell of each.
+            QMap<int, QRectF> lRows;
+            const QList<FvPdf::Word> &lWords = lPages.at(p).words;
+            for (int w = 0; w < lWords.size(); ++w) {
+                const QString &lText = lWords.at(w).text;
+                bool lNumber = false;
+                const int lRow = lText.mid(1).toInt(&lNumber);
+                if (lText.size() == 5 && lText.startsWith(QLatin1Char('R')) && lNumber && w + 3 < lWords.size())
+                    lRows[lRow] = lWords.at(w).box.united(lWords.at(w + 3).box);
+            }
+            if (lRows.size() < 2)
+                continue;
+            const QImage lImage = FvPdf::image(lPdf, p + 1, Dpi);
+            auto lInk = [&lImage](int aX, int aY) { return qGray(lImage.pixel(aX, aY)) < 200 ? 1 : 0; };
+            const QRectF lUpper = lRows.first();
+            const QRectF lLower = lRows.value(lRows.firstKey() + 1);
+            QVERIFY(!lLower.isNull());
+            // Between the two rows: a line of ink along the rows' width, seen where no word stands.
+            auto lInWord = [&lWords, lScale](int aX, int aY) {
+                for (const FvPdf::Word &lWord : lWords)
+                    if (lWord.box.contains(QPointF(aX / lScale, aY / lScale)))
+                        return true;
+                return false;
+            };
+            double lBest = 0;
+            for (int y = int(lUpper.center().y() * lScale); y < int(lLower.center().y() * lScale); ++y) {
+                int lCount = 0;
+                int lFree = 0;
+                for (int x = int(lUpper.left() * lScale); x < int(lUpper.right() * lScale); ++x) {
+                    if (lInWord(x, y))
+                        continue;
+                    ++lFree;
+                    lCount += lInk(x, y);
+                }
+                if (lFree > 10)
+                    lBest = std::max(lBest, double(lCount) / lFree);
+            }
+            QVERIFY2(lBest > 0.3, qPrintable(QStringLiteral("page %1: %2").arg(p + 1).arg(lBest)));
+            // Between the key and the date of the first row: a line down the row's height.
+            const FvPdf::Word *lKey = nullptr;
+            const FvPdf::Word *lDate = nullptr;
+            for (int w = 0; w + 1 < lWords.size() && !lKey; ++w)
+                if (lWords.at(w).text == QStringLiteral("R%1").arg(lRows.firstKey(), 4, 10, QLatin1Char('0'))) {
+                    lKey = &lWords.at(w);
+                    lDate = &lWords.at(w + 1);
+                }
+            QVERIFY(lKey && lDate);
+            bool lVertical = false;
+            for (int x = int(lKey->box.right() * lScale) + 1; x < int(lDate->box.left() * lScale) && !lVertical; ++x) {
+                int lCount = 0;
+                for (int y = int(lKey->box.top() * lScale); y < int(lKey->box.bottom() * lScale); ++y)
+                    lCount += lInk(x, y);
+                lVertical = lCount > lKey->box.height() * lScale / 4;
+            }
+            QVERIFY2(lVertical, qPrintable(QStringLiteral("page %1").arg(p + 1)));
+            ++lChecked;
+        }
+        QCOMPARE(lChecked, patient ? 2 : 2);
+    }
+
     void cellTextsPrintAsTyped()
     {
         Table lTable(2, QStringLiteral("R"));
@@ -292,6 +381,7 @@ private slots:
         QTest::newRow("40 right, 10 left") << 40 << 10 << 3;
         QTest::newRow("5 right, 70 left") << 5 << 70 << 4;
         QTest::newRow("40 right with wrapping cells, 10 left") << -40 << 10 << -1;
+        QTest::newRow("40 right with wrapping cells, 40 left") << -40 << 40 << -1;
     }
     void patientTablesStandSideBySide()
     {
@@ -326,7 +416,8 @@ private slots:
                 const int lOn = lLayout.pageOf.value(key(lEye, i));
                 QVERIFY2(lOn >= lPage, qPrintable(key(lEye, i)));
                 lPage = lOn;
-                if (!lLongCells)
+                // A side whose rows are short fills its pages whatever the other side does.
+                if (!lLongCells || lEye == QLatin1String("L"))
                     QCOMPARE(lOn, 2 + (i - 1) / 33);
             }
         }
@@ -376,7 +467,7 @@ private slots:
         QVERIFY(!lPrinted);
         QVERIFY(lSeams.opened.isEmpty());
         QCOMPARE(lBoxes.seen().size(), 1);
-        QVERIFY(lBoxes.seen().first().text.contains(lPdf));
+        QVERIFY(ReportSeams::asRead(lBoxes.seen().first().text).contains(lPdf));
         QVERIFY(!QFile::exists(lPdf));
     }
 };

@@ -4,6 +4,7 @@
 #include "shell_test_support.h"
 
 #include "model/mp_test_driver.h"
+#include "widgets/plot.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,6 +53,12 @@ private:
                                  .arg(lLabel->objectName(), lLabel->text())
                                  .arg(lLabel->minimumSizeHint().width())
                                  .arg(lLabel->width());
+            if (lLabel && !lLabel->text().isEmpty() && lLabel->wordWrap()
+                && lLabel->height() < lLabel->heightForWidth(lLabel->contentsRect().width()))
+                lProblems << QStringLiteral("%1 cut: \"%2\" needs %3 high, has %4")
+                                 .arg(lLabel->objectName(), lLabel->text())
+                                 .arg(lLabel->heightForWidth(lLabel->contentsRect().width()))
+                                 .arg(lLabel->height());
             const QAbstractButton *lButton = qobject_cast<QAbstractButton *>(lWidget);
             if (lButton && !lButton->text().isEmpty() && lButton->width() < lButton->minimumSizeHint().width())
                 lProblems << QStringLiteral("%1 cut: \"%2\"").arg(lButton->objectName(), lButton->text());
@@ -111,6 +118,20 @@ private slots:
         const QStringList lProblems = clipped(&lScreen.form());
         QVERIFY2(lProblems.isEmpty(), qPrintable(lProblems.join(QStringLiteral("\n"))));
         QCOMPARE(lAnswerer.unexpected(), 0);
+
+        // The longest status the screen gives: why a graph adjustment was refused.
+        if (detailed) {
+            lScreen.button("switchEyeButton")->click();
+            Plot *lPlot = lScreen.widget<Plot>("graphContainer");
+            emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(6.0, 30.0), true);
+            QVERIFY(lScreen.display() == QLatin1String("Caution"));
+            QTest::qWait(50);
+            if (!lFolder.isEmpty())
+                QVERIFY(lScreen.form().grab().save(QStringLiteral("%1/testing_form_%2_refused.png")
+                                                       .arg(QString::fromLocal8Bit(lFolder), language)));
+            const QStringList lRefused = clipped(&lScreen.form());
+            QVERIFY2(lRefused.isEmpty(), qPrintable(lRefused.join(QStringLiteral("\n"))));
+        }
 
         QCoreApplication::removeTranslator(&lTranslator);
         qApp->setStyleSheet(QString());

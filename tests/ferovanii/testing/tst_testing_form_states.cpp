@@ -7,6 +7,7 @@
 #include "model/model.h"
 #include "model/mp_test_driver.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 
@@ -157,11 +158,11 @@ private slots:
         QTest::newRow("central test paused")
             << false << QStringList{"start central", "step 6", "click pauseTestButton"} << "PAUSED_CENTRAL_TEST"
             << "Test Paused"
-            << "" << QStringList{"central", "abort"};
+            << "" << QStringList{"central", "pause", "abort"};
         QTest::newRow("central flicker test paused")
             << true << QStringList{"start central", "click pauseTestButton"} << "PAUSED_CENTRAL_FLICKER_TEST"
             << "Central Test Paused"
-            << "" << QStringList{"central", "abort"};
+            << "" << QStringList{"central", "pause", "abort"};
         QTest::newRow("paused test resumed with the start button")
             << false << QStringList{"start central", "step 6", "click pauseTestButton", "click testCentralButton"}
             << "RUNNING_CENTRAL_TEST"
@@ -171,7 +172,7 @@ private slots:
             << true << QStringList{"start central", "end", "start peripheral", "step 6", "click pauseTestButton"}
             << "PAUSED_PERIPHERAL_TEST"
             << "Peripheral Test Paused"
-            << "" << QStringList{"peripheral", "abort"};
+            << "" << QStringList{"peripheral", "pause", "abort"};
         QTest::newRow("paused peripheral test resumed with its start button")
             << true << QStringList{"start central",         "end",
                                    "start peripheral",      "step 6",
@@ -216,6 +217,12 @@ private slots:
                                       << "COMPLETED_CENTRAL_TEST_UNSUCCESSFULLY"
                                       << "Test Manually Stopped - Please Retest"
                                       << "Reject" << QStringList{"central", "mode", "eye", "leave"};
+        QTest::newRow("paused test aborted") << false
+                                             << QStringList{"start central", "step 8", "click pauseTestButton",
+                                                            "click cancelTestButton"}
+                                             << "COMPLETED_CENTRAL_TEST_UNSUCCESSFULLY"
+                                             << "Test Manually Stopped - Please Retest"
+                                             << "Reject" << QStringList{"central", "mode", "eye", "leave"};
         QTest::newRow("test end seen before the instrument is ready")
             << false << QStringList{"start central", "step 6", "hint 6", "instrument 2"}
             << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
@@ -247,7 +254,104 @@ private slots:
         QCOMPARE(lScreen.status(), status);
         QCOMPARE(lScreen.display(), display);
         QCOMPARE(lScreen.enabledButtons(), expand(enabled));
+        // The pause button's tool tip offers what the button does now.
+        QPushButton *lPause = lScreen.button("pauseTestButton");
+        QCOMPARE(lPause->toolTip(), lPause->isEnabled() && state.startsWith(QLatin1String("PAUSED"))
+                                        ? QStringLiteral("Resume Test (Ctrl+Alt+U)")
+                                        : QStringLiteral("Pause Test (Ctrl+Alt+U)"));
         lGate.release();
+    }
+
+    // A test started again over a finished one: until its first event arrives nothing can be
+    // pressed, so a second click on the start button cannot pause the test just started.
+    void aStartLeavesTheFinishedTestAtOnce_data()
+    {
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<QString>("finished");
+        QTest::addColumn<QStringList>("questions");
+        QTest::newRow("after a successful test") << "succeed"
+                                                 << "COMPLETED_CENTRAL_TEST_SUCCESSFULLY"
+                                                 << QStringList{"Warning: Data will be overwritten"};
+        QTest::newRow("after a failed test") << "fail"
+                                             << "COMPLETED_CENTRAL_TEST_UNSUCCESSFULLY" << QStringList{};
+    }
+
+    void aStartLeavesTheFinishedTestAtOnce()
+    {
+        QFETCH(QString, outcome);
+        QFETCH(QString, finished);
+        QFETCH(QStringList, questions);
+        TestingScreen lScreen(QStringLiteral("restart"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Again"))));
+        if (outcome == QLatin1String("fail"))
+            MPTestDriver::setOutcome(MPTestDriver::Fail);
+        QVERIFY(lScreen.runTest(true));
+        QCOMPARE(TestingForm::stateName(lScreen.form().testState()), finished);
+        MPTestDriver::setOutcome(MPTestDriver::Succeed);
+
+        EventThreadGate lGate;
+        QVERIFY(lGate.hold());
+        ModalBoxAnswerer lAnswerer;
+        for (int i = 0; i < questions.size(); ++i)
+            lAnswerer.pressButtonText(QStringLiteral("Discard"));
+        QVERIFY(lScreen.button("testCentralButton")->isEnabled());
+        lScreen.button("testCentralButton")->click();
+        QCOMPARE(lAnswerer.seenTitles(), questions);
+        QVERIFY(MPTestDriver::isRunning());
+        QCOMPARE(TestingForm::stateName(lScreen.form().testState()), QStringLiteral("INSTRUMENT_IDLE"));
+        QCOMPARE(lScreen.enabledButtons(), QString());
+
+        lGate.release();
+        TestingScreen::deliver();
+        QCOMPARE(TestingForm::stateName(lScreen.form().testState()), QStringLiteral("RUNNING_CENTRAL_FLICKER_TEST"));
+        QCOMPARE(lScreen.enabledButtons(), expand({"pause", "abort"}));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    // The pause button and its key resume the test they paused, as the button's tool tip says.
+    void thePauseButtonResumesWhatItPaused_data()
+    {
+        QTest::addColumn<bool>("central");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<QString>("paused");
+        QTest::addColumn<QString>("resumed");
+        QTest::newRow("central flicker test") << true << 0 << "PAUSED_CENTRAL_FLICKER_TEST"
+                                              << "RUNNING_CENTRAL_FLICKER_TEST";
+        QTest::newRow("central test") << true << 6 << "PAUSED_CENTRAL_TEST"
+                                      << "RUNNING_CENTRAL_TEST";
+        QTest::newRow("peripheral test") << false << 6 << "PAUSED_PERIPHERAL_TEST"
+                                         << "RUNNING_PERIPHERAL_TEST";
+    }
+
+    void thePauseButtonResumesWhatItPaused()
+    {
+        QFETCH(bool, central);
+        QFETCH(int, steps);
+        QFETCH(QString, paused);
+        QFETCH(QString, resumed);
+        TestingScreen lScreen(QStringLiteral("resume"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Resumed"), Veskar::AnswerYes)));
+        if (!central)
+            QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.startTest(central));
+        for (int i = 0; i < steps; ++i)
+            QVERIFY(TestingScreen::step());
+        QPushButton *lPause = lScreen.button("pauseTestButton");
+        lPause->click();
+        TestingScreen::deliver();
+        QCOMPARE(TestingForm::stateName(lScreen.form().testState()), paused);
+        QVERIFY(lPause->isEnabled());
+        QCOMPARE(lPause->toolTip(), QStringLiteral("Resume Test (Ctrl+Alt+U)"));
+
+        // Shortcuts only reach the active window.
+        QApplication::setActiveWindow(&lScreen.form());
+        QVERIFY(QTest::qWaitForWindowActive(&lScreen.form()));
+        QTest::keyClick(&lScreen.form(), Qt::Key_U, Qt::ControlModifier | Qt::AltModifier);
+        QTRY_COMPARE(TestingForm::stateName(lScreen.form().testState()), resumed);
+        QCOMPARE(lPause->toolTip(), QStringLiteral("Pause Test (Ctrl+Alt+U)"));
+        QVERIFY(lPause->isEnabled());
     }
 
     // Texts that follow the mode, the eye and a pause, and the keys of the buttons.

@@ -5,17 +5,21 @@
 #include "report_seams.h"
 #include "shell_test_support.h"
 
+#include "display/display_helpers.h"
 #include "instrument/instrument.h"
 #include "model/model.h"
 #include "model/mp_test_driver.h"
 #include "widgets/plot.h"
 
 #include <qwt_plot_curve.h>
+#include <qwt_plot_marker.h>
 
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,6 +56,28 @@ private:
     {
         const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
         return Veskar::Point(10.0, Veskar::Model::instance()->calculatedCentreFrequency(*lData, 10.0));
+    }
+
+    // The operator's click on the shown eye's centre curve, or with Shift on its peripheral
+    // curve, at that blue intensity.
+    static void clickCurve(TestingScreen &aScreen, bool aCentre, double aBlueIntensity)
+    {
+        Plot *lPlot = aScreen.widget<Plot>("graphContainer");
+        const QPoint lPixel(qRound(lPlot->transform(QwtPlot::xBottom, aBlueIntensity)), lPlot->canvas()->height() / 2);
+        QMouseEvent lEvent(QEvent::MouseButtonPress, lPixel, Qt::LeftButton, Qt::LeftButton,
+                           aCentre ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::sendEvent(lPlot->canvas(), &lEvent);
+    }
+
+    // Where the plot shows the graph-adjusted point of that side, or nothing when it shows
+    // none inside its axes.
+    static QString shownPick(TestingScreen &aScreen, Plot::CurveType aType)
+    {
+        Plot *lPlot = aScreen.widget<Plot>("graphContainer");
+        const QwtPlotMarker *lMarker = lPlot->graphAdjustedMarker(aType);
+        if (!lMarker->isVisible() || lMarker->plot() != lPlot || !QRectF(2, 5, 8, 50).contains(lMarker->value()))
+            return QString();
+        return QStringLiteral("%1 %2").arg(lMarker->xValue(), 0, 'f', 3).arg(lMarker->yValue(), 0, 'f', 3);
     }
 
 private slots:
@@ -94,7 +120,10 @@ private slots:
         QVERIFY(lScreen.text("estimatedMpRightEyeValue") != QLatin1String("-"));
 
         lScreen.button("saveDataButton")->click();
+        TestingScreen::deliver();
         QCOMPARE(lAnswerer.seen().size(), 0);
+        QCOMPARE(lScreen.status(), QStringLiteral("Test result saved successfully"));
+        QCOMPARE(lScreen.display(), QStringLiteral("Accept"));
         const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
         QCOMPARE(lStored.size(), std::size_t(1));
         QVERIFY(lStored[0].resultDataPId(Veskar::EyeRight) > 0);
@@ -257,26 +286,51 @@ private slots:
         }
     }
 
-    // An abort that came after the test had already ended stops nothing; the next test that
-    // fails on its own is not reported as stopped by the user.
+    // An abort that comes when the test has already ended in the model, before the screen has
+    // heard of the end, stops nothing: the test's own failure is not reported as stopped by
+    // the user. Nothing else comes between the abort and the failure that could forget it.
     void aLateAbortDoesNotLabelTheNextFailure()
     {
         TestingScreen lScreen(QStringLiteral("late_abort"));
         QVERIFY(lScreen.isReady());
         QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Late"))));
+        MPTestDriver::setOutcome(MPTestDriver::Fail);
         QVERIFY(lScreen.startTest(true));
         while (MPTestDriver::step()) { }
         QVERIFY(lScreen.button("cancelTestButton")->isEnabled());
         lScreen.button("cancelTestButton")->click();
         TestingScreen::deliver();
-        QCOMPARE(lScreen.form().testState(), int(TestingForm::COMPLETED_CENTRAL_TEST_SUCCESSFULLY));
-
-        MPTestDriver::setOutcome(MPTestDriver::Fail);
-        ModalBoxAnswerer lAnswerer;
-        lAnswerer.pressButtonText(QStringLiteral("Discard"));
-        QVERIFY(lScreen.runTest(true));
+        QCOMPARE(lScreen.form().testState(), int(TestingForm::COMPLETED_CENTRAL_TEST_UNSUCCESSFULLY));
         QCOMPARE(lScreen.status(), QStringLiteral("Test Completed Unsuccessfully"));
         QCOMPARE(lScreen.display(), QString());
+    }
+
+    // An abort ends the test unsuccessfully; the screen removes what the test left of the
+    // eye, whatever the model kept of it, and says that the user stopped it.
+    void anAbortedTestLeavesNothingBehind()
+    {
+        TestingScreen lScreen(QStringLiteral("aborted"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Aborted"))));
+        QVERIFY(lScreen.startTest(true));
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(TestingScreen::step());
+        const Veskar::ResultData lPartial = *current()->getResultData(Veskar::EyeRight);
+        QVERIFY(lPartial.containsCentralResult());
+
+        lScreen.button("cancelTestButton")->click();
+        MPTestDriver::waitForEvents();
+        // A model that kept the stopped test's points until the screen heard of its end.
+        *current()->getResultData(Veskar::EyeRight) = lPartial;
+        TestingScreen::deliver();
+        QCOMPARE(lScreen.status(), QStringLiteral("Test Manually Stopped - Please Retest"));
+        QCOMPARE(lScreen.display(), QStringLiteral("Reject"));
+        const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
+        QVERIFY(!lData->containsCentralResult());
+        QVERIFY(lData->centreFlickerPoints().empty());
+        QVERIFY(lData->centreSmoothPoints().empty());
+        QCOMPARE(lScreen.widget<Plot>("graphContainer")->curve(Plot::CentreSmoothed)->dataSize(), size_t(0));
+        QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
     }
 
     void aPatientOpensInTheModeOfTheirDiabetesAnswer_data()
@@ -294,8 +348,11 @@ private slots:
         QFETCH(bool, detailed);
         TestingScreen lScreen(QStringLiteral("mode"));
         QVERIFY(lScreen.isReady());
-        // The screen starts in the other mode, so that opening the patient has to change it.
-        QSettings().setValue(QStringLiteral("expertMode"), !detailed);
+        // The screen shows a patient of the other mode first, so that opening this patient has
+        // to change it.
+        QVERIFY(lScreen.open(
+            TestingScreen::addPatient(QStringLiteral("Other"), detailed ? Veskar::AnswerNo : Veskar::AnswerYes)));
+        QCOMPARE(lScreen.form().isDetailedMode(), !detailed);
         QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Mode"), static_cast<Veskar::Answer>(diabetes))));
         QCOMPARE(lScreen.form().isDetailedMode(), detailed);
         QCOMPARE(lScreen.button("testPeripheralButton")->isVisibleTo(&lScreen.form()), detailed);
@@ -441,7 +498,7 @@ private slots:
         QVERIFY(lPlot);
 
         emit lPlot->signal_GraphAdjustedMPValue(rightCentrePointAt10(), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
         QVERIFY(current()->getResultData(Veskar::EyeRight)->hasMpValue(Veskar::MPValueGraphAdjusted));
         QCOMPARE(lScreen.text("graphMpRightEyeValue"),
                  QString::fromStdString(Veskar::Model::instance()->getMpValueString(
@@ -450,15 +507,134 @@ private slots:
         // The left eye of the current test was never tested in this session.
         lScreen.button("switchEyeButton")->click();
         emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(9.0, 30.0), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeLeft), 0.0);
+        QCOMPARE(lScreen.status(), QStringLiteral("Only the eye tested last can be graph adjusted"));
+        QCOMPARE(lScreen.display(), QStringLiteral("Caution"));
 
         // Once saved, the result is shown as a stored one, which is not the model's to change.
         lScreen.button("switchEyeButton")->click();
         lScreen.button("saveDataButton")->click();
         QCOMPARE(lScreen.form().shownEntryIndex(), 2u);
         emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(9.0, 30.0), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 0.0);
-        QCOMPARE(TestingScreen::storedResults(lPatient).at(1).centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 0.0);
+        QCOMPARE(lScreen.status(), QStringLiteral("A saved result cannot be graph adjusted"));
+        QCOMPARE(lScreen.display(), QStringLiteral("Caution"));
+        QCOMPARE(TestingScreen::storedResults(lPatient).at(1).centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
+    // Both eyes tested in detailed mode, a pick on the left eye's centre curve: the right eye
+    // shows no pick of its own, and its graph-adjusted MP comes from its own curves only.
+    void aGraphPickBelongsToItsEye()
+    {
+        TestingScreen lScreen(QStringLiteral("eye_picks"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Picks"), Veskar::AnswerYes);
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText(QStringLiteral("Discard"));
+        QVERIFY(testDetailed(lScreen, lPatient));
+        // What the right eye's own curves give for a pick on its peripheral curve alone.
+        clickCurve(lScreen, false, 5.0);
+        const QString lRightOwn = lScreen.text("graphMpRightEyeValue");
+        QVERIFY(lRightOwn != QLatin1String("-"));
+        const QString lRightPeripheralPick = shownPick(lScreen, Plot::PeripheralSmoothed);
+        QVERIFY(!lRightPeripheralPick.isEmpty());
+
+        lScreen.button("switchEyeButton")->click();
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.runTest(false));
+        clickCurve(lScreen, true, 8.5);
+        const QString lLeftValue = lScreen.text("graphMpLeftEyeValue");
+        const QString lLeftPick = shownPick(lScreen, Plot::CentreSmoothed);
+        QVERIFY(lLeftValue != QLatin1String("-"));
+        QVERIFY(!lLeftPick.isEmpty());
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"), lRightOwn);
+
+        lScreen.button("switchEyeButton")->click();
+        QCOMPARE(lScreen.form().shownEye(), Veskar::EyeRight);
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), QString());
+        QCOMPARE(shownPick(lScreen, Plot::PeripheralSmoothed), lRightPeripheralPick);
+
+        // A retest of the right eye's peripheral side empties that side of the right eye only.
+        QVERIFY(lScreen.runTest(false));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Warning: Data will be overwritten"});
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"), QStringLiteral("-"));
+        QCOMPARE(shownPick(lScreen, Plot::PeripheralSmoothed), QString());
+        QCOMPARE(lScreen.text("graphMpLeftEyeValue"), lLeftValue);
+        clickCurve(lScreen, false, 5.0);
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"), lRightOwn);
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), QString());
+
+        lScreen.button("switchEyeButton")->click();
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), lLeftPick);
+        QCOMPARE(shownPick(lScreen, Plot::PeripheralSmoothed), QString());
+        QCOMPARE(lScreen.text("graphMpLeftEyeValue"), lLeftValue);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    // The test report draws a pick in its eye's graph only: a pick on the left eye's centre
+    // curve leaves the right graph without a graph-adjusted (magenta) point.
+    void theReportDrawsAPickOnlyInItsEyesGraph()
+    {
+        TestingScreen lScreen(QStringLiteral("report_picks"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Printed"), Veskar::AnswerYes);
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(testDetailed(lScreen, lPatient));
+        lScreen.button("switchEyeButton")->click();
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.runTest(false));
+        clickCurve(lScreen, true, 8.5);
+        const QString lLeftValue = lScreen.text("graphMpLeftEyeValue");
+        QVERIFY(lLeftValue != QLatin1String("-"));
+
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("picks.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        const QString lMissing = FvPdf::missingInOrder(
+            FvPdf::text(lPath), {"Graph adjusted MP Value:", QStringLiteral("Right Eye: - / Left Eye: %1").arg(lLeftValue)});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing));
+
+        // The graphs fill the lower half of the page, the right eye's on the left side.
+        const QImage lPage = FvPdf::image(lPath, 1, 100);
+        QVERIFY(!lPage.isNull());
+        int lMagenta[2] = {0, 0};
+        for (int y = lPage.height() / 3; y < lPage.height(); ++y)
+            for (int x = 0; x < lPage.width(); ++x) {
+                const QColor lColour = lPage.pixelColor(x, y);
+                if (lColour.red() > 200 && lColour.green() < 80 && lColour.blue() > 200)
+                    ++lMagenta[x < lPage.width() / 2 ? 0 : 1];
+            }
+        QCOMPARE(lMagenta[0], 0);
+        QVERIFY2(lMagenta[1] > 0, "no graph-adjusted point in the left eye's graph");
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
+    // A pick on the right eye, then a test of the left eye: the right eye's pick stays where
+    // it was, with the value it gave.
+    void testingTheOtherEyeKeepsAPick()
+    {
+        TestingScreen lScreen(QStringLiteral("kept_pick"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Kept"), Veskar::AnswerYes);
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(testDetailed(lScreen, lPatient));
+        clickCurve(lScreen, true, 7.0);
+        const QString lValue = lScreen.text("graphMpRightEyeValue");
+        const QString lPick = shownPick(lScreen, Plot::CentreSmoothed);
+        QVERIFY(lValue != QLatin1String("-"));
+        QVERIFY(!lPick.isEmpty());
+
+        lScreen.button("switchEyeButton")->click();
+        QVERIFY(lScreen.runTest(true));
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), QString());
+        lScreen.button("switchEyeButton")->click();
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), lPick);
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"), lValue);
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
@@ -477,7 +653,7 @@ private slots:
         Plot *lPlot = lScreen.widget<Plot>("graphContainer");
         QVERIFY(lPlot);
         emit lPlot->signal_GraphAdjustedMPValue(rightCentrePointAt10(), true);
-        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(current()->centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
         QVERIFY(current()->getResultData(Veskar::EyeRight)->hasMpValue(Veskar::MPValueGraphAdjusted));
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
@@ -539,16 +715,28 @@ private slots:
         QCOMPARE(lScreen.text("leftTestsPerformed"), QStringLiteral("0"));
     }
 
-    // The report button writes the shown result's test report and opens it.
+    // The report button writes the shown result's test report and opens it. A result printed
+    // before it is saved is dated, signed and tied to its instrument as saving then stores it:
+    // when its test was done, the operator at the desk, the instrument the test ran on.
     void theReportIsOfTheShownResult()
     {
         TestingScreen lScreen(QStringLiteral("report"));
         QVERIFY(lScreen.isReady());
+        Veskar::Instrument *lInstrument = Veskar::Instrument::instance();
+        const std::string lSerialBefore = lInstrument->serialNumber();
+        lInstrument->setSerialNumber("T7-REPORTED-7");
         const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Reported"));
         QVERIFY(lScreen.open(lPatient));
         QVERIFY(!lScreen.button("reportButton")->isEnabled());
+        QDateTime lTestStart = QDateTime::currentDateTime();
+        lTestStart.setTime(QTime(lTestStart.time().hour(), lTestStart.time().minute(), lTestStart.time().second()));
         QVERIFY(lScreen.runTest(true));
+        const QDateTime lTestEnd = QDateTime::currentDateTime();
         QVERIFY(lScreen.button("reportButton")->isEnabled());
+        // Another operator takes over the desk and the instrument is swapped before printing.
+        QVERIFY(ModelFixture::addOperator(QStringLiteral("Ivana"), true));
+        lScreen.form().operatorName = QStringLiteral("Ivana");
+        lInstrument->setSerialNumber("T7-SWAPPED-8");
 
         QTemporaryDir lFolder;
         const QString lPath = lFolder.filePath(QStringLiteral("report.pdf"));
@@ -564,9 +752,27 @@ private slots:
                  qPrintable(lSeams.proposed.first()));
         QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
         QCOMPARE(FvPdf::pageCount(lPath), 1);
+        const QString lText = FvPdf::text(lPath);
+
+        lScreen.button("saveDataButton")->click();
+        lInstrument->setSerialNumber(lSerialBefore);
+        const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
+        QCOMPARE(lStored.size(), std::size_t(1));
+        const Veskar::Result &lSaved = lStored.front();
+        const QDateTime lWhen(toQDate(lSaved.dateEntry()), toQTime(lSaved.timeEntry()));
+        QVERIFY2(lWhen >= lTestStart && lWhen <= lTestEnd, qPrintable(lWhen.toString(Qt::ISODate)));
+        QCOMPARE(lSaved.instrumentation().serialNumber(), std::string("T7-REPORTED-7"));
+        Veskar::Operator lOperator(static_cast<long long>(lSaved.operatorId()));
+        QCOMPARE(Veskar::Model::instance()->getEntry(lOperator), 0);
+        QCOMPARE(lOperator.name(), std::string("Ivana"));
+
         const QString lMp = QStringLiteral("Right Eye: %1 / Left Eye: -").arg(lScreen.text("estimatedMpRightEyeValue"));
-        const QString lMissing = FvPdf::missingInOrder(FvPdf::text(lPath), {"Pat Reported", "MP Value:", lMp});
-        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing));
+        const QString lDateAndTime = QStringLiteral("%1 (%2)").arg(QLocale().toString(lWhen.date(), QLocale::ShortFormat),
+                                                                   QLocale().toString(lWhen.time(), QLocale::ShortFormat));
+        const QString lMissing = FvPdf::missingInOrder(
+            lText, {"Pat Reported", "Date (Time) of Test:", lDateAndTime, "MP Value:", lMp, "Operator Name:", "Ivana",
+                    "Instrument Serial Number:", "T7-REPORTED-7"});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
     }
 
     void reportFileNames_data()

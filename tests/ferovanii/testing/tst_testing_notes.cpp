@@ -114,6 +114,18 @@ private slots:
         QCOMPARE(lNotes.toPlainText().size(), 85);
     }
 
+    // Undo only ever returns to what the box held before, so it is taken at any length.
+    void anOverLongPasteCanBeUndone()
+    {
+        TestingNotes lNotes;
+        QApplication::clipboard()->setText(QString(80, QLatin1Char('p')));
+        fill(lNotes, QStringLiteral("note "));
+        QTest::keyClick(&lNotes, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lNotes.toPlainText().size(), 85);
+        QTest::keyClick(&lNotes, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(lNotes.toPlainText(), QStringLiteral("note "));
+    }
+
     void tabMovesTheFocus()
     {
         TestingNotes lNotes;

@@ -276,8 +276,8 @@ private slots:
     {
         QFETCH(bool, detailed);
         Result lResult = FvPlotTest::finishedResult(EyeRight, ConfidenceAccept, ConfidenceAccept);
-        lResult.setCentreGraphEstimatedBlueIntensity(6.0);
-        lResult.setPeripheralGraphEstimatedBlueIntensity(4.25);
+        lResult.getResultData(EyeRight)->setCentreGraphEstimatedBlueIntensity(6.0);
+        lResult.getResultData(EyeRight)->setPeripheralGraphEstimatedBlueIntensity(4.25);
         const ResultData &lData = *lResult.getResultData(EyeRight);
         Plot lPlot;
         lPlot.resetPlot(detailed);
@@ -297,6 +297,34 @@ private slots:
             QCOMPARE(lCentre->value(), QPointF(6.0, 22.0));
             // Halfway between 4.0 (18.5 + 1.5) and 4.5 (18.5 + 0.375).
             QCOMPARE(lPeripheral->value(), QPointF(4.25, 19.4375));
+        }
+    }
+
+    // Both eyes hold the same curves; only one was picked on. The other eye shows no pick.
+    void aPickIsDrawnOnlyOnItsOwnEye_data()
+    {
+        QTest::addColumn<int>("picked");
+        QTest::newRow("right eye picked") << int(EyeRight);
+        QTest::newRow("left eye picked") << int(EyeLeft);
+    }
+    void aPickIsDrawnOnlyOnItsOwnEye()
+    {
+        QFETCH(int, picked);
+        Result lResult = FvPlotTest::finishedResult(EyeRight, ConfidenceAccept, ConfidenceAccept);
+        *lResult.getResultData(EyeLeft) = *lResult.getResultData(EyeRight);
+        ResultData *lPicked = lResult.getResultData(Eye(picked));
+        lPicked->setCentreGraphEstimatedBlueIntensity(6.0);
+        lPicked->setPeripheralGraphEstimatedBlueIntensity(4.25);
+        Plot lPlot;
+        lPlot.resetPlot(true);
+        for (Eye lEye : {EyeRight, EyeLeft}) {
+            lPlot.setResult(&lResult, lEye);
+            const bool lOwn = lEye == Eye(picked);
+            for (Plot::CurveType lType : {Plot::CentreSmoothed, Plot::PeripheralSmoothed}) {
+                const QwtPlotMarker *lMarker = lPlot.graphAdjustedMarker(lType);
+                const bool lInside = isShown(lPlot, lMarker) && QRectF(2, 5, 8, 50).contains(lMarker->value());
+                QVERIFY2(lInside == lOwn, lEye == EyeRight ? "right eye" : "left eye");
+            }
         }
     }
 
@@ -347,7 +375,7 @@ private slots:
     void withoutAResultNothingIsDrawnAndNothingBreaks()
     {
         Result lResult = FvPlotTest::finishedResult(EyeRight, ConfidenceAccept, ConfidenceAccept);
-        lResult.setCentreGraphEstimatedBlueIntensity(6.0);
+        lResult.getResultData(EyeRight)->setCentreGraphEstimatedBlueIntensity(6.0);
         Plot lPlot;
         lPlot.resetPlot(true);
         lPlot.setResult(&lResult, EyeRight);

@@ -11,11 +11,17 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+
+#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Veskar;
@@ -81,15 +87,17 @@ bool execAll(QSqlDatabase aDb, const QStringList &aStatements)
     return true;
 }
 
-// Sessions of the test's database that a client program holds, by its application name;
-// aWaiting: only those waiting for a lock.
+// Sessions of the test's database that a client program holds, by the program's name at the
+// start of its application name; aWaiting: only those waiting for a lock.
 int clientSessions(QSqlDatabase aDb, const QString &aProgram, bool aWaiting)
 {
     QSqlQuery lQuery(aDb);
     // Inside a transaction the server keeps showing the sessions as they were at its start.
     lQuery.exec("SELECT pg_stat_clear_snapshot()");
-    lQuery.prepare("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND application_name = ?"
+    lQuery.prepare("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                   " AND (application_name = ? OR application_name LIKE ? || ' %')"
                    + QString(aWaiting ? " AND wait_event_type = 'Lock'" : ""));
+    lQuery.addBindValue(aProgram);
     lQuery.addBindValue(aProgram);
     return lQuery.exec() && lQuery.next() ? lQuery.value(0).toInt() : -1;
 }
@@ -108,13 +116,64 @@ int processesMentioning(const QString &aText)
     return lCount;
 }
 
-// The program run again as a helper that makes a backup or a restore and is then killed.
-QProcess *startHelper(const QString &aOperation, const QString &aFile)
+// The program run again as a helper that makes a backup or a restore, as another desk or a
+// program that is then killed; its exit code is the model's result. aStallMs: the helper's
+// bound on a run without progress (0: the model's own).
+QProcess *startHelper(const QString &aOperation, const QString &aFile, int aStallMs = 0)
 {
     auto *lHelper = new QProcess;
     lHelper->setProcessChannelMode(QProcess::ForwardedChannels);
-    lHelper->start(QCoreApplication::applicationFilePath(), {"--helper", aOperation, aFile});
+    lHelper->start(QCoreApplication::applicationFilePath(), {"--helper", aOperation, aFile, QString::number(aStallMs)});
     return lHelper;
+}
+
+// The helper's result once it has ended by itself within the time; -1 when it is still running
+// then (it is killed).
+int helperResult(QProcess &aHelper, int aWithinMs)
+{
+    if (!QTest::qWaitFor([&] { return aHelper.state() == QProcess::NotRunning; }, aWithinMs)) {
+        aHelper.kill();
+        aHelper.waitForFinished(10000);
+        return -1;
+    }
+    return aHelper.exitStatus() == QProcess::NormalExit ? aHelper.exitCode() : -2;
+}
+
+// A pid no process has now.
+qint64 unusedPid()
+{
+    for (qint64 lPid = 4194000; lPid > 1000; --lPid) {
+        if (::kill(pid_t(lPid), 0) != 0 && errno == ESRCH)
+            return lPid;
+    }
+    return -1;
+}
+
+void writeFile(const QString &aPath, const QByteArray &aContent)
+{
+    QFile lFile(aPath);
+    QVERIFY(lFile.open(QIODevice::WriteOnly));
+    lFile.write(aContent);
+}
+
+QByteArray readFile(const QString &aPath)
+{
+    QFile lFile(aPath);
+    return lFile.open(QIODevice::ReadOnly) ? lFile.readAll() : QByteArray();
+}
+
+// The machine's and the boot's tags in the names of dumps in progress.
+QString machineTag()
+{
+    QString lMachine = QString::fromLatin1(QSysInfo::machineUniqueId());
+    if (lMachine.isEmpty())
+        lMachine = QSysInfo::machineHostName();
+    return lMachine.replace(QRegularExpression("[^A-Za-z0-9-]"), "-");
+}
+
+QString bootTag()
+{
+    return QString::fromLatin1(QSysInfo::bootUniqueId()).remove(QRegularExpression("[^A-Za-z0-9]")).left(12);
 }
 
 // RFC 4180 reader: fields separated by commas, records by CRLF, quoted fields may hold
@@ -541,6 +600,165 @@ private slots:
         QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lFile).fileName()});
     }
 
+    // Another desk backing up under the same name at the same moment: the name is taken
+    // before the dump starts, so a second backup under it is refused at once, removes nothing,
+    // and the first desk's backup comes out whole.
+    void theNameIsTakenBeforeTheDump()
+    {
+        FvTest::TestDatabase lDb("claim");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Kept");
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        QSqlDatabase lLocker = lDb.connection();
+        QVERIFY(lLocker.transaction());
+        QVERIFY(execAll(lLocker, {"LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"}));
+        std::unique_ptr<QProcess> lOtherDesk(startHelper("backup", lFile));
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "pg_dump", true), 1, 30000);
+        QVERIFY(QFileInfo::exists(lFile));
+        const int lResult = mModel->backupDb("op", lFile.toStdString());
+        QVERIFY(lResult != 0 && lResult != 5);
+        QVERIFY(QFileInfo::exists(lFile));
+        QVERIFY(lLocker.commit());
+        QCOMPARE(helperResult(*lOtherDesk, 60000), 0);
+
+        addPatient("Later");
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 0);
+        QCOMPARE(familyNames(), QStringList{"Kept"});
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lFile).fileName()});
+    }
+
+    // Dumps in progress are named by machine, not by host name: desks of a practice may share
+    // a host name, and none may take another's dump in progress for abandoned. What a process
+    // of this machine left behind, with the name it claimed and never filled, is cleared.
+    void onlyThisMachinesAbandonedDumpsAreCleared()
+    {
+        FvTest::TestDatabase lDb("abandoned");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lGone = QString::number(unusedPid());
+        QVERIFY(lGone.toLongLong() > 0);
+        const QString lHost = QSysInfo::machineHostName().replace(QRegularExpression("[^A-Za-z0-9-]"), "-");
+        const QString lOtherMachine = machineTag() == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
+        // name, content; an empty content is a claimed name.
+        const QList<QPair<QString, QByteArray>> lOthers{
+            {".FerovanII_incomplete_" + lHost + "_" + lGone + "_a1b2c3", "another machine's dump, named by host"},
+            {".FerovanII_incomplete_" + lOtherMachine + "_" + bootTag() + "_" + lGone + "_k3_FerovanII_2026_01_01_16_00_00.backup",
+             "another machine's dump"},
+            {"FerovanII_2026_01_01_16_00_00.backup", ""},
+            {"FerovanII_2026_01_01_15_00_00.backup", "a finished backup"}};
+        const QList<QPair<QString, QByteArray>> lOwn{
+            {".FerovanII_incomplete_" + machineTag() + "_" + bootTag() + "_" + lGone + "_k4_FerovanII_2026_01_01_16_00_01.backup",
+             "a dump of a process that is gone"},
+            {"FerovanII_2026_01_01_16_00_01.backup", ""},
+            // Of an earlier boot: whatever runs under that pid now is another process.
+            {".FerovanII_incomplete_" + machineTag() + "_000000000000_1_k5_FerovanII_2026_01_01_16_00_02.backup",
+             "a dump from before the machine restarted"},
+            {"FerovanII_2026_01_01_16_00_02.backup", ""}};
+        QStringList lExpected;
+        for (const auto &lFile : lOthers + lOwn)
+            writeFile(lFolder.filePath(lFile.first), lFile.second);
+        for (const auto &lFile : lOthers)
+            lExpected << lFile.first;
+        const QString lNext = "FerovanII_2026_01_02_03_04_05.backup";
+        QCOMPARE(mModel->backupDb("op", lFolder.filePath(lNext).toStdString()), 0);
+        lExpected << lNext;
+        lExpected.sort();
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), lExpected);
+        for (const auto &lFile : lOthers)
+            QCOMPARE(readFile(lFolder.filePath(lFile.first)), lFile.second);
+    }
+
+    // A backup is the user's file like any other: the umask decides who else may read it
+    // (another account of the desk, a replacement machine reading the stick).
+    void theFileFollowsTheUmask_data()
+    {
+        QTest::addColumn<int>("umask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("group and others read") << 022 << 0644;
+        QTest::newRow("the group reads") << 027 << 0640;
+        QTest::newRow("only the owner") << 077 << 0600;
+    }
+    void theFileFollowsTheUmask()
+    {
+        QFETCH(int, umask);
+        QFETCH(int, mode);
+        FvTest::TestDatabase lDb("umask");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        const mode_t lBefore = ::umask(mode_t(umask));
+        const int lResult = mModel->backupDb("op", lFile.toStdString());
+        ::umask(lBefore);
+        QCOMPARE(lResult, 0);
+        struct stat lStat;
+        QCOMPARE(::stat(QFile::encodeName(lFile).constData(), &lStat), 0);
+        QCOMPARE(int(lStat.st_mode & 07777), mode);
+    }
+
+    // A backup this account may not read is a failed restore, not a file that is no backup:
+    // the file may be perfectly good, as it is for its owner.
+    void aFileThatCannotBeReadIsNoBadBackup()
+    {
+        FvTest::TestDatabase lDb("unreadable");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        backUpThenAdd("Old", lFile, "New");
+        // The folder may be looked into, the file not read.
+        QVERIFY(QFile::setPermissions(lFolder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                          | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(lFile, {}));
+        std::unique_ptr<QProcess> lHelper(startHelper("restore-as-nobody", lFile));
+        QCOMPARE(helperResult(*lHelper, 60000), 1);
+        QCOMPARE(familyNames(), (QStringList{"New", "Old"}));
+        QVERIFY(QFile::setPermissions(lFile, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 0);
+        QCOMPARE(familyNames(), QStringList{"Old"});
+    }
+
+    // A dump that stands still (here: waiting for a lock another desk holds) is ended after
+    // the bound, fails, leaves no file and no session behind, and the database still counts as
+    // not backed up.
+    void aBackupThatMakesNoProgressIsEnded()
+    {
+        FvTest::TestDatabase lDb("stalldump");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Kept");
+        QVERIFY(isDirty());
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        QSqlDatabase lLocker = lDb.connection();
+        QVERIFY(lLocker.transaction());
+        QVERIFY(execAll(lLocker, {"LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"}));
+        std::unique_ptr<QProcess> lDesk(startHelper("backup", lFile, 2000));
+        QCOMPARE(helperResult(*lDesk, 60000), 1);
+        // Ended, though the lock it waited for is still held.
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "pg_dump", false), 0, 20000);
+        QVERIFY(lLocker.commit());
+        QVERIFY(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+        QVERIFY(isDirty());
+    }
+
+    void aRestoreThatMakesNoProgressIsEndedAndChangesNothing()
+    {
+        FvTest::TestDatabase lDb("stallrestore");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        backUpThenAdd("Old", lFile, "New");
+        const int lAudit = auditCount();
+        QSqlDatabase lLocker = lDb.connection();
+        QVERIFY(lLocker.transaction());
+        QVERIFY(execAll(lLocker, {"LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"}));
+        std::unique_ptr<QProcess> lDesk(startHelper("restore", lFile, 2000));
+        QCOMPARE(helperResult(*lDesk, 60000), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "psql", false), 0, 20000);
+        QVERIFY(lLocker.commit());
+        QCOMPARE(familyNames(), (QStringList{"New", "Old"}));
+        QCOMPARE(auditCount(), lAudit);
+    }
+
     void theExportHoldsOneRowPerResultAndEye()
     {
         FvTest::TestDatabase lDb("export");
@@ -590,11 +808,19 @@ private slots:
 int main(int argc, char **argv)
 {
     QCoreApplication lApplication(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--helper") == 0) {
+    if (argc == 5 && qstrcmp(argv[1], "--helper") == 0) {
         Model *lModel = Model::instance();
         if (lModel->initialise(false) != 0)
             return 100;
+        if (const int lStallMs = QByteArray(argv[4]).toInt(); lStallMs > 0)
+            lModel->setClientStallTimeout(lStallMs);
         const std::string lFile = argv[3];
+        if (qstrcmp(argv[2], "restore-as-nobody") == 0) {
+            // An account that may not read root's files; the session stays the one opened.
+            if (::getuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
+                return 101;
+            return lModel->restoreDb("helper", lFile);
+        }
         return qstrcmp(argv[2], "backup") == 0 ? lModel->backupDb("helper", lFile) : lModel->restoreDb("helper", lFile);
     }
     TestModelBackup lTest;

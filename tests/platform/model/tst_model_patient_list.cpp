@@ -139,6 +139,57 @@ private slots:
         QCOMPARE(QString::fromStdString(lQuiet[1].name().familyName()), QStringLiteral("Abbot"));
     }
 
+    // The list's order is the server's byte order of the folded names (its C collation), then
+    // the identifier: asked of the server itself here, for names that agree in their first
+    // eight bytes or differ only after them, of exactly eight bytes, and beyond ASCII. Both
+    // roads, libpq's own and QtSql's, give it, with numbers beyond 32 bits and below zero.
+    void theListComesInTheServersOrder()
+    {
+        FvTest::TestDatabase lDb("list_order");
+        QCOMPARE(mModel->initialise(false), 0);
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec("SELECT setval('patients_patient_id_seq', 4294967290)"));
+        const char *const lNames[][2] = {{"Fitzgeraldine", "Ann"}, {"fitzgerald", "Bo"},   {"FITZGERALDO", "Cy"},
+                                         {"Abercrom", "Di"},       {"Abercromby", "Ed"},   {"abercrom", "Di"},
+                                         {"Ölberg", "Fay"},        {"Zed", "Gus"},         {"Fitzgerald", "Bonaventura"},
+                                         {"fitzgerald", "Bonaventure"}, {"Abercrom", "Di"}, {"", ""}};
+        for (const auto &lName : lNames) {
+            Patient lPatient;
+            lPatient.setName(Name(lName[0], lName[1]));
+            QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        }
+        QVERIFY(lQuery.exec("UPDATE patients SET tests_left = -2, tests_right = 40000, sex = -1"
+                            " WHERE family_folded = 'zed'"));
+        QVERIFY(lQuery.exec("SELECT patient_id FROM patients"
+                            " ORDER BY family_folded COLLATE \"C\", given_folded COLLATE \"C\", patient_id"));
+        QStringList lServers;
+        while (lQuery.next())
+            lServers << lQuery.value(0).toString();
+        QCOMPARE(lServers.size(), 12);
+
+        for (bool lBusy : {false, true}) {
+            QSqlQuery lPending(modelSession());
+            if (lBusy) {
+                lPending.setForwardOnly(true);
+                QVERIFY(lPending.exec("SELECT generate_series(1, 1000)"));
+                QVERIFY(lPending.next());
+            }
+            std::vector<Patient> lFound;
+            QCOMPARE(mModel->findPatient("", Patient(), lFound, false), 0);
+            QStringList lListed;
+            for (const Patient &lPatient : lFound) {
+                lListed << QString::number(lPatient.pId());
+                if (lPatient.name().familyName() == "Zed") {
+                    QCOMPARE(lPatient.numberOfTests(EyeLeft), -2);
+                    QCOMPARE(lPatient.numberOfTests(EyeRight), 40000);
+                    QCOMPARE(static_cast<int>(lPatient.sex()), -1);
+                }
+            }
+            QCOMPARE(lListed, lServers);
+            QVERIFY(lFound.front().pId() > 4294967290LL);
+        }
+    }
+
     void aSavedResultIsAChangeOfItsPatient()
     {
         FvTest::TestDatabase lDb("list_result");

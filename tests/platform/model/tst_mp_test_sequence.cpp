@@ -426,8 +426,8 @@ private slots:
         QVERIFY(lCentre.frequency() > lData->minimumCentrePoint().frequency() + 3.0);
         QCOMPARE(mModel->setGraphEstimatedMPValue(lPeripheral, false), 0);
         QCOMPARE(mModel->setGraphEstimatedMPValue(lCentre, true), 0);
-        QCOMPARE(mModel->getCurrentResult()->centreGraphEstimatedBlueIntensity(), 9.0);
-        QCOMPARE(mModel->getCurrentResult()->peripheralGraphEstimatedBlueIntensity(), 7.0);
+        QCOMPARE(mModel->getCurrentResult()->centreGraphEstimatedBlueIntensity(EyeRight), 9.0);
+        QCOMPARE(mModel->getCurrentResult()->peripheralGraphEstimatedBlueIntensity(EyeRight), 7.0);
         double lValue = 0;
         ConfidenceLevel lLevel = ConfidenceNotMeasured;
         QCOMPARE(int(mModel->getAppropriateMPValue(EyeRight, *mModel->getCurrentResult(), lValue, lLevel)), 2);
@@ -445,12 +445,55 @@ private slots:
         const ResultData *lData = lCurrent->getResultData(EyeRight);
         const Point lCentre(10.0, mModel->calculatedCentreFrequency(*lData, 10.0));
         QCOMPARE(mModel->setGraphEstimatedMPValue(lCentre, true, EyeLeft), 6);
-        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(), 0.0);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(EyeLeft), 0.0);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(EyeRight), 0.0);
         QVERIFY(!lData->hasMpValue(MPValueGraphAdjusted));
         QVERIFY(!lCurrent->getResultData(EyeLeft)->isDirty());
         QCOMPARE(mModel->setGraphEstimatedMPValue(lCentre, true, EyeRight), 0);
-        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(), 10.0);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(EyeRight), 10.0);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(EyeLeft), 0.0);
         QVERIFY(lData->hasMpValue(MPValueGraphAdjusted));
+    }
+
+    // A pick on one eye's curve never reaches the other eye: neither its graph-adjusted MP
+    // nor its clearing.
+    void eachEyeKeepsItsOwnPicks()
+    {
+        for (Eye lEye : {EyeRight, EyeLeft}) {
+            Patient lPatient;
+            QCOMPARE(mModel->setPatientUnderTest(mPatient.pId(), lEye, lPatient), 0);
+            for (bool lCentral : {true, false}) {
+                QCOMPARE(mModel->startMPTest(mPatient.pId(), lEye, lCentral), 0);
+                MPTestDriver::runToEnd();
+            }
+        }
+        Result *lCurrent = mModel->getCurrentResult();
+        const ResultData *lLeft = lCurrent->getResultData(EyeLeft);
+        const ResultData *lRight = lCurrent->getResultData(EyeRight);
+        const Point lLeftPeripheral(7.0, mModel->calculatedPeripheralFrequency(*lLeft, 7.0));
+        QCOMPARE(mModel->setGraphEstimatedMPValue(lLeftPeripheral, false, EyeLeft), 0);
+        QVERIFY(lLeft->hasMpValue(MPValueGraphAdjusted));
+        const double lLeftOwn = lLeft->mpValue(MPValueGraphAdjusted);
+
+        Patient lPatient;
+        QCOMPARE(mModel->setPatientUnderTest(mPatient.pId(), EyeRight, lPatient), 0);
+        const Point lRightCentre(9.0, mModel->calculatedCentreFrequency(*lRight, 9.0));
+        QCOMPARE(mModel->setGraphEstimatedMPValue(lRightCentre, true, EyeRight), 0);
+        QVERIFY(lRight->hasMpValue(MPValueGraphAdjusted));
+        const double lRightValue = lRight->mpValue(MPValueGraphAdjusted);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(EyeLeft), 0.0);
+        QCOMPARE(lLeft->mpValue(MPValueGraphAdjusted), lLeftOwn);
+
+        // The left eye picked again on the same point still uses its own fitted centre.
+        QCOMPARE(mModel->setPatientUnderTest(mPatient.pId(), EyeLeft, lPatient), 0);
+        QCOMPARE(mModel->setGraphEstimatedMPValue(lLeftPeripheral, false, EyeLeft), 0);
+        QCOMPARE(lLeft->mpValue(MPValueGraphAdjusted), lLeftOwn);
+
+        mModel->clearCurrentResult(true, EyeLeft);
+        mModel->clearCurrentResult(false, EyeLeft);
+        QCOMPARE(lCurrent->peripheralGraphEstimatedBlueIntensity(EyeLeft), 0.0);
+        QCOMPARE(lCurrent->centreGraphEstimatedBlueIntensity(EyeRight), 9.0);
+        QCOMPARE(lRight->mpValue(MPValueGraphAdjusted), lRightValue);
     }
 
     void aResultIsDetailedForAPeripheralTestOrADiabeticPatient_data()

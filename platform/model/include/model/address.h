@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace Veskar {
 
@@ -22,17 +23,17 @@ public:
     const std::string &email() const { return mEmail; }
     const std::string &website() const { return mWebsite; }
 
-    void setAddressLine1(const std::string &aValue) { mAddressLine1 = aValue; }
-    void setAddressLine2(const std::string &aValue) { mAddressLine2 = aValue; }
-    void setCity(const std::string &aValue) { mCity = aValue; }
-    void setProvince(const std::string &aValue) { mProvince = aValue; }
-    void setZip(const std::string &aValue) { mZip = aValue; }
-    void setCountry(const std::string &aValue) { mCountry = aValue; }
-    void setTelephone(const std::string &aValue) { mTelephone = aValue; }
-    void setMobile(const std::string &aValue) { mMobile = aValue; }
-    void setFax(const std::string &aValue) { mFax = aValue; }
-    void setEmail(const std::string &aValue) { mEmail = aValue; }
-    void setWebsite(const std::string &aValue) { mWebsite = aValue; }
+    void setAddressLine1(std::string aValue) { mAddressLine1 = std::move(aValue); }
+    void setAddressLine2(std::string aValue) { mAddressLine2 = std::move(aValue); }
+    void setCity(std::string aValue) { mCity = std::move(aValue); }
+    void setProvince(std::string aValue) { mProvince = std::move(aValue); }
+    void setZip(std::string aValue) { mZip = std::move(aValue); }
+    void setCountry(std::string aValue) { mCountry = std::move(aValue); }
+    void setTelephone(std::string aValue) { mTelephone = std::move(aValue); }
+    void setMobile(std::string aValue) { mMobile = std::move(aValue); }
+    void setFax(std::string aValue) { mFax = std::move(aValue); }
+    void setEmail(std::string aValue) { mEmail = std::move(aValue); }
+    void setWebsite(std::string aValue) { mWebsite = std::move(aValue); }
 
     // True when no field holds any text.
     bool empty() const;

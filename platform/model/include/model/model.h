@@ -18,6 +18,7 @@
 #include "model/result.h"
 #include "tessel/point.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -108,13 +109,21 @@ public:
     int editThePractice(Practice &aPractice, const std::string &aAuthor);
 
     // --- Results ---
+    // What a read of stored results fills: everything, or all but the eyes' point series,
+    // which only a plot of the measured curves draws and which are most of a result's size.
+    enum class ResultParts
+    {
+        All,
+        WithoutPointSeries
+    };
     // Appends the stored results (both eyes' data loaded) dated between the two days, both
     // included; a 0/0/0 date is an open end. Oldest first (date, time, id). An operator
-    // without an identifier gives every operator's results.
+    // without an identifier gives every operator's results. One read sees one state of the
+    // database: a result another desk stores meanwhile is there whole or not at all.
     int getAllResultsBetweenDates(const Patient &aPatient, const EDate &aStart, const EDate &aEnd,
-                                  std::vector<Result> &aResults);
+                                  std::vector<Result> &aResults, ResultParts aParts = ResultParts::All);
     int getAllResultsBetweenDates(const Operator &aOperator, const EDate &aStart, const EDate &aEnd,
-                                  std::vector<Result> &aResults);
+                                  std::vector<Result> &aResults, ResultParts aParts = ResultParts::All);
     // Reloads both eyes' data of a stored result from the database.
     int loadResultData(Result &aResult);
     // The eye's MP value from that source with two decimals ('.' always); aHigh above 0.9,
@@ -150,7 +159,13 @@ public:
     void clearCurrentResult();
     void clearCurrentResult(Eye aEye);
     void clearCurrentResult(bool aCentral, Eye aEye);
-    // Stores the current result for the patient under test; 7 when it holds nothing.
+    // The operator identifier that saving the current result now under that operator name
+    // would store (-1 when no operator has the name), so that its report names whom saving
+    // will name. 0, or the database's failure code.
+    int getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId);
+    // Stores the current result for the patient under test; 7 when it holds nothing. Its date,
+    // time and instrument are those of its last successful test (now, for a result without
+    // one).
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
@@ -159,16 +174,26 @@ public:
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
 
     // --- Export, backup and restore ---
-    // Writes every stored result as CSV (RFC 4180), one row per result and tested eye.
+    // Writes every stored result as CSV (RFC 4180), one row per result and tested eye, from
+    // one state of the database.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
     // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
-    // (also when a file of that name exists: a backup never replaces a file). A failed backup
-    // leaves no file under that name.
+    // (also when a file of that name exists: a backup never replaces a file). The name is
+    // taken before the dump starts, so no other desk can write under it meanwhile; a failed
+    // backup leaves no file under that name and never removes a file it did not write. The
+    // file gets the permissions the process's umask gives a new file.
     int backupDb(const std::string &aAuthor, const std::string &aFilePath);
     // 0 restored and recorded in the audit trail, in one transaction; 4 the file is not a
     // complete backup of this system's version (nothing changed); 2 no connection; 1 the
     // restore failed (nothing changed).
     int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
+    // How long a dump or restore may go without progress (no output, a dump file that does
+    // not grow) before its client programs are ended and the call fails with nothing
+    // changed; 10 minutes unless set.
+    void setClientStallTimeout(int aMilliseconds);
+    // Called on the calling thread about every 50 ms while backupDb or restoreDb waits for a
+    // client program, e.g. to keep a window painted; an empty handler calls nothing.
+    void setClientWaitHandler(const std::function<void()> &aHandler);
     // aChanged: the data changed since the last backup. 0 answered; 2 no connection.
     int dirtyDatabase(bool &aChanged);
     // The account the program runs under.

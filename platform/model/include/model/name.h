@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace Veskar {
 
@@ -9,14 +10,14 @@ class Name
 {
 public:
     Name() = default;
-    Name(const std::string &aFamilyName, const std::string &aGivenName, const std::string &aTitle = std::string());
+    Name(std::string aFamilyName, std::string aGivenName, std::string aTitle = std::string());
 
     const std::string &title() const { return mTitle; }
     const std::string &givenName() const { return mGivenName; }
     const std::string &familyName() const { return mFamilyName; }
-    void setTitle(const std::string &aTitle) { mTitle = aTitle; }
-    void setGivenName(const std::string &aGivenName) { mGivenName = aGivenName; }
-    void setFamilyName(const std::string &aFamilyName) { mFamilyName = aFamilyName; }
+    void setTitle(std::string aTitle) { mTitle = std::move(aTitle); }
+    void setGivenName(std::string aGivenName) { mGivenName = std::move(aGivenName); }
+    void setFamilyName(std::string aFamilyName) { mFamilyName = std::move(aFamilyName); }
 
     // "Title Given Family" with the empty parts left out; empty when every part is empty.
     std::string toString() const;

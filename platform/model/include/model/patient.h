@@ -6,6 +6,7 @@
 #include "model/name.h"
 
 #include <string>
+#include <utility>
 
 namespace Veskar {
 
@@ -26,15 +27,15 @@ public:
     void setRowVersion(int64_t aVersion) { mRowVersion = aVersion; }
 
     const Name &name() const { return mName; }
-    void setName(const Name &aName) { mName = aName; }
+    void setName(Name aName) { mName = std::move(aName); }
     Sex sex() const { return mSex; }
     void setSex(Sex aSex) { mSex = aSex; }
     const EDate &dateBirth() const { return mDateBirth; }
     void setDateBirth(const EDate &aDate) { mDateBirth = aDate; }
     const Address &address() const { return mAddress; }
-    void setAddress(const Address &aAddress) { mAddress = aAddress; }
+    void setAddress(Address aAddress) { mAddress = std::move(aAddress); }
     const std::string &medicalReference() const { return mMedicalReference; }
-    void setMedicalReference(const std::string &aValue) { mMedicalReference = aValue; }
+    void setMedicalReference(std::string aValue) { mMedicalReference = std::move(aValue); }
     const std::string &notes() const { return mNotes; }
     void setNotes(const std::string &aNotes) { mNotes = aNotes; }
 

@@ -58,11 +58,10 @@ public:
     // Setting the same text again changes nothing (and makes nothing dirty).
     void setNote(const std::string &aNote);
 
-    // Blue intensity of the graph-adjusted minimum; 0 when none was chosen.
-    double centreGraphEstimatedBlueIntensity() const { return mCentreGraphBlueIntensity; }
-    void setCentreGraphEstimatedBlueIntensity(double aValue) { mCentreGraphBlueIntensity = aValue; }
-    double peripheralGraphEstimatedBlueIntensity() const { return mPeripheralGraphBlueIntensity; }
-    void setPeripheralGraphEstimatedBlueIntensity(double aValue) { mPeripheralGraphBlueIntensity = aValue; }
+    // Blue intensity of the graph-adjusted minimum picked on that eye's curve; 0 when none was
+    // picked there (or for a value that is not an eye).
+    double centreGraphEstimatedBlueIntensity(Eye aEye) const;
+    double peripheralGraphEstimatedBlueIntensity(Eye aEye) const;
 
     // Empties both eyes and every value; identifiers back to -1 except the patient's.
     void clear();
@@ -82,8 +81,6 @@ private:
     bool mExpertMode = false;
     bool mNoteDirty = false;
     std::string mNote;
-    double mCentreGraphBlueIntensity = 0.0;
-    double mPeripheralGraphBlueIntensity = 0.0;
 };
 
 } // namespace Veskar

@@ -68,6 +68,14 @@ public:
     void setMpValue(MPValueSource aSource, double aValue);
     void clearMpValue(MPValueSource aSource);
 
+    // Blue intensity of the minimum the operator picked on this eye's fitted curve (graph
+    // adjustment); 0 when none was picked. Each eye keeps its own: a pick on one eye's curve
+    // says nothing about the other's.
+    double centreGraphEstimatedBlueIntensity() const { return mCentreGraphBlueIntensity; }
+    void setCentreGraphEstimatedBlueIntensity(double aValue) { mCentreGraphBlueIntensity = aValue; }
+    double peripheralGraphEstimatedBlueIntensity() const { return mPeripheralGraphBlueIntensity; }
+    void setPeripheralGraphEstimatedBlueIntensity(double aValue) { mPeripheralGraphBlueIntensity = aValue; }
+
     ConfidenceLevel centreConfidenceLevel() const { return mCentreConfidence; }
     void setCentreConfidenceLevel(ConfidenceLevel aLevel) { mCentreConfidence = aLevel; }
     ConfidenceLevel peripheralConfidenceLevel() const { return mPeripheralConfidence; }
@@ -76,7 +84,8 @@ public:
     int gradedMacularPigment() const { return mGrade; }
     void setGradedMacularPigment(int aGrade) { mGrade = aGrade; }
 
-    // Empties the central (aCentral) or the peripheral part with the values derived from it.
+    // Empties the central (aCentral) or the peripheral part with the values derived from it,
+    // the pick on that side's curve included.
     void reset(bool aCentral);
     // Empties everything.
     void clear();
@@ -99,6 +108,8 @@ private:
     Point mMinimumPeripheralPoint;
     double mCentreFlickerAdjustment = 0.0;
     double mPeripheralFlickerAdjustment = 0.0;
+    double mCentreGraphBlueIntensity = 0.0;
+    double mPeripheralGraphBlueIntensity = 0.0;
     double mMpValue[3] = {0.0, 0.0, 0.0};
     bool mHasMpValue[3] = {false, false, false};
     ConfidenceLevel mCentreConfidence = ConfidenceNotMeasured;

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QValidator>
+
+// Drops NUL characters from a text field where they are typed or pasted: the database cannot
+// store them, and a text holding one fails every search and save with a message about
+// something else. Everything else passes unchanged.
+class NulFreeValidator : public QValidator
+{
+    Q_OBJECT
+public:
+    explicit NulFreeValidator(QObject *parent = nullptr);
+
+    State validate(QString &aInput, int &aPosition) const override;
+    void fixup(QString &aInput) const override;
+
+    // The text without its NUL characters; aPosition, a cursor position in aText, moves with it.
+    static QString withoutNul(const QString &aText, int *aPosition = nullptr);
+};

@@ -1,0 +1,170 @@
+#include "test_database.h"
+
+#include "model/model.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+using namespace Veskar;
+
+namespace {
+
+constexpr int gDesks = 5;
+constexpr int gReads = 30;
+
+// Another desk of the practice on its own connection, storing results of both eyes as the
+// model does (the result, then each eye's data, in one transaction) until it is told to stop.
+class WritingDesk
+{
+public:
+    WritingDesk(const QString &aDatabase, qlonglong aPatient, int aNumber)
+        : mThread([this, aDatabase, aPatient, aNumber]() { run(aDatabase, aPatient, aNumber); })
+    {
+    }
+    ~WritingDesk()
+    {
+        mStop = true;
+        mThread.join();
+    }
+    int stored() const { return mStored; }
+    QString error() const { return mError; }
+    void waitForFirstResult() const
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(mStored > 0 || !mError.isEmpty(), 30000);
+    }
+
+private:
+    void run(const QString &aDatabase, qlonglong aPatient, int aNumber)
+    {
+        const QString lName = QStringLiteral("desk_%1").arg(aNumber);
+        {
+            QSqlDatabase lDb = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), lName);
+            lDb.setHostName(qEnvironmentVariable("PGHOST"));
+            lDb.setPort(qEnvironmentVariableIntValue("PGPORT"));
+            lDb.setUserName(qEnvironmentVariable("PGUSER"));
+            lDb.setDatabaseName(aDatabase);
+            if (!lDb.open())
+                mError = lDb.lastError().text();
+            QSqlQuery lQuery(lDb);
+            while (!mStop && mError.isEmpty()) {
+                const bool lOk = lDb.transaction()
+                    && lQuery.exec(QStringLiteral("INSERT INTO results (patient_id, date_entry, time_entry)"
+                                                  " VALUES (%1, current_date, localtime(0)) RETURNING result_id")
+                                       .arg(aPatient))
+                    && lQuery.next()
+                    && lQuery.exec(QStringLiteral("INSERT INTO result_data (result_id, eye, mp_estimated)"
+                                                  " VALUES (%1, 0, 0.4), (%1, 1, 0.5)")
+                                       .arg(lQuery.value(0).toLongLong()))
+                    && lDb.commit();
+                if (!lOk)
+                    mError = lQuery.lastError().text() + lDb.lastError().text();
+                else
+                    ++mStored;
+            }
+            lQuery.clear();
+            lDb.close();
+        }
+        QSqlDatabase::removeDatabase(lName);
+    }
+
+    std::atomic<bool> mStop{false};
+    std::atomic<int> mStored{0};
+    QString mError;
+    std::thread mThread;
+};
+
+} // namespace
+
+// Reports and the export read the practice's results while other desks keep saving theirs:
+// every read succeeds and shows each result with the data of both eyes it was stored with.
+class TestModelResultsBesideWriters : public QObject
+{
+    Q_OBJECT
+
+    Model *mModel = Model::instance();
+
+private slots:
+    void everyReadSeesWholeResultsWhileOtherDesksSave_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::newRow("practice timeline") << "practice";
+        QTest::newRow("practice timeline without point series") << "practice values";
+        QTest::newRow("patient timeline") << "patient";
+        QTest::newRow("export") << "export";
+    }
+
+    void everyReadSeesWholeResultsWhileOtherDesksSave()
+    {
+        QFETCH(QString, read);
+        FvTest::TestDatabase lDb(QStringLiteral("beside_writers"));
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient;
+        lPatient.setName(Name("Busy", "Practice"));
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        QTemporaryDir lDir;
+
+        std::vector<std::unique_ptr<WritingDesk>> lDesks;
+        for (int i = 0; i < gDesks; ++i)
+            lDesks.emplace_back(new WritingDesk(lDb.name(), qlonglong(lPatient.pId()), i));
+        for (const auto &lDesk : lDesks)
+            lDesk->waitForFirstResult();
+        if (QTest::currentTestFailed())
+            return;
+
+        int lFailed = 0;
+        QString lBroken;
+        for (int i = 0; i < gReads; ++i) {
+            std::vector<Result> lResults;
+            int lCode = 0;
+            if (read == QLatin1String("export")) {
+                const QString lPath = lDir.filePath(QStringLiteral("export%1.csv").arg(i));
+                lCode = mModel->exportDb(lPath.toStdString(), "op");
+                QFile lFile(lPath);
+                // Each stored result has two rows, one per eye, one after the other.
+                if (lCode == 0 && lFile.open(QIODevice::ReadOnly)) {
+                    const QList<QByteArray> lLines = lFile.readAll().split('\n');
+                    QStringList lIds;
+                    for (int l = 1; l < lLines.size(); ++l)
+                        if (!lLines.at(l).trimmed().isEmpty())
+                            lIds << QString::fromUtf8(lLines.at(l).left(lLines.at(l).indexOf(',')));
+                    for (int l = 0; l < lIds.size(); l += 2)
+                        if (l + 1 >= lIds.size() || lIds.at(l) != lIds.at(l + 1))
+                            lBroken = QStringLiteral("result %1 exported with one eye").arg(lIds.at(l));
+                }
+            } else if (read == QLatin1String("patient")) {
+                lCode = mModel->getAllResultsBetweenDates(lPatient, EDate(), EDate(), lResults);
+            } else {
+                lCode = mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults,
+                                                          read == QLatin1String("practice values")
+                                                              ? Model::ResultParts::WithoutPointSeries
+                                                              : Model::ResultParts::All);
+            }
+            if (lCode != 0)
+                ++lFailed;
+            for (const Result &lResult : lResults)
+                if (lResult.resultDataPId(EyeLeft) <= 0 || lResult.resultDataPId(EyeRight) <= 0)
+                    lBroken = QStringLiteral("result %1 read with one eye").arg(lResult.pId());
+        }
+        int lStored = 0;
+        for (const auto &lDesk : lDesks) {
+            QVERIFY2(lDesk->error().isEmpty(), qPrintable(lDesk->error()));
+            lStored += lDesk->stored();
+        }
+        lDesks.clear();
+        QVERIFY2(lFailed == 0, qPrintable(QStringLiteral("%1 of %2 reads failed while %3 results were stored")
+                                              .arg(lFailed).arg(gReads).arg(lStored)));
+        QVERIFY2(lBroken.isEmpty(), qPrintable(lBroken));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelResultsBesideWriters)
+#include "tst_model_results_beside_writers.moc"
