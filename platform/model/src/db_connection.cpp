@@ -75,8 +75,12 @@ QSqlDatabase DbConnection::database()
     const QString lName = sessionName();
     if (QSqlDatabase::contains(lName)) {
         QSqlDatabase lDb = QSqlDatabase::database(lName, false);
-        if (lDb.isOpen() || lDb.open())
-            return lDb;
+        if (lDb.isOpen() && isConnectionLost(lDb)) {
+            Logging::log(Model::logPerComponent().info, "DbConnection: the server ended the session; opening a new one");
+            lDb.close();
+        }
+        if (!lDb.isOpen())
+            lDb.open();
         return lDb;
     }
     {
@@ -89,6 +93,22 @@ QSqlDatabase DbConnection::database()
 bool DbConnection::isOpen()
 {
     return database().isOpen();
+}
+
+int DbConnection::read(const std::function<int(QSqlDatabase &)> &aRead)
+{
+    for (int lAttempt = 0;; ++lAttempt) {
+        QSqlDatabase lDb = database();
+        if (!lDb.isOpen())
+            return ErrorCodes::NoConnection;
+        const bool lInTransaction = isInTransaction(lDb);
+        const int lResult = aRead(lDb);
+        if (lResult != ErrorCodes::NoConnection)
+            return lResult;
+        dropSession();
+        if (lAttempt > 0 || lInTransaction)
+            return lResult;
+    }
 }
 
 void DbConnection::dropSession()
@@ -135,33 +155,27 @@ int DbConnection::countRows(const std::string &aTable, int64_t &aCount)
 
 int DbConnection::runQuery(const std::string &aSql, std::vector<std::vector<std::string>> &aRows)
 {
-    QSqlDatabase lDb = database();
-    if (!lDb.isOpen())
-        return ErrorCodes::NoConnection;
-    if (PGconn *lConnection = freeNativeConnection(lDb)) {
-        PGresult *lResult = nullptr;
-        const int lFailed = execNative(lConnection, {QString::fromStdString(aSql), {}}, lResult);
-        if (lFailed == ErrorCodes::NoConnection)
-            dropSession();
-        if (lFailed != 0)
-            return lFailed;
-        appendRows(lResult, aRows);
-        PQclear(lResult);
-        return 0;
-    }
-    QSqlQuery lQuery(lDb);
-    lQuery.setForwardOnly(true);
-    if (!lQuery.exec(QString::fromStdString(aSql))) {
-        const QSqlError lError = lQuery.lastError();
-        Logging::log(Model::logPerComponent().error, "DbConnection: query failed: " + lError.text().toStdString());
-        if (lError.type() == QSqlError::ConnectionError || !lDb.isOpen()) {
-            dropSession();
-            return ErrorCodes::NoConnection;
+    return read([&](QSqlDatabase &aDb) {
+        if (PGconn *lConnection = freeNativeConnection(aDb)) {
+            PGresult *lResult = nullptr;
+            const int lFailed = execNative(lConnection, {QString::fromStdString(aSql), {}}, lResult);
+            if (lFailed != 0)
+                return lFailed;
+            appendRows(lResult, aRows);
+            PQclear(lResult);
+            return 0;
         }
-        return ErrorCodes::Failed;
-    }
-    readRows(lQuery, aRows);
-    return 0;
+        QSqlQuery lQuery(aDb);
+        lQuery.setForwardOnly(true);
+        if (!lQuery.exec(QString::fromStdString(aSql))) {
+            const QSqlError lError = lQuery.lastError();
+            Logging::log(Model::logPerComponent().error, "DbConnection: query failed: " + lError.text().toStdString());
+            return lError.type() == QSqlError::ConnectionError || isConnectionLost(aDb) ? ErrorCodes::NoConnection
+                                                                                        : ErrorCodes::Failed;
+        }
+        readRows(lQuery, aRows);
+        return 0;
+    });
 }
 
 } // namespace Veskar

@@ -181,7 +181,8 @@ int ModelPrivate::missingOrChanged(QSqlQuery &aQuery, const QString &aTable, con
 
 int ModelPrivate::failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb)
 {
-    if (aQuery.lastError().type() == QSqlError::ConnectionError || !aDb.isOpen()) {
+    // QtSql reports a statement that met a broken connection as a failed statement.
+    if (aQuery.lastError().type() == QSqlError::ConnectionError || isConnectionLost(aDb)) {
         q->dbManager->connection->dropSession();
         return ErrorCodes::NoConnection;
     }
@@ -205,8 +206,13 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
     if (!lDb.isOpen())
         return ErrorCodes::NoConnection;
     if (!lDb.transaction()) {
+        // Nothing that could be stored was sent: on a new session the write starts once more.
         q->dbManager->connection->dropSession();
-        return ErrorCodes::NoConnection;
+        lDb = database();
+        if (!lDb.isOpen() || !lDb.transaction()) {
+            q->dbManager->connection->dropSession();
+            return ErrorCodes::NoConnection;
+        }
     }
     QSqlQuery lQuery(lDb);
     QString lError;
@@ -217,10 +223,20 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
         lError = lDb.lastError().text();
         lResult = ErrorCodes::Failed;
     }
+    // A write whose connection broke is reported as such and never run again: one that broke
+    // during the commit may have been stored.
+    if (lResult != 0 && lResult != ErrorCodes::NoConnection && isConnectionLost(lDb))
+        lResult = ErrorCodes::NoConnection;
+    if (lResult == ErrorCodes::NoConnection) {
+        Logging::log(Model::logPerComponent().error, "Model: " + aAuditText + " failed, the connection was lost: "
+                                                         + lError.toStdString());
+        q->dbManager->connection->dropSession();
+        return lResult;
+    }
     if (lResult != 0) {
         lDb.rollback();
         Logging::log(Model::logPerComponent().error, "Model: " + aAuditText + " failed: " + lError.toStdString());
-        if (lResult != ErrorCodes::NoConnection && !lError.isEmpty()) {
+        if (!lError.isEmpty()) {
             // The failure itself goes into the trail, on its own, so the attempt is not lost.
             QSqlQuery lAudit(lDb);
             QString lIgnored;
@@ -259,40 +275,42 @@ int ModelPrivate::readInOneSnapshot(const std::function<int()> &aReads)
     return lResult;
 }
 
-int ModelPrivate::query(const Statement &aStatement, QSqlQuery &aQuery)
+int ModelPrivate::queryOn(QSqlDatabase &aDb, const Statement &aStatement, QSqlQuery &aQuery)
 {
-    QSqlDatabase lDb = database();
-    if (!lDb.isOpen())
-        return ErrorCodes::NoConnection;
-    aQuery = QSqlQuery(lDb);
+    aQuery = QSqlQuery(aDb);
     aQuery.setForwardOnly(true);
     QString lError;
     if (!exec(aQuery, aStatement, lError))
-        return failureCode(aQuery, lDb);
+        return failureCode(aQuery, aDb);
     return 0;
+}
+
+int ModelPrivate::query(const Statement &aStatement, QSqlQuery &aQuery)
+{
+    if (q->dbManager->connection == nullptr)
+        return ErrorCodes::NoConnection;
+    return q->dbManager->connection->read([&](QSqlDatabase &aDb) { return queryOn(aDb, aStatement, aQuery); });
 }
 
 int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
 {
-    QSqlDatabase lDb = database();
-    if (!lDb.isOpen())
+    if (q->dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
-    if (PGconn *lConnection = freeNativeConnection(lDb)) {
-        PGresult *lResult = nullptr;
-        const int lFailed = execNative(lConnection, aStatement, lResult);
-        if (lFailed == ErrorCodes::NoConnection)
-            q->dbManager->connection->dropSession();
-        if (lFailed != 0)
-            return lFailed;
-        appendRows(lResult, aRows);
-        PQclear(lResult);
+    return q->dbManager->connection->read([&](QSqlDatabase &aDb) {
+        if (PGconn *lConnection = freeNativeConnection(aDb)) {
+            PGresult *lResult = nullptr;
+            if (const int lFailed = execNative(lConnection, aStatement, lResult))
+                return lFailed;
+            appendRows(lResult, aRows);
+            PQclear(lResult);
+            return 0;
+        }
+        QSqlQuery lQuery;
+        if (const int lResult = queryOn(aDb, aStatement, lQuery))
+            return lResult;
+        readRows(lQuery, aRows);
         return 0;
-    }
-    QSqlQuery lQuery;
-    if (const int lResult = query(aStatement, lQuery))
-        return lResult;
-    readRows(lQuery, aRows);
-    return 0;
+    });
 }
 
 void ModelPrivate::notifyDatabaseChange(int aHint)

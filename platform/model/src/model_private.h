@@ -57,8 +57,11 @@ public:
     int readInOneSnapshot(const std::function<int()> &aReads);
     // Reads rows through bound values, in runQuery's text form.
     int select(const Statement &aStatement, DbRows &aRows);
-    // Runs a read on the calling thread's session, forward only; 0, or the failure code.
+    // Runs a read on the calling thread's session, forward only; 0, or the failure code. A read
+    // that lost its connection runs once more on a new session (DbConnection::read).
     int query(const Statement &aStatement, QSqlQuery &aQuery);
+    // The same on that session, run once.
+    int queryOn(QSqlDatabase &aDb, const Statement &aStatement, QSqlQuery &aQuery);
 
     void notifyDatabaseChange(int aHint);
     void notifyMPTest(MPTestEvent::Hint aHint, bool aIsCentre);

@@ -244,18 +244,19 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
     ResultRows lRows(lFound);
     std::vector<std::string> lResultRow(ResultColumns);
     std::vector<std::string> lDataRow(ResultDataColumns);
-    QSqlDatabase lDb = database();
-    if (!lDb.isOpen())
+    if (q->dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
-    if (PGconn *lConnection = freeNativeConnection(lDb)) {
-        // A year's point series are tens of megabytes of text: they are parsed where the
-        // server's answer holds them instead of being copied first.
-        PGresult *lData = nullptr;
-        const int lResult = execNative(lConnection, lSelect, lData);
-        if (lResult == ErrorCodes::NoConnection)
-            q->dbManager->connection->dropSession();
-        if (lResult != 0)
-            return lResult;
+    // A year's point series are tens of megabytes of text: they are parsed where the server's
+    // answer holds them instead of being copied first.
+    PGresult *lData = nullptr;
+    bool lNative = false;
+    if (const int lResult = q->dbManager->connection->read([&](QSqlDatabase &aDb) {
+            PGconn *lConnection = freeNativeConnection(aDb);
+            lNative = lConnection != nullptr;
+            return lNative ? execNative(lConnection, lSelect, lData) : 0;
+        }))
+        return lResult;
+    if (lNative) {
         bool lOk = PQnfields(lData) == ResultColumns + ResultDataColumns;
         const auto lText = [lData](int aRow, int aColumn, std::string &aText) {
             if (PQgetisnull(lData, aRow, aColumn))

@@ -8,12 +8,50 @@
 
 namespace Veskar {
 
-PGconn *freeNativeConnection(QSqlDatabase &aDb)
+namespace {
+
+// The session's libpq connection; null when the session is not QPSQL or not connected.
+PGconn *nativeConnection(QSqlDatabase &aDb)
 {
+    if (!aDb.isValid())
+        return nullptr;
     const QVariant lHandle = aDb.driver()->handle();
     if (!lHandle.isValid() || qstrcmp(lHandle.typeName(), "PGconn*") != 0)
         return nullptr;
-    PGconn *lConnection = *static_cast<PGconn *const *>(lHandle.data());
+    return *static_cast<PGconn *const *>(lHandle.data());
+}
+
+} // namespace
+
+bool isConnectionLost(QSqlDatabase &aDb)
+{
+    if (!aDb.isOpen())
+        return true;
+    PGconn *lConnection = nativeConnection(aDb);
+    if (lConnection == nullptr)
+        return false;
+    // Only an idle session: the input of a running command belongs to QtSql. Two reads: the
+    // first takes what was sent, the second meets the end of the stream.
+    for (int i = 0; i < 2 && PQstatus(lConnection) == CONNECTION_OK && PQtransactionStatus(lConnection) == PQTRANS_IDLE;
+         ++i) {
+        if (PQconsumeInput(lConnection) == 0)
+            break;
+    }
+    return PQstatus(lConnection) != CONNECTION_OK;
+}
+
+bool isInTransaction(QSqlDatabase &aDb)
+{
+    PGconn *lConnection = nativeConnection(aDb);
+    if (lConnection == nullptr)
+        return false;
+    const PGTransactionStatusType lState = PQtransactionStatus(lConnection);
+    return lState == PQTRANS_INTRANS || lState == PQTRANS_INERROR;
+}
+
+PGconn *freeNativeConnection(QSqlDatabase &aDb)
+{
+    PGconn *lConnection = nativeConnection(aDb);
     if (lConnection == nullptr || PQstatus(lConnection) != CONNECTION_OK)
         return nullptr;
     const PGTransactionStatusType lState = PQtransactionStatus(lConnection);

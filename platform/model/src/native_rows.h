@@ -23,6 +23,14 @@ constexpr Oid BooleanOid = 16;
 // command of QtSql's still running on it. Null otherwise (the caller then uses QtSql).
 PGconn *freeNativeConnection(QSqlDatabase &aDb);
 
+// Whether the session's connection is gone: the server restarted, ended the session or can no
+// longer be reached. libpq learns of it only when it next reads, so an idle session reads what
+// the server sent meanwhile: nothing on a sound connection; its farewell and the end of the
+// stream on one the server has closed. Sends nothing.
+bool isConnectionLost(QSqlDatabase &aDb);
+// Whether the session is inside a transaction (also one that failed).
+bool isInTransaction(QSqlDatabase &aDb);
+
 // Our own SQL only: '?' never stands inside a literal.
 QByteArray numberedPlaceholders(const QString &aSql);
 

@@ -127,18 +127,19 @@ std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
 int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, std::vector<Patient> &aPatients)
 {
     const QString lSql = QLatin1String(gListSelect) + aWhere;
-    QSqlDatabase lDb = mModel.database();
-    if (!lDb.isOpen())
+    if (mModel.q->dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
+    return mModel.q->dbManager->connection->read([&](QSqlDatabase &aDb) { return readOn(aDb, lSql, aValues, aPatients); });
+}
 
-    if (PGconn *lConnection = freeNativeConnection(lDb)) {
+int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aValues,
+                              std::vector<Patient> &aPatients)
+{
+    if (PGconn *lConnection = freeNativeConnection(aDb)) {
         PGresult *lResult = nullptr;
         // Binary rows: the numbers come as they are stored, with nothing to parse.
-        if (const int lFailed = execNative(lConnection, {lSql, aValues}, lResult, true)) {
-            if (lFailed == ErrorCodes::NoConnection)
-                mModel.q->dbManager->connection->dropSession();
+        if (const int lFailed = execNative(lConnection, {aSql, aValues}, lResult, true))
             return lFailed;
-        }
         if (PQnfields(lResult) != ColumnCount) {
             PQclear(lResult);
             return ErrorCodes::Failed;
@@ -166,7 +167,7 @@ int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, 
     }
 
     QSqlQuery lQuery;
-    if (const int lResult = mModel.query({lSql, aValues}, lQuery))
+    if (const int lResult = mModel.queryOn(aDb, {aSql, aValues}, lQuery))
         return lResult;
     DbRows lRows;
     readRows(lQuery, lRows);

@@ -23,6 +23,9 @@ public:
     int read(const QString &aWhere, const QVariantList &aValues, std::vector<Patient> &aPatients);
 
 private:
+    // One attempt on that session.
+    int readOn(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aValues, std::vector<Patient> &aPatients);
+
     ModelPrivate &mModel;
 };
 

@@ -40,6 +40,102 @@ QStringList auditRows(FvTest::TestDatabase &aDb)
     return lRows;
 }
 
+// Ends every session of the model on that database, as a restart of the server does, and
+// waits until they are gone.
+bool endModelSessions(FvTest::TestDatabase &aDb)
+{
+    // The test's own session as it is: opening it again may be refused.
+    QSqlDatabase lSession = QSqlDatabase::database(aDb.name(), false);
+    QSqlQuery lQuery(lSession.isOpen() ? lSession : aDb.connection());
+    if (!lQuery.exec(QStringLiteral("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                    " WHERE datname = current_database() AND pid <> pg_backend_pid()"))
+        || !lQuery.next() || lQuery.value(0).toInt() == 0)
+        return false;
+    return QTest::qWaitFor(
+        [&lQuery]() {
+            return lQuery.exec(QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                              " AND pid <> pg_backend_pid()"))
+                   && lQuery.next() && lQuery.value(0).toInt() == 0;
+        },
+        20000);
+}
+
+// Lets the server take new sessions of the database, or refuse them as a server that is away
+// does; the sessions it has stay.
+bool allowConnections(FvTest::TestDatabase &aDb, bool aAllow)
+{
+    const QString lName = QStringLiteral("fvtest_server");
+    bool lDone = false;
+    {
+        QSqlDatabase lServer = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), lName);
+        lServer.setHostName(qEnvironmentVariable("PGHOST"));
+        lServer.setPort(qEnvironmentVariableIntValue("PGPORT"));
+        lServer.setUserName(qEnvironmentVariable("PGUSER"));
+        lServer.setDatabaseName(QStringLiteral("postgres"));
+        lDone = lServer.open()
+                && QSqlQuery(lServer).exec(QStringLiteral("ALTER DATABASE %1 ALLOW_CONNECTIONS %2")
+                                               .arg(aDb.name(), aAllow ? QStringLiteral("true") : QStringLiteral("false")));
+        lServer.close();
+    }
+    QSqlDatabase::removeDatabase(lName);
+    return lDone;
+}
+
+// One action of a desk on the patient aId, as its result code.
+int runAction(const QString &aAction, FerovanPid aId)
+{
+    Model *lModel = Model::instance();
+    if (aAction == "find patients") {
+        std::vector<Patient> lFound;
+        return lModel->findPatient("", Patient(), lFound, false);
+    }
+    if (aAction == "find by surname and birth") {
+        std::vector<Patient> lFound;
+        return lModel->findPatient("", makePatient("Before", "", ""), lFound, true);
+    }
+    Patient lPatient;
+    lPatient.setPId(aId);
+    if (aAction == "read a patient")
+        return lModel->getPatient(lPatient);
+    if (aAction == "add a patient") {
+        Patient lNew = makePatient("Added", "", "");
+        return lModel->addThisPatient(lNew, "op");
+    }
+    if (aAction == "edit a patient") {
+        if (const int lRead = lModel->getPatient(lPatient))
+            return lRead;
+        lPatient.setNotes(lPatient.notes() + "+");
+        return lModel->editThisPatient(lPatient, "op");
+    }
+    if (aAction == "dosages") {
+        std::vector<Dosage> lDosages;
+        return lModel->getDosagesFromThisPatient(lPatient, lDosages);
+    }
+    if (aAction == "results") {
+        std::vector<Result> lResults;
+        return lModel->getAllResultsBetweenDates(lPatient, EDate(), EDate(), lResults);
+    }
+    if (aAction == "operators") {
+        std::vector<Operator> lOperators;
+        return lModel->getAll(lOperators);
+    }
+    if (aAction == "changed since the backup") {
+        bool lChanged = false;
+        return lModel->dirtyDatabase(lChanged);
+    }
+    int64_t lCount = 0;
+    return lModel->dbManager->connection->countRows("patients", lCount);
+}
+
+void actions()
+{
+    QTest::addColumn<QString>("action");
+    for (const char *lAction : {"find patients", "find by surname and birth", "read a patient", "add a patient",
+                                "edit a patient", "dosages", "results", "operators", "changed since the backup",
+                                "count rows"})
+        QTest::newRow(lAction) << QString::fromLatin1(lAction);
+}
+
 } // namespace
 
 class TestModelDatabase : public QObject
@@ -562,27 +658,79 @@ private slots:
         }
     }
 
-    void aLostServerConnectionGivesAFailureCodeAndNothingIsWritten()
+    // The server went away and came back (a restart ends every session): the next action of
+    // any kind notices its broken session, opens a new one and works.
+    void aSessionTheServerEndedIsOpenedAgainByTheNextAction_data() { actions(); }
+    void aSessionTheServerEndedIsOpenedAgainByTheNextAction()
     {
-        FvTest::TestDatabase lDb("lost");
+        QFETCH(QString, action);
+        FvTest::TestDatabase lDb("ended");
         QCOMPARE(mModel->initialise(false), 0);
-        Patient lFirst = makePatient("Before", "", "");
-        QCOMPARE(mModel->addThisPatient(lFirst, "op"), 0);
+        Patient lPatient = makePatient("Before", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        QVERIFY(endModelSessions(lDb));
+        QCOMPARE(runAction(action, lPatient.pId()), 0);
+        QCOMPARE(runAction(action, lPatient.pId()), 0);
+    }
 
-        QSqlQuery lKill(lDb.connection());
-        QVERIFY(lKill.exec(QString("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1'"
-                                   " AND pid <> pg_backend_pid()")
-                               .arg(lDb.name())));
+    // While the server cannot be reached, every action fails with 2 (no connection) and
+    // writes nothing; once it is back, the next action works.
+    void whileTheServerIsAwayEveryActionFailsWithNoConnection_data() { actions(); }
+    void whileTheServerIsAwayEveryActionFailsWithNoConnection()
+    {
+        QFETCH(QString, action);
+        FvTest::TestDatabase lDb("away");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Before", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        const QStringList lAudit = auditRows(lDb);
+        // The server refuses new sessions, then ends those it has.
+        QVERIFY(allowConnections(lDb, false));
+        QVERIFY(endModelSessions(lDb));
+        const int lResult = runAction(action, lPatient.pId());
+        QVERIFY(allowConnections(lDb, true));
+        QCOMPARE(lResult, 2);
+        QCOMPARE(auditRows(lDb), lAudit);
+        QCOMPARE(runAction(action, lPatient.pId()), 0);
+    }
 
-        Patient lLost = makePatient("During", "", "");
+    // The connection breaks while a write runs (here: its own session ends), once in one of
+    // its statements and once during its commit, after which nobody can tell whether it was
+    // stored. Either way the caller is told 2 and the write is not sent again.
+    void aWriteWhoseConnectionBrokeIsReportedAndNotRepeated_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::newRow("during a statement") << "CREATE TRIGGER fv_lose BEFORE INSERT ON patients FOR EACH ROW"
+                                               " EXECUTE FUNCTION fv_lose()";
+        QTest::newRow("during the commit") << "CREATE CONSTRAINT TRIGGER fv_lose AFTER INSERT ON audit_log"
+                                              " DEFERRABLE INITIALLY DEFERRED FOR EACH ROW EXECUTE FUNCTION fv_lose()";
+    }
+    void aWriteWhoseConnectionBrokeIsReportedAndNotRepeated()
+    {
+        QFETCH(QString, trigger);
+        FvTest::TestDatabase lDb("broken_write");
+        QCOMPARE(mModel->initialise(false), 0);
+        QSqlQuery lSql(lDb.connection());
+        // Counted outside the transaction, which the session's end rolls back.
+        QVERIFY(lSql.exec("CREATE SEQUENCE fv_attempts"));
+        QVERIFY(lSql.exec("CREATE FUNCTION fv_lose() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                          " PERFORM nextval('fv_attempts'); PERFORM pg_terminate_backend(pg_backend_pid());"
+                          " PERFORM pg_sleep(30); RETURN NULL; END $$"));
+        QVERIFY2(lSql.exec(trigger), qPrintable(lSql.lastError().text()));
+
+        Patient lLost = makePatient("Lost", "", "");
         QCOMPARE(mModel->addThisPatient(lLost, "op"), 2);
         QCOMPARE(lLost.pId(), FerovanPid(-1));
-        // The next call opens a new session.
+        QVERIFY(lSql.exec("SELECT last_value FROM fv_attempts") && lSql.next());
+        QCOMPARE(lSql.value(0).toInt(), 1);
+        QVERIFY(lSql.exec("DROP FUNCTION fv_lose() CASCADE"));
+        QCOMPARE(auditRows(lDb), QStringList());
+
         Patient lAfter = makePatient("After", "", "");
         QCOMPARE(mModel->addThisPatient(lAfter, "op"), 0);
         std::vector<Patient> lAll;
         QCOMPARE(mModel->findPatient("", Patient(), lAll, false), 0);
-        QCOMPARE(familyNames(lAll), (std::vector<std::string>{"After", "Before"}));
+        QCOMPARE(familyNames(lAll), std::vector<std::string>{"After"});
     }
 
     void rawQueriesGiveTextRowsAndCountRowsTakesOnlyPlainNames_data()

@@ -3,6 +3,7 @@
 #include <QSqlDatabase>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,15 @@ public:
     const std::string &connectionName() const { return mConnectionName; }
     // True when a session of the calling thread is open or can be opened.
     bool isOpen();
-    // The calling thread's session, opened (or reopened after a lost connection) on demand;
-    // check isOpen() on it.
+    // The calling thread's session, opened on demand, and opened again when the server has
+    // ended it since its last use (a restart), so that the next action works; check isOpen()
+    // on it.
     QSqlDatabase database();
+    // Runs a read (aRead gives 0 or a model error code) on the calling thread's session. A read
+    // that lost its connection runs once more on a new session: it changes nothing, so it is
+    // safe to repeat, unless it was part of a transaction, whose earlier statements were lost
+    // with the connection. 2 when no session can be opened.
+    int read(const std::function<int(QSqlDatabase &)> &aRead);
     // Closes the calling thread's session after a connection failure, so the next use reopens.
     void dropSession();
     // Closes and forgets every session (before a restore and when the model reopens).
