@@ -134,17 +134,18 @@ private slots:
         AuditViewerDialog lViewer;
         QTRY_VERIFY(lViewer.sourceModel());
         QSignalSpy lReset(lViewer.sourceModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy lInserted(lViewer.sourceModel(), &QAbstractItemModel::rowsInserted);
         QTRY_COMPARE(lReset.count(), 1); // the first load
 
         QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('by hand')")));
-        // Only the audit notice reloads: a reload for either of the others would have come
-        // before the audit notice's, in the order they were sent.
+        // Only the audit notice reads: the entry comes once, by a whole reload or added in its
+        // place.
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::PatientAdded);
         notifyFromAnotherThread(lViewer, 2);
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
         QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(lReset.count(), 2);
+        QCOMPARE(lReset.count() - 1 + lInserted.count(), 1);
 
         // A real write reaches the viewer through the model library, also while it is hidden.
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Ann"), true));

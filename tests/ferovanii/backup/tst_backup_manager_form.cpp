@@ -369,7 +369,7 @@ private slots:
         QFETCH(QString, password);
         QFETCH(bool, unlocked);
         auto lManager = manager();
-        BackupManagerDialog lDialog(lManager.get(), AdminPassword);
+        BackupManagerDialog lDialog(lManager.get(), PasswordHash::hash(QString::fromLatin1(AdminPassword)));
         QCOMPARE(lDialog.objectName(), QStringLiteral("BackupManagerDialog"));
         QCOMPARE(lDialog.windowTitle(), QStringLiteral("Manage Backups"));
         const char *const lLocked[] = {"backupLocation", "locationBrowserButton", "restoreButton", "onClosedownCheckBox",
@@ -398,7 +398,7 @@ private slots:
     void backupNowWorksWhileLocked()
     {
         auto lManager = manager();
-        BackupManagerDialog lDialog(lManager.get(), AdminPassword);
+        BackupManagerDialog lDialog(lManager.get(), PasswordHash::hash(QString::fromLatin1(AdminPassword)));
         ModalBoxAnswerer lAnswerer;
         lAnswerer.accept();
         child<QPushButton>(&lDialog, "backupNowButton")->click();
@@ -446,7 +446,7 @@ private slots:
         QFETCH(bool, ok);
         QTemporaryDir lOther;
         auto lManager = manager();
-        BackupManagerDialog lDialog(lManager.get(), AdminPassword);
+        BackupManagerDialog lDialog(lManager.get(), PasswordHash::hash(QString::fromLatin1(AdminPassword)));
         ModalBoxAnswerer lAnswerer;
         lAnswerer.typePassword(AdminPassword);
         child<QPushButton>(&lDialog, "unlockButton")->click();
@@ -473,7 +473,7 @@ private slots:
         QSettings().setValue("nextScheduledBackup", at(6, 16, 0));
         auto lManager = manager();
         QVERIFY(lManager->schedule.missedBackup);
-        BackupManagerDialog lDialog(lManager.get(), AdminPassword);
+        BackupManagerDialog lDialog(lManager.get(), PasswordHash::hash(QString::fromLatin1(AdminPassword)));
         ModalBoxAnswerer lAnswerer;
         lAnswerer.typePassword(AdminPassword);
         lAnswerer.accept();
@@ -600,7 +600,7 @@ private slots:
     {
         mEnvironment->dirtyResult = 0;
         auto lManager = manager();
-        BackupManagerDialog lDialog(lManager.get(), AdminPassword);
+        BackupManagerDialog lDialog(lManager.get(), PasswordHash::hash(QString::fromLatin1(AdminPassword)));
         lDialog.form()->setReadOnly(false);
         child<QRadioButton>(&lDialog, "doNotBackupButton")->click();
         QTranslator lGerman;
