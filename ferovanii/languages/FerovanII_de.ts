@@ -1097,6 +1097,12 @@ patient</source>
         <source>No</source>
         <translation>Nein</translation>
     </message>
+    <message>
+        <source>en_GB</source>
+        <comment>Locale of the numbers shown</comment>
+        <extracomment>The locale of this translation, as language_COUNTRY (&quot;de_DE&quot;): numbers are shown with its decimal sign</extracomment>
+        <translation>de_DE</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreenForm</name>

@@ -94,7 +94,23 @@ QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSour
     static const std::string sHigh = QT_TRANSLATE_NOOP("Global", "> 0.9");
     static const std::string sNone = QT_TRANSLATE_NOOP("Global", "-");
     const std::string lText = Veskar::Model::instance()->getMpValueString(aSource, aResult, aEye, sHigh, sNone);
-    return QCoreApplication::translate("Global", lText.c_str());
+    if (lText == sHigh || lText == sNone)
+        return QCoreApplication::translate("Global", lText.c_str());
+    const QString lNumber = QString::fromStdString(lText);
+    bool lOk = false;
+    const double lValue = QLocale::c().toDouble(lNumber, &lOk);
+    if (!lOk)
+        return lNumber;
+    const int lPoint = lNumber.indexOf(QLatin1Char('.'));
+    return numberLocale().toString(lValue, 'f', lPoint < 0 ? 0 : lNumber.size() - lPoint - 1);
+}
+
+QLocale numberLocale()
+{
+    //: The locale of this translation, as language_COUNTRY ("de_DE"): numbers are shown with its decimal sign
+    QLocale lLocale(QCoreApplication::translate("Global", "en_GB", "Locale of the numbers shown"));
+    lLocale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return lLocale;
 }
 
 QString addressString(const Veskar::Address &aAddress)

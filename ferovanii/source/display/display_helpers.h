@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QDate>
+#include <QLocale>
 #include <QString>
 #include <QTime>
 
@@ -32,7 +33,14 @@ QString confidenceLevelString(Veskar::ConfidenceLevel aLevel);
 // The same words as shown to the user.
 QString confidenceLevelDisplayString(Veskar::ConfidenceLevel aLevel);
 
+// The MP value as shown: its digits as the model gives them, with the decimal sign of
+// numberLocale(); "> 0.9" and "-" as translated.
 QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSource, Veskar::Eye aEye);
+
+// The locale that numbers on screen and in reports are written in: the one the program's
+// language names, not the system's, so that a German screen reads "0,41" beside "> 0,9"
+// on any system. CSV files keep the model's own format.
+QLocale numberLocale();
 
 // The address on one line; empty parts leave no gap.
 QString addressString(const Veskar::Address &aAddress);

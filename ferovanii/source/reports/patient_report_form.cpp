@@ -7,6 +7,7 @@
 #include "report_text.h"
 
 #include "printing/result_printer.h"
+#include "widgets/reports_plot.h"
 
 #include "logging/logging.h"
 #include "model/model.h"
@@ -285,7 +286,7 @@ void PatientReportForm::fillTables(std::vector<Veskar::Result> &aResults)
     for (const Veskar::Result &lResult : aResults) {
         for (int e = 0; e < 2; ++e) {
             const Veskar::Eye lEye = lEyes[e];
-            if (lResult.centreConfidenceLevel(lEye) == Veskar::ConfidenceNotMeasured || lResult.resultDataPId(lEye) <= 0)
+            if (!ReportsPlot::isPlotted(lResult, lEye))
                 continue;
             QStandardItemModel *lModel = lModels[e];
             const int lRow = lFilled[e]++;

@@ -6,17 +6,27 @@
 #include "model/model.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QLayout>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
 
 #include <qwt_legend.h>
+#include <qwt_legend_label.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_plot_grid.h>
 #include <qwt_plot_layout.h>
+#include <qwt_scale_draw.h>
 #include <qwt_scale_engine.h>
+#include <qwt_scale_widget.h>
 #include <qwt_symbol.h>
 #include <qwt_text.h>
 
@@ -64,6 +74,89 @@ QwtSymbol *highValueSymbol()
     return lSymbol;
 }
 
+// Axis labels in the program's language, whatever the system's.
+class NumberScaleDraw : public QwtScaleDraw
+{
+public:
+    QwtText label(double aValue) const override { return QwtText(numberLocale().toString(aValue)); }
+    // The labels are kept once made; a new language needs new ones.
+    void forgetLabels() { invalidateCache(); }
+};
+
+// The result numbers: one per result would run together from a few dozen results on, so only
+// every n-th is labelled and ticked, n the smallest of 1, 2, 5, 10, 20, 50 ... whose labels
+// keep a digit's width apart. Worked out as drawn, for the axis length and the font of the
+// screen or the page drawn on, so that each gets the labels it holds.
+class ResultScaleDraw : public NumberScaleDraw
+{
+public:
+    void draw(QPainter *aPainter, const QPalette &aPalette) const override
+    {
+        // Text keeps its size on the device whatever the painter's scale, so a label takes
+        // its width on the device divided by that scale in the units the axis is laid out in.
+        const QTransform lToDevice = aPainter->combinedTransform();
+        const double lScale = std::hypot(lToDevice.m11(), lToDevice.m12());
+        mStep = labelStep(QFontMetricsF(aPainter->font(), aPainter->device()), lScale > 0.0 ? lScale : 1.0);
+        NumberScaleDraw::draw(aPainter, aPalette);
+    }
+
+protected:
+    void drawLabel(QPainter *aPainter, double aValue) const override
+    {
+        if (isLabelled(aValue))
+            NumberScaleDraw::drawLabel(aPainter, aValue);
+    }
+    void drawTick(QPainter *aPainter, double aValue, double aLength) const override
+    {
+        if (isLabelled(aValue))
+            NumberScaleDraw::drawTick(aPainter, aValue, aLength);
+    }
+
+private:
+    bool isLabelled(double aValue) const { return mStep <= 1 || qRound(aValue) % mStep == 0; }
+
+    int labelStep(const QFontMetricsF &aMetrics, double aDeviceScale) const
+    {
+        const QwtScaleDiv &lDiv = scaleDiv();
+        const double lUnits = lDiv.range();
+        if (lUnits <= 0.0 || length() <= 0.0)
+            return 1;
+        double lWidest = 0.0;
+        for (double lValue : lDiv.ticks(QwtScaleDiv::MajorTick))
+            lWidest = std::max(lWidest, aMetrics.boundingRect(label(lValue).text()).width());
+        const double lNeeded = (lWidest + aMetrics.boundingRect(QStringLiteral("0")).width()) / aDeviceScale;
+        const double lPerUnit = length() / lUnits;
+        for (int lStep = 1;; lStep *= 10)
+            for (int lFactor : {1, 2, 5})
+                if (lStep * lFactor * lPerUnit >= lNeeded || lStep * lFactor >= lUnits)
+                    return lStep * lFactor;
+    }
+
+    mutable int mStep = 1;
+};
+
+// A legend whose entries sit closer together than Qwt's own: the four entries of a plot with
+// values above the limit then keep to one line in German too, and so the plot keeps the height
+// of the other eye's plot beside it. The white border of each entry keeps them apart.
+class CompactLegend : public QwtLegend
+{
+public:
+    CompactLegend()
+    {
+        if (QLayout *lLayout = contentsWidget()->layout())
+            lLayout->setSpacing(2);
+    }
+
+protected:
+    QWidget *createWidget(const QwtLegendData &aData) const override
+    {
+        QWidget *lWidget = QwtLegend::createWidget(aData);
+        if (auto *lLabel = qobject_cast<QwtLegendLabel *>(lWidget))
+            lLabel->setMargin(0);
+        return lWidget;
+    }
+};
+
 } // namespace
 
 ReportsPlot::ReportsPlot(QWidget *parent)
@@ -81,7 +174,7 @@ ReportsPlot::ReportsPlot(QWidget *parent)
     plotLayout()->setAlignCanvasToScales(false);
     plotLayout()->setCanvasMargin(8);
 
-    auto *lLegend = new QwtLegend;
+    auto *lLegend = new CompactLegend;
     insertLegend(lLegend, QwtPlot::BottomLegend);
     // The border only on the legend and its entries: a border on the scroll view between them
     // is not counted when the legend works out how many entries fit in a row, so the last
@@ -124,8 +217,13 @@ ReportsPlot::ReportsPlot(QWidget *parent)
     mHighMarkers->setYAxis(QwtPlot::yLeft);
     mHighMarkers->setZ(mCurves[0]->z() + 1);
     mHighMarkers->setItemAttribute(QwtPlotItem::Legend, false);
+    // As high as the curves' entries, so that the legend of one eye is not higher than the
+    // other's for the arrow alone.
+    mHighMarkers->setLegendIconSize(mCurves[0]->legendIconSize());
     mHighMarkers->attach(this);
 
+    setAxisScaleDraw(QwtPlot::xBottom, new ResultScaleDraw);
+    setAxisScaleDraw(QwtPlot::yLeft, new NumberScaleDraw);
     applyAxisTitles();
     setResultAxis(10);
     setAutoReplot(true);
@@ -211,7 +309,7 @@ void ReportsPlot::setResults(std::vector<Veskar::Result> &aResults, Veskar::Eye 
     QVector<QPointF> lHighPoints;
     int k = 0;
     for (const Veskar::Result &lResult : aResults) {
-        if (lResult.resultDataPId(aEye) <= 0)
+        if (!isPlotted(lResult, aEye))
             continue;
         ++k;
         for (int i = 0; i < curveCount; ++i) {
@@ -241,6 +339,11 @@ void ReportsPlot::setResults(std::vector<Veskar::Result> &aResults, Veskar::Eye 
     replot();
 }
 
+bool ReportsPlot::isPlotted(const Veskar::Result &aResult, Veskar::Eye aEye)
+{
+    return aResult.resultDataPId(aEye) > 0 && aResult.centreConfidenceLevel(aEye) != Veskar::ConfidenceNotMeasured;
+}
+
 void ReportsPlot::showEvent(QShowEvent *aEvent)
 {
     QwtPlot::showEvent(aEvent);
@@ -255,6 +358,11 @@ void ReportsPlot::changeEvent(QEvent *aEvent)
         retranslateTexts();
         updateTitle();
         applyAxisTitles();
+        for (int lAxis : {QwtPlot::xBottom, QwtPlot::yLeft})
+            if (auto *lDraw = dynamic_cast<NumberScaleDraw *>(axisScaleDraw(lAxis)))
+                lDraw->forgetLabels();
+        axisWidget(QwtPlot::xBottom)->update();
+        axisWidget(QwtPlot::yLeft)->update();
     }
     QwtPlot::changeEvent(aEvent);
 }

@@ -15,7 +15,7 @@ class QEvent;
 class QwtPlotCurve;
 
 // The timeline of one eye on the patient timeline report: the estimated, absolute and
-// graph-adjusted MP value of each result that tested the eye, one x step per such result.
+// graph-adjusted MP value of each result that measured the eye, one x step per such result.
 // The form that owns it sets the dynamic property "isRightEye", which picks the title.
 // Values the model only reports as above its upper limit ("> 0.9") are drawn at that limit
 // and ringed by a marker of their own, so a patient's highest values never look missing.
@@ -38,6 +38,10 @@ public:
 
     // Replaces the three curves with the results that tested aEye, in the order given.
     void setResults(std::vector<Veskar::Result> &aResults, Veskar::Eye aEye);
+
+    // Whether aResult has a point for aEye: it tested the eye and measured its centre. The
+    // eye's report table lists the same results, so point k is row k of the table.
+    static bool isPlotted(const Veskar::Result &aResult, Veskar::Eye aEye);
 
     QwtPlotCurve *curve(int aIndex) const;
     // The points drawn at highMpLimit, of every curve; empty when there are none.

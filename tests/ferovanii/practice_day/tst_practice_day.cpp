@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTableView>
@@ -94,9 +95,11 @@ bool runTest(QWidget *aTesting, const QString &aButton, const QString &aPicture 
 }
 
 // An MP value as the result table shows one.
+// Written with the decimal sign of the language the day is worked in.
 bool isMpValue(const QString &aText)
 {
-    return QRegularExpression(QStringLiteral("^\\d\\.\\d\\d$")).match(aText).hasMatch()
+    const QString lPoint = QLocale(ui("Global", "en_GB", "Locale of the numbers shown")).decimalPoint();
+    return QRegularExpression(QStringLiteral("^\\d%1\\d\\d$").arg(QRegularExpression::escape(lPoint))).match(aText).hasMatch()
            || aText == ui("Global", "> 0.9");
 }
 

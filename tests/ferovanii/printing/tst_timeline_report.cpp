@@ -7,12 +7,14 @@
 #include "report_table_view.h"
 #include "reports_plot.h"
 
+#include <QMap>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <qwt_text.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -67,18 +69,19 @@ QList<QwtText> summary(const QString &aTitle, bool aPatient = false)
             QwtText(), QwtText(), QwtText(), QwtText(QStringLiteral("<br>") + lCounts)};
 }
 
-// The reports dialog's timeline plot of one eye over five results.
-std::unique_ptr<ReportsPlot> timelinePlot(bool aRightEye)
+// The reports dialog's timeline plot of one eye over aCount results.
+std::unique_ptr<ReportsPlot> timelinePlot(bool aRightEye, std::size_t aCount = 5)
 {
     std::unique_ptr<ReportsPlot> lPlot(new ReportsPlot);
     lPlot->setProperty("isRightEye", aRightEye);
     const Veskar::Eye lEye = aRightEye ? Veskar::EyeRight : Veskar::EyeLeft;
-    std::vector<Veskar::Result> lResults(5);
+    std::vector<Veskar::Result> lResults(aCount);
     for (std::size_t i = 0; i < lResults.size(); ++i) {
         Veskar::ResultData &lData = *lResults[i].getResultData(lEye);
         lData.setPId(int64_t(i) + 1);
+        lData.setCentreConfidenceLevel(Veskar::ConfidenceAccept);
         lData.centreRawPoints().emplace_back(5.0, 25.0);
-        lData.setMpValue(Veskar::MPValueEstimated, 0.3 + 0.04 * double(i));
+        lData.setMpValue(Veskar::MPValueEstimated, 0.3 + 0.04 * double(i % 10));
     }
     lPlot->setResults(lResults, lEye);
     lPlot->replot();
@@ -449,6 +452,43 @@ private slots:
             FvPdf::image(lPdf, 1, 60).save(lKeep.filePath(QStringLiteral("patient_timeline_page1.png")));
             FvPdf::image(lPdf, 2, 60).save(lKeep.filePath(QStringLiteral("patient_timeline_page2.png")));
         }
+    }
+
+    // The printed plots label only as many result numbers as their axes hold: the numbers under
+    // each plot stand apart, each a number of a result.
+    void printedResultNumbersNeverRunTogether()
+    {
+        Table lRight(1, QStringLiteral("R"));
+        Table lLeft(1, QStringLiteral("L"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true, 200);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false, 200);
+        const QString lPdf = path(QStringLiteral("patient-200.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline"), true),
+                                                    &lRight.view, &lLeft.view, lRightPlot.get(), lLeftPlot.get()));
+        const QList<FvPdf::Page> lPages = FvPdf::pages(lPdf);
+        QVERIFY(!lPages.isEmpty());
+        // Words of digits on one line, many of them: the x axes' labels (both plots stand side by side).
+        QMap<int, QList<FvPdf::Word>> lLines;
+        for (const FvPdf::Word &lWord : lPages.first().words)
+            if (!lWord.text.isEmpty() && std::all_of(lWord.text.begin(), lWord.text.end(), [](QChar c) { return c.isDigit(); }))
+                lLines[qRound(lWord.box.bottom())] << lWord;
+        int lLabels = 0;
+        for (QList<FvPdf::Word> lLine : lLines) {
+            if (lLine.size() < 4)
+                continue;
+            std::sort(lLine.begin(), lLine.end(), [](const FvPdf::Word &a, const FvPdf::Word &b) { return a.box.left() < b.box.left(); });
+            for (int i = 0; i < lLine.size(); ++i) {
+                QVERIFY2(lLine.at(i).text.toInt() >= 1 && lLine.at(i).text.toInt() <= 200, qPrintable(lLine.at(i).text));
+                if (i > 0)
+                    QVERIFY2(lLine.at(i - 1).box.right() <= lLine.at(i).box.left(),
+                             qPrintable(lLine.at(i - 1).text + QStringLiteral(" / ") + lLine.at(i).text));
+            }
+            lLabels += lLine.size();
+        }
+        QVERIFY2(lLabels >= 6, qPrintable(QString::number(lLabels)));
     }
 
     void aMissingLogoEndsTheReportUnopened()

@@ -59,6 +59,8 @@ int64_t storeResult(ModelFixture &aFixture, const ResultToStore &aToStore)
         lCurrent->getResultData(EyeLeft)->setMpValue(MPValueEstimated, aToStore.leftEstimate);
     if (aToStore.rightCentreNotMeasured)
         lCurrent->getResultData(EyeRight)->setCentreConfidenceLevel(ConfidenceNotMeasured);
+    if (aToStore.adjust)
+        aToStore.adjust(*lCurrent);
     if (lModel->saveCurrentResultToDb(aToStore.operatorName.toUtf8().toStdString()) != 0)
         return -1;
     const int64_t lId = lCurrent->pId();

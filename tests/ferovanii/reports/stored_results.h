@@ -3,9 +3,12 @@
 #include "model_fixture.h"
 
 #include "model/patient.h"
+#include "model/result.h"
 
 #include <QDateTime>
 #include <QString>
+
+#include <functional>
 
 // Test results stored the way the testing screen stores them: the model's own test sequence
 // (stepped by hand) measures each eye, the model saves the result for the operator, and the
@@ -25,6 +28,8 @@ struct ResultToStore
     double leftEstimate = 0.0;
     // The right eye's central test stored as "Not measured" though it holds data.
     bool rightCentreNotMeasured = false;
+    // Given the measured result just before it is saved, to store values of the test's own.
+    std::function<void(Veskar::Result &)> adjust = nullptr;
 };
 
 // Call once, before the first storeResult.

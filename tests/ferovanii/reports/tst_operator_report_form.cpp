@@ -236,6 +236,41 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 
+    // Each of the ten value columns shows its own eye and field: a result whose values all
+    // differ, each under its heading.
+    void eachValueColumnShowsItsOwnEyeAndField()
+    {
+        // Alone in its year, so that the other tests' counts stay as they are.
+        StoredResults::ResultToStore lToStore{mPractice.bob.pId(), QStringLiteral("Piet"), QDateTime(QDate(2022, 6, 1), QTime(9, 0))};
+        lToStore.rightPeripheral = true;
+        lToStore.adjust = [](Result &aResult) {
+            const MPValueSource lSources[3] = {MPValueEstimated, MPValueAbsolute, MPValueGraphAdjusted};
+            for (int e = 0; e < 2; ++e) {
+                ResultData *lData = aResult.getResultData(e == 0 ? EyeRight : EyeLeft);
+                for (int i = 0; i < 3; ++i)
+                    lData->setMpValue(lSources[i], 0.21 + 0.1 * e + 0.01 * i);
+                lData->setCentreConfidenceLevel(e == 0 ? ConfidenceAccept : ConfidenceReject);
+                lData->setPeripheralConfidenceLevel(e == 0 ? ConfidenceCautionFairTest : ConfidenceNotMeasured);
+            }
+        };
+        QVERIFY(StoredResults::storeResult(*mFixture, lToStore) > 0);
+
+        OperatorTab lForm;
+        ModalBoxAnswerer lAnswerer;
+        lForm.showRange(QDate(2022, 1, 1), QDate(2022, 12, 31));
+        QTableView *lView = lForm.tableView();
+        QCOMPARE(rowsOf(lView), 1);
+        QStringList lCells;
+        for (int lColumn = 4; lColumn < 14; ++lColumn)
+            lCells << lView->model()->headerData(lColumn, Qt::Horizontal).toString().simplified() + QStringLiteral(": ")
+                    + lView->model()->index(0, lColumn).data().toString();
+        QCOMPARE(lCells, (QStringList{"RE MP Estimate: 0.21", "RE MP Absolute: 0.22", "RE MP Adjusted: 0.23",
+                                      "RE Central Confidence Level: Accept", "RE Peripheral Confidence Level: Caution",
+                                      "LE MP Estimate: 0.31", "LE MP Absolute: 0.32", "LE MP Adjusted: 0.33",
+                                      "LE Central Confidence Level: Reject", "LE Peripheral Confidence Level: -"}));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
     void headersAreSetBoldAndCentred()
     {
         OperatorTab lForm;

@@ -14,10 +14,14 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <qwt_plot_curve.h>
+#include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
 
 using namespace Veskar;
 
@@ -103,7 +107,7 @@ private slots:
         QVERIFY(lForm.leftTable()->isVisible());
 
         // Ann: right eye in results 1, 4 and 5, but 4 was stored "Not measured" at the centre:
-        // counted, plotted, and given no table row. Left eye in results 1 to 4 of hers.
+        // counted, but neither given a table row nor plotted. Left eye in results 1 to 4 of hers.
         QCOMPARE(rowsOf(lForm.rightTable()), 2);
         QCOMPARE(rowsOf(lForm.leftTable()), 4);
         QCOMPARE(lForm.rightTable()->model()->columnCount(), 6);
@@ -119,7 +123,7 @@ private slots:
         QCOMPARE(lForm.rightTable()->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("MP\nEstimate"));
 
         // Plots: estimated, absolute, adjusted, and the markers of values above the limit.
-        QCOMPARE(curveSizes(lForm.rightPlot()), (QList<int>{3, 1, 0, 0}));
+        QCOMPARE(curveSizes(lForm.rightPlot()), (QList<int>{2, 1, 0, 0}));
         QCOMPARE(curveSizes(lForm.leftPlot()), (QList<int>{4, 0, 0, 1}));
         QCOMPARE(lForm.leftPlot()->highValueMarkers()->sample(0), QPointF(2, ReportsPlot::highMpLimit));
         QCOMPARE(lForm.rightPlot()->title().text(), QStringLiteral("Right Eye Test Results"));
@@ -141,6 +145,95 @@ private slots:
         QVERIFY(!lLines.at(4).text().contains("Date Generated"));
     }
 
+    // Both are titled "Test Result Number": point k of an eye's plot is row k of its table,
+    // also where a result between them was not measured at the centre.
+    void thePlotNumbersTheResultsAsItsTableDoes()
+    {
+        // Estimates by result, right and left eye; 0 marks a centre "Not measured" (its data
+        // holds an estimate all the same).
+        const double lValues[5][2] = {{0.31, 0.0}, {0.0, 0.22}, {0.53, 0.33}, {0.64, 0.0}, {0.75, 0.55}};
+        std::vector<Result> lResults(5);
+        for (std::size_t i = 0; i < lResults.size(); ++i) {
+            for (int e = 0; e < 2; ++e) {
+                ResultData *lData = lResults[i].getResultData(e == 0 ? EyeRight : EyeLeft);
+                lData->setPId(int64_t(10 * i) + e + 1);
+                const bool lMeasured = lValues[i][e] > 0.0;
+                lData->setMpValue(MPValueEstimated, lMeasured ? lValues[i][e] : 0.47);
+                lData->setCentreConfidenceLevel(lMeasured ? ConfidenceAccept : ConfidenceNotMeasured);
+            }
+        }
+        PatientReportForm lForm;
+        lForm.fillTables(lResults);
+        lForm.rightPlot()->setResults(lResults, EyeRight);
+        lForm.leftPlot()->setResults(lResults, EyeLeft);
+
+        const QPair<QTableView *, ReportsPlot *> lSides[2] = {{lForm.rightTable(), lForm.rightPlot()},
+                                                               {lForm.leftTable(), lForm.leftPlot()}};
+        for (const auto &lSide : lSides) {
+            QStringList lRows;
+            const QStringList lNumbers = columnTexts(lSide.first, 0);
+            const QStringList lEstimates = columnTexts(lSide.first, 3);
+            for (int r = 0; r < lNumbers.size(); ++r)
+                lRows << lNumbers.at(r) + QLatin1Char(':') + lEstimates.at(r);
+            QStringList lPoints;
+            const QwtPlotCurve *lCurve = lSide.second->curve(ReportsPlot::EstimatedCurve);
+            for (size_t i = 0; i < lCurve->dataSize(); ++i)
+                lPoints << QStringLiteral("%1:%2").arg(lCurve->sample(int(i)).x()).arg(lCurve->sample(int(i)).y(), 0, 'f', 2);
+            QCOMPARE(lPoints, lRows);
+            QCOMPARE(lSide.second->axisScaleDiv(QwtPlot::xBottom).upperBound(), double(lNumbers.size()));
+        }
+        QCOMPARE(columnTexts(lForm.rightTable(), 3), (QStringList{"0.31", "0.53", "0.64", "0.75"}));
+        QCOMPARE(columnTexts(lForm.leftTable(), 3), (QStringList{"0.22", "0.33", "0.55"}));
+    }
+
+    // Values read in the program's language, whatever the system's locale: in German with the
+    // decimal comma like the "> 0,9" beside them, in English with the point.
+    void valuesFollowTheProgramsLanguage_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::addColumn<QLocale>("system");
+        QTest::addColumn<QStringList>("right");
+        QTest::addColumn<QStringList>("left");
+        const QLocale lGermany(QLocale::German, QLocale::Germany);
+        const QLocale lBritain(QLocale::English, QLocale::UnitedKingdom);
+        QTest::newRow("German on a German system") << true << lGermany << QStringList{"0,31", "> 0,9"} << QStringList{"0,40", "0,07"};
+        QTest::newRow("German on an English system") << true << lBritain << QStringList{"0,31", "> 0,9"} << QStringList{"0,40", "0,07"};
+        QTest::newRow("English on a German system") << false << lGermany << QStringList{"0.31", "> 0.9"} << QStringList{"0.40", "0.07"};
+    }
+
+    void valuesFollowTheProgramsLanguage()
+    {
+        QFETCH(bool, german);
+        QFETCH(QLocale, system);
+        QFETCH(QStringList, right);
+        QFETCH(QStringList, left);
+        QTranslator lGerman;
+        if (german) {
+            QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lGerman);
+        }
+        QLocale::setDefault(system);
+        const auto lRestore = qScopeGuard([&lGerman] {
+            QCoreApplication::removeTranslator(&lGerman);
+            QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        });
+        const double lValues[2][2] = {{0.31, 0.4}, {0.95, 0.07}};
+        std::vector<Result> lResults(2);
+        for (std::size_t i = 0; i < lResults.size(); ++i) {
+            for (int e = 0; e < 2; ++e) {
+                ResultData *lData = lResults[i].getResultData(e == 0 ? EyeRight : EyeLeft);
+                lData->setPId(int64_t(10 * i) + e + 1);
+                lData->setMpValue(MPValueEstimated, lValues[i][e]);
+                lData->setCentreConfidenceLevel(ConfidenceAccept);
+            }
+        }
+        PatientReportForm lForm;
+        lForm.fillTables(lResults);
+        QCOMPARE(columnTexts(lForm.rightTable(), 3), right);
+        QCOMPARE(columnTexts(lForm.leftTable(), 3), left);
+        QCOMPARE(lForm.rightPlot()->axisScaleDraw(QwtPlot::yLeft)->label(0.4).text(), right.at(0).left(2) + QStringLiteral("4"));
+    }
+
     void aNarrowerRangeOrAnotherPatientReplacesEverything()
     {
         PatientReportForm lForm;
@@ -149,7 +242,7 @@ private slots:
         lForm.setStartDate(QDate(2024, 2, 1)); // results 3, 4, 5 of Ann's
         QCOMPARE(rowsOf(lForm.rightTable()), 1);
         QCOMPARE(rowsOf(lForm.leftTable()), 3);
-        QCOMPARE(curveSizes(lForm.rightPlot()), (QList<int>{2, 0, 0, 0}));
+        QCOMPARE(curveSizes(lForm.rightPlot()), (QList<int>{1, 0, 0, 0}));
         lForm.setPatient(mPractice.cole);
         QCOMPARE(rowsOf(lForm.rightTable()), 1);
         QCOMPARE(rowsOf(lForm.leftTable()), 0);

@@ -8,6 +8,7 @@
 #include "reports/operator_report_form.h"
 #include "reports/patient_report_form.h"
 #include "reports/reports_dialog.h"
+#include "style_sheet.h"
 #include "widgets/report_table_view.h"
 #include "widgets/reports_plot.h"
 
@@ -18,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableView>
@@ -25,6 +27,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <qwt_abstract_legend.h>
+#include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 
 using namespace Veskar;
@@ -227,11 +231,12 @@ private slots:
         QCOMPARE(lParts.patient->patient().pId(), mAlice.pId());
         QTest::keyClick(lParts.patients, Qt::Key_Down);
         QCOMPARE(lParts.patient->patient().pId(), mPractice.ann.pId());
-        // Ann in the last year: results 3, 4 and 5 of hers.
+        // Ann in the last year: results 3, 4 and 5 of hers; her right eye's centre was not
+        // measured in 4, which is thus neither in its table nor on its plot.
         QCOMPARE(lParts.patient->leftTable()->model()->rowCount(), 3);
         QCOMPARE(lParts.patient->rightTable()->model()->rowCount(), 1);
         QCOMPARE(int(lParts.patient->leftPlot()->curve(ReportsPlot::EstimatedCurve)->dataSize()), 3);
-        QCOMPARE(int(lParts.patient->rightPlot()->curve(ReportsPlot::EstimatedCurve)->dataSize()), 2);
+        QCOMPARE(int(lParts.patient->rightPlot()->curve(ReportsPlot::EstimatedCurve)->dataSize()), 1);
         QCOMPARE(lParts.details->text(), lParts.patient->summaryHtml());
         QVERIFY(lParts.details->text().contains("Ann Adams"));
         QCOMPARE(lAnswerer.unexpected(), 0);
@@ -386,6 +391,51 @@ private slots:
         }
         // Back to the practice of the other tests.
         QCOMPARE(Model::instance()->initialise(false), 0);
+    }
+
+    // Both eyes' plots stand at one height in either language, also when only one eye has a
+    // value above the limit and so one more entry in its legend.
+    void bothPlotsKeepOneHeight_data()
+    {
+        QTest::addColumn<bool>("german");
+        QTest::newRow("English") << false;
+        QTest::newRow("German") << true;
+    }
+
+    void bothPlotsKeepOneHeight()
+    {
+        QFETCH(bool, german);
+        QTranslator lGerman;
+        if (german) {
+            QVERIFY(lGerman.load(QStringLiteral(FV_LANGUAGES "/FerovanII_de.qm")));
+            QVERIFY(qApp->installTranslator(&lGerman));
+        }
+        // In the program's own fonts, which are larger than the toolkit's.
+        qApp->setStyleSheet(StyleSheet::read());
+        const auto lRestore = qScopeGuard([&lGerman] {
+            qApp->removeTranslator(&lGerman);
+            qApp->setStyleSheet(QString());
+        });
+        ReportsDialog lDialog{QString()};
+        DialogParts lParts(lDialog);
+        lDialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
+        ModalBoxAnswerer lAnswerer;
+        lParts.tabs->setCurrentIndex(1);
+        const int lAnn = lParts.patients->findData(qint64(mPractice.ann.pId()));
+        QVERIFY(lAnn > 0);
+        lParts.patients->setCurrentIndex(lAnn - 1);
+        QTest::keyClick(lParts.patients, Qt::Key_Down);
+        QTRY_COMPARE_WITH_TIMEOUT(lParts.patient->patient().pId(), mPractice.ann.pId(), 5000);
+        // Ann's left eye has a value above the limit in the last year, her right eye none.
+        const ReportsPlot *lRight = lParts.patient->rightPlot();
+        const ReportsPlot *lLeft = lParts.patient->leftPlot();
+        QVERIFY(lLeft->highValueMarkers()->dataSize() > 0);
+        QCOMPARE(int(lRight->highValueMarkers()->dataSize()), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(lLeft->legend()->isVisible() && lRight->legend()->isVisible(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lLeft->legend()->height(), lRight->legend()->height(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(lLeft->canvas()->height(), lRight->canvas()->height(), 5000);
+        QCOMPARE(lAnswerer.unexpected(), 0);
     }
 
     void aLanguageChangeRetranslates()

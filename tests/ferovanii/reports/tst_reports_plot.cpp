@@ -13,6 +13,8 @@
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
+#include <qwt_scale_draw.h>
+#include <qwt_scale_widget.h>
 #include <qwt_text.h>
 
 using namespace Veskar;
@@ -21,7 +23,8 @@ namespace {
 
 // One result per '|'-separated part, for the eye under test: "x" the eye was not tested,
 // else three values (estimated, absolute, graph adjusted), "-" for none. The other eye is
-// always tested with values of its own, so that reading the wrong eye shows.
+// always tested with values of its own, so that reading the wrong eye shows. A leading "!"
+// stores the values with the centre "Not measured", as a test whose centre was not taken.
 std::vector<Result> results(const QString &aPattern, Eye aEye)
 {
     std::vector<Result> lResults;
@@ -35,12 +38,15 @@ std::vector<Result> results(const QString &aPattern, Eye aEye)
         lResult.setPId(lId);
         ResultData *lOtherData = lResult.getResultData(lOther);
         lOtherData->setPId(++lId);
+        lOtherData->setCentreConfidenceLevel(ConfidenceAccept);
         for (MPValueSource lSource : lSources)
             lOtherData->setMpValue(lSource, 0.11);
-        const QStringList lValues = lPart.simplified().split(QLatin1Char(' '));
+        const bool lMeasured = !lPart.simplified().startsWith(QLatin1Char('!'));
+        const QStringList lValues = lPart.simplified().remove(QLatin1Char('!')).split(QLatin1Char(' '));
         if (lValues != QStringList{QStringLiteral("x")}) {
             ResultData *lData = lResult.getResultData(aEye);
             lData->setPId(++lId);
+            lData->setCentreConfidenceLevel(lMeasured ? ConfidenceAccept : ConfidenceNotMeasured);
             for (int i = 0; i < 3; ++i)
                 if (lValues.value(i) != QLatin1String("-"))
                     lData->setMpValue(lSources[i], lValues.value(i).toDouble());
@@ -88,6 +94,8 @@ private slots:
         QTest::newRow("one result, left eye") << 0 << "0.40 0.45 0.50" << "1:0.40" << "1:0.45" << "1:0.50" << "" << 2.0;
         QTest::newRow("untested results take no step")
             << 1 << "x | 0.40 - - | x | 0.30 0.35 - | x" << "1:0.40 2:0.30" << "2:0.35" << "" << "" << 2.0;
+        QTest::newRow("a centre not measured takes no step")
+            << 0 << "0.20 - - | !0.25 0.26 - | 0.30 - 0.32" << "1:0.20 2:0.30" << "" << "2:0.32" << "" << 2.0;
         QTest::newRow("a zero value is no point") << 0 << "0 0.30 -" << "" << "1:0.30" << "" << "" << 2.0;
         QTest::newRow("x axis runs to the last tested result")
             << 0 << "0.20 - - | 0.25 - - | x | 0.30 - - | 0.35 - -" << "1:0.20 2:0.25 3:0.30 4:0.35" << "" << "" << "" << 4.0;
@@ -126,6 +134,60 @@ private slots:
         const QwtScaleDiv &lY = lPlot.axisScaleDiv(QwtPlot::yLeft);
         QCOMPARE(lY.lowerBound(), 0.0);
         QCOMPARE(lY.upperBound(), 1.0);
+    }
+
+    // However many results, their numbers never run together under the plot: only as many are
+    // labelled as the axis holds, and all of them while they fit.
+    void resultNumbersNeverRunTogether_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("width");
+        QTest::newRow("8 results, each labelled") << 8 << 600;
+        QTest::newRow("30 results") << 30 << 600;
+        QTest::newRow("200 results") << 200 << 600;
+        QTest::newRow("200 results, narrow") << 200 << 300;
+        QTest::newRow("1000 results") << 1000 << 600;
+    }
+
+    void resultNumbersNeverRunTogether()
+    {
+        QFETCH(int, count);
+        QFETCH(int, width);
+        ReportsPlot lPlot;
+        lPlot.resize(width, 400);
+        QStringList lPattern;
+        for (int i = 0; i < count; ++i)
+            lPattern << QStringLiteral("0.%1 - -").arg(10 + i % 80);
+        std::vector<Result> lResults = results(lPattern.join(QLatin1Char('|')), EyeRight);
+        lPlot.setResults(lResults, EyeRight);
+        lPlot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lPlot));
+
+        // The band the labels are drawn in, below the ticks; runs of columns with ink in it.
+        QwtScaleWidget *lAxis = lPlot.axisWidget(QwtPlot::xBottom);
+        const QwtScaleDraw *lDraw = lAxis->scaleDraw();
+        const QImage lImage = lAxis->grab().toImage();
+        const QFontMetrics lMetrics(lAxis->font());
+        const int lTop = qRound(lDraw->pos().y() + lDraw->maxTickLength() + lDraw->spacing());
+        QList<int> lRuns;
+        int lRun = 0;
+        for (int x = 0; x <= lImage.width(); ++x) {
+            bool lInk = false;
+            for (int y = lTop; x < lImage.width() && y < qMin(lImage.height(), lTop + lMetrics.height()); ++y)
+                lInk = lInk || qGray(lImage.pixel(x, y)) < 160;
+            if (lInk) {
+                ++lRun;
+            } else if (lRun > 0) {
+                lRuns << lRun;
+                lRun = 0;
+            }
+        }
+        const int lWidest = lMetrics.horizontalAdvance(QString::number(count));
+        if (count <= 9)
+            QCOMPARE(lRuns.size(), count);
+        QVERIFY2(lRuns.size() >= 3, qPrintable(QString::number(lRuns.size())));
+        for (int lWidth : lRuns)
+            QVERIFY2(lWidth <= lWidest + 1, qPrintable(QStringLiteral("ink %1 wide, a label %2").arg(lWidth).arg(lWidest)));
     }
 
     void titleFollowsTheEyeAndNoDataIsLogged_data()
