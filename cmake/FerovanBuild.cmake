@@ -102,6 +102,10 @@ function(fv_add_test)
   fv_project_target(${T_NAME})
   if(T_APP AND TARGET fv_test_pch)
     target_precompile_headers(${T_NAME} REUSE_FROM fv_test_pch)
+    # A test's moc output is almost always included in its own source, which leaves AUTOMOC's
+    # file empty; loading the precompiled header for it took longer than the test's own code.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # The programs a test starts take a single-instance key of this build tree, so suites of
@@ -118,14 +122,25 @@ function(fv_add_test)
     list(APPEND labels gui)
   endif()
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    # A bound for a hung test: on two busy cores the longest tests take several times the
+    # minute they take on an idle machine.
+    set(T_TIMEOUT 600)
+  endif()
+  if(FV_SANITIZE)
+    # Instrumented code runs two to five times slower; the bound is for a hung test, not a
+    # slow one.
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
   endif()
   if(FV_SANITIZE STREQUAL "thread")
     # Qt is not built with ThreadSanitizer: see tests/tsan.supp for what that hides.
     # Accesses made inside Qt are left out; ours are all checked.
     list(APPEND env "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   elseif(FV_SANITIZE STREQUAL "address")
-    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    # Under this glibc the leak checker misreads the thread-local blocks of libraries loaded
+    # at run time (the print support's libcups) and crashes at exit, so thread-local storage
+    # is not scanned. That can only report more, never hide a leak: what those libraries keep
+    # in their thread data is suppressed in tests/lsan.supp.
+    list(APPEND env "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()
