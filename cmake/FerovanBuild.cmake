@@ -136,11 +136,7 @@ function(fv_add_test)
     # Accesses made inside Qt are left out; ours are all checked.
     list(APPEND env "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   elseif(FV_SANITIZE STREQUAL "address")
-    # Under this glibc the leak checker misreads the thread-local blocks of libraries loaded
-    # at run time (the print support's libcups) and crashes at exit, so thread-local storage
-    # is not scanned. That can only report more, never hide a leak: what those libraries keep
-    # in their thread data is suppressed in tests/lsan.supp.
-    list(APPEND env "LSAN_OPTIONS=use_tls=0:suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()
