@@ -102,6 +102,10 @@ function(fv_add_test)
   fv_project_target(${T_NAME})
   if(T_APP AND TARGET fv_test_pch)
     target_precompile_headers(${T_NAME} REUSE_FROM fv_test_pch)
+    # A test's moc output is almost always included in its own source, which leaves AUTOMOC's
+    # file empty; loading the precompiled header for it took longer than the test's own code.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
+                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # The programs a test starts take a single-instance key of this build tree, so suites of
@@ -118,7 +122,14 @@ function(fv_add_test)
     list(APPEND labels gui)
   endif()
   if(NOT T_TIMEOUT)
-    set(T_TIMEOUT 300)
+    # A bound for a hung test: on two busy cores the longest tests take several times the
+    # minute they take on an idle machine.
+    set(T_TIMEOUT 600)
+  endif()
+  if(FV_SANITIZE)
+    # Instrumented code runs two to five times slower; the bound is for a hung test, not a
+    # slow one.
+    math(EXPR T_TIMEOUT "${T_TIMEOUT} * 3")
   endif()
   if(FV_SANITIZE STREQUAL "thread")
     # Qt is not built with ThreadSanitizer: see tests/tsan.supp for what that hides.

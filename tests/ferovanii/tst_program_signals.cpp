@@ -73,7 +73,7 @@ private slots:
         // first start opens right after. A dialog that blocks the start earlier is found below
         // among the dismissed ones.
         const bool lStarted = QTest::qWaitFor(
-            [&]() { return readAll(lLogFile).contains(QStringLiteral("Selecting operator Ann")); }, 15000);
+            [&]() { return readAll(lLogFile).contains(QStringLiteral("Selecting operator Ann")); }, 60000);
 
         QCOMPARE(::kill(pid_t(lProgram.processId()), signalNumber), 0);
         QVERIFY(lProgram.waitForFinished(30000));

@@ -120,7 +120,7 @@ private slots:
         // area, as QString compares).
         const char *const lNames[] = {"smith", "Smith", "SMITH", "Ölberg", "ölberg", "Zed", "", "abbot", "Abbot", "émile",
                                       "Fitzgerald", "FITZGERALDINE", "fitzgeraldo", "Abercrom", "İnce", "ince",
-                                      "ΣΟΦΊΑΣ", "σοφίας", "𝒜da", "\xee\x80\x80" "da"};
+                                      "ΣΟΦΊΑΣ", "σοφίας", "𝒜da", "\uE000da"};
         constexpr int lCount = sizeof(lNames) / sizeof(lNames[0]);
         constexpr int lPatients = 3 * lCount;
         for (int i = 0; i < lPatients; ++i) {

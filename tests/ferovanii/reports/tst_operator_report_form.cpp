@@ -124,7 +124,6 @@ private slots:
         QTest::addColumn<int>("left");
         QTest::addColumn<int>("combined");
 
-        const QDate lOpen;
         QTest::newRow("all operators, everything") << "" << QDate(2023, 1, 1) << gLatest << 7 << 3 << 6 << 5 << 4;
         QTest::newRow("one operator") << "Olga" << QDate(2023, 1, 1) << gLatest << 4 << 2 << 4 << 4 << 4;
         QTest::newRow("another operator") << "Piet" << QDate(2023, 1, 1) << gLatest << 3 << 3 << 2 << 1 << 0;

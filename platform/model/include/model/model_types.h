@@ -49,7 +49,9 @@ enum Answer : int
     AnswerYes = 2
 };
 
-enum Eye
+// A fixed type: eyes are read back from stored integers, and a value that is neither eye must
+// be a valid value to be refused.
+enum Eye : int
 {
     EyeLeft = 0,
     EyeRight = 1
