@@ -479,7 +479,7 @@ int main(int argc, char *argv[])
             }
             click(lTesting, QStringLiteral("backToHomeButton"));
 
-            // The reports dialog: opening it reads every patient for its patient list; a change
+            // The reports dialog: opening it reads every patient's choice for its patient box; a change
             // of operator refreshes the practice timeline.
             QList<double> lOpening;
             QList<double> lRefreshing;
@@ -505,10 +505,18 @@ int main(int argc, char *argv[])
                     return false;
             }
             gFigures << Figures{QStringLiteral("reports: open the dialog"), lOpening};
-            // Of which: the read of every patient that the dialog makes for its patient list.
-            if (!timeStep(QStringLiteral("  of which reading every patient"), lRepeat, nullptr, [&]() {
-                    std::vector<Veskar::Patient> lAll;
-                    return Veskar::Model::instance()->getAll(lAll) == 0 && int(lAll.size()) == lPatients;
+            // Of which: the read that the dialog makes for its patient box, the few fields of
+            // every patient that the box shows, each record passed on as it is read.
+            if (!timeStep(QStringLiteral("  of which reading the patient choices"), lRepeat, nullptr, [&]() {
+                    std::size_t lPassed = 0;
+                    std::size_t lRead = 0;
+                    const int lResult = Veskar::Model::instance()->forEachPatientChoice(
+                        [&](const Veskar::Patient &aPatient, std::size_t aPatients) {
+                            lRead = aPatients;
+                            if (aPatient.pId() > 0)
+                                ++lPassed;
+                        });
+                    return lResult == 0 && int(lPassed) == lPatients && int(lRead) == lPatients;
                 }))
                 return false;
             gFigures << Figures{QStringLiteral("reports: refresh the practice report"), lRefreshing};

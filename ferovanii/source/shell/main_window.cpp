@@ -61,7 +61,6 @@ MainWindow::MainWindow(QWidget *parent)
     model = Veskar::Model::instance();
     instrument = Veskar::Instrument::instance();
     BuiltInPasswords::hashPlainTextPasswords();
-    adminPassword = BuiltInPasswords::administratorPasswordHash();
 
     readSettings();
 
@@ -108,6 +107,13 @@ MainWindow::MainWindow(QWidget *parent)
 
     makeConnections();
     QTimer::singleShot(DeferredStartMs, this, SLOT(slot_DeferredStart()));
+}
+
+QString MainWindow::adminPassword() const
+{
+    // The delivered password's stored form costs a deliberately slow hash: made at start, it
+    // would keep every start waiting for a dialog that may never be opened.
+    return BuiltInPasswords::administratorPasswordHash();
 }
 
 MainWindow::~MainWindow()

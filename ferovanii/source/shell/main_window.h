@@ -174,9 +174,10 @@ private:
     TestingForm *testingScreen = nullptr;
     bool backupLabelsActive = true;
     bool operatorLabelsActive = true;
-    // The administrator's password in its stored form (PasswordHash), which the dialogs check
-    // what is typed against.
-    QString adminPassword;
     bool databaseReady = false;
     bool unattendedClose = false;
+
+    // The administrator's password in its stored form (PasswordHash), which the dialogs check
+    // what is typed against; made when a dialog first needs it, not at start.
+    QString adminPassword() const;
 };

@@ -120,7 +120,7 @@ void MainWindow::on_actionView_Audit_Log_triggered()
 
 void MainWindow::on_actionEditPractice_triggered()
 {
-    PracticeDetailsDialog lPractice(currentOperatorName, adminPassword, currentLanguage, this);
+    PracticeDetailsDialog lPractice(currentOperatorName, adminPassword(), currentLanguage, this);
     connect(&lPractice, SIGNAL(signal_DatabaseChanged()), this, SLOT(slot_DatabaseChanged()));
     lPractice.exec();
 }
@@ -140,7 +140,7 @@ bool MainWindow::manageBackups()
     if (!backupManager)
         return false;
     backupManager->pauseScheduledBackupCheck(true);
-    BackupManagerDialog lDialog(backupManager, adminPassword, this);
+    BackupManagerDialog lDialog(backupManager, adminPassword(), this);
     const bool lAccepted = lDialog.exec() == QDialog::Accepted;
     backupManager->pauseScheduledBackupCheck(false);
     return lAccepted;

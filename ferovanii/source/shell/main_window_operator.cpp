@@ -130,7 +130,7 @@ bool MainWindow::selectOperatorFromList(const std::vector<Veskar::Operator> &aOp
 
 bool MainWindow::manageOperators()
 {
-    ManageUsersDialog lDialog(currentOperatorName, adminPassword, this);
+    ManageUsersDialog lDialog(currentOperatorName, adminPassword(), this);
     connect(&lDialog, SIGNAL(signal_DatabaseChanged()), this, SLOT(slot_DatabaseChanged()));
     connect(&lDialog, SIGNAL(signal_CurrentOperatorNameChanged(QString, QString)), this,
             SLOT(slot_CurrentOperatorNameChanged(QString, QString)));
@@ -146,7 +146,7 @@ bool MainWindow::runConfigWizard()
         backupManager->pauseScheduledBackupCheck(true);
     bool lAccepted = false;
     {
-        ConfigWizard lWizard(backupManager, currentOperatorName, currentLanguage, adminPassword, this);
+        ConfigWizard lWizard(backupManager, currentOperatorName, currentLanguage, adminPassword(), this);
         lAccepted = lWizard.exec() == QDialog::Accepted;
     }
     if (lAccepted)
