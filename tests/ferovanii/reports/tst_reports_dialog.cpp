@@ -110,19 +110,36 @@ private slots:
         mFixture.reset();
     }
 
-    void theStartIsOneCalendarYearBack_data()
+    // The range the dialog opens on reaches back one calendar year to the day: a result of
+    // that day's first second is listed, one of the day before's last second is not.
+    void theFirstRangeStartsOnTheDayOneYearBack()
     {
-        QTest::addColumn<QDate>("today");
-        QTest::addColumn<QDate>("start");
-        QTest::newRow("ordinary day") << QDate(2025, 3, 7) << QDate(2024, 3, 7);
-        QTest::newRow("29 February") << QDate(2024, 2, 29) << QDate(2023, 2, 28);
-    }
+        {
+            ModelFixture lOwn(QStringLiteral("reports_year_back"));
+            QVERIFY(lOwn.isReady());
+            QVERIFY(ModelFixture::addOperator(QStringLiteral("Olga"), true));
+            const Patient lPatient = StoredResults::addPatient(QStringLiteral("Yara"), QStringLiteral("Yearly"), QDate(1970, 5, 6));
+            QVERIFY(lPatient.isValid());
+            const QDate lYearBack = QDate::currentDate().addYears(-1);
+            StoredResults::ResultToStore lOnTheDay{lPatient.pId(), QStringLiteral("Olga"), QDateTime(lYearBack, QTime(0, 0))};
+            StoredResults::ResultToStore lDayBefore{lPatient.pId(), QStringLiteral("Olga"),
+                                                    QDateTime(lYearBack.addDays(-1), QTime(23, 59, 59))};
+            QVERIFY(StoredResults::storeResult(lOwn, lOnTheDay) >= 0);
+            QVERIFY(StoredResults::storeResult(lOwn, lDayBefore) >= 0);
 
-    void theStartIsOneCalendarYearBack()
-    {
-        QFETCH(QDate, today);
-        QFETCH(QDate, start);
-        QCOMPARE(ReportsDialog::defaultStartDate(today), start);
+            ModalBoxAnswerer lAnswerer;
+            ReportsDialog lDialog{QString()};
+            DialogParts lParts(lDialog);
+            QVERIFY(lParts.complete());
+            QCOMPARE(lParts.start->date(), lYearBack);
+            QCOMPARE(ReportProbe::columnTexts(lParts.practice->tableView(), 1),
+                     QStringList{QLocale().toString(lYearBack, QLocale::ShortFormat)});
+            QVERIFY(lParts.details->text().contains(ReportProbe::summaryRow(QStringLiteral("Number of RE Tests: "),
+                                                                             ReportProbe::padded(1))));
+            QCOMPARE(lAnswerer.unexpected(), 0);
+        }
+        // Back to the practice of the other tests.
+        QCOMPARE(Model::instance()->initialise(false), 0);
     }
 
     void opensOnThePracticeTimelineOfTheLastYear()
