@@ -239,7 +239,8 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     if (!choose(aWizard, QStringLiteral("languageComboBox"), dayLanguage()))
         return;
     // The screens follow the language on their next turn of the event loop.
-    QTest::qWait(20);
+    const QString lTitle = ui("ConfigWizard", "Configuration Wizard", "Title of Configuration Wizard");
+    QTest::qWaitFor([&]() { return aWizard->windowTitle() == lTitle; }, Bound);
     aSeen.title = aWizard->windowTitle();
     Camera::snap(QStringLiteral("1-02-wizard-language-chosen"), aWizard);
 

@@ -18,14 +18,18 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
 
 #include <qwt_plot_curve.h>
+
+#include <memory>
 
 using namespace Veskar;
 
@@ -199,15 +203,17 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
+        const auto lBack = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
         ReportsDialog lDialog(QStringLiteral("Olga"));
         lDialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
         QTableView *lView = DialogParts(lDialog).practice->tableView();
         QVERIFY(lView->model() && lView->model()->rowCount() > 0);
-        // What the cells ask for, as the view measures them.
+        // What the cells ask for, as the view measures them. The header shares out the width
+        // on a later turn of the event loop after it has been shown.
         const int lNeeded = static_cast<QAbstractItemView *>(lView)->sizeHintForColumn(1);
-        QVERIFY2(lView->columnWidth(1) >= lNeeded, qPrintable(QStringLiteral("%1 wide for %2").arg(lView->columnWidth(1)).arg(lNeeded)));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QTRY_VERIFY2(lView->columnWidth(1) >= lNeeded,
+                     qPrintable(QStringLiteral("%1 wide for %2").arg(lView->columnWidth(1)).arg(lNeeded)));
     }
 
     void patientsAreListedByNameIgnoringCase()
@@ -379,7 +385,10 @@ private slots:
         lParts.operators->setCurrentIndex(lParts.operators->findText("Piet"));
         lParts.tabs->setCurrentIndex(1);
         lParts.tabs->setCurrentIndex(0);
-        QCoreApplication::processEvents();
+        // Said again, it would be said before the event loop comes round to a mark set now.
+        const auto lCameRound = std::make_shared<bool>(false);
+        QTimer::singleShot(0, this, [lCameRound]() { *lCameRound = true; });
+        QTRY_VERIFY(*lCameRound);
         QCOMPARE(lAnswerer.seen().size(), 1);
         QVERIFY(lParts.details->text().contains("Start date cannot be after the end date."));
         QCOMPARE(lAnswerer.unexpected(), 0);
@@ -413,8 +422,8 @@ private slots:
         QTranslator lGerman;
         QVERIFY(lGerman.load(QStringLiteral(FV_LANGUAGES "/FerovanII_de.qm")));
         QVERIFY(qApp->installTranslator(&lGerman));
-        QCoreApplication::processEvents();
-        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Berichte"));
+        // The dialog hears of the new language on the next turn of the event loop.
+        QTRY_COMPARE(lDialog.windowTitle(), QStringLiteral("Berichte"));
         QCOMPARE(lParts.tabs->tabText(0), QStringLiteral("P&raxisverlauf"));
         QCOMPARE(lParts.operators->itemText(0), QStringLiteral("Alle Bediener"));
         QCOMPARE(lParts.patients->itemText(1).left(20), QStringLiteral("Ann Adams  [geboren:"));
@@ -422,8 +431,7 @@ private slots:
         QCOMPARE(lParts.practice->tableView()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Test-\ndatum"));
         QCOMPARE(lParts.patient->rightPlot()->title().text(), QStringLiteral("Ergebnisse rechtes Auge"));
         qApp->removeTranslator(&lGerman);
-        QCoreApplication::processEvents();
-        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Reports"));
+        QTRY_COMPARE(lDialog.windowTitle(), QStringLiteral("Reports"));
         QCOMPARE(lParts.operators->itemText(0), QStringLiteral("All Operators"));
         QCOMPARE(lAnswerer.unexpected(), 0);
     }
