@@ -7,6 +7,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
+
+#include <memory>
 
 class TstLicenseViewDialog : public QObject
 {
@@ -54,7 +57,10 @@ private slots:
     {
         ModalBoxAnswerer lAnswerer;
         LicenseViewDialog lDialog;
-        QTest::qWait(60);
+        // A message, if any, would come before the event loop comes round to a mark set now.
+        const auto lCameRound = std::make_shared<bool>(false);
+        QTimer::singleShot(0, this, [lCameRound]() { *lCameRound = true; });
+        QTRY_VERIFY(*lCameRound);
         QCOMPARE(lDialog.findChild<QPlainTextEdit *>(QStringLiteral("licenseTextEdit"))->toPlainText(), QString());
         QCOMPARE(lAnswerer.seen().size(), 0);
         QCOMPARE(LicenseViewDialog::readLicenseText(QStringLiteral("no/such/LICENSE.txt")), QString());

@@ -125,7 +125,7 @@ private slots:
         lAnswerer.reject();
         QTest::mouseDClick(Probe::label(*lWindow, "lastBackupStatusText"), Qt::LeftButton);
         QTest::mouseDClick(Probe::label(*lWindow, "operatorNameLabel"), Qt::LeftButton);
-        QTest::qWait(50);
+        // Each double-click runs its dialog modally before it returns.
         QStringList lOpened;
         for (const auto &lSeen : lAnswerer.seen())
             lOpened << lSeen.className;

@@ -13,7 +13,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QTimer>
 #include <QStatusBar>
 #include <QWizard>
 
@@ -94,11 +96,19 @@ private slots:
         QCOMPARE(Probe::pages(*lWindow)->currentIndex(), 0);
 
         // The deferred start chooses the only operator, only in a fully built window; it ends
-        // by starting the backup scheduler.
-        if (fullWindow)
+        // by starting the backup scheduler. A window without its database schedules nothing:
+        // a timer of ours, due after the deferred start would be (200 ms after the window was
+        // built), marks the point, since due timers run in the order they fall due however
+        // late the event loop gets to them.
+        if (fullWindow) {
             QTRY_VERIFY(lWindow->backups()->schedulerRunning);
-        else
-            QTest::qWait(300);
+        } else {
+            QTimer lMarker;
+            lMarker.setSingleShot(true);
+            QSignalSpy lPassed(&lMarker, &QTimer::timeout);
+            lMarker.start(300);
+            QVERIFY(lPassed.wait(30000));
+        }
         QCOMPARE(lWindow->currentOperator(), fullWindow ? QStringLiteral("Ann") : QString());
         QCOMPARE(lAnswerer.unexpected(), 0);
 
@@ -246,8 +256,9 @@ private slots:
         ModalBoxAnswerer lNone;
         {
             MainWindow lWindow;
+            // The scheduler runs once the deferred start has returned, and the wizard would
+            // have run modally within it.
             QTRY_VERIFY(lWindow.backups()->schedulerRunning);
-            QTest::qWait(50);
         }
         QCOMPARE(lNone.seen().size(), 0);
     }

@@ -285,8 +285,8 @@ private slots:
         lWindow->slot_RequestPageSwitch(page);
         ModalBoxAnswerer lAnswerer;
         lAnswerer.reject();
+        // The double-click runs its dialog modally before it returns.
         QTest::mouseDClick(Probe::label(*lWindow, labelName.constData()), Qt::LeftButton);
-        QTest::qWait(50);
         QCOMPARE(lAnswerer.seen().size(), dialog.isEmpty() ? 0 : 1);
         if (!dialog.isEmpty())
             QCOMPARE(lAnswerer.seen().first().className, dialog);

@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStorageInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -122,7 +123,10 @@ private slots:
         QTRY_COMPARE(lAnswerer.pending(), 0);
         QCOMPARE(lAnswerer.seenTitles(), QStringList{QStringLiteral("Settings Not Saved")});
         QVERIFY(lAnswerer.seen().value(0).text.contains(lPath));
-        QTest::qWait(200);
+        // Told again, it would be told before the event loop comes round to a mark set now.
+        const auto lCameRound = std::make_shared<bool>(false);
+        QTimer::singleShot(0, this, [lCameRound]() { *lCameRound = true; });
+        QTRY_VERIFY(*lCameRound);
         QCOMPARE(lAnswerer.unexpected(), 0);
 
         // With room again the next write arrives.

@@ -138,10 +138,14 @@ private slots:
         QTRY_COMPARE(lReset.count(), 1); // the first load
 
         QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (value) VALUES ('by hand')")));
-        // Only the audit notice reads: the entry comes once, by a whole reload or added in its
-        // place.
+        // Other notices read nothing: whatever they asked of the GUI thread has been done once
+        // the events posted to it are delivered.
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::PatientAdded);
         notifyFromAnotherThread(lViewer, 2);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(lViewer.sourceModel()->rowCount(), 0);
+        QCOMPARE(lReset.count() + lInserted.count(), 1);
+        // The audit notice reads: the entry comes once, by a whole reload or added in its place.
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
         QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
         QCoreApplication::sendPostedEvents();
@@ -185,9 +189,11 @@ private slots:
         QCOMPARE(lResets.count(), 0);
         QCOMPARE(lInserts.count(), 3);
 
-        // Nothing new: nothing changes.
+        // Nothing new: nothing changes, once the read the notice asked for is done.
+        QSignalSpy lAsked(&lViewer, &AuditViewerDialog::signal_UpdateFromDatabase);
         notifyFromAnotherThread(lViewer, Veskar::DatabaseChangeEvent::AuditChanged);
-        QTest::qWait(50);
+        QCOMPARE(lAsked.count(), 1);
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(lResets.count(), 0);
         QCOMPARE(lInserts.count(), 3);
     }

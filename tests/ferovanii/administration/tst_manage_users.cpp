@@ -479,9 +479,10 @@ private slots:
         };
         QSignalSpy lDoubleClicked(lTable, &QAbstractItemView::doubleClicked);
         doubleClick(lTable, lCellCentre(QStringLiteral("Bob")));
+        // The form hears the double-click before the spy does and would run the edit dialog
+        // modally right then: once the spy has it, no dialog came.
         QCOMPARE(lDoubleClicked.count(), 1);
-        QTest::qWait(100);
-        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(lAnswerer.seen().size(), 0);
         QTest::mouseClick(lTable->viewport(), Qt::LeftButton, Qt::NoModifier, lCellCentre(QStringLiteral("Cid")));
         QCOMPARE(lDialog.currentOperatorName(), QStringLiteral("Bob")); // an inactive operator is never chosen
         QTest::mouseClick(lTable->viewport(), Qt::LeftButton, Qt::NoModifier, lCellCentre(QStringLiteral("Ann")));

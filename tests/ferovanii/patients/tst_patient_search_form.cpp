@@ -261,8 +261,8 @@ private slots:
                                              " VALUES ('Oz', 'Ober', 'ober')")));
         const int lReloads = lPage.form.reloadCount();
         DatabaseChangeEvent lAudit(DatabaseChangeEvent::AuditChanged);
+        // Told on the GUI thread, the form would have asked for its reload before this returns.
         lPage.form.changeEventHandler(lAudit);
-        QTest::qWait(100);
         QCOMPARE(lPage.form.reloadCount(), lReloads);
         QCOMPARE(lPage.rows().size(), 3);
 

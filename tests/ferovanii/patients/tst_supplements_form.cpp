@@ -10,6 +10,7 @@
 #include "logging/log_capture.h"
 
 #include <QHeaderView>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -219,10 +220,10 @@ private slots:
         QVERIFY(!lButton->isEnabled());
         QVERIFY(lWarning->isVisibleTo(&lForm));
         QCOMPARE(lWarning->text(), QStringLiteral("Supplements cannot be added until the patient has been saved"));
-        // Not even a direct request opens the dialog for an unsaved patient.
+        // Not even a direct request opens the dialog for an unsaved patient. The dialog would
+        // run modally inside the call, so it would have been seen by the time the call returns.
         ModalBoxAnswerer lAnswerer;
         lForm.slot_AddSupplementation();
-        QTest::qWait(100);
         QCOMPARE(lAnswerer.seen().size(), 0);
         QCOMPARE(storedDosages(lFixture), 0);
 
@@ -270,8 +271,10 @@ private slots:
         const Patient lPatient = storedPatient(lFixture);
         SupplementsForm lForm;
         auto *lTable = lForm.findChild<QTableView *>(QStringLiteral("supplementTable"));
+        // The list's own first reading is over before the dialog is in the way.
+        QSignalSpy lLoaded(lTable->model(), &QAbstractItemModel::modelReset);
         lForm.setPatient(lPatient, QStringLiteral("Ann"));
-        QTest::qWait(150);
+        QVERIFY(lLoaded.wait(10000));
         // The database takes no new dosage.
         QVERIFY(lFixture.exec(QStringLiteral("ALTER TABLE dosages ADD CONSTRAINT refuse_new CHECK (false) NOT VALID")));
 

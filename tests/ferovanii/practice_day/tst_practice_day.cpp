@@ -242,7 +242,10 @@ void TstPracticeDay::runWizard(QWizard *aWizard, ModalBoxAnswerer &aAnswerer, Wi
     if (!choose(aWizard, QStringLiteral("languageComboBox"), dayLanguage()))
         return;
     // The screens follow the language on their next turn of the event loop.
-    QTest::qWait(20);
+    const QString lTitle = ui("ConfigWizard", "Configuration Wizard", "Title of Configuration Wizard");
+    // A title that never follows is caught with the other findings once the wizard is done.
+    if (!QTest::qWaitFor([&]() { return aWizard->windowTitle() == lTitle; }, Bound))
+        qWarning("the wizard's title did not follow the language chosen");
     aSeen.title = aWizard->windowTitle();
     Camera::snap(QStringLiteral("1-02-wizard-language-chosen"), aWizard);
 

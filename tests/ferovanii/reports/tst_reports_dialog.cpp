@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
 #include <QtTest>
@@ -30,6 +31,8 @@
 #include <qwt_abstract_legend.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
+
+#include <memory>
 
 using namespace Veskar;
 
@@ -114,19 +117,36 @@ private slots:
         mFixture.reset();
     }
 
-    void theStartIsOneCalendarYearBack_data()
+    // The range the dialog opens on reaches back one calendar year to the day: a result of
+    // that day's first second is listed, one of the day before's last second is not.
+    void theFirstRangeStartsOnTheDayOneYearBack()
     {
-        QTest::addColumn<QDate>("today");
-        QTest::addColumn<QDate>("start");
-        QTest::newRow("ordinary day") << QDate(2025, 3, 7) << QDate(2024, 3, 7);
-        QTest::newRow("29 February") << QDate(2024, 2, 29) << QDate(2023, 2, 28);
-    }
+        {
+            ModelFixture lOwn(QStringLiteral("reports_year_back"));
+            QVERIFY(lOwn.isReady());
+            QVERIFY(ModelFixture::addOperator(QStringLiteral("Olga"), true));
+            const Patient lPatient = StoredResults::addPatient(QStringLiteral("Yara"), QStringLiteral("Yearly"), QDate(1970, 5, 6));
+            QVERIFY(lPatient.isValid());
+            const QDate lYearBack = QDate::currentDate().addYears(-1);
+            StoredResults::ResultToStore lOnTheDay{lPatient.pId(), QStringLiteral("Olga"), QDateTime(lYearBack, QTime(0, 0))};
+            StoredResults::ResultToStore lDayBefore{lPatient.pId(), QStringLiteral("Olga"),
+                                                    QDateTime(lYearBack.addDays(-1), QTime(23, 59, 59))};
+            QVERIFY(StoredResults::storeResult(lOwn, lOnTheDay) >= 0);
+            QVERIFY(StoredResults::storeResult(lOwn, lDayBefore) >= 0);
 
-    void theStartIsOneCalendarYearBack()
-    {
-        QFETCH(QDate, today);
-        QFETCH(QDate, start);
-        QCOMPARE(ReportsDialog::defaultStartDate(today), start);
+            ModalBoxAnswerer lAnswerer;
+            ReportsDialog lDialog{QString()};
+            DialogParts lParts(lDialog);
+            QVERIFY(lParts.complete());
+            QCOMPARE(lParts.start->date(), lYearBack);
+            QCOMPARE(ReportProbe::columnTexts(lParts.practice->tableView(), 1),
+                     QStringList{QLocale().toString(lYearBack, QLocale::ShortFormat)});
+            QVERIFY(lParts.details->text().contains(ReportProbe::summaryRow(QStringLiteral("Number of RE Tests: "),
+                                                                             ReportProbe::padded(1))));
+            QCOMPARE(lAnswerer.unexpected(), 0);
+        }
+        // Back to the practice of the other tests.
+        QCOMPARE(Model::instance()->initialise(false), 0);
     }
 
     void opensOnThePracticeTimelineOfTheLastYear()
@@ -186,15 +206,17 @@ private slots:
     {
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
+        const auto lBack = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
         ReportsDialog lDialog(QStringLiteral("Olga"));
         lDialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
         QTableView *lView = DialogParts(lDialog).practice->tableView();
         QVERIFY(lView->model() && lView->model()->rowCount() > 0);
-        // What the cells ask for, as the view measures them.
+        // What the cells ask for, as the view measures them. The header shares out the width
+        // on a later turn of the event loop after it has been shown.
         const int lNeeded = static_cast<QAbstractItemView *>(lView)->sizeHintForColumn(1);
-        QVERIFY2(lView->columnWidth(1) >= lNeeded, qPrintable(QStringLiteral("%1 wide for %2").arg(lView->columnWidth(1)).arg(lNeeded)));
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QTRY_VERIFY2(lView->columnWidth(1) >= lNeeded,
+                     qPrintable(QStringLiteral("%1 wide for %2").arg(lView->columnWidth(1)).arg(lNeeded)));
     }
 
     void patientsAreListedByNameIgnoringCase()
@@ -367,7 +389,10 @@ private slots:
         lParts.operators->setCurrentIndex(lParts.operators->findText("Piet"));
         lParts.tabs->setCurrentIndex(1);
         lParts.tabs->setCurrentIndex(0);
-        QCoreApplication::processEvents();
+        // Said again, it would be said before the event loop comes round to a mark set now.
+        const auto lCameRound = std::make_shared<bool>(false);
+        QTimer::singleShot(0, this, [lCameRound]() { *lCameRound = true; });
+        QTRY_VERIFY(*lCameRound);
         QCOMPARE(lAnswerer.seen().size(), 1);
         QVERIFY(lParts.details->text().contains("Start date cannot be after the end date."));
         QCOMPARE(lAnswerer.unexpected(), 0);
@@ -446,8 +471,8 @@ private slots:
         QTranslator lGerman;
         QVERIFY(lGerman.load(QStringLiteral(FV_LANGUAGES "/FerovanII_de.qm")));
         QVERIFY(qApp->installTranslator(&lGerman));
-        QCoreApplication::processEvents();
-        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Berichte"));
+        // The dialog hears of the new language on the next turn of the event loop.
+        QTRY_COMPARE(lDialog.windowTitle(), QStringLiteral("Berichte"));
         QCOMPARE(lParts.tabs->tabText(0), QStringLiteral("P&raxisverlauf"));
         QCOMPARE(lParts.operators->itemText(0), QStringLiteral("Alle Bediener"));
         QCOMPARE(lParts.patients->itemText(1).left(20), QStringLiteral("Ann Adams  [geboren:"));
@@ -455,8 +480,7 @@ private slots:
         QCOMPARE(lParts.practice->tableView()->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Test-\ndatum"));
         QCOMPARE(lParts.patient->rightPlot()->title().text(), QStringLiteral("Ergebnisse rechtes Auge"));
         qApp->removeTranslator(&lGerman);
-        QCoreApplication::processEvents();
-        QCOMPARE(lDialog.windowTitle(), QStringLiteral("Reports"));
+        QTRY_COMPARE(lDialog.windowTitle(), QStringLiteral("Reports"));
         QCOMPARE(lParts.operators->itemText(0), QStringLiteral("All Operators"));
         QCOMPARE(lAnswerer.unexpected(), 0);
     }

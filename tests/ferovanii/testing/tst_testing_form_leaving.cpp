@@ -6,6 +6,7 @@
 #include "model/model.h"
 #include "model/mp_test_driver.h"
 
+#include <QSignalSpy>
 #include <QStackedWidget>
 
 using Veskar::MPTestDriver;
@@ -147,13 +148,16 @@ private slots:
         QVERIFY(!button("editPatient")->isEnabled());
         ModalBoxAnswerer lAnswerer;
         lAnswerer.pressButtonText(QStringLiteral("Discard"));
-        // A button's shortcut clicks it a moment later.
+        // A shortcut that reaches a button presses it at once and clicks it a moment later:
+        // no press, no click to come.
+        QSignalSpy lPressed(button("backToHomeButton"), &QAbstractButton::pressed);
         QTest::keyClick(mWindow.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
-        QTest::qWait(300);
+        QCOMPARE(lPressed.count(), 0);
         QCOMPARE(page(), int(MainWindow::TestingPage));
 
         TestingScreen::finish();
         QTest::keyClick(mWindow.get(), Qt::Key_H, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(lPressed.count(), 1);
         QTRY_COMPARE(page(), int(MainWindow::HomePage));
         QCOMPARE(lAnswerer.seenTitles(), QStringList{"Test Data Not Saved"});
         QVERIFY(!Veskar::Model::instance()->getCurrentResult()->containsResult(true));

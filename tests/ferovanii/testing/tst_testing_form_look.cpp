@@ -104,8 +104,10 @@ private slots:
         QVERIFY(lScreen.runTest(true));
         if (detailed)
             QVERIFY(lScreen.runTest(false));
+        // The new size reaches every widget at once; texts set meanwhile are laid out on later
+        // turns of the event loop, and until then a text is cut, not spared.
         lScreen.form().resize(PageWidth, PageHeight);
-        QTest::qWait(50);
+        QTRY_VERIFY2(clipped(&lScreen.form()).isEmpty(), qPrintable(clipped(&lScreen.form()).join(QStringLiteral("\n"))));
 
         const QByteArray lFolder = qgetenv("FV_SCREENSHOT_DIR");
         if (!lFolder.isEmpty()) {
@@ -115,8 +117,6 @@ private slots:
                                            detailed ? QStringLiteral("detailed") : QStringLiteral("standard"));
             QVERIFY(lScreen.form().grab().save(lName));
         }
-        const QStringList lProblems = clipped(&lScreen.form());
-        QVERIFY2(lProblems.isEmpty(), qPrintable(lProblems.join(QStringLiteral("\n"))));
         QCOMPARE(lAnswerer.unexpected(), 0);
 
         // The longest status the screen gives: why a graph adjustment was refused.
@@ -125,12 +125,10 @@ private slots:
             Plot *lPlot = lScreen.widget<Plot>("graphContainer");
             emit lPlot->signal_GraphAdjustedMPValue(Veskar::Point(6.0, 30.0), true);
             QVERIFY(lScreen.display() == QLatin1String("Caution"));
-            QTest::qWait(50);
+            QTRY_VERIFY2(clipped(&lScreen.form()).isEmpty(), qPrintable(clipped(&lScreen.form()).join(QStringLiteral("\n"))));
             if (!lFolder.isEmpty())
                 QVERIFY(lScreen.form().grab().save(QStringLiteral("%1/testing_form_%2_refused.png")
                                                        .arg(QString::fromLocal8Bit(lFolder), language)));
-            const QStringList lRefused = clipped(&lScreen.form());
-            QVERIFY2(lRefused.isEmpty(), qPrintable(lRefused.join(QStringLiteral("\n"))));
         }
 
         QCoreApplication::removeTranslator(&lTranslator);
