@@ -218,14 +218,19 @@ private slots:
         QtLogStreamer lStreamer;
         lStreamer.setLogOutputPeriod(20);
         lStreamer.setMaxLogsOutput(2);
+        QElapsedTimer lClock;
+        lClock.start();
         lStreamer.registerStream(&lOut, 1, 6);
         for (int i = 0; i < 6; ++i)
             Logging::log(3, "paced");
-        // After one period at most two lines can have been written; after the flush all six.
+        // At most two lines in each period begun so far, however long a busy machine kept
+        // this test from running on; after the flush all six.
         QTest::qWait(30);
         lStreamer.unregisterStream(&lOut);
+        const qint64 lPeriods = lClock.elapsed() / 20 + 1;
         const size_t lEarly = lines(lOut).size();
-        QVERIFY2(lEarly <= 4, std::to_string(lEarly).c_str());
+        QVERIFY2(lEarly <= size_t(2 * lPeriods),
+                 (std::to_string(lEarly) + " lines in " + std::to_string(lPeriods) + " periods").c_str());
         lStreamer.registerStream(&lOut, 1, 6);
         lStreamer.terminateAndFlushLogging();
         QCOMPARE(lines(lOut).size(), size_t(6));
