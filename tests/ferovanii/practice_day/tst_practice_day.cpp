@@ -6,6 +6,7 @@
 #include "pdf_reader.h"
 #include "shell_test_support.h"
 
+#include "backup/backup_environment.h"
 #include "main_window.h"
 #include "plot.h"
 #include "test_database.h"
@@ -21,6 +22,7 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QLocale>
@@ -56,6 +58,25 @@ const Person Alan{QStringLiteral("Mr"), QStringLiteral("Alan"), QStringLiteral("
                   true, QStringLiteral("43 Adlington Road"), QStringLiteral("Wilmslow"), QStringLiteral("SK9 2BJ")};
 const Person Grace{QString(), QStringLiteral("Grace"), QStringLiteral("Hopper"), QDate(1946, 12, 9),
                    false, QStringLiteral("1 Navy Yard"), QStringLiteral("Arlington"), QStringLiteral("22202")};
+
+// The backups' clock during the walk: today at 09:00 when the walk starts, running on from
+// there. The daily backup of a new practice falls due at 16:00; on the real clock, a walk
+// crossing it would get a scheduled backup of its own before Backup Now.
+class WalkClock : public BackupEnvironment
+{
+public:
+    WalkClock()
+        : mStart(QDate::currentDate(), QTime(9, 0))
+    {
+        mRunning.start();
+        install();
+    }
+    QDateTime now() const override { return mStart.addMSecs(mRunning.elapsed()); }
+
+private:
+    QDateTime mStart;
+    QElapsedTimer mRunning;
+};
 
 // Answers the next save dialog with that path, after a picture of it.
 void answerSaveDialog(ModalBoxAnswerer &aAnswerer, const QString &aPath, const QString &aPicture)
@@ -158,6 +179,7 @@ class TstPracticeDay : public QObject
 
 private:
     std::unique_ptr<FvTest::TestDatabase> mDatabase;
+    WalkClock mClock;
     std::unique_ptr<MainWindow> mWindow;
     // Where the reports are saved, and what the desktop was asked to open.
     QTemporaryDir mReports;
