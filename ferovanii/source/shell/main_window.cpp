@@ -64,10 +64,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     readSettings();
 
-    homeScreen = new HomeScreenForm(currentOperatorName);
-    patientSearchPage = new PatientSearchForm(currentOperatorName, true);
-    addPatientPage = new AddPatientForm(currentOperatorName);
-    testingScreen = new TestingForm(currentOperatorName);
+    // Built inside the stack rather than moved into it: moving a whole page under the
+    // application style sheet restyles every widget of it once more.
+    homeScreen = new HomeScreenForm(currentOperatorName, ui->stackedWidget);
+    patientSearchPage = new PatientSearchForm(currentOperatorName, true, ui->stackedWidget);
+    addPatientPage = new AddPatientForm(currentOperatorName, ui->stackedWidget);
+    testingScreen = new TestingForm(currentOperatorName, ui->stackedWidget);
     ui->stackedWidget->addWidget(homeScreen);
     ui->stackedWidget->addWidget(patientSearchPage);
     ui->stackedWidget->addWidget(addPatientPage);
