@@ -67,18 +67,19 @@ const PatientListModel::SortKeys &PatientListModel::sortKeys(int aColumn, Qt::Ca
 {
     SortKeys &lKeys = mSortKeys[static_cast<std::size_t>(aColumn)];
     if (!lKeys.made || lKeys.caseSensitivity != aCaseSensitivity)
-        makeSortKeys(lKeys, aColumn, aCaseSensitivity);
+        makeSortKeys(lKeys, mPatients, aColumn, aCaseSensitivity);
     return lKeys;
 }
 
-void PatientListModel::makeSortKeys(SortKeys &aKeys, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const
+void PatientListModel::makeSortKeys(SortKeys &aKeys, const std::vector<Veskar::Patient> &aPatients, int aColumn,
+                                    Qt::CaseSensitivity aCaseSensitivity)
 {
     aKeys = SortKeys();
     aKeys.made = true;
     aKeys.caseSensitivity = aCaseSensitivity;
     if (aColumn == ColumnDateOfBirth || aColumn == ColumnTests) {
-        aKeys.numbers.reserve(mPatients.size());
-        for (const Veskar::Patient &lPatient : mPatients)
+        aKeys.numbers.reserve(aPatients.size());
+        for (const Veskar::Patient &lPatient : aPatients)
             aKeys.numbers.push_back(aColumn == ColumnDateOfBirth ? toQDate(lPatient.dateBirth()).toJulianDay()
                                                                  : lPatient.numberOfTests(Veskar::EyeRight)
                                                                        + lPatient.numberOfTests(Veskar::EyeLeft));
@@ -91,9 +92,9 @@ void PatientListModel::makeSortKeys(SortKeys &aKeys, int aColumn, Qt::CaseSensit
         aKeys.texts.insert(aKeys.texts.end(), reinterpret_cast<const char16_t *>(lKey.utf16()),
                            reinterpret_cast<const char16_t *>(lKey.utf16()) + lKey.size());
     };
-    aKeys.ends.reserve(mPatients.size());
-    aKeys.prefixes.reserve(mPatients.size());
-    for (const Veskar::Patient &lPatient : mPatients) {
+    aKeys.ends.reserve(aPatients.size());
+    aKeys.prefixes.reserve(aPatients.size());
+    for (const Veskar::Patient &lPatient : aPatients) {
         if (aColumn == ColumnAddress) {
             lAppend(addressString(lPatient.address()));
         } else {
@@ -127,7 +128,11 @@ void PatientListModel::clearSortKeys()
 
 bool PatientListModel::sortsBefore(int aLeft, int aRight, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const
 {
-    const SortKeys &lKeys = sortKeys(aColumn, aCaseSensitivity);
+    return keyBefore(sortKeys(aColumn, aCaseSensitivity), aLeft, aRight, aColumn);
+}
+
+bool PatientListModel::keyBefore(const SortKeys &lKeys, int aLeft, int aRight, int aColumn)
+{
     if (aColumn == ColumnDateOfBirth || aColumn == ColumnTests)
         return lKeys.numbers[static_cast<std::size_t>(aLeft)] < lKeys.numbers[static_cast<std::size_t>(aRight)];
     // Code unit by code unit, the shorter first on a tie: as QString compares.
@@ -203,11 +208,23 @@ QVariant PatientListModel::headerData(int aSection, Qt::Orientation aOrientation
 
 void PatientListModel::findPatients(const QString &aOperatorName, const Veskar::Patient &aProbe)
 {
+    std::vector<Veskar::Patient> lFound;
+    const int lResult =
+        Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, lFound, false);
+    // The surname keys are made for the check and kept for the new list.
+    SortKeys lSurnames;
+    makeSortKeys(lSurnames, lFound, ColumnSurname, Qt::CaseInsensitive);
+    bool lInOrder = true;
+    for (int lRow = 1; lInOrder && lRow < static_cast<int>(lFound.size()); ++lRow)
+        lInOrder = !keyBefore(lSurnames, lRow, lRow - 1, ColumnSurname);
+    emit aboutToRefill(lInOrder);
+
     beginResetModel();
-    mPatients.clear();
+    mPatients.swap(lFound);
     clearSortKeys();
-    mSearchResult =
-        Veskar::Model::instance()->findPatient(aOperatorName.toUtf8().toStdString(), aProbe, mPatients, false);
+    mSortKeys[ColumnSurname] = std::move(lSurnames);
+    mInSurnameOrder = lInOrder;
+    mSearchResult = lResult;
     endResetModel();
 }
 

@@ -57,6 +57,14 @@ public:
     // the proxy's copies of every value. Both rows must be listed.
     bool sortsBefore(int aLeft, int aRight, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const;
     void retranslateHeaders();
+    // Whether the rows stand as a stable case-insensitive ascending sort by surname would
+    // put them: the model delivers its lists in that order, nearly always to the letter.
+    bool inSurnameOrder() const { return mInSurnameOrder; }
+
+signals:
+    // Sent by findPatients before the list is replaced, while the old rows still stand, with
+    // inSurnameOrder of the new rows.
+    void aboutToRefill(bool aInSurnameOrder);
 
 private:
     // One column's sort values in the form that compares fastest: texts in lower case (and
@@ -79,11 +87,14 @@ private:
     QVariant displayValue(const Veskar::Patient &aPatient, int aColumn) const;
     QVariant sortValue(const Veskar::Patient &aPatient, int aColumn) const;
     const SortKeys &sortKeys(int aColumn, Qt::CaseSensitivity aCaseSensitivity) const;
-    void makeSortKeys(SortKeys &aKeys, int aColumn, Qt::CaseSensitivity aCaseSensitivity) const;
+    static void makeSortKeys(SortKeys &aKeys, const std::vector<Veskar::Patient> &aPatients, int aColumn,
+                             Qt::CaseSensitivity aCaseSensitivity);
+    static bool keyBefore(const SortKeys &aKeys, int aLeft, int aRight, int aColumn);
     void clearSortKeys();
 
     std::vector<Veskar::Patient> mPatients;
     int mSearchResult = 0;
+    bool mInSurnameOrder = true;
     QStringList mHeaders;
     // A sort of 100,000 rows compares each row's value about forty times: each column's keys
     // are made once, on the first sort by it, and kept until the list or the language changes.

@@ -25,6 +25,37 @@ QString shortDate(const QDate &aDate)
     return QLocale().toString(aDate, QLocale::ShortFormat);
 }
 
+// Stores patients whose names agree in their first eight characters or differ only after
+// them, are of exactly eight, differ where lower case and case folding differ (İ, final
+// sigma) and lie beyond the 16-bit characters (𝒜 sorts by its first UTF-16 unit, before the
+// private use area, as QString compares, but after it by code point, as the model lists).
+// Returns how many, or 0 when one could not be stored.
+int addAwkwardNames(ModelFixture &aFixture)
+{
+    const char *const lNames[] = {"smith", "Smith", "SMITH", "Ölberg", "ölberg", "Zed", "", "abbot", "Abbot", "émile",
+                                  "Fitzgerald", "FITZGERALDINE", "fitzgeraldo", "Abercrom", "İnce", "ince",
+                                  "ΣΟΦΊΑΣ", "σοφίας", "𝒜da", "\uE000da"};
+    constexpr int lCount = sizeof(lNames) / sizeof(lNames[0]);
+    constexpr int lPatients = 3 * lCount;
+    for (int i = 0; i < lPatients; ++i) {
+        if (!PatientRecords::add(aFixture, QString::fromUtf8(lNames[i % lCount]), QString::fromUtf8(lNames[(i * 7) % lCount]),
+                                 i % 4 == 0 ? QDate() : QDate(1940 + i % 3, 1 + i % 12, 1), i % 3, i % 5,
+                                 QString::fromUtf8(lNames[(i * 3) % lCount]), QString::fromUtf8(lNames[(i * 9) % lCount]))
+                 .isValid())
+            return 0;
+    }
+    return lPatients;
+}
+
+// The source rows in the proxy's order, top to bottom.
+QStringList sourceRows(const QSortFilterProxyModel &aProxy)
+{
+    QStringList lRows;
+    for (int lRow = 0; lRow < aProxy.rowCount(); ++lRow)
+        lRows << QString::number(aProxy.mapToSource(aProxy.index(lRow, 0)).row());
+    return lRows;
+}
+
 } // namespace
 
 // The search's table: its cells, its sort values and its header.
@@ -114,22 +145,8 @@ private slots:
     {
         ModelFixture lFixture(QStringLiteral("list_proxy"));
         QVERIFY(lFixture.isReady());
-        // Texts that agree in their first eight characters or differ only after them, of
-        // exactly eight, where lower case and case folding differ (İ, final sigma) and beyond
-        // the 16-bit characters (𝒜 sorts by its first UTF-16 unit, before the private use
-        // area, as QString compares).
-        const char *const lNames[] = {"smith", "Smith", "SMITH", "Ölberg", "ölberg", "Zed", "", "abbot", "Abbot", "émile",
-                                      "Fitzgerald", "FITZGERALDINE", "fitzgeraldo", "Abercrom", "İnce", "ince",
-                                      "ΣΟΦΊΑΣ", "σοφίας", "𝒜da", "\uE000da"};
-        constexpr int lCount = sizeof(lNames) / sizeof(lNames[0]);
-        constexpr int lPatients = 3 * lCount;
-        for (int i = 0; i < lPatients; ++i) {
-            QVERIFY(PatientRecords::add(lFixture, QString::fromUtf8(lNames[i % lCount]),
-                                        QString::fromUtf8(lNames[(i * 7) % lCount]),
-                                        i % 4 == 0 ? QDate() : QDate(1940 + i % 3, 1 + i % 12, 1), i % 3, i % 5,
-                                        QString::fromUtf8(lNames[(i * 3) % lCount]), QString::fromUtf8(lNames[(i * 9) % lCount]))
-                        .isValid());
-        }
+        const int lPatients = addAwkwardNames(lFixture);
+        QVERIFY(lPatients > 0);
         PatientListModel lModel;
         lModel.findPatients(QString(), Patient());
         QCOMPARE(lModel.rowCount(), lPatients);
@@ -146,9 +163,7 @@ private slots:
                         lProxy->setSortRole(257);
                         lProxy->setSortCaseSensitivity(lCase);
                         lProxy->sort(lColumn, lOrder);
-                        for (int lRow = 0; lRow < lPatients; ++lRow)
-                            lRows[lProxyNumber] << QString::number(lProxy->mapToSource(lProxy->index(lRow, 0)).row());
-                        ++lProxyNumber;
+                        lRows[lProxyNumber++] = sourceRows(*lProxy);
                     }
                     QVERIFY2(lRows[0] == lRows[1], qPrintable(QStringLiteral("column %1, order %2, case %3")
                                                                   .arg(lColumn)
@@ -156,6 +171,59 @@ private slots:
                                                                   .arg(lCase)));
                 }
             }
+        }
+    }
+
+    // The list is refilled under a sorted table on every keystroke. Where the new rows already
+    // stand in surname order the page's proxy keeps them as listed; where they do not (the
+    // model lists 𝒜 after the private use area), it sorts. Either way the table shows what a
+    // plain proxy shows.
+    void aRefilledListIsShownAsThePlainProxyShowsIt()
+    {
+        ModelFixture lFixture(QStringLiteral("list_refill"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(addAwkwardNames(lFixture) > 0);
+        PatientListModel lModel;
+        QSortFilterProxyModel lPlain;
+        PatientSortProxy lFast;
+        for (QSortFilterProxyModel *lProxy : {&lPlain, static_cast<QSortFilterProxyModel *>(&lFast)}) {
+            lProxy->setSourceModel(&lModel);
+            lProxy->setSortRole(257);
+            lProxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+            lProxy->sort(PatientListModel::ColumnSurname, Qt::AscendingOrder);
+        }
+        const Patient lAll;
+        Patient lWithB;
+        lWithB.setName(Name("b", ""));
+        struct Step
+        {
+            const char *what;
+            const Patient *probe;
+            int column;
+            Qt::SortOrder order;
+            bool keptAsListed;
+        };
+        const Step lSteps[] = {
+            {"every patient", &lAll, PatientListModel::ColumnSurname, Qt::AscendingOrder, false},
+            {"surnames with b", &lWithB, PatientListModel::ColumnSurname, Qt::AscendingOrder, true},
+            {"every patient again", &lAll, PatientListModel::ColumnSurname, Qt::AscendingOrder, false},
+            {"surnames with b again", &lWithB, PatientListModel::ColumnSurname, Qt::AscendingOrder, true},
+            {"by surname, descending", nullptr, PatientListModel::ColumnSurname, Qt::DescendingOrder, false},
+            {"by first name", nullptr, PatientListModel::ColumnFirstName, Qt::AscendingOrder, false},
+            {"by surname again", nullptr, PatientListModel::ColumnSurname, Qt::AscendingOrder, true},
+            {"every patient once more", &lAll, PatientListModel::ColumnSurname, Qt::AscendingOrder, false},
+        };
+        for (const Step &lStep : lSteps) {
+            if (lStep.probe) {
+                lModel.findPatients(QString(), *lStep.probe);
+            } else {
+                lPlain.sort(lStep.column, lStep.order);
+                lFast.sort(lStep.column, lStep.order);
+            }
+            QVERIFY2(lModel.rowCount() > 1, lStep.what);
+            QVERIFY2(sourceRows(lFast) == sourceRows(lPlain), lStep.what);
+            // Both ways were taken.
+            QVERIFY2((lFast.sortColumn() == -1) == lStep.keptAsListed, lStep.what);
         }
     }
 
