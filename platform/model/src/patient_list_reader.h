@@ -2,6 +2,8 @@
 
 #include "model_private.h"
 
+#include <libpq-fe.h>
+
 #include <vector>
 
 namespace Veskar {
@@ -25,6 +27,10 @@ public:
 private:
     // One attempt on that session.
     int readOn(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aValues, std::vector<Patient> &aPatients);
+    // A list without values (every patient) comes as a binary COPY: libpq then hands over
+    // each row whole, where a result set costs about as much again per column as the rest of
+    // the read together.
+    int copyOn(PGconn *aConnection, const QString &aSql, std::vector<Patient> &aPatients);
 
     ModelPrivate &mModel;
 };

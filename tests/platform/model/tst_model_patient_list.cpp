@@ -89,26 +89,30 @@ private slots:
         QSqlQuery lCounts(lDb.connection());
         QVERIFY(lCounts.exec("UPDATE patients SET tests_left = 2, tests_right = 5"));
 
+        lStored.setNumberOfTests(EyeLeft, 2);
+        lStored.setNumberOfTests(EyeRight, 5);
+
+        // Searched by fragments, and every patient (which the model reads another way).
         Patient lProbe;
         lProbe.setName(Name("öl", "ZO"));
         lProbe.setMedicalReference("mr-");
-        std::vector<Patient> lFound;
-        QCOMPARE(mModel->findPatient("", lProbe, lFound, false), 0);
-        QCOMPARE(lFound.size(), std::size_t(1));
-        const Patient &lListed = lFound.front();
-        lStored.setNumberOfTests(EyeLeft, 2);
-        lStored.setNumberOfTests(EyeRight, 5);
-        QCOMPARE(listFields(lListed), listFields(lStored));
-        QCOMPARE(lListed.name().title(), std::string("Dr"));
-        // The rest is left at its unknown value; the whole record comes from getPatient.
-        QVERIFY(lListed.notes().empty());
-        QVERIFY(lListed.address().telephone().empty());
-        QCOMPARE(lListed.weight(), 0.0);
-        QCOMPARE(lListed.fagsPerDay(), -1);
-        Patient lWhole;
-        lWhole.setPId(lListed.pId());
-        QCOMPARE(mModel->getPatient(lWhole), 0);
-        QVERIFY(lWhole == lStored);
+        for (const Patient &lSearch : {lProbe, Patient()}) {
+            std::vector<Patient> lFound;
+            QCOMPARE(mModel->findPatient("", lSearch, lFound, false), 0);
+            QCOMPARE(lFound.size(), std::size_t(1));
+            const Patient &lListed = lFound.front();
+            QCOMPARE(listFields(lListed), listFields(lStored));
+            QCOMPARE(lListed.name().title(), std::string("Dr"));
+            // The rest is left at its unknown value; the whole record comes from getPatient.
+            QVERIFY(lListed.notes().empty());
+            QVERIFY(lListed.address().telephone().empty());
+            QCOMPARE(lListed.weight(), 0.0);
+            QCOMPARE(lListed.fagsPerDay(), -1);
+            Patient lWhole;
+            lWhole.setPId(lListed.pId());
+            QCOMPARE(mModel->getPatient(lWhole), 0);
+            QVERIFY(lWhole == lStored);
+        }
     }
 
     void aBusySessionStillGivesTheSameList()

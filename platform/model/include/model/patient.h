@@ -28,12 +28,15 @@ public:
 
     const Name &name() const { return mName; }
     void setName(Name aName) { mName = std::move(aName); }
+    Name &mutableName() { return mName; }
     Sex sex() const { return mSex; }
     void setSex(Sex aSex) { mSex = aSex; }
     const EDate &dateBirth() const { return mDateBirth; }
     void setDateBirth(const EDate &aDate) { mDateBirth = aDate; }
     const Address &address() const { return mAddress; }
     void setAddress(Address aAddress) { mAddress = std::move(aAddress); }
+    // For filling many patients in place, without an address moved in and out of each.
+    Address &mutableAddress() { return mAddress; }
     const std::string &medicalReference() const { return mMedicalReference; }
     void setMedicalReference(std::string aValue) { mMedicalReference = std::move(aValue); }
     const std::string &notes() const { return mNotes; }
