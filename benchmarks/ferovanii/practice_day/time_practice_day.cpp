@@ -555,18 +555,27 @@ int main(int argc, char *argv[])
                     return false;
             }
             gFigures << Figures{QStringLiteral("backup now"), lBackingUp};
-            // The yardstick of Backup Now: pg_dump alone, of the same database into the same folder.
+            // The yardstick of Backup Now: pg_dump alone, of the same database into the same folder,
+            // as it dumps by default and compressed as the backup compresses.
             int lBare = 0;
-            if (!timeStep(QStringLiteral("  bare pg_dump of the same database"), lRepeat, nullptr, [&]() {
-                    QProcess lDump;
-                    lDump.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-                    lDump.start(QStringLiteral("pg_dump"),
-                                {QStringLiteral("--format=custom"), QStringLiteral("--no-owner"),
-                                 QStringLiteral("--file=") + QDir(lBackups.path()).filePath(QStringLiteral("bare_%1.dump").arg(++lBare)),
-                                 lDb.name()});
-                    return lDump.waitForFinished(-1) && lDump.exitStatus() == QProcess::NormalExit && lDump.exitCode() == 0;
-                }))
-                return false;
+            for (const QString &lCompression : {QString(), QStringLiteral("--compress=1")}) {
+                QStringList lArguments{QStringLiteral("--format=custom"), QStringLiteral("--no-owner"), lDb.name()};
+                if (!lCompression.isEmpty())
+                    lArguments << lCompression;
+                if (!timeStep(lCompression.isEmpty() ? QStringLiteral("  bare pg_dump of the same database")
+                                                     : QStringLiteral("  bare pg_dump, compressed as the backup is"),
+                              lRepeat, nullptr, [&]() {
+                                  QProcess lDump;
+                                  lDump.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                                  lDump.start(QStringLiteral("pg_dump"),
+                                              QStringList(lArguments)
+                                                  << QStringLiteral("--file=")
+                                                         + QDir(lBackups.path()).filePath(QStringLiteral("bare_%1.dump").arg(++lBare)));
+                                  return lDump.waitForFinished(-1) && lDump.exitStatus() == QProcess::NormalExit
+                                         && lDump.exitCode() == 0;
+                              }))
+                    return false;
+            }
 
             return timeAuditViewer(lWindow, lDb.connection(), lPatients, lAuditEntries, lRepeat);
         }();
