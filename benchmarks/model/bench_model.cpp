@@ -1,5 +1,6 @@
-// findPatient over 100,000 stored patients: a two-letter fragment of the family name, and a
-// family name with a date of birth (the duplicate check of the add-patient page).
+// findPatient over 100,000 stored patients: every patient (the search page's first list), a
+// two-letter fragment of the family name, and a family name with a date of birth (the
+// duplicate check of the add-patient page).
 #include "stored_patients.h"
 #include "test_database.h"
 
@@ -30,6 +31,11 @@ void findByFragment(benchmark::State &aState)
     StoredPatients::timeFindByFragment(aState, gFragments[aState.range(0)]);
 }
 
+void findEveryPatient(benchmark::State &aState)
+{
+    StoredPatients::timeFindByFragment(aState, "");
+}
+
 void findBySurnameAndBirth(benchmark::State &aState)
 {
     std::size_t lFound = 0;
@@ -44,6 +50,7 @@ void findBySurnameAndBirth(benchmark::State &aState)
 
 } // namespace
 
+BENCHMARK(findEveryPatient)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)->ReportAggregatesOnly(true);
 BENCHMARK(findByFragment)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(21)->ReportAggregatesOnly(true);
 BENCHMARK(findBySurnameAndBirth)->Unit(benchmark::kMillisecond)->Iterations(20)->Repetitions(21)->ReportAggregatesOnly(true);
 
