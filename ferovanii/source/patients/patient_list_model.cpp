@@ -131,18 +131,18 @@ bool PatientListModel::sortsBefore(int aLeft, int aRight, int aColumn, Qt::CaseS
     return keyBefore(sortKeys(aColumn, aCaseSensitivity), aLeft, aRight, aColumn);
 }
 
-bool PatientListModel::keyBefore(const SortKeys &lKeys, int aLeft, int aRight, int aColumn)
+bool PatientListModel::keyBefore(const SortKeys &aKeys, int aLeft, int aRight, int aColumn)
 {
     if (aColumn == ColumnDateOfBirth || aColumn == ColumnTests)
-        return lKeys.numbers[static_cast<std::size_t>(aLeft)] < lKeys.numbers[static_cast<std::size_t>(aRight)];
+        return aKeys.numbers[static_cast<std::size_t>(aLeft)] < aKeys.numbers[static_cast<std::size_t>(aRight)];
     // Code unit by code unit, the shorter first on a tie: as QString compares.
-    const auto &lLeftPrefix = lKeys.prefixes[static_cast<std::size_t>(aLeft)];
-    const auto &lRightPrefix = lKeys.prefixes[static_cast<std::size_t>(aRight)];
+    const auto &lLeftPrefix = aKeys.prefixes[static_cast<std::size_t>(aLeft)];
+    const auto &lRightPrefix = aKeys.prefixes[static_cast<std::size_t>(aRight)];
     if (lLeftPrefix != lRightPrefix)
         return lLeftPrefix < lRightPrefix;
-    const auto lText = [&lKeys](int aRow) {
-        const std::uint32_t lStart = aRow == 0 ? 0 : lKeys.ends[static_cast<std::size_t>(aRow - 1)];
-        return std::u16string_view(lKeys.texts.data() + lStart, lKeys.ends[static_cast<std::size_t>(aRow)] - lStart);
+    const auto lText = [&aKeys](int aRow) {
+        const std::uint32_t lStart = aRow == 0 ? 0 : aKeys.ends[static_cast<std::size_t>(aRow - 1)];
+        return std::u16string_view(aKeys.texts.data() + lStart, aKeys.ends[static_cast<std::size_t>(aRow)] - lStart);
     };
     const std::u16string_view lLeft = lText(aLeft);
     const std::u16string_view lRight = lText(aRight);

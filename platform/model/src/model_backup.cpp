@@ -496,8 +496,9 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
     ClientProcess lDump(QStringLiteral("pg_dump"));
     // The lightest compression: the default level spends more than half of the dump's time
     // compressing, for a file about a sixth smaller. Any pg_restore reads either.
-    const bool lDumped = lDump.run({QStringLiteral("--format=custom"), QStringLiteral("--compress=1"), QStringLiteral("--no-owner"),
-                                    QStringLiteral("--file=") + lFiles.temporary(), dbnameArgument(lDatabase)},
+    const bool lDumped = lDump.run({QStringLiteral("--format=custom"), QStringLiteral("--compress=1"),
+                                    QStringLiteral("--no-owner"), QStringLiteral("--file=") + lFiles.temporary(),
+                                    dbnameArgument(lDatabase)},
                                    nullptr, lErrors, [&lFiles]() { return lFiles.temporarySize(); });
     if (lDump.stalled())
         endSession(d.get(), lDump.sessionName());
