@@ -125,6 +125,21 @@ std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
     return lOrder;
 }
 
+// Appends the rows to aPatients in the list's order. aText(row, column) gives a column as text,
+// aInteger(row, column) as a number.
+template <class TextAt, class IntegerAt>
+void appendInListOrder(int aRows, const TextAt &aText, const IntegerAt &aInteger, std::vector<Patient> &aPatients)
+{
+    const std::vector<int> lOrder = listOrder(aRows, aText, [&aInteger](int aRow) { return aInteger(aRow, 0); });
+    aPatients.reserve(aPatients.size() + lOrder.size());
+    for (int lRow : lOrder) {
+        aPatients.emplace_back();
+        fillPatient(
+            aPatients.back(), [&aText, lRow](int aColumn) { return std::string(aText(lRow, aColumn)); },
+            [&aInteger, lRow](int aColumn) { return aInteger(lRow, aColumn); });
+    }
+}
+
 } // namespace
 
 int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, std::vector<Patient> &aPatients)
@@ -156,15 +171,7 @@ int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVar
         const auto lInteger = [lResult](int aRow, int aColumn) {
             return binaryInteger(PQgetvalue(lResult, aRow, aColumn), PQgetlength(lResult, aRow, aColumn));
         };
-        const std::vector<int> lOrder =
-            listOrder(PQntuples(lResult), lText, [&lInteger](int aRow) { return lInteger(aRow, 0); });
-        aPatients.reserve(aPatients.size() + lOrder.size());
-        for (int lRow : lOrder) {
-            aPatients.emplace_back();
-            fillPatient(
-                aPatients.back(), [&lText, lRow](int aColumn) { return std::string(lText(lRow, aColumn)); },
-                [&lInteger, lRow](int aColumn) { return lInteger(lRow, aColumn); });
-        }
+        appendInListOrder(PQntuples(lResult), lText, lInteger, aPatients);
         PQclear(lResult);
         return 0;
     }
@@ -174,20 +181,13 @@ int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVar
         return lResult;
     DbRows lRows;
     readRows(lQuery, lRows);
-    const std::vector<int> lOrder = listOrder(
-        static_cast<int>(lRows.size()),
-        [&lRows](int aRow, int aColumn) {
-            return std::string_view(lRows[static_cast<std::size_t>(aRow)][static_cast<std::size_t>(aColumn)]);
-        },
-        [&lRows](int aRow) { return std::strtoll(lRows[static_cast<std::size_t>(aRow)][0].c_str(), nullptr, 10); });
-    aPatients.reserve(aPatients.size() + lOrder.size());
-    for (int lRow : lOrder) {
-        const std::vector<std::string> &lCells = lRows[static_cast<std::size_t>(lRow)];
-        aPatients.emplace_back();
-        fillPatient(
-            aPatients.back(), [&lCells](int aColumn) { return lCells[static_cast<std::size_t>(aColumn)]; },
-            [&lCells](int aColumn) { return static_cast<int64_t>(std::strtoll(lCells[static_cast<std::size_t>(aColumn)].c_str(), nullptr, 10)); });
-    }
+    const auto lCell = [&lRows](int aRow, int aColumn) -> const std::string & {
+        return lRows[static_cast<std::size_t>(aRow)][static_cast<std::size_t>(aColumn)];
+    };
+    appendInListOrder(
+        static_cast<int>(lRows.size()), [&lCell](int aRow, int aColumn) { return std::string_view(lCell(aRow, aColumn)); },
+        [&lCell](int aRow, int aColumn) { return static_cast<int64_t>(std::strtoll(lCell(aRow, aColumn).c_str(), nullptr, 10)); },
+        aPatients);
     return 0;
 }
 
@@ -290,15 +290,7 @@ int PatientListReader::copyOn(PGconn *aConnection, const QString &aSql, std::vec
             const Row &lRow = lRows[static_cast<std::size_t>(aRow)];
             return binaryInteger(lRow.data[aColumn], lRow.length[aColumn]);
         };
-        const std::vector<int> lOrder = listOrder(static_cast<int>(lRows.size()), lText,
-                                                  [&lInteger](int aRow) { return lInteger(aRow, 0); });
-        aPatients.reserve(aPatients.size() + lOrder.size());
-        for (int lRow : lOrder) {
-            aPatients.emplace_back();
-            fillPatient(
-                aPatients.back(), [&lText, lRow](int aColumn) { return std::string(lText(lRow, aColumn)); },
-                [&lInteger, lRow](int aColumn) { return lInteger(lRow, aColumn); });
-        }
+        appendInListOrder(static_cast<int>(lRows.size()), lText, lInteger, aPatients);
     }
     for (char *lBuffer : lBuffers)
         PQfreemem(lBuffer);
