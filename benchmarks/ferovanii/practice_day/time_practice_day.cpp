@@ -379,7 +379,7 @@ int main(int argc, char *argv[])
                               lWindow.reset(new MainWindow);
                               lWindow->show();
                               lSearch = page(lWindow.get(), MainWindow::PatientSearchPage);
-                              return QTest::qWaitFor([&]() { return isReady(*lWindow, lPatients); }, 120000);
+                              return waitUntil([&]() { return isReady(*lWindow, lPatients); });
                           }))
                 return false;
 

@@ -559,24 +559,7 @@ int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patien
             return aFirst.given < aSecond.given;
         return aFirst.id < aSecond.id;
     });
-    // Position k takes the patient read at lKeys[k].index: follow each cycle once.
-    std::vector<bool> lPlaced(lKeys.size(), false);
-    for (std::size_t lStart = 0; lStart < lKeys.size(); ++lStart) {
-        if (lPlaced[lStart])
-            continue;
-        Patient lHeld = std::move(aPatients[lFirst + lStart]);
-        std::size_t lTo = lStart;
-        for (;;) {
-            lPlaced[lTo] = true;
-            const std::size_t lFrom = lKeys[lTo].index - lFirst;
-            if (lFrom == lStart) {
-                aPatients[lFirst + lTo] = std::move(lHeld);
-                break;
-            }
-            aPatients[lFirst + lTo] = std::move(aPatients[lFirst + lFrom]);
-            lTo = lFrom;
-        }
-    }
+    placeInOrder(aPatients, lFirst, lKeys.size(), [&lKeys, lFirst](std::size_t aPlace) { return lKeys[aPlace].index - lFirst; });
     return 0;
 }
 

@@ -24,6 +24,39 @@ struct Statement
     QVariantList values;
 };
 
+// Puts the patients from aFirst on in a new order: place aFirst + k takes the patient that
+// stood at aFirst + aFrom(k), for k below aCount. Each patient is moved once, along its cycle
+// of places, so the order costs no second copy of a list that may hold 100,000 of them.
+template <class FromAt>
+void placeInOrder(std::vector<Patient> &aPatients, std::size_t aFirst, std::size_t aCount, const FromAt &aFrom)
+{
+    std::vector<bool> lPlaced(aCount, false);
+    for (std::size_t lStart = 0; lStart < aCount; ++lStart) {
+        if (lPlaced[lStart])
+            continue;
+        Patient lHeld = std::move(aPatients[aFirst + lStart]);
+        std::size_t lTo = lStart;
+        for (;;) {
+            lPlaced[lTo] = true;
+            const std::size_t lFrom = aFrom(lTo);
+            if (lFrom == lStart) {
+                aPatients[aFirst + lTo] = std::move(lHeld);
+                break;
+            }
+            // The patient after this one is fetched while this one moves: the places lie
+            // anywhere in a list of up to 60 MB, and waiting for each in turn costs a third
+            // of the time.
+            if (const std::size_t lNext = aFrom(lFrom); lNext != lStart) {
+                const char *lAt = reinterpret_cast<const char *>(&aPatients[aFirst + lNext]);
+                for (std::size_t lByte = 0; lByte < sizeof(Patient); lByte += 64)
+                    __builtin_prefetch(lAt + lByte);
+            }
+            aPatients[aFirst + lTo] = std::move(aPatients[aFirst + lFrom]);
+            lTo = lFrom;
+        }
+    }
+}
+
 class ModelPrivate
 {
 public:

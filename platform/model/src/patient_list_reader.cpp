@@ -10,10 +10,12 @@
 #include <QtEndian>
 
 #include <libpq-fe.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string_view>
 #include <utility>
 
@@ -83,61 +85,128 @@ uint64_t prefixOf(std::string_view aText)
     return lPrefix;
 }
 
-// Row order of the list: folded family name, folded given name, identifier. UTF-8 compares
-// by code point, as the server's C collation would. aKey(row, column) gives a text, aId(row)
-// the identifier. Most comparisons of a practice's names are settled by their first eight
-// bytes, which are compared as numbers; the sort moves only those and the row.
-template <class KeyAt, class IdAt>
-std::vector<int> listOrder(int aRows, const KeyAt &aKey, const IdAt &aId)
+// Reserves room for aCapacity elements and asks the kernel to back the untouched room with
+// huge pages. A list of 100,000 patients is about 60 MB: with 4 KB pages, filling it takes
+// 15,000 page faults, which cost more than the filling itself. Only whole huge pages (2 MB,
+// x86-64's) inside the room are advised; a kernel without transparent huge pages ignores it.
+template <class T>
+void reserveInHugePages(std::vector<T> &aVector, std::size_t aCapacity)
 {
+    try {
+        aVector.reserve(aCapacity);
+    } catch (const std::bad_alloc &) {
+        // An estimate far beyond what the list needs: room is then made as the rows come.
+        return;
+    }
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
+    const uintptr_t lBegin =
+        (reinterpret_cast<uintptr_t>(aVector.data() + aVector.size()) + HugePage - 1) & ~(HugePage - 1);
+    const uintptr_t lEnd = reinterpret_cast<uintptr_t>(aVector.data() + aVector.capacity()) & ~(HugePage - 1);
+    if (lEnd > lBegin)
+        madvise(reinterpret_cast<void *>(lBegin), lEnd - lBegin, MADV_HUGEPAGE);
+#endif
+}
+
+// Takes a list's rows as they come and then puts them in the list's order: folded family
+// name, folded given name, identifier. UTF-8 compares by code point, as the server's C
+// collation would. Each row is filled as it comes, so a streamed list is filled while the
+// server still sends it, and no row is kept beyond its own turn. Most comparisons of a
+// practice's names are settled by their first eight bytes, which are compared as numbers;
+// the rest of a longer name is kept aside for the ties.
+class ListBuilder
+{
+public:
+    // aExpected: about how many rows will come (the room is made once).
+    ListBuilder(std::vector<Patient> &aPatients, std::size_t aExpected)
+        : mPatients(aPatients)
+        , mFirst(aPatients.size())
+    {
+        reserveInHugePages(mPatients, mFirst + aExpected);
+        reserveInHugePages(mKeys, aExpected);
+    }
+
+    // One row of gListSelect: aText(column) gives a column as text, aInteger(column) as a number.
+    template <class TextAt, class IntegerAt>
+    void add(const TextAt &aText, const IntegerAt &aInteger)
+    {
+        mPatients.emplace_back();
+        fillPatient(
+            mPatients.back(), [&aText](int aColumn) { return std::string(aText(aColumn)); }, aInteger);
+        const std::string_view lFamily = aText(16);
+        const std::string_view lGiven = aText(17);
+        mKeys.push_back({prefixOf(lFamily), prefixOf(lGiven), aInteger(0), restOf(lFamily), restOf(lGiven),
+                         mPatients.size() - 1 - mFirst});
+    }
+
+    // Puts the rows taken in the list's order.
+    void finish()
+    {
+        std::sort(mKeys.begin(), mKeys.end(), [this](const SortKey &aFirst, const SortKey &aSecond) {
+            if (aFirst.familyPrefix != aSecond.familyPrefix)
+                return aFirst.familyPrefix < aSecond.familyPrefix;
+            // Equal prefixes whose last byte is not zero: both names go on, and the rest decides.
+            if ((aFirst.familyPrefix & 0xff) != 0)
+                if (const int lFamily = rest(aFirst.familyRest).compare(rest(aSecond.familyRest)))
+                    return lFamily < 0;
+            if (aFirst.givenPrefix != aSecond.givenPrefix)
+                return aFirst.givenPrefix < aSecond.givenPrefix;
+            if ((aFirst.givenPrefix & 0xff) != 0)
+                if (const int lGiven = rest(aFirst.givenRest).compare(rest(aSecond.givenRest)))
+                    return lGiven < 0;
+            return aFirst.id < aSecond.id;
+        });
+        placeInOrder(mPatients, mFirst, mKeys.size(), [this](std::size_t aPlace) { return mKeys[aPlace].row; });
+    }
+
+    // Takes back every row taken, for a list that could not be read whole.
+    void abandon() { mPatients.erase(mPatients.begin() + static_cast<std::ptrdiff_t>(mFirst), mPatients.end()); }
+
+private:
+    // Where a name's bytes after its first eight lie in mRests.
+    struct Rest
+    {
+        uint32_t at;
+        uint32_t length;
+    };
     struct SortKey
     {
         uint64_t familyPrefix;
         uint64_t givenPrefix;
         int64_t id;
-        int row;
+        Rest familyRest;
+        Rest givenRest;
+        std::size_t row;
     };
-    std::vector<SortKey> lKeys;
-    lKeys.reserve(static_cast<std::size_t>(aRows));
-    for (int lRow = 0; lRow < aRows; ++lRow)
-        lKeys.push_back({prefixOf(aKey(lRow, 16)), prefixOf(aKey(lRow, 17)), aId(lRow), lRow});
-    // Equal prefixes whose last byte is not zero: both texts go on, and the rest decides.
-    const auto lRest = [&aKey](int aFirst, int aSecond, int aColumn) {
-        return aKey(aFirst, aColumn).substr(8).compare(aKey(aSecond, aColumn).substr(8));
-    };
-    std::sort(lKeys.begin(), lKeys.end(), [&lRest](const SortKey &aFirst, const SortKey &aSecond) {
-        if (aFirst.familyPrefix != aSecond.familyPrefix)
-            return aFirst.familyPrefix < aSecond.familyPrefix;
-        if ((aFirst.familyPrefix & 0xff) != 0)
-            if (const int lFamily = lRest(aFirst.row, aSecond.row, 16))
-                return lFamily < 0;
-        if (aFirst.givenPrefix != aSecond.givenPrefix)
-            return aFirst.givenPrefix < aSecond.givenPrefix;
-        if ((aFirst.givenPrefix & 0xff) != 0)
-            if (const int lGiven = lRest(aFirst.row, aSecond.row, 17))
-                return lGiven < 0;
-        return aFirst.id < aSecond.id;
-    });
-    std::vector<int> lOrder;
-    lOrder.reserve(lKeys.size());
-    for (const SortKey &lKey : lKeys)
-        lOrder.push_back(lKey.row);
-    return lOrder;
-}
 
-// Appends the rows to aPatients in the list's order. aText(row, column) gives a column as text,
-// aInteger(row, column) as a number.
-template <class TextAt, class IntegerAt>
-void appendInListOrder(int aRows, const TextAt &aText, const IntegerAt &aInteger, std::vector<Patient> &aPatients)
-{
-    const std::vector<int> lOrder = listOrder(aRows, aText, [&aInteger](int aRow) { return aInteger(aRow, 0); });
-    aPatients.reserve(aPatients.size() + lOrder.size());
-    for (int lRow : lOrder) {
-        aPatients.emplace_back();
-        fillPatient(
-            aPatients.back(), [&aText, lRow](int aColumn) { return std::string(aText(lRow, aColumn)); },
-            [&aInteger, lRow](int aColumn) { return aInteger(lRow, aColumn); });
+    Rest restOf(std::string_view aName)
+    {
+        if (aName.size() <= 8)
+            return {0, 0};
+        const Rest lRest{static_cast<uint32_t>(mRests.size()), static_cast<uint32_t>(aName.size() - 8)};
+        mRests.append(aName.substr(8));
+        return lRest;
     }
+    std::string_view rest(Rest aRest) const { return std::string_view(mRests).substr(aRest.at, aRest.length); }
+
+    std::vector<Patient> &mPatients;
+    const std::size_t mFirst;
+    std::vector<SortKey> mKeys;
+    std::string mRests;
+};
+
+// The server's estimate of how many patients there are: what its statistics counted or its
+// last analysis found. 0 when it has neither.
+std::size_t expectedPatients(PGconn *aConnection)
+{
+    PGresult *lResult = PQexec(aConnection,
+                               "SELECT greatest(pg_stat_get_live_tuples(c.oid), c.reltuples::bigint)"
+                               " FROM pg_class c WHERE c.oid = 'patients'::regclass");
+    std::size_t lExpected = 0;
+    if (PQresultStatus(lResult) == PGRES_TUPLES_OK && PQntuples(lResult) == 1 && !PQgetisnull(lResult, 0, 0))
+        lExpected = static_cast<std::size_t>(std::max<long long>(0, std::strtoll(PQgetvalue(lResult, 0, 0), nullptr, 10)));
+    PQclear(lResult);
+    return lExpected;
 }
 
 } // namespace
@@ -164,15 +233,19 @@ int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVar
             PQclear(lResult);
             return ErrorCodes::Failed;
         }
-        const auto lText = [lResult](int aRow, int aColumn) {
-            return std::string_view(PQgetvalue(lResult, aRow, aColumn),
-                                    static_cast<std::size_t>(PQgetlength(lResult, aRow, aColumn)));
-        };
-        const auto lInteger = [lResult](int aRow, int aColumn) {
-            return binaryInteger(PQgetvalue(lResult, aRow, aColumn), PQgetlength(lResult, aRow, aColumn));
-        };
-        appendInListOrder(PQntuples(lResult), lText, lInteger, aPatients);
+        const int lRows = PQntuples(lResult);
+        ListBuilder lList(aPatients, static_cast<std::size_t>(lRows));
+        for (int lRow = 0; lRow < lRows; ++lRow)
+            lList.add(
+                [lResult, lRow](int aColumn) {
+                    return std::string_view(PQgetvalue(lResult, lRow, aColumn),
+                                            static_cast<std::size_t>(PQgetlength(lResult, lRow, aColumn)));
+                },
+                [lResult, lRow](int aColumn) {
+                    return binaryInteger(PQgetvalue(lResult, lRow, aColumn), PQgetlength(lResult, lRow, aColumn));
+                });
         PQclear(lResult);
+        lList.finish();
         return 0;
     }
 
@@ -181,67 +254,57 @@ int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVar
         return lResult;
     DbRows lRows;
     readRows(lQuery, lRows);
-    const auto lCell = [&lRows](int aRow, int aColumn) -> const std::string & {
-        return lRows[static_cast<std::size_t>(aRow)][static_cast<std::size_t>(aColumn)];
-    };
-    appendInListOrder(
-        static_cast<int>(lRows.size()), [&lCell](int aRow, int aColumn) { return std::string_view(lCell(aRow, aColumn)); },
-        [&lCell](int aRow, int aColumn) { return static_cast<int64_t>(std::strtoll(lCell(aRow, aColumn).c_str(), nullptr, 10)); },
-        aPatients);
+    ListBuilder lList(aPatients, lRows.size());
+    for (const auto &lRow : lRows)
+        lList.add([&lRow](int aColumn) { return std::string_view(lRow[static_cast<std::size_t>(aColumn)]); },
+                  [&lRow](int aColumn) {
+                      return static_cast<int64_t>(std::strtoll(lRow[static_cast<std::size_t>(aColumn)].c_str(), nullptr, 10));
+                  });
+    lList.finish();
     return 0;
 }
 
 int PatientListReader::copyOn(PGconn *aConnection, const QString &aSql, std::vector<Patient> &aPatients)
 {
+    // Room for the rows the server expects, and some made since it last counted.
+    const std::size_t lExpected = expectedPatients(aConnection);
+    ListBuilder lList(aPatients, lExpected + lExpected / 8 + 64);
     const QByteArray lCopy = "COPY (" + aSql.toUtf8() + ") TO STDOUT (FORMAT binary)";
     PGresult *lStarted = PQexec(aConnection, lCopy.constData());
     const bool lCopying = PQresultStatus(lStarted) == PGRES_COPY_OUT;
     PQclear(lStarted);
 
-    // The rows as the server sent them, one buffer each, and where each column lies in them.
-    struct Row
-    {
-        const char *data[ColumnCount];
-        int length[ColumnCount];
-    };
-    std::vector<char *> lBuffers;
-    std::vector<Row> lRows;
+    // Each buffer is read and let go at once: the rows are taken as they come.
     bool lWellFormed = lCopying;
     bool lFirst = true;
     bool lEnded = false;
+    const char *lColumn[ColumnCount];
+    std::size_t lLength[ColumnCount];
+    const auto lText = [&](int aColumn) { return std::string_view(lColumn[aColumn], lLength[aColumn]); };
+    const auto lInteger = [&](int aColumn) { return binaryInteger(lColumn[aColumn], static_cast<int>(lLength[aColumn])); };
     while (lCopying) {
         char *lBuffer = nullptr;
         const int lSize = PQgetCopyData(aConnection, &lBuffer, 0);
         if (lSize < 0)
             break;
-        lBuffers.push_back(lBuffer);
         const char *lAt = lBuffer;
         const char *const lEnd = lBuffer + lSize;
         // The stream opens with a signature, flags and a header extension of stated length.
         static const char Signature[] = "PGCOPY\n\377\r\n";
-        if (lFirst) {
+        if (lFirst && lWellFormed) {
             lFirst = false;
-            if (lSize < 19 || std::memcmp(lAt, Signature, 11) != 0) {
+            const int64_t lExtension = lSize < 19 ? -1 : binaryInteger(lAt + 15, 4);
+            if (lSize < 19 || std::memcmp(lAt, Signature, 11) != 0 || lExtension < 0 || lExtension > lEnd - lAt - 19)
                 lWellFormed = false;
-                continue;
-            }
-            const int64_t lExtension = binaryInteger(lAt + 15, 4);
-            if (lExtension < 0 || lExtension > lEnd - lAt - 19) {
-                lWellFormed = false;
-                continue;
-            }
-            lAt += 19 + lExtension;
+            else
+                lAt += 19 + lExtension;
         }
         // Each row: its number of columns, then each column's length (-1: NULL) and bytes;
         // -1 columns ends the stream.
         while (lWellFormed && lAt < lEnd) {
-            if (lEnd - lAt < 2) {
-                lWellFormed = false;
-                break;
-            }
-            const int64_t lColumns = binaryInteger(lAt, 2);
+            const int64_t lColumns = lEnd - lAt < 2 ? 0 : binaryInteger(lAt, 2);
             lAt += 2;
-            if (lColumns == -1) {
+            if (lColumns == -1 && !lEnded) {
                 lEnded = true;
                 continue;
             }
@@ -249,25 +312,21 @@ int PatientListReader::copyOn(PGconn *aConnection, const QString &aSql, std::vec
                 lWellFormed = false;
                 break;
             }
-            Row lRow;
             for (int c = 0; c < ColumnCount && lWellFormed; ++c) {
-                if (lEnd - lAt < 4) {
-                    lWellFormed = false;
-                    break;
-                }
-                const int64_t lLength = binaryInteger(lAt, 4);
+                const int64_t lBytes = lEnd - lAt < 4 ? -2 : binaryInteger(lAt, 4);
                 lAt += 4;
-                if (lLength < -1 || lLength > lEnd - lAt) {
+                if (lBytes < -1 || lBytes > lEnd - lAt) {
                     lWellFormed = false;
                     break;
                 }
-                lRow.data[c] = lAt;
-                lRow.length[c] = lLength < 0 ? 0 : static_cast<int>(lLength);
-                lAt += lRow.length[c];
+                lColumn[c] = lAt;
+                lLength[c] = lBytes < 0 ? 0 : static_cast<std::size_t>(lBytes);
+                lAt += lLength[c];
             }
             if (lWellFormed)
-                lRows.push_back(lRow);
+                lList.add(lText, lInteger);
         }
+        PQfreemem(lBuffer);
     }
     // The command's own end: success, or what went wrong on the way.
     bool lSucceeded = lCopying;
@@ -275,26 +334,15 @@ int PatientListReader::copyOn(PGconn *aConnection, const QString &aSql, std::vec
         lSucceeded = lSucceeded && PQresultStatus(lResult) == PGRES_COMMAND_OK;
         PQclear(lResult);
     }
-    int lCode = 0;
     if (!lSucceeded || !lWellFormed || !lEnded) {
+        lList.abandon();
         Logging::log(Model::logPerComponent().error,
                      std::string("Model: patient list not read: ")
                          + (lSucceeded ? "the server's rows could not be read" : PQerrorMessage(aConnection)));
-        lCode = PQstatus(aConnection) == CONNECTION_OK ? ErrorCodes::Failed : ErrorCodes::NoConnection;
-    } else {
-        const auto lText = [&lRows](int aRow, int aColumn) {
-            const Row &lRow = lRows[static_cast<std::size_t>(aRow)];
-            return std::string_view(lRow.data[aColumn], static_cast<std::size_t>(lRow.length[aColumn]));
-        };
-        const auto lInteger = [&lRows](int aRow, int aColumn) {
-            const Row &lRow = lRows[static_cast<std::size_t>(aRow)];
-            return binaryInteger(lRow.data[aColumn], lRow.length[aColumn]);
-        };
-        appendInListOrder(static_cast<int>(lRows.size()), lText, lInteger, aPatients);
+        return PQstatus(aConnection) == CONNECTION_OK ? ErrorCodes::Failed : ErrorCodes::NoConnection;
     }
-    for (char *lBuffer : lBuffers)
-        PQfreemem(lBuffer);
-    return lCode;
+    lList.finish();
+    return 0;
 }
 
 } // namespace Veskar
