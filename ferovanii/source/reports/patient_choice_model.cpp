@@ -15,12 +15,17 @@ void PatientChoiceModel::setChoices(std::vector<Choice> aChoices, const TextOf &
     for (Choice &lChoice : aChoices)
         lChoice.text = aText(lChoice);
     // The order a case-insensitive sort proxy gives, made once here: asked of the proxy, a
-    // large practice's texts came through QVariant tens of times over. Positions are sorted,
-    // then each choice moved once.
+    // large practice's texts came through QVariant tens of times over. Each text is folded
+    // once, as QString::compare folds it letter by letter when it ignores case, and the folded
+    // texts are compared as they stand. Positions are sorted, then each choice moved once.
+    std::vector<QString> lFolded;
+    lFolded.reserve(aChoices.size());
+    for (const Choice &lChoice : aChoices)
+        lFolded.push_back(lChoice.text.toCaseFolded());
     std::vector<std::size_t> lOrder(aChoices.size());
     std::iota(lOrder.begin(), lOrder.end(), std::size_t(0));
-    std::stable_sort(lOrder.begin(), lOrder.end(), [&aChoices](std::size_t aLeft, std::size_t aRight) {
-        return QString::compare(aChoices[aLeft].text, aChoices[aRight].text, Qt::CaseInsensitive) < 0;
+    std::stable_sort(lOrder.begin(), lOrder.end(), [&lFolded](std::size_t aLeft, std::size_t aRight) {
+        return QString::compare(lFolded[aLeft], lFolded[aRight], Qt::CaseSensitive) < 0;
     });
     beginResetModel();
     mChoices.clear();
