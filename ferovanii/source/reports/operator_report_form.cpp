@@ -5,6 +5,7 @@
 #include "report_model.h"
 #include "report_table.h"
 #include "report_text.h"
+#include "timeline_table_model.h"
 #include "user_report_model.h"
 
 #include "printing/result_printer.h"
@@ -20,7 +21,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScopeGuard>
-#include <QStandardItemModel>
 
 #include <set>
 
@@ -31,7 +31,6 @@ constexpr int gDateColumn = 1;
 
 } // namespace
 
-using ReportTable::centredItem;
 using ReportText::countText;
 using ReportText::labelValueRow;
 
@@ -272,21 +271,30 @@ bool OperatorReportForm::refresh(const QDate &aStart, const QDate &aEnd, int aRo
 void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
 {
     const QLocale lLocale;
-    auto *lModel = new QStandardItemModel(0, gColumns);
-    QList<QStandardItem *> lItems;
+    auto *lModel = new TimelineTableModel(gColumns);
+    lModel->reserve(aResults.size());
+    QStringList lTexts;
+    // The results come in date order: each date is written once for all its results.
+    QDate lLastDate;
+    QString lLastDateText;
     int lNumber = 0;
     for (const Veskar::Result &lResult : aResults) {
-        lItems.clear();
-        lItems << ReportTable::numberItem(++lNumber) << ReportTable::dateItem(toQDate(lResult.dateEntry()), lLocale)
-               << ReportTable::timeItem(toQTime(lResult.timeEntry()), lLocale)
-               << centredItem(QString::number(lResult.patientId()));
+        const QDate lDate = toQDate(lResult.dateEntry());
+        const QTime lTime = toQTime(lResult.timeEntry());
+        if (lDate != lLastDate || lLastDateText.isNull()) {
+            lLastDate = lDate;
+            lLastDateText = lLocale.toString(lDate, QLocale::ShortFormat);
+        }
+        lTexts.clear();
+        lTexts << QString::number(++lNumber) << lLastDateText << lLocale.toString(lTime, QLocale::ShortFormat)
+               << QString::number(lResult.patientId());
         for (Veskar::Eye lEye : {Veskar::EyeRight, Veskar::EyeLeft}) {
             for (Veskar::MPValueSource lSource : {Veskar::MPValueEstimated, Veskar::MPValueAbsolute, Veskar::MPValueGraphAdjusted})
-                lItems << centredItem(mpValueString(&lResult, lSource, lEye));
-            lItems << centredItem(confidenceLevelDisplayString(lResult.centreConfidenceLevel(lEye)))
-                   << centredItem(confidenceLevelDisplayString(lResult.peripheralConfidenceLevel(lEye)));
+                lTexts << mpValueString(&lResult, lSource, lEye);
+            lTexts << confidenceLevelDisplayString(lResult.centreConfidenceLevel(lEye))
+                   << confidenceLevelDisplayString(lResult.peripheralConfidenceLevel(lEye));
         }
-        lModel->appendRow(lItems);
+        lModel->appendRow(lNumber, lDate, lTime, lTexts);
     }
     ReportTable::setModel(ui->operatorTableView, proxy, lModel, gDateColumn, this);
     setTableHeaders();
@@ -297,7 +305,7 @@ void OperatorReportForm::setTableHeaders()
 {
     if (!proxy)
         return;
-    auto *lModel = static_cast<QStandardItemModel *>(proxy->sourceModel());
+    auto *lModel = static_cast<TimelineTableModel *>(proxy->sourceModel());
     const QStringList lHeaders{
         tr("Test\nResult\nNumber", "Column header of the Practice Timeline table"),
         tr("Test\nDate", "Column header of the Practice Timeline table"),
@@ -315,8 +323,8 @@ void OperatorReportForm::setTableHeaders()
         tr("LE Peripheral\nConfidence\nLevel", "Column header of the Practice Timeline table")};
     const QFontMetrics lMetrics(QApplication::font());
     QHeaderView *lHeader = ui->operatorTableView->horizontalHeader();
+    lModel->setHeaders(lHeaders);
     for (int i = 0; i < gColumns; ++i) {
-        lModel->setHorizontalHeaderItem(i, ReportTable::headerItem(lHeaders.at(i)));
         const QString lWidest = i == gDateColumn ? QDate::currentDate().toString(Qt::TextDate) : lHeaders.at(i);
         ui->operatorTableView->setColumnWidth(i, lMetrics.size(0, lWidest).width());
     }

@@ -48,7 +48,7 @@ QStandardItem *headerItem(const QString &aText)
     return lItem;
 }
 
-void setModel(QTableView *aView, ReportModel *&aProxy, QStandardItemModel *aModel, int aDateColumn, QObject *aParent)
+void setModel(QTableView *aView, ReportModel *&aProxy, QAbstractItemModel *aModel, int aDateColumn, QObject *aParent)
 {
     ReportModel *lOld = aProxy;
     aProxy = nullptr;

@@ -7,7 +7,7 @@ class QTime;
 class QLocale;
 class QObject;
 class QStandardItem;
-class QStandardItemModel;
+class QAbstractItemModel;
 class QTableView;
 class ReportModel;
 
@@ -35,6 +35,6 @@ QStandardItem *headerItem(const QString &aText);
 // Shows aModel (may be null: an empty view) in aView through a new ReportModel owned by
 // aParent, deletes the proxy aProxy held and stores the new one there. A sort the user chose
 // on the view is applied again, so that a new read keeps the order shown.
-void setModel(QTableView *aView, ReportModel *&aProxy, QStandardItemModel *aModel, int aDateColumn, QObject *aParent);
+void setModel(QTableView *aView, ReportModel *&aProxy, QAbstractItemModel *aModel, int aDateColumn, QObject *aParent);
 
 } // namespace ReportTable
