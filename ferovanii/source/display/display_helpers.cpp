@@ -90,6 +90,12 @@ QString confidenceLevelDisplayString(Veskar::ConfidenceLevel aLevel)
 
 QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSource, Veskar::Eye aEye)
 {
+    return mpValueString(aResult, aSource, aEye, numberLocale());
+}
+
+QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSource, Veskar::Eye aEye,
+                      const QLocale &aNumbers)
+{
     // The model writes these words into its text; a translation may replace them.
     static const std::string sHigh = QT_TRANSLATE_NOOP("Global", "> 0.9");
     static const std::string sNone = QT_TRANSLATE_NOOP("Global", "-");
@@ -102,7 +108,7 @@ QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSour
     if (!lOk)
         return lNumber;
     const int lPoint = lNumber.indexOf(QLatin1Char('.'));
-    return numberLocale().toString(lValue, 'f', lPoint < 0 ? 0 : lNumber.size() - lPoint - 1);
+    return aNumbers.toString(lValue, 'f', lPoint < 0 ? 0 : lNumber.size() - lPoint - 1);
 }
 
 QLocale numberLocale()

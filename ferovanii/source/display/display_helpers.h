@@ -36,6 +36,9 @@ QString confidenceLevelDisplayString(Veskar::ConfidenceLevel aLevel);
 // The MP value as shown: its digits as the model gives them, with the decimal sign of
 // numberLocale(); "> 0.9" and "-" as translated.
 QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSource, Veskar::Eye aEye);
+// The same in aNumbers, numberLocale() as the caller made it once for many values.
+QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSource, Veskar::Eye aEye,
+                      const QLocale &aNumbers);
 
 // The locale that numbers on screen and in reports are written in: the one the program's
 // language names, not the system's, so that a German screen reads "0,41" beside "> 0,9"

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QScopeGuard>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -274,7 +275,18 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
     auto *lModel = new TimelineTableModel(gColumns);
     lModel->reserve(aResults.size());
     QStringList lTexts;
-    // The results come in date order: each date is written once for all its results.
+    // Looked up once for the whole table, not once a cell: the numbers' locale, the time
+    // format and the confidence words. The results come in date order: each date is written
+    // once for all its results.
+    const QLocale lNumbers = numberLocale();
+    const QString lTimeFormat = lLocale.timeFormat(QLocale::ShortFormat);
+    std::map<Veskar::ConfidenceLevel, QString> lConfidenceWords;
+    const auto lConfidence = [&lConfidenceWords](Veskar::ConfidenceLevel aLevel) -> const QString & {
+        auto lFound = lConfidenceWords.find(aLevel);
+        if (lFound == lConfidenceWords.end())
+            lFound = lConfidenceWords.emplace(aLevel, confidenceLevelDisplayString(aLevel)).first;
+        return lFound->second;
+    };
     QDate lLastDate;
     QString lLastDateText;
     int lNumber = 0;
@@ -286,13 +298,12 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
             lLastDateText = lLocale.toString(lDate, QLocale::ShortFormat);
         }
         lTexts.clear();
-        lTexts << QString::number(++lNumber) << lLastDateText << lLocale.toString(lTime, QLocale::ShortFormat)
+        lTexts << QString::number(++lNumber) << lLastDateText << lLocale.toString(lTime, lTimeFormat)
                << QString::number(lResult.patientId());
         for (Veskar::Eye lEye : {Veskar::EyeRight, Veskar::EyeLeft}) {
             for (Veskar::MPValueSource lSource : {Veskar::MPValueEstimated, Veskar::MPValueAbsolute, Veskar::MPValueGraphAdjusted})
-                lTexts << mpValueString(&lResult, lSource, lEye);
-            lTexts << confidenceLevelDisplayString(lResult.centreConfidenceLevel(lEye))
-                   << confidenceLevelDisplayString(lResult.peripheralConfidenceLevel(lEye));
+                lTexts << mpValueString(&lResult, lSource, lEye, lNumbers);
+            lTexts << lConfidence(lResult.centreConfidenceLevel(lEye)) << lConfidence(lResult.peripheralConfidenceLevel(lEye));
         }
         lModel->appendRow(lNumber, lDate, lTime, lTexts);
     }
@@ -323,6 +334,9 @@ void OperatorReportForm::setTableHeaders()
         tr("LE Peripheral\nConfidence\nLevel", "Column header of the Practice Timeline table")};
     const QFontMetrics lMetrics(QApplication::font());
     QHeaderView *lHeader = ui->operatorTableView->horizontalHeader();
+    // The widths are set while no column sizes itself: with the date column fitted to its
+    // contents, each width set measured a thousand dates again.
+    lHeader->setSectionResizeMode(QHeaderView::Interactive);
     lModel->setHeaders(lHeaders);
     for (int i = 0; i < gColumns; ++i) {
         const QString lWidest = i == gDateColumn ? QDate::currentDate().toString(Qt::TextDate) : lHeaders.at(i);

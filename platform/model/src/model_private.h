@@ -8,9 +8,13 @@
 #include <QString>
 #include <QVariant>
 
+#include <sys/mman.h>
+
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace Veskar {
@@ -23,6 +27,30 @@ struct Statement
     QString sql;
     QVariantList values;
 };
+
+// Reserves room for aCapacity elements and asks the kernel to back the untouched room with
+// huge pages. A list of 100,000 patients is about 60 MB: with 4 KB pages, filling it takes
+// 15,000 page faults, which cost more than the filling itself (a year of results, a sixth of
+// that). Only whole huge pages (2 MB,
+// x86-64's) inside the room are advised; a kernel without transparent huge pages ignores it.
+template <class T>
+void reserveInHugePages(std::vector<T> &aVector, std::size_t aCapacity)
+{
+    try {
+        aVector.reserve(aCapacity);
+    } catch (const std::bad_alloc &) {
+        // An estimate far beyond what the list needs: room is then made as the rows come.
+        return;
+    }
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
+    const uintptr_t lBegin =
+        (reinterpret_cast<uintptr_t>(aVector.data() + aVector.size()) + HugePage - 1) & ~(HugePage - 1);
+    const uintptr_t lEnd = reinterpret_cast<uintptr_t>(aVector.data() + aVector.capacity()) & ~(HugePage - 1);
+    if (lEnd > lBegin)
+        madvise(reinterpret_cast<void *>(lBegin), lEnd - lBegin, MADV_HUGEPAGE);
+#endif
+}
 
 // Puts the patients from aFirst on in a new order: place aFirst + k takes the patient that
 // stood at aFirst + aFrom(k), for k below aCount. Each patient is moved once, along its cycle

@@ -258,6 +258,8 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         return lResult;
     if (lNative) {
         bool lOk = PQnfields(lData) == ResultColumns + ResultDataColumns;
+        // A row for each eye of a result: at most as many results as rows.
+        reserveInHugePages(lFound, static_cast<std::size_t>(PQntuples(lData)));
         const auto lText = [lData](int aRow, int aColumn, std::string &aText) {
             if (PQgetisnull(lData, aRow, aColumn))
                 aText.clear();
@@ -298,7 +300,10 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
                 return ErrorCodes::Failed;
         }
     }
-    aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
+    if (aResults.empty())
+        aResults.swap(lFound);
+    else
+        aResults.insert(aResults.end(), std::make_move_iterator(lFound.begin()), std::make_move_iterator(lFound.end()));
     return 0;
 }
 

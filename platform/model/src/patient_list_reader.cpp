@@ -10,12 +10,10 @@
 #include <QtEndian>
 
 #include <libpq-fe.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <new>
 #include <string_view>
 #include <utility>
 
@@ -83,29 +81,6 @@ uint64_t prefixOf(std::string_view aText)
     for (std::size_t i = 0; i < 8; ++i)
         lPrefix = (lPrefix << 8) | (i < aText.size() ? static_cast<unsigned char>(aText[i]) : 0U);
     return lPrefix;
-}
-
-// Reserves room for aCapacity elements and asks the kernel to back the untouched room with
-// huge pages. A list of 100,000 patients is about 60 MB: with 4 KB pages, filling it takes
-// 15,000 page faults, which cost more than the filling itself. Only whole huge pages (2 MB,
-// x86-64's) inside the room are advised; a kernel without transparent huge pages ignores it.
-template <class T>
-void reserveInHugePages(std::vector<T> &aVector, std::size_t aCapacity)
-{
-    try {
-        aVector.reserve(aCapacity);
-    } catch (const std::bad_alloc &) {
-        // An estimate far beyond what the list needs: room is then made as the rows come.
-        return;
-    }
-#ifdef MADV_HUGEPAGE
-    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
-    const uintptr_t lBegin =
-        (reinterpret_cast<uintptr_t>(aVector.data() + aVector.size()) + HugePage - 1) & ~(HugePage - 1);
-    const uintptr_t lEnd = reinterpret_cast<uintptr_t>(aVector.data() + aVector.capacity()) & ~(HugePage - 1);
-    if (lEnd > lBegin)
-        madvise(reinterpret_cast<void *>(lBegin), lEnd - lBegin, MADV_HUGEPAGE);
-#endif
 }
 
 // Takes a list's rows as they come and then puts them in the list's order: folded family

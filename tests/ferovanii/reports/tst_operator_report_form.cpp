@@ -14,9 +14,11 @@
 #include <QHeaderView>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTableView>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace Veskar;
@@ -267,6 +269,35 @@ private slots:
                                       "RE Central Confidence Level: Accept", "RE Peripheral Confidence Level: Caution",
                                       "LE MP Estimate: 0.31", "LE MP Absolute: 0.32", "LE MP Adjusted: 0.33",
                                       "LE Central Confidence Level: Reject", "LE Peripheral Confidence Level: -"}));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
+    // The table's values and words are in the program's language, whatever the system's
+    // locale: German reads "0,21" and its own word for Accept on an English system.
+    void valuesFollowTheProgramsLanguage()
+    {
+        // Alone in its year, so that the other tests' counts stay as they are.
+        StoredResults::ResultToStore lToStore{mPractice.bob.pId(), QStringLiteral("Piet"), QDateTime(QDate(2021, 6, 1), QTime(9, 0))};
+        lToStore.adjust = [](Result &aResult) {
+            ResultData *lData = aResult.getResultData(EyeRight);
+            lData->setMpValue(MPValueEstimated, 0.21);
+            lData->setCentreConfidenceLevel(ConfidenceAccept);
+        };
+        QVERIFY(StoredResults::storeResult(*mFixture, lToStore) > 0);
+        QTranslator lGerman;
+        QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+        QCoreApplication::installTranslator(&lGerman);
+        const auto lRestore = qScopeGuard([&lGerman] { QCoreApplication::removeTranslator(&lGerman); });
+        const QString lAccept = QCoreApplication::translate("Global", "Accept");
+        QVERIFY(lAccept != QLatin1String("Accept"));
+
+        OperatorTab lForm;
+        ModalBoxAnswerer lAnswerer;
+        lForm.showRange(QDate(2021, 1, 1), QDate(2021, 12, 31));
+        const QAbstractItemModel *lModel = lForm.tableView()->model();
+        QCOMPARE(lModel->rowCount(), 1);
+        QCOMPARE(lModel->index(0, 4).data().toString(), QStringLiteral("0,21"));
+        QCOMPARE(lModel->index(0, 7).data().toString(), lAccept);
         QCOMPARE(lAnswerer.unexpected(), 0);
     }
 
