@@ -17,7 +17,8 @@ void PatientChoiceModel::setChoices(std::vector<Choice> aChoices, const TextOf &
     // The order a case-insensitive sort proxy gives, made once here: asked of the proxy, a
     // large practice's texts came through QVariant tens of times over. Each text is folded
     // once, as QString::compare folds it letter by letter when it ignores case, and the folded
-    // texts are compared as they stand. Positions are sorted, then each choice moved once.
+    // texts are compared as they stand. The choices stay where they are; rows go through the
+    // order (moving 100,000 choices into it cost more than the sort).
     std::vector<QString> lFolded;
     lFolded.reserve(aChoices.size());
     for (const Choice &lChoice : aChoices)
@@ -28,10 +29,8 @@ void PatientChoiceModel::setChoices(std::vector<Choice> aChoices, const TextOf &
         return QString::compare(lFolded[aLeft], lFolded[aRight], Qt::CaseSensitive) < 0;
     });
     beginResetModel();
-    mChoices.clear();
-    mChoices.reserve(aChoices.size());
-    for (std::size_t lIndex : lOrder)
-        mChoices.push_back(std::move(aChoices[lIndex]));
+    mChoices = std::move(aChoices);
+    mOrder = std::move(lOrder);
     endResetModel();
 }
 
@@ -52,7 +51,7 @@ QVariant PatientChoiceModel::data(const QModelIndex &aIndex, int aRole) const
 {
     if (!aIndex.isValid() || aIndex.row() >= rowCount())
         return QVariant();
-    const Choice &lChoice = mChoices[static_cast<std::size_t>(aIndex.row())];
+    const Choice &lChoice = choiceAt(aIndex.row());
     switch (aRole) {
     case Qt::DisplayRole:
     case Qt::EditRole:
@@ -69,7 +68,7 @@ Veskar::Patient PatientChoiceModel::patientAt(int aRow) const
     Veskar::Patient lPatient;
     if (aRow < 0 || aRow >= rowCount())
         return lPatient;
-    const Choice &lChoice = mChoices[static_cast<std::size_t>(aRow)];
+    const Choice &lChoice = choiceAt(aRow);
     lPatient.setPId(lChoice.id);
     lPatient.setName(lChoice.name);
     lPatient.setDateBirth(lChoice.dateBirth);
@@ -81,8 +80,13 @@ Veskar::Patient PatientChoiceModel::patientAt(int aRow) const
 
 int PatientChoiceModel::rowOf(qint64 aId) const
 {
-    for (std::size_t i = 0; i < mChoices.size(); ++i)
-        if (qint64(mChoices[i].id) == aId)
-            return static_cast<int>(i);
+    for (int lRow = 0; lRow < rowCount(); ++lRow)
+        if (qint64(choiceAt(lRow).id) == aId)
+            return lRow;
     return -1;
+}
+
+const PatientChoiceModel::Choice &PatientChoiceModel::choiceAt(int aRow) const
+{
+    return mChoices[mOrder[static_cast<std::size_t>(aRow)]];
 }

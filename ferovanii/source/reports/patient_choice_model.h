@@ -49,5 +49,9 @@ public:
     int rowOf(qint64 aId) const;
 
 private:
+    const Choice &choiceAt(int aRow) const;
+
     std::vector<Choice> mChoices;
+    // mChoices' positions in row order.
+    std::vector<std::size_t> mOrder;
 };
