@@ -29,10 +29,10 @@ struct Statement
 };
 
 // Reserves room for aCapacity elements and asks the kernel to back the untouched room with
-// huge pages. A list of 100,000 patients is about 60 MB: with 4 KB pages, filling it takes
-// 15,000 page faults, which cost more than the filling itself (a year of results, a sixth of
-// that). Only whole huge pages (2 MB,
-// x86-64's) inside the room are advised; a kernel without transparent huge pages ignores it.
+// huge pages. A list of 100,000 patients is about 60 MB (a year of results, a tenth of that):
+// with 4 KB pages, filling it takes 15,000 page faults, which cost more than the filling
+// itself. Only whole huge pages (2 MB, x86-64's) inside the room are advised; a kernel
+// without transparent huge pages ignores it.
 template <class T>
 void reserveInHugePages(std::vector<T> &aVector, std::size_t aCapacity)
 {
