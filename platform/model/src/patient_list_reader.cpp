@@ -266,7 +266,7 @@ int PatientListReader::copyOn(PGconn *aConnection, const QString &aSql, std::vec
         const char *const lEnd = lBuffer + lSize;
         // The stream opens with a signature, flags and a header extension of stated length.
         static const char Signature[] = "PGCOPY\n\377\r\n";
-        if (lFirst && lWellFormed) {
+        if (lFirst) {
             lFirst = false;
             const int64_t lExtension = lSize < 19 ? -1 : binaryInteger(lAt + 15, 4);
             if (lSize < 19 || std::memcmp(lAt, Signature, 11) != 0 || lExtension < 0 || lExtension > lEnd - lAt - 19)
