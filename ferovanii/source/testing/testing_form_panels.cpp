@@ -15,9 +15,10 @@
 namespace {
 constexpr int LogLevel = 5;
 
+// In the program's language, as the MP values beside them.
 QString number(double aValue)
 {
-    return QString::number(aValue, 'f', 2);
+    return numberLocale().toString(aValue, 'f', 2);
 }
 } // namespace
 
