@@ -109,6 +109,8 @@ public slots:
     void slot_CalculationReady();
     void slot_TestStateChanged(int hint);
     void slot_InstrumentStateChanged(int state);
+    // A click on the graph that adjusted nothing: on a stored result, the operator is told why.
+    void slot_GraphAdjustmentIgnored();
 
 private slots:
     void on_backToHomeButton_clicked();
@@ -206,6 +208,8 @@ private:
     void clearEyeValues();
     void showResultHeader();
     void showNotes();
+    // Tells why a graph adjustment was not taken, the plot's marker back on the result's pick.
+    void refuseGraphAdjustment(const QString &aWhy);
 
     Ui::TestingForm *ui;
     QLabel *mNoteIndicator = nullptr;

@@ -524,6 +524,62 @@ private slots:
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
+    // A click on a stored result's curve tells the operator why nothing changes, whether the
+    // screen was opened on the result or it was saved here after a test, and wherever the click
+    // lands; the result keeps its values and picks. A click beside the current test's curve
+    // still passes without a word.
+    void aStoredResultSaysItCannotBeAdjusted_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("blueIntensity");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("opened on it, on the curve") << "opened" << 6.0 << true;
+        QTest::newRow("opened on it, beside the curve") << "opened" << 2.05 << true;
+        QTest::newRow("saved here, on the curve") << "saved" << 6.0 << true;
+        QTest::newRow("saved here, beside the curve") << "saved" << 2.05 << true;
+        QTest::newRow("current test, beside the curve") << "current" << 2.05 << false;
+    }
+    void aStoredResultSaysItCannotBeAdjusted()
+    {
+        QFETCH(QString, shown);
+        QFETCH(double, blueIntensity);
+        QFETCH(bool, told);
+        const QString lMessage = QStringLiteral("A saved result cannot be graph adjusted");
+        TestingScreen lScreen(QStringLiteral("stored_pick"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Stored"), Veskar::AnswerYes);
+        ModalBoxAnswerer lAnswerer;
+        if (shown == QLatin1String("opened")) {
+            QVERIFY(TestingScreen::storeResult(lPatient, Veskar::EyeRight, true));
+            QVERIFY(lScreen.open(lPatient, false));
+        } else {
+            QVERIFY(testDetailed(lScreen, lPatient));
+            if (shown == QLatin1String("saved"))
+                lScreen.button("saveDataButton")->click();
+        }
+        QCOMPARE(lScreen.form().shownEntryIndex(), shown == QLatin1String("current") ? 0u : 1u);
+        QVERIFY(lScreen.form().isDetailedMode());
+        const Veskar::ResultData *lData = lScreen.widget<Plot>("graphContainer")->result()->getResultData(Veskar::EyeRight);
+        QVERIFY(lData->numberCentreSmoothPoints() > 1);
+        const bool lOnCurve = lData->centreSmoothPoint(0).blueIntensity() < blueIntensity
+            && blueIntensity < lData->centreSmoothPoint(lData->numberCentreSmoothPoints() - 1).blueIntensity();
+        QCOMPARE(lOnCurve, blueIntensity > 5);
+        const QString lStatus = lScreen.status();
+        QVERIFY(lStatus != lMessage);
+        const QString lValue = lScreen.text("graphMpRightEyeValue");
+        const QString lPick = shownPick(lScreen, Plot::CentreSmoothed);
+
+        clickCurve(lScreen, true, blueIntensity);
+        QCOMPARE(lScreen.status(), told ? lMessage : lStatus);
+        if (told)
+            QCOMPARE(lScreen.display(), QStringLiteral("Caution"));
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), lPick);
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"), lValue);
+        if (shown != QLatin1String("current"))
+            QCOMPARE(TestingScreen::storedResults(lPatient).at(0).centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 0.0);
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
     // Both eyes tested in detailed mode, a pick on the left eye's centre curve: the right eye
     // shows no pick of its own, and its graph-adjusted MP comes from its own curves only.
     void aGraphPickBelongsToItsEye()
