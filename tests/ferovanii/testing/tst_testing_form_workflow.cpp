@@ -9,6 +9,7 @@
 #include "instrument/instrument.h"
 #include "model/model.h"
 #include "model/mp_test_driver.h"
+#include "widgets/mp_indicator_widget.h"
 #include "widgets/plot.h"
 
 #include <qwt_plot_curve.h>
@@ -578,6 +579,48 @@ private slots:
         if (shown != QLatin1String("current"))
             QCOMPARE(TestingScreen::storedResults(lPatient).at(0).centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 0.0);
         QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
+    // A test started over a finished one that the operator discarded shows "-" for every value
+    // until it has values of its own, not the discarded test's values over an empty graph.
+    void aRetestAfterDiscardStartsWithoutValues_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("standard mode") << false;
+        QTest::newRow("detailed mode") << true;
+    }
+    void aRetestAfterDiscardStartsWithoutValues()
+    {
+        QFETCH(bool, detailed);
+        TestingScreen lScreen(QStringLiteral("retest"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Retest"),
+                                                       detailed ? Veskar::AnswerYes : Veskar::AnswerNo)));
+        QCOMPARE(lScreen.form().isDetailedMode(), detailed);
+        QVERIFY(lScreen.runTest(true));
+        const QStringList lCells = {"estimatedMpRightEyeValue", "confidenceRightEyeLabel", "centralRightMinimaValue",
+                                    "centralRightSensitivityValue"};
+        for (const QString &lCell : lCells)
+            QVERIFY2(lScreen.text(lCell.toLatin1().constData()) != QLatin1String("-"), qPrintable(lCell));
+        MPIndicatorWidget *lIndicator = lScreen.widget<MPIndicatorWidget>("mpIndicatorWidget");
+        QVERIFY(lIndicator->value > 0);
+
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText(QStringLiteral("Discard"));
+        QVERIFY(lScreen.startTest(true));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Warning: Data will be overwritten"});
+        QCOMPARE(lScreen.widget<Plot>("graphContainer")->curve(Plot::CentreSmoothed)->dataSize(), size_t(0));
+        for (const QString &lCell : lCells + QStringList{"absoluteMpRightEyeValue", "graphMpRightEyeValue"})
+            QCOMPARE(lScreen.text(lCell.toLatin1().constData()), QStringLiteral("-"));
+        QCOMPARE(lScreen.widget<QLabel>("confidenceRightEyeLabel")->property("ConfidenceValue").toString(),
+                 QStringLiteral("-"));
+        QCOMPARE(lIndicator->value, 0.0);
+
+        // Its own values once it has them.
+        TestingScreen::finish();
+        QVERIFY(lScreen.text("estimatedMpRightEyeValue") != QLatin1String("-"));
+        QVERIFY(lIndicator->value > 0);
+        QCOMPARE(lAnswerer.unexpected(), 0);
     }
 
     // Both eyes tested in detailed mode, a pick on the left eye's centre curve: the right eye
