@@ -192,6 +192,7 @@ private:
     void showPauseToolTip();
     void setShortcuts();
     void updateEyeDisplay();
+    // The status line's text and style word; the line takes its colour at once.
     void setStatus(const QString &aText, const QString &aDisplay);
     // Sets a dynamic property the style sheet selects on; a widget whose property changed is
     // re-polished with the next refresh outside a test in progress.
