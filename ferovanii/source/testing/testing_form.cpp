@@ -86,6 +86,7 @@ TestingForm::TestingForm(const QString &aOperatorName, QWidget *parent)
             SLOT(slot_UpdateCoordinates(const Veskar::Point &, const Veskar::Point &)));
     connect(ui->graphContainer, SIGNAL(signal_GraphAdjustedMPValue(const Veskar::Point &, const bool)), this,
             SLOT(slot_UpdateGraphAdjustedMPValue(const Veskar::Point &, const bool)));
+    connect(ui->graphContainer, SIGNAL(signal_GraphAdjustmentIgnored()), this, SLOT(slot_GraphAdjustmentIgnored()));
     connect(this, SIGNAL(signal_NameTextEdited(const QString &)), mNameElider, SLOT(setText(const QString &)));
     connect(mNameElider, SIGNAL(textChanged(const QString &)), ui->patientNameValue, SLOT(setText(const QString &)));
 }

@@ -109,6 +109,8 @@ public slots:
     void slot_CalculationReady();
     void slot_TestStateChanged(int hint);
     void slot_InstrumentStateChanged(int state);
+    // A click on the graph that adjusted nothing: on a stored result, the operator is told why.
+    void slot_GraphAdjustmentIgnored();
 
 private slots:
     void on_backToHomeButton_clicked();
@@ -190,6 +192,7 @@ private:
     void showPauseToolTip();
     void setShortcuts();
     void updateEyeDisplay();
+    // The status line's text and style word; the line takes its colour at once.
     void setStatus(const QString &aText, const QString &aDisplay);
     // Sets a dynamic property the style sheet selects on; a widget whose property changed is
     // re-polished with the next refresh outside a test in progress.
@@ -206,6 +209,8 @@ private:
     void clearEyeValues();
     void showResultHeader();
     void showNotes();
+    // Tells why a graph adjustment was not taken, the plot's marker back on the result's pick.
+    void refuseGraphAdjustment(const QString &aWhy);
 
     Ui::TestingForm *ui;
     QLabel *mNoteIndicator = nullptr;

@@ -15,9 +15,10 @@
 namespace {
 constexpr int LogLevel = 5;
 
+// In the program's language, as the MP values beside them.
 QString number(double aValue)
 {
-    return QString::number(aValue, 'f', 2);
+    return numberLocale().toString(aValue, 'f', 2);
 }
 } // namespace
 
@@ -297,15 +298,31 @@ void TestingForm::slot_UpdateGraphAdjustedMPValue(const Veskar::Point &point, co
     }
     if (!lWhy.isEmpty()) {
         Veskar::Logging::log(LogLevel, "TestingForm::slot_UpdateGraphAdjustedMPValue refused", lResult);
-        // Put the plot's marker back where the result says it is.
-        if (mShownResult)
-            ui->graphContainer->setResult(mShownResult, mEye);
-        setStatus(lWhy, QStringLiteral("Caution"));
-        if (!isTestInProgress())
-            polishChangedWidgets();
+        refuseGraphAdjustment(lWhy);
         return;
     }
     slot_CalculationReady();
+}
+
+void TestingForm::slot_GraphAdjustmentIgnored()
+{
+    // The plot's picker is never ready on a result read from the database, and a point beside
+    // the curve is no point at all: on a stored result a click would otherwise pass unanswered.
+    // On the current test the plot's own rules (a finished test, the curve) speak for it.
+    if (isCurrentTestShown())
+        return;
+    Veskar::Logging::log(LogLevel, "TestingForm::slot_GraphAdjustmentIgnored on a stored result");
+    refuseGraphAdjustment(tr("A saved result cannot be graph adjusted", "Status line on the Testing form"));
+}
+
+void TestingForm::refuseGraphAdjustment(const QString &aWhy)
+{
+    // Put the plot's marker back where the result says it is.
+    if (mShownResult)
+        ui->graphContainer->setResult(mShownResult, mEye);
+    setStatus(aWhy, QStringLiteral("Caution"));
+    if (!isTestInProgress())
+        polishChangedWidgets();
 }
 
 void TestingForm::slot_CalculationReady()

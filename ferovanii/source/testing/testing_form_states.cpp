@@ -18,6 +18,14 @@ void logState(const char *aWhere, int aState)
 {
     Veskar::Logging::log(LogLevel, std::string(aWhere) + ": new state " + TestingForm::stateName(aState).toStdString());
 }
+
+// Lets the style sheet match the widget's dynamic properties again.
+void repolish(QWidget *aWidget)
+{
+    aWidget->style()->unpolish(aWidget);
+    aWidget->style()->polish(aWidget);
+    aWidget->update();
+}
 } // namespace
 
 bool TestingForm::isTestInProgress() const
@@ -437,6 +445,11 @@ void TestingForm::setStatus(const QString &aText, const QString &aDisplay)
 {
     ui->graphWarningMessage->setText(aText);
     setStyleProperty(ui->graphWarningMessage, "Display", aDisplay);
+    // The status line takes its colour at once, also during a test: it changes a few times a
+    // test, never per data point, and a running test must not stay in the last result's
+    // colour, nor a pause in a stop's.
+    if (mUnpolished.remove(ui->graphWarningMessage))
+        repolish(ui->graphWarningMessage);
 }
 
 void TestingForm::setStyleProperty(QWidget *aWidget, const char *aName, const QVariant &aValue)
@@ -449,10 +462,7 @@ void TestingForm::setStyleProperty(QWidget *aWidget, const char *aName, const QV
 
 void TestingForm::polishChangedWidgets()
 {
-    for (QWidget *lWidget : qAsConst(mUnpolished)) {
-        lWidget->style()->unpolish(lWidget);
-        lWidget->style()->polish(lWidget);
-        lWidget->update();
-    }
+    for (QWidget *lWidget : qAsConst(mUnpolished))
+        repolish(lWidget);
     mUnpolished.clear();
 }

@@ -87,6 +87,11 @@ void TestingForm::startTest(bool aCentral)
                 setState(INSTRUMENT_IDLE, "TestingForm::startTest");
             setIndex(0);
             refresh();
+            // The instrument may already report the running test, and the panels stand still
+            // during a test: show the new test's own (still empty) values once, not those of
+            // the test it replaces.
+            if (isTestInProgress())
+                refreshPanels();
             return;
         }
         log("TestingForm::startTest failed");

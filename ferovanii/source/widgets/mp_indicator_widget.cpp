@@ -1,5 +1,7 @@
 #include "mp_indicator_widget.h"
 
+#include "display/display_helpers.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPolygon>
@@ -92,6 +94,7 @@ void MPIndicatorWidget::drawMPIndicator(QPainter *aPainter, int aLeft, int aTop,
         aPainter->setBrush(Qt::white);
         aPainter->drawRect(lMarker);
         aPainter->setPen(Qt::black);
-        aPainter->drawText(lMarker, Qt::AlignCenter, QString::number(aValue, 'f', 2));
+        // In the program's language, as the MP values beside the gauge.
+        aPainter->drawText(lMarker, Qt::AlignCenter, numberLocale().toString(aValue, 'f', 2));
     }
 }

@@ -124,6 +124,7 @@ Plot::Plot(QWidget *parent)
             UniqueAuto);
     connect(mPickerPtr, SIGNAL(signal_UpdateCoordinates(Veskar::Point, Veskar::Point)), this,
             SIGNAL(signal_UpdateCoordinates(Veskar::Point, Veskar::Point)), UniqueAuto);
+    connect(mPickerPtr, SIGNAL(signal_PickIgnored()), this, SIGNAL(signal_GraphAdjustmentIgnored()), UniqueAuto);
 }
 
 Plot::~Plot()
@@ -530,18 +531,24 @@ void Plot::replotAll()
 
 void Plot::slot_UpdateCentreGraphAdjustedPoint(const Veskar::Point &centrePoint)
 {
-    if (centrePoint.blueIntensity() <= 0 || mResultPtr == nullptr
-        || !Veskar::Model::instance()->isConfidenceLevelAcceptable(mResultPtr->centreConfidenceLevel(mEye)))
+    const bool lAccepted = centrePoint.blueIntensity() > 0 && mResultPtr != nullptr
+        && Veskar::Model::instance()->isConfidenceLevelAcceptable(mResultPtr->centreConfidenceLevel(mEye));
+    if (!lAccepted) {
+        emit signal_GraphAdjustmentIgnored();
         return;
+    }
     setGraphAdjustedMarker(centrePoint, CentreSmoothed);
     emit signal_GraphAdjustedMPValue(centrePoint, true);
 }
 
 void Plot::slot_UpdatePeripheralGraphAdjustedPoint(const Veskar::Point &peripheralPoint)
 {
-    if (peripheralPoint.blueIntensity() <= 0 || mResultPtr == nullptr
-        || !Veskar::Model::instance()->isConfidenceLevelAcceptable(mResultPtr->peripheralConfidenceLevel(mEye)))
+    const bool lAccepted = peripheralPoint.blueIntensity() > 0 && mResultPtr != nullptr
+        && Veskar::Model::instance()->isConfidenceLevelAcceptable(mResultPtr->peripheralConfidenceLevel(mEye));
+    if (!lAccepted) {
+        emit signal_GraphAdjustmentIgnored();
         return;
+    }
     setGraphAdjustedMarker(peripheralPoint, PeripheralSmoothed);
     emit signal_GraphAdjustedMPValue(peripheralPoint, false);
 }

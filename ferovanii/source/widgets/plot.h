@@ -78,6 +78,9 @@ signals:
     void signal_UpdateCoordinates(const Veskar::Point &centrePoint, const Veskar::Point &peripheralPoint);
     void signal_CurrentPatientEyeResultsChanged();
     void signal_GraphAdjustedMPValue(const Veskar::Point &point, const bool isCentre);
+    // A click meant as a graph adjustment that adjusted nothing: the picker picked no point, or
+    // the point lies beside the fitted curve, or the side's confidence level allows none.
+    void signal_GraphAdjustmentIgnored();
 
 public slots:
     void slot_CentreMainSmoothTestPointReplot();

@@ -108,11 +108,17 @@ void PlotPicker::moveCrossHair(const QPoint &aPosition) const
 
 void PlotPicker::widgetMousePressEvent(QMouseEvent *aEvent)
 {
-    if (aEvent->button() != Qt::LeftButton || !mMainTestReady || !mPickingEnabled)
+    if (aEvent->button() != Qt::LeftButton || !mPickingEnabled)
         return;
+    // Said, not swallowed: whoever shows the plot may tell the operator why nothing moved.
+    if (!mMainTestReady) {
+        emit signal_PickIgnored();
+        return;
+    }
     // The shown eye may have no usable data although a test has just ended (on the other eye).
     if (!hasValidData()) {
         Veskar::Logging::log(6, "PlotPicker: Current eye test result is invalid.");
+        emit signal_PickIgnored();
         return;
     }
     const QPoint lPosition = aEvent->localPos().toPoint();

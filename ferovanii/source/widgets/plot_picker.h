@@ -56,6 +56,9 @@ signals:
     void signal_peripheralPoint(const Veskar::Point &point);
     void signal_MainTestReady(bool completed);
     void signal_CurrentPatientEyeResultChanged();
+    // A left click in detailed mode that picks nothing: no test has ended here since the plot
+    // was reset (a stored result, or a test still running), or the shown eye has no usable data.
+    void signal_PickIgnored();
 
 public slots:
     void slot_MainTestReady(bool completed);

@@ -225,6 +225,7 @@ private slots:
     void step1_firstStartSetsUpThePractice();
     void step2_twoPatientsEnrolledAndADuplicateRefused();
     void step3_adaTestedOnBothEyesAndReported();
+    void step3a_adasStoredResultStaysAndARetestStartsAfresh();
     void step4_secondOperatorTestsTheSecondPatient();
     void step5_theReportsShowTheDay();
     void step6_backupRestoreAndTheAuditLog();
@@ -630,6 +631,70 @@ void TstPracticeDay::step3_adaTestedOnBothEyesAndReported()
 
     QVERIFY(click(lTesting, QStringLiteral("backToHomeButton")));
     QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+}
+
+// Ada's stored result is read-only: a click on its graph is answered, not swallowed. Then her
+// right eye is tested twice: the operator discards the first test, and the second starts
+// without the first one's values. Neither test is kept.
+void TstPracticeDay::step3a_adasStoredResultStaysAndARetestStartsAfresh()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    QWidget *lTesting = page(mWindow.get(), MainWindow::TestingPage);
+    const QString lNone = ui("Global", "-");
+    const QString lDiscard = ui("Global", "Discard", "Window button text (imperative) - Used throughout app");
+
+    // The stored result, shown again, and a click on its right eye's central curve.
+    QVERIFY(openForTest(Ada));
+    QVERIFY(click(lTesting, QStringLiteral("previousEntryButton")));
+    deliver();
+    QCOMPARE(text(lTesting, QStringLiteral("oneOfNText")),
+             testingText("%1 of %2", "Position of the shown result in the result history on the Testing form").arg(1).arg(1));
+    auto *lPlot = find<Plot>(lTesting, QStringLiteral("graphContainer"));
+    QVERIFY(lPlot && lPlot->curve(Plot::CentreSmoothed));
+    const QwtPlotCurve *lCurve = lPlot->curve(Plot::CentreSmoothed);
+    QVERIFY(lCurve->dataSize() > 2);
+    const QPointF lSample = lCurve->sample(lCurve->dataSize() / 2);
+    const QPoint lPixel(int(lPlot->transform(QwtPlot::xBottom, lSample.x())),
+                        int(lPlot->transform(QwtPlot::yLeft, lSample.y())));
+    const QString lAdjusted = text(lTesting, QStringLiteral("graphMpRightEyeValue"));
+    QTest::mouseMove(lPlot->canvas(), lPixel);
+    QTest::mouseClick(lPlot->canvas(), Qt::LeftButton, Qt::NoModifier, lPixel);
+    deliver();
+    QCOMPARE(text(lTesting, QStringLiteral("graphWarningMessage")),
+             testingText("A saved result cannot be graph adjusted", "Status line on the Testing form"));
+    QCOMPARE(text(lTesting, QStringLiteral("graphMpRightEyeValue")), lAdjusted);
+    Camera::snap(QStringLiteral("3a-01-stored-result-not-adjusted"), mWindow.get());
+
+    // A new test of the right eye, then another over it: the first is discarded, and the
+    // second shows no values until it has its own.
+    QVERIFY(click(lTesting, QStringLiteral("newtestButton")));
+    deliver();
+    QVERIFY(runTest(lTesting, QStringLiteral("testCentralButton")));
+    QVERIFY(isMpValue(text(lTesting, QStringLiteral("estimatedMpRightEyeValue"))));
+    lAnswerer.then(pressAfterPicture(QStringLiteral("3a-02-discard-the-test"), lDiscard));
+    QVERIFY(click(lTesting, QStringLiteral("testCentralButton")));
+    QVERIFY(answered(lAnswerer));
+    deliver();
+    QVERIFY(Veskar::MPTestDriver::isRunning());
+    for (int lStep = 0; lStep < 10 && Veskar::MPTestDriver::step(); ++lStep)
+        deliver();
+    for (const char *lCell : {"estimatedMpRightEyeValue", "confidenceRightEyeLabel", "centralRightMinimaValue"})
+        QCOMPARE(text(lTesting, QLatin1String(lCell)), lNone);
+    Camera::snap(QStringLiteral("3a-03-retest-running"), mWindow.get());
+    while (Veskar::MPTestDriver::step())
+        deliver();
+    deliver();
+    QVERIFY(isMpValue(text(lTesting, QStringLiteral("estimatedMpRightEyeValue"))));
+
+    // Home again, the retest not kept.
+    lAnswerer.then(pressAfterPicture(QStringLiteral("3a-04-retest-not-saved"), lDiscard));
+    QVERIFY(click(lTesting, QStringLiteral("backToHomeButton")));
+    QVERIFY(answered(lAnswerer));
+    QCOMPARE(currentPage(mWindow.get()), int(MainWindow::HomePage));
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 

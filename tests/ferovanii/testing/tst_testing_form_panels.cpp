@@ -1,6 +1,8 @@
 #include "testing_screen.h"
 
 #include "modal_box_answerer.h"
+#include "pdf_reader.h"
+#include "report_seams.h"
 #include "shell_test_support.h"
 
 #include "model/model.h"
@@ -12,8 +14,13 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include "patients/supplements_form.h"
@@ -236,6 +243,66 @@ private slots:
         QCOMPARE(lNotes->toPlainText(), QString());
         QVERIFY(lNotes->isEnabled());
         QVERIFY(!lIndicator->isVisibleTo(&lScreen.form()));
+    }
+
+    // A German program on an English system: the parameter rows, the MP indicator beside the
+    // graph and the indicator on the printed report all write their numbers with the German
+    // decimal comma, as the MP values beside them do.
+    void numbersFollowTheProgramsLanguage()
+    {
+        const QLocale lSystem;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        QTranslator lTranslator;
+        auto lRestore = qScopeGuard([&lTranslator, lSystem] {
+            QCoreApplication::removeTranslator(&lTranslator);
+            QLocale::setDefault(lSystem);
+        });
+        QVERIFY(lTranslator.load(QStringLiteral(FV_LANGUAGES "/FerovanII_de")));
+        QCoreApplication::installTranslator(&lTranslator);
+        const QLocale lGerman(QLocale::German, QLocale::Germany);
+
+        TestingScreen lScreen(QStringLiteral("german_numbers"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Komma"), Veskar::AnswerYes)));
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.runTest(false));
+        const Veskar::ResultData *lData = current()->getResultData(Veskar::EyeRight);
+        const QList<QPair<const char *, double>> lCells
+            = {{"centralRightMinimaValue", lData->minimumCentrePoint().blueIntensity()},
+               {"centralRightSensitivityValue", lData->centreFlickerAdjustment()},
+               {"periphRightMinimaValue", lData->minimumPeripheralPoint().blueIntensity()},
+               {"periphRightSensitivityValue", lData->peripheralFlickerAdjustment()}};
+        for (const auto &lCell : lCells)
+            QCOMPARE(lScreen.text(lCell.first), lGerman.toString(lCell.second, 'f', 2));
+
+        // The indicator's marker, as the screen paints it.
+        MPIndicatorWidget *lIndicator = lScreen.widget<MPIndicatorWidget>("mpIndicatorWidget");
+        QVERIFY2(lIndicator->value > 0 && lIndicator->value <= 1, qPrintable(QString::number(lIndicator->value)));
+        const QString lMarker = lGerman.toString(lIndicator->value, 'f', 2);
+        QTemporaryDir lFolder;
+        const QString lPainted = lFolder.filePath(QStringLiteral("indicator.pdf"));
+        {
+            QPdfWriter lWriter(lPainted);
+            lWriter.setResolution(96);
+            QPainter lPainter(&lWriter);
+            lIndicator->render(&lPainter);
+        }
+        QCOMPARE(FvPdf::text(lPainted).split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                     .filter(QRegularExpression(QStringLiteral("^\\d+[.,]\\d+$"))),
+                 QStringList{lMarker});
+
+        // The test report: the same marker, and no number anywhere with a decimal point.
+        const QString lReport = lFolder.filePath(QStringLiteral("report.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lReport);
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lReport)});
+        QStringList lNumbers;
+        for (const FvPdf::Word &lWord : FvPdf::pages(lReport).value(0).words)
+            if (lWord.text.contains(QRegularExpression(QStringLiteral("^\\d+[.,]\\d+$"))))
+                lNumbers << lWord.text;
+        QVERIFY2(lNumbers.contains(lMarker), qPrintable(lNumbers.join(QLatin1Char(' '))));
+        QCOMPARE(lNumbers.filter(QStringLiteral(".")), QStringList());
     }
 
     // A change of language retranslates the form and the screen's own texts at once; the

@@ -2,6 +2,7 @@
 
 #include "modal_box_answerer.h"
 #include "shell_test_support.h"
+#include "style_sheet.h"
 
 #include "instrument/instrument.h"
 #include "model/model.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScopeGuard>
 
 #include <thread>
 
@@ -91,6 +93,16 @@ private:
             return false;
         }
         return true;
+    }
+
+    // The colour the style sheet gives the status line with that style word.
+    static QColor statusColour(const QString &aDisplay)
+    {
+        QLabel lProbe;
+        lProbe.setObjectName(QStringLiteral("graphWarningMessage"));
+        lProbe.setProperty("Display", aDisplay);
+        lProbe.ensurePolished();
+        return lProbe.palette().color(lProbe.foregroundRole());
     }
 
 private slots:
@@ -352,6 +364,50 @@ private slots:
         QTRY_COMPARE(TestingForm::stateName(lScreen.form().testState()), resumed);
         QCOMPARE(lPause->toolTip(), QStringLiteral("Pause Test (Ctrl+Alt+U)"));
         QVERIFY(lPause->isEnabled());
+    }
+
+    // The status line takes the colour of its style word at once, also while a test runs: a
+    // test running after a successful one is not shown in the success's colour, nor a pause
+    // after a manual stop in the stop's.
+    void theStatusColourFollowsItsWordDuringATest_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("during");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("running after a success")
+            << QStringList{"start central", "end"} << QStringList{"click testCentralButton", "step 6"}
+            << "Main Test Running";
+        QTest::newRow("paused after a manual stop")
+            << QStringList{"start central", "step 2", "click cancelTestButton"}
+            << QStringList{"click testCentralButton", "step 6", "click pauseTestButton"} << "Test Paused";
+    }
+    void theStatusColourFollowsItsWordDuringATest()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, during);
+        QFETCH(QString, status);
+        qApp->setStyleSheet(StyleSheet::read());
+        auto lPlain = qScopeGuard([] { qApp->setStyleSheet(QString()); });
+        TestingScreen lScreen(QStringLiteral("status_colour"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Colour"))));
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText(QStringLiteral("Discard"));
+        EventThreadGate lGate;
+        QLabel *lStatus = lScreen.widget<QLabel>("graphWarningMessage");
+        for (const QString &lStep : before)
+            QVERIFY2(run(lScreen, lGate, lStep), qPrintable(lStep));
+        const QString lBefore = lScreen.display();
+        QVERIFY(!lBefore.isEmpty());
+        QCOMPARE(lStatus->palette().color(lStatus->foregroundRole()), statusColour(lBefore));
+
+        for (const QString &lStep : during)
+            QVERIFY2(run(lScreen, lGate, lStep), qPrintable(lStep));
+        QCOMPARE(lScreen.status(), status);
+        QVERIFY(lScreen.display() != lBefore);
+        QVERIFY(statusColour(lScreen.display()) != statusColour(lBefore));
+        QCOMPARE(lStatus->palette().color(lStatus->foregroundRole()), statusColour(lScreen.display()));
+        QCOMPARE(lAnswerer.unexpected(), 0);
     }
 
     // Texts that follow the mode, the eye and a pause, and the keys of the buttons.

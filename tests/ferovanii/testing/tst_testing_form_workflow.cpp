@@ -9,6 +9,7 @@
 #include "instrument/instrument.h"
 #include "model/model.h"
 #include "model/mp_test_driver.h"
+#include "widgets/mp_indicator_widget.h"
 #include "widgets/plot.h"
 
 #include <qwt_plot_curve.h>
@@ -522,6 +523,104 @@ private slots:
         QCOMPARE(lScreen.display(), QStringLiteral("Caution"));
         QCOMPARE(TestingScreen::storedResults(lPatient).at(1).centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 10.0);
         QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
+    // A click on a stored result's curve tells the operator why nothing changes, whether the
+    // screen was opened on the result or it was saved here after a test, and wherever the click
+    // lands; the result keeps its values and picks. A click beside the current test's curve
+    // still passes without a word.
+    void aStoredResultSaysItCannotBeAdjusted_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("blueIntensity");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("opened on it, on the curve") << "opened" << 6.0 << true;
+        QTest::newRow("opened on it, beside the curve") << "opened" << 2.05 << true;
+        QTest::newRow("saved here, on the curve") << "saved" << 6.0 << true;
+        QTest::newRow("saved here, beside the curve") << "saved" << 2.05 << true;
+        QTest::newRow("current test, beside the curve") << "current" << 2.05 << false;
+    }
+    void aStoredResultSaysItCannotBeAdjusted()
+    {
+        QFETCH(QString, shown);
+        QFETCH(double, blueIntensity);
+        QFETCH(bool, told);
+        const QString lMessage = QStringLiteral("A saved result cannot be graph adjusted");
+        TestingScreen lScreen(QStringLiteral("stored_pick"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Stored"), Veskar::AnswerYes);
+        ModalBoxAnswerer lAnswerer;
+        if (shown == QLatin1String("opened")) {
+            QVERIFY(TestingScreen::storeResult(lPatient, Veskar::EyeRight, true));
+            QVERIFY(lScreen.open(lPatient, false));
+        } else {
+            QVERIFY(testDetailed(lScreen, lPatient));
+            if (shown == QLatin1String("saved"))
+                lScreen.button("saveDataButton")->click();
+        }
+        QCOMPARE(lScreen.form().shownEntryIndex(), shown == QLatin1String("current") ? 0u : 1u);
+        QVERIFY(lScreen.form().isDetailedMode());
+        const Veskar::ResultData *lData = lScreen.widget<Plot>("graphContainer")->result()->getResultData(Veskar::EyeRight);
+        QVERIFY(lData->numberCentreSmoothPoints() > 1);
+        const bool lOnCurve = lData->centreSmoothPoint(0).blueIntensity() < blueIntensity
+            && blueIntensity < lData->centreSmoothPoint(lData->numberCentreSmoothPoints() - 1).blueIntensity();
+        QCOMPARE(lOnCurve, blueIntensity > 5);
+        const QString lStatus = lScreen.status();
+        QVERIFY(lStatus != lMessage);
+        const QString lValue = lScreen.text("graphMpRightEyeValue");
+        const QString lPick = shownPick(lScreen, Plot::CentreSmoothed);
+
+        clickCurve(lScreen, true, blueIntensity);
+        QCOMPARE(lScreen.status(), told ? lMessage : lStatus);
+        if (told)
+            QCOMPARE(lScreen.display(), QStringLiteral("Caution"));
+        QCOMPARE(shownPick(lScreen, Plot::CentreSmoothed), lPick);
+        QCOMPARE(lScreen.text("graphMpRightEyeValue"), lValue);
+        if (shown != QLatin1String("current"))
+            QCOMPARE(TestingScreen::storedResults(lPatient).at(0).centreGraphEstimatedBlueIntensity(Veskar::EyeRight), 0.0);
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
+    // A test started over a finished one that the operator discarded shows "-" for every value
+    // until it has values of its own, not the discarded test's values over an empty graph.
+    void aRetestAfterDiscardStartsWithoutValues_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::newRow("standard mode") << false;
+        QTest::newRow("detailed mode") << true;
+    }
+    void aRetestAfterDiscardStartsWithoutValues()
+    {
+        QFETCH(bool, detailed);
+        TestingScreen lScreen(QStringLiteral("retest"));
+        QVERIFY(lScreen.isReady());
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Retest"),
+                                                       detailed ? Veskar::AnswerYes : Veskar::AnswerNo)));
+        QCOMPARE(lScreen.form().isDetailedMode(), detailed);
+        QVERIFY(lScreen.runTest(true));
+        const QStringList lCells = {"estimatedMpRightEyeValue", "confidenceRightEyeLabel", "centralRightMinimaValue",
+                                    "centralRightSensitivityValue"};
+        for (const QString &lCell : lCells)
+            QVERIFY2(lScreen.text(lCell.toLatin1().constData()) != QLatin1String("-"), qPrintable(lCell));
+        MPIndicatorWidget *lIndicator = lScreen.widget<MPIndicatorWidget>("mpIndicatorWidget");
+        QVERIFY(lIndicator->value > 0);
+
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText(QStringLiteral("Discard"));
+        QVERIFY(lScreen.startTest(true));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Warning: Data will be overwritten"});
+        QCOMPARE(lScreen.widget<Plot>("graphContainer")->curve(Plot::CentreSmoothed)->dataSize(), size_t(0));
+        for (const QString &lCell : lCells + QStringList{"absoluteMpRightEyeValue", "graphMpRightEyeValue"})
+            QCOMPARE(lScreen.text(lCell.toLatin1().constData()), QStringLiteral("-"));
+        QCOMPARE(lScreen.widget<QLabel>("confidenceRightEyeLabel")->property("ConfidenceValue").toString(),
+                 QStringLiteral("-"));
+        QCOMPARE(lIndicator->value, 0.0);
+
+        // Its own values once it has them.
+        TestingScreen::finish();
+        QVERIFY(lScreen.text("estimatedMpRightEyeValue") != QLatin1String("-"));
+        QVERIFY(lIndicator->value > 0);
+        QCOMPARE(lAnswerer.unexpected(), 0);
     }
 
     // Both eyes tested in detailed mode, a pick on the left eye's centre curve: the right eye

@@ -173,25 +173,30 @@ private slots:
         QTest::addColumn<double>("blue");
         QTest::addColumn<QString>("picked"); // "centre", "peripheral" or "" (nothing emitted)
         QTest::addColumn<bool>("onCurve");
+        // Whether the plot says that a click meant as a graph adjustment adjusted nothing.
+        QTest::addColumn<bool>("ignored");
         const int lLeft = Qt::LeftButton;
-        QTest::newRow("click: centre") << true << true << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "centre" << true;
+        QTest::newRow("click: centre") << true << true << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "centre" << true
+                                       << false;
         QTest::newRow("Shift: peripheral") << true << true << int(ValidData) << lLeft << int(Qt::ShiftModifier) << 6.0
-                                           << "peripheral" << true;
+                                           << "peripheral" << true << false;
         QTest::newRow("Ctrl+Shift: centre") << true << true << int(ValidData) << lLeft
-                                            << int(Qt::ShiftModifier | Qt::ControlModifier) << 6.0 << "centre" << true;
+                                            << int(Qt::ShiftModifier | Qt::ControlModifier) << 6.0 << "centre" << true << false;
         QTest::newRow("Ctrl: centre") << true << true << int(ValidData) << lLeft << int(Qt::ControlModifier) << 6.0 << "centre"
-                                      << true;
+                                      << true << false;
         QTest::newRow("outside the curve: default point") << true << true << int(ValidData) << lLeft << int(Qt::NoModifier)
-                                                          << 9.5 << "centre" << false;
+                                                          << 9.5 << "centre" << false << true;
         QTest::newRow("Shift beyond the peripheral curve") << true << true << int(ValidData) << lLeft
-                                                           << int(Qt::ShiftModifier) << 8.8 << "peripheral" << false;
+                                                           << int(Qt::ShiftModifier) << 8.8 << "peripheral" << false << true;
         QTest::newRow("right button") << true << true << int(ValidData) << int(Qt::RightButton) << int(Qt::NoModifier) << 6.0
-                                      << "" << false;
-        QTest::newRow("standard mode") << false << true << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false;
-        QTest::newRow("test not ended") << true << false << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false;
-        QTest::newRow("no data") << true << true << int(NoData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false;
+                                      << "" << false << false;
+        QTest::newRow("standard mode") << false << true << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false
+                                       << false;
+        QTest::newRow("test not ended") << true << false << int(ValidData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false
+                                        << true;
+        QTest::newRow("no data") << true << true << int(NoData) << lLeft << int(Qt::NoModifier) << 6.0 << "" << false << true;
         QTest::newRow("invalid data") << true << true << int(InvalidData) << lLeft << int(Qt::ShiftModifier) << 6.0 << ""
-                                      << false;
+                                      << false << true;
     }
     void aClickPicksTheGraphAdjustedPoint()
     {
@@ -203,17 +208,20 @@ private slots:
         QFETCH(double, blue);
         QFETCH(QString, picked);
         QFETCH(bool, onCurve);
+        QFETCH(bool, ignored);
         ShownPlot lShown(detailed);
         lShown.prepare(DataKind(data), finished);
         QSignalSpy lCentreSpy(lShown.plot.picker(), &PlotPicker::signal_centrePoint);
         QSignalSpy lPeripheralSpy(lShown.plot.picker(), &PlotPicker::signal_peripheralPoint);
         QSignalSpy lAdjustedSpy(&lShown.plot, &Plot::signal_GraphAdjustedMPValue);
+        QSignalSpy lIgnoredSpy(&lShown.plot, &Plot::signal_GraphAdjustmentIgnored);
         const QPointF lMarkerBefore = lShown.plot.graphAdjustedMarker(Plot::CentreSmoothed)->value();
 
         const QPoint lPixel = lShown.pixel(blue);
         lShown.press(lPixel, Qt::MouseButton(button), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(lCentreSpy.count(), picked == QLatin1String("centre") ? 1 : 0);
         QCOMPARE(lPeripheralSpy.count(), picked == QLatin1String("peripheral") ? 1 : 0);
+        QCOMPARE(lIgnoredSpy.count(), ignored ? 1 : 0);
         if (picked.isEmpty()) {
             QCOMPARE(lAdjustedSpy.count(), 0);
             return;
