@@ -69,20 +69,28 @@ QList<QwtText> summary(const QString &aTitle, bool aPatient = false)
             QwtText(), QwtText(), QwtText(), QwtText(QStringLiteral("<br>") + lCounts)};
 }
 
+// Results of one eye whose estimated MP values rise from 0.3; with aHigh the last is above
+// the plots' limit.
+std::vector<Veskar::Result> timelineResults(Veskar::Eye aEye, std::size_t aCount, bool aHigh = false)
+{
+    std::vector<Veskar::Result> lResults(aCount);
+    for (std::size_t i = 0; i < lResults.size(); ++i) {
+        Veskar::ResultData &lData = *lResults[i].getResultData(aEye);
+        lData.setPId(int64_t(i) + 1);
+        lData.setCentreConfidenceLevel(Veskar::ConfidenceAccept);
+        lData.centreRawPoints().emplace_back(5.0, 25.0);
+        lData.setMpValue(Veskar::MPValueEstimated, aHigh && i + 1 == aCount ? 0.97 : 0.3 + 0.04 * double(i % 10));
+    }
+    return lResults;
+}
+
 // The reports dialog's timeline plot of one eye over aCount results.
 std::unique_ptr<ReportsPlot> timelinePlot(bool aRightEye, std::size_t aCount = 5)
 {
     std::unique_ptr<ReportsPlot> lPlot(new ReportsPlot);
     lPlot->setProperty("isRightEye", aRightEye);
     const Veskar::Eye lEye = aRightEye ? Veskar::EyeRight : Veskar::EyeLeft;
-    std::vector<Veskar::Result> lResults(aCount);
-    for (std::size_t i = 0; i < lResults.size(); ++i) {
-        Veskar::ResultData &lData = *lResults[i].getResultData(lEye);
-        lData.setPId(int64_t(i) + 1);
-        lData.setCentreConfidenceLevel(Veskar::ConfidenceAccept);
-        lData.centreRawPoints().emplace_back(5.0, 25.0);
-        lData.setMpValue(Veskar::MPValueEstimated, 0.3 + 0.04 * double(i % 10));
-    }
+    std::vector<Veskar::Result> lResults = timelineResults(lEye, aCount);
     lPlot->setResults(lResults, lEye);
     lPlot->replot();
     return lPlot;
@@ -489,6 +497,39 @@ private slots:
             lLabels += lLine.size();
         }
         QVERIFY2(lLabels >= 6, qPrintable(QString::number(lLabels)));
+    }
+
+    // The printed legend lists the "> 0.9" arrow exactly when the plot draws one: a plot that
+    // showed a high value for an earlier patient or range and then none drops the entry.
+    void theHighValueEntryFollowsThePlot_data()
+    {
+        QTest::addColumn<bool>("highBefore");
+        QTest::addColumn<bool>("highNow");
+        QTest::newRow("high value shown") << false << true;
+        QTest::newRow("high value before, none now") << true << false;
+        QTest::newRow("high value before and now") << true << true;
+    }
+    void theHighValueEntryFollowsThePlot()
+    {
+        QFETCH(bool, highBefore);
+        QFETCH(bool, highNow);
+        Table lRight(1, QStringLiteral("R"));
+        Table lLeft(1, QStringLiteral("L"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false);
+        for (bool lHigh : {highBefore, highNow}) {
+            std::vector<Veskar::Result> lResults = timelineResults(Veskar::EyeRight, 4, lHigh);
+            lRightPlot->setResults(lResults, Veskar::EyeRight);
+        }
+        const QString lPdf = path(QStringLiteral("high-%1-%2.pdf").arg(highBefore).arg(highNow));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline"), true),
+                                                    &lRight.view, &lLeft.view, lRightPlot.get(), lLeftPlot.get()));
+        const QString lFirst = FvPdf::text(lPdf, 1);
+        QCOMPARE(lFirst.count(QStringLiteral("Estimated MP Value")), 2);
+        QCOMPARE(lFirst.count(QStringLiteral("> 0.9")), highNow ? 1 : 0);
     }
 
     void aMissingLogoEndsTheReportUnopened()
