@@ -205,7 +205,25 @@ int ResultPrinter::drawTextLines(const QList<QwtText> &aLines, QPainter *aPainte
     return aY + aLines.size() * lLineHeight;
 }
 
+namespace {
+
+QList<QwtText> richTextLines(const QStringList &aLines)
+{
+    QList<QwtText> lLines;
+    for (const QString &lLine : aLines)
+        lLines << QwtText(lLine, QwtText::AutoText);
+    return lLines;
+}
+
+} // namespace
+
 ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QStringList &aLines, int aY,
+                                                        const QVector<BlockRule> &aRules) const
+{
+    return layOutTextBlock(richTextLines(aLines), aY, aRules);
+}
+
+ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QList<QwtText> &aLines, int aY,
                                                         const QVector<BlockRule> &aRules) const
 {
     const int lLineHeight = textLineHeight();
@@ -225,7 +243,9 @@ ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QStringList &aLine
             // What follows keeps its distance from the rule.
             lShift = std::max(lShift, lY - lRule.y);
             lBlock.rules << lY;
-            lInkBottom = std::max(lInkBottom, lY);
+            // Below a rule through a line break, the line's text starts below the rule where
+            // it kept its distance.
+            lInkBottom = lRule.throughLineBreak ? std::numeric_limits<int>::min() : std::max(lInkBottom, lY);
         }
         if (i == aLines.size())
             break;
@@ -238,28 +258,41 @@ ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QStringList &aLine
             lTop = lInkBottom;
             lBlock.tops.last() = lTop;
         }
-        const QwtText lText = textLine(QwtText(aLines.at(i), QwtText::AutoText));
+        const QwtText lText = textLine(aLines.at(i));
         lInkBottom = std::max(lInkBottom, lTop + int(std::ceil(lText.heightForWidth(lWidth, lText.font()))));
     }
     lBlock.bottom = std::max(aY + int(aLines.size()) * lLineHeight + lShift, lInkBottom);
     return lBlock;
 }
 
-void ResultPrinter::drawTextBlock(const QStringList &aLines, const TextBlock &aBlock, QPainter *aPainter)
+void ResultPrinter::drawTextBlock(const QList<QwtText> &aLines, const TextBlock &aBlock, QPainter *aPainter)
 {
     for (int i = 0; i < aLines.size(); ++i)
         if (!aLines.at(i).isEmpty())
-            drawTextLine(QwtText(aLines.at(i), QwtText::AutoText), aBlock.tops.at(i), aPainter);
+            drawTextLine(aLines.at(i), aBlock.tops.at(i), aPainter);
     for (int lY : aBlock.rules)
         drawRule(lY, aPainter, 1);
 }
 
+void ResultPrinter::drawTextBlock(const QStringList &aLines, const TextBlock &aBlock, QPainter *aPainter)
+{
+    drawTextBlock(richTextLines(aLines), aBlock, aPainter);
+}
+
+ResultPrinter::TextBlock ResultPrinter::layOutSummary(const QList<QwtText> &aLines, int aFirstRule, int aFirstRuleLine,
+                                                      int aSecondRule) const
+{
+    // Without lines below the heading, both rules close the heading.
+    const int lFirstRuleLine = std::min(aFirstRuleLine, int(aLines.size()));
+    const bool lThroughBreak = lFirstRuleLine < aLines.size()
+        && aLines.at(lFirstRuleLine).text().startsWith(QLatin1String("<br>"), Qt::CaseInsensitive);
+    return layOutTextBlock(aLines, SummaryTop,
+                           {{aFirstRule, lFirstRuleLine, lThroughBreak}, {aSecondRule, int(aLines.size())}});
+}
+
 int ResultPrinter::drawTextLines(const QStringList &aLines, QPainter *aPainter, int aY)
 {
-    QList<QwtText> lLines;
-    for (const QString &lLine : aLines)
-        lLines << QwtText(lLine, QwtText::AutoText);
-    return drawTextLines(lLines, aPainter, aY);
+    return drawTextLines(richTextLines(aLines), aPainter, aY);
 }
 
 void ResultPrinter::drawRule(int aY, QPainter *aPainter, int aPenWidth)

@@ -52,15 +52,17 @@ struct Table
 // Summary lines as the report forms make them: a heading table pushed below the logos, three
 // empty lines, then a line break and the counts (the practice report's two tables, or the
 // patient report's one).
-QList<QwtText> summary(const QString &aTitle, bool aPatient = false)
+// aName is the patient's name (aPatient) or the practice's.
+QList<QwtText> summary(const QString &aTitle, bool aPatient = false, const QString &aName = QString())
 {
-    auto lRow = [](const char *aLabel, const char *aValue) {
-        return htmlTableRow(htmlTableCell(QLatin1String(aLabel), false) + htmlTableCell(QLatin1String(aValue), false));
+    auto lRow = [](const char *aLabel, const QString &aValue) {
+        return htmlTableRow(htmlTableCell(QLatin1String(aLabel), false) + htmlTableCell(aValue, false));
     };
     const QString lCounts = aPatient
-        ? htmlTable(lRow("Patient:", "Ann O'Neill & Co") + lRow("Period:", "01/01/2024 to 31/12/2024") + lRow("RE tests:", "   40")
+        ? htmlTable(lRow("Patient:", aName.isEmpty() ? QStringLiteral("Ann O'Neill & Co") : aName)
+                    + lRow("Period:", "01/01/2024 to 31/12/2024") + lRow("RE tests:", "   40")
                     + lRow("LE tests:", "   10") + lRow("Total tests:", "   50"))
-        : htmlTable(lRow("Practice:", "Eyes & Co") + lRow("Operator:", "All Operators"))
+        : htmlTable(lRow("Practice:", aName.isEmpty() ? QStringLiteral("Eyes & Co") : aName) + lRow("Operator:", "All Operators"))
             + htmlTable(lRow("Total tests:", "   50") + lRow("Records:", "40") + lRow("Patients:", "12") + lRow("RE tests:", "   40")
                         + lRow("LE tests:", "   10") + lRow("Both eyes:", "    0"));
     return {QwtText(QStringLiteral("<br><br><br>")
@@ -367,6 +369,106 @@ private slots:
         QVERIFY2(lText.contains(QStringLiteral("MP<0.3 & retest")), qPrintable(lText));
         QVERIFY(lText.contains(QStringLiteral("MP <R>")));
         QVERIFY(lText.contains(QStringLiteral("spaced out")));
+    }
+
+    // The summary's rules lie between its blocks however much room the texts take: a title, a
+    // patient's or a practice's name that wraps pushes the rule below it down, and what follows
+    // the rule (the practice's table, the patient's plots) with it.
+    void summaryRulesFollowTheirTexts_data()
+    {
+        QTest::addColumn<bool>("patient");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        // No word of one is a word of the other, or of the plots and the table.
+        const QString lLongName = QStringLiteral("Maria del Carmen Fern\u00e1ndez Rodr\u00edguez de la Sant\u00edsima Trinidad "
+                                                 "y Ortega-Villanueva, Harbour View Family Clinic, Upper Glenageary Road");
+        const QString lLongTitle = QStringLiteral("Report for Olga-Marie Technician-Fitzgerald Ua Bhriain, Senior Optometrist "
+                                                  "and Orthoptist: spring review");
+        QTest::newRow("practice") << false << "Practice Timeline" << "";
+        QTest::newRow("practice, long name") << false << "Practice Timeline" << lLongName;
+        QTest::newRow("practice, long title and name") << false << lLongTitle << lLongName;
+        QTest::newRow("patient") << true << "Patient Timeline" << "";
+        QTest::newRow("patient, long name") << true << "Patient Timeline" << lLongName;
+        QTest::newRow("patient, long title and name") << true << lLongTitle << lLongName;
+    }
+    void summaryRulesFollowTheirTexts()
+    {
+        QFETCH(bool, patient);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        Table lTable(20, QStringLiteral("R"));
+        Table lLeft(3, QStringLiteral("L"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false);
+        auto lPrint = [&](const QString &aTitle, const QString &aName, const QString &aPdf) {
+            ReportSeams lSeams;
+            lSeams.answer(aPdf);
+            ResultPrinter lPrinter;
+            return patient ? lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(aTitle, true, aName),
+                                                                 &lTable.view, &lLeft.view, lRightPlot.get(), lLeftPlot.get())
+                           : lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(aTitle, false, aName),
+                                                                  &lTable.view);
+        };
+        const QString lPdf = path(QStringLiteral("rules-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"))));
+        QVERIFY(lPrint(title, name, lPdf));
+
+        const FvPdf::Page lPage = FvPdf::pages(lPdf).value(0);
+        const QRectF lPaper(QPointF(0, 0), lPage.size);
+        for (const FvPdf::Word &lWord : lPage.words)
+            QVERIFY2(lPaper.contains(lWord.box), qPrintable(lWord.text));
+        const QList<double> lRules = FvPdf::horizontalRules(lPdf, 1);
+        QCOMPARE(lRules.size(), 2);
+        const QStringList lCrossed = FvPdf::crossedByRules(lPage, lRules, 0.5);
+        QVERIFY2(lCrossed.isEmpty(), qPrintable(lCrossed.join(QStringLiteral(", "))));
+        // Every word of the summary where it belongs: the title above the first rule, the
+        // counts between the rules, down to the last row; the table's or plots' first words
+        // below the second.
+        auto lBoxes = [&lPage](const QString &aWord) {
+            QList<QRectF> lFound;
+            for (const FvPdf::Word &lWord : lPage.words)
+                if (lWord.text == aWord)
+                    lFound << lWord.box;
+            return lFound;
+        };
+        auto lBetween = [&](const QString &aWord, double aTop, double aBottom) {
+            const QList<QRectF> lFound = lBoxes(aWord);
+            if (lFound.isEmpty())
+                return QStringLiteral("\"%1\" not printed").arg(aWord);
+            for (const QRectF &lBox : lFound)
+                if (lBox.top() < aTop || lBox.bottom() > aBottom)
+                    return QStringLiteral("\"%1\" from %2 to %3, not between %4 and %5")
+                        .arg(aWord).arg(lBox.top()).arg(lBox.bottom()).arg(aTop).arg(aBottom);
+            return QString();
+        };
+        QStringList lAbove = title.split(QLatin1Char(' '));
+        lAbove << QStringLiteral("Generated:");
+        QStringList lInside = name.isEmpty() ? QStringList() : name.split(QLatin1Char(' '));
+        lInside << (patient ? QStringList{"Patient:", "Period:", "Total"} : QStringList{"Practice:", "Operator:", "Both", "eyes:"});
+        for (const QString &lWord : lAbove)
+            QVERIFY2(lBetween(lWord, 0, lRules.at(0)).isEmpty(), qPrintable(lBetween(lWord, 0, lRules.at(0))));
+        for (const QString &lWord : lInside)
+            QVERIFY2(lBetween(lWord, lRules.at(0), lRules.at(1)).isEmpty(), qPrintable(lBetween(lWord, lRules.at(0), lRules.at(1))));
+        const QStringList lBelow = patient ? QStringList{"Right", "Left", "Test", "Result", "Number"} : QStringList{"Key", "R0001"};
+        for (const QString &lWord : lBelow)
+            QVERIFY2(lBetween(lWord, lRules.at(1), lPage.size.height()).isEmpty(),
+                     qPrintable(lBetween(lWord, lRules.at(1), lPage.size.height())));
+        const QStringList lOverprinted = FvPdf::overprinted(lPage, 0.5);
+        QVERIFY2(lOverprinted.isEmpty(), qPrintable(lOverprinted.join(QStringLiteral(", "))));
+
+        // What follows the second rule keeps the distance it has below the rule of a report
+        // whose texts take one line each.
+        const QString lShortPdf = path(QStringLiteral("rules-short.pdf"));
+        QVERIFY(lPrint(patient ? QStringLiteral("Patient Timeline") : QStringLiteral("Practice Timeline"), QString(), lShortPdf));
+        const QList<double> lShortRules = FvPdf::horizontalRules(lShortPdf, 1);
+        QCOMPARE(lShortRules.size(), 2);
+        double lShortTop = -1;
+        for (const FvPdf::Word &lWord : FvPdf::pages(lShortPdf).value(0).words)
+            if (lWord.text == lBelow.first() && lShortTop < 0)
+                lShortTop = lWord.box.top();
+        QVERIFY(lShortTop > 0);
+        const double lDistance = lBoxes(lBelow.first()).value(0).top() - lRules.at(1);
+        QVERIFY2(qAbs(lDistance - (lShortTop - lShortRules.at(1))) < 1.0,
+                 qPrintable(QStringLiteral("%1 below the rule, %2 below the rule of short texts").arg(lDistance).arg(lShortTop - lShortRules.at(1))));
     }
 
     void anEmptyPracticeReportIsItsHeaderPage()
