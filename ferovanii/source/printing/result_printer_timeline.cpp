@@ -358,8 +358,14 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
     lDocument.setPageSize(paperSizeInPoints());
     const double lPageBottom = mPrinter->height() / TableScaleY;
 
-    // One side of a table page: caption, header row and that eye's rows.
+    // One side of a table page: caption, header row and that eye's rows. A side without rows
+    // on the page (its eye's rows are done, or it has none) stays empty, so that no caption
+    // heads an empty table and the other eye's table keeps its side.
     auto lSide = [](QTextStream &aStream, QTableView *aView, const QString &aCaption, int aStart, int aCount) {
+        if (aCount <= 0) {
+            aStream << "<td width=\"50%\" align=\"center\">&nbsp;</td>\n";
+            return;
+        }
         aStream << "<td width=\"50%\" align=\"center\">\n"
                 << GridTableStart << ">\n"
                 << "<caption><center><b>" << aCaption.toHtmlEscaped() << "</b></center></caption>\n";
@@ -410,9 +416,11 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
         int lLeftCount = std::min(lLeftRows - lLeftStart, PageRows);
         lDocument.setHtml(lPageHtml(lFirstPage, lRightStart, lRightCount, lLeftStart, lLeftCount));
         while (lRightCount + lLeftCount > 1 && !fitsOnPage(lDocument, lPageBottom, endOfReportText.trimmed())) {
+            // The page's report tables: the right eye's, when it has rows here, then the left's.
             const QVector<int> lFitting = rowsWithinPage(lDocument);
-            const int lRightFitting = std::min(lRightCount, lFitting.value(0, lRightCount));
-            const int lLeftFitting = std::min(lLeftCount, lFitting.value(1, lLeftCount));
+            const int lLeftTable = lRightCount > 0 ? 1 : 0;
+            const int lRightFitting = lRightCount > 0 ? std::min(lRightCount, lFitting.value(0, lRightCount)) : 0;
+            const int lLeftFitting = lLeftCount > 0 ? std::min(lLeftCount, lFitting.value(lLeftTable, lLeftCount)) : 0;
             if (lRightFitting < lRightCount || lLeftFitting < lLeftCount) {
                 lRightCount = lRightFitting;
                 lLeftCount = lLeftFitting;

@@ -493,6 +493,8 @@ private slots:
         QTest::newRow("both empty: one page") << 0 << 0 << 1;
         QTest::newRow("40 right, 10 left") << 40 << 10 << 3;
         QTest::newRow("5 right, 70 left") << 5 << 70 << 4;
+        QTest::newRow("40 right, none left") << 40 << 0 << 3;
+        QTest::newRow("none right, 10 left") << 0 << 10 << 2;
         QTest::newRow("40 right with wrapping cells, 10 left") << -40 << 10 << -1;
         QTest::newRow("40 right with wrapping cells, 40 left") << -40 << 40 << -1;
     }
@@ -536,11 +538,23 @@ private slots:
         }
         if (pages > 1) {
             QCOMPARE(lLayout.endOfReportPage, pages);
-            // An eye whose rows are done still shows its caption and header.
-            const QString lLast = FvPdf::text(lPdf, pages);
-            QVERIFY(lLast.contains(QStringLiteral("Right Eye Test Results")));
-            QVERIFY(lLast.contains(QStringLiteral("Left Eye Test Results")));
-            QCOMPARE(lLast.count(QStringLiteral("Confidence")), 2);
+            // A table page heads an eye's table only where it has rows of that eye: an eye
+            // whose rows are done shows neither its caption nor its header row.
+            auto lHasRows = [&lLayout](QChar aEye, int aPage) {
+                return std::any_of(lLayout.pageOf.keyBegin(), lLayout.pageOf.keyEnd(), [&](const QString &aKey) {
+                    bool lNumber = false;
+                    aKey.mid(1).toInt(&lNumber);
+                    return aKey.startsWith(aEye) && lNumber && lLayout.pageOf.value(aKey) == aPage;
+                });
+            };
+            for (int p = 2; p <= pages; ++p) {
+                const QString lText = FvPdf::text(lPdf, p);
+                const bool lRightRows = lHasRows(QLatin1Char('R'), p);
+                const bool lLeftRows = lHasRows(QLatin1Char('L'), p);
+                QCOMPARE(lText.contains(QStringLiteral("Right Eye Test Results")), lRightRows);
+                QCOMPARE(lText.contains(QStringLiteral("Left Eye Test Results")), lLeftRows);
+                QCOMPARE(lText.count(QStringLiteral("Confidence")), (lRightRows ? 1 : 0) + (lLeftRows ? 1 : 0));
+            }
         } else {
             QCOMPARE(lLayout.endOfReportPage, 0);
         }
