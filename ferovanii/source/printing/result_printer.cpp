@@ -191,6 +191,12 @@ QwtText ResultPrinter::textLine(const QwtText &aLine) const
     return lText;
 }
 
+int ResultPrinter::textHeight(const QwtText &aLine) const
+{
+    const QwtText lText = textLine(aLine);
+    return int(std::ceil(lText.heightForWidth(textLineWidth(), lText.font())));
+}
+
 void ResultPrinter::drawTextLine(const QwtText &aLine, int aTop, QPainter *aPainter) const
 {
     textLine(aLine).draw(aPainter, QRectF(LeftMargin, aTop, textLineWidth(), textLineHeight()));
@@ -227,7 +233,6 @@ ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QList<QwtText> &aL
                                                         const QVector<BlockRule> &aRules) const
 {
     const int lLineHeight = textLineHeight();
-    const int lWidth = textLineWidth();
     TextBlock lBlock;
     // How far everything from the current line on lies below its own place.
     int lShift = 0;
@@ -258,8 +263,7 @@ ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QList<QwtText> &aL
             lTop = lInkBottom;
             lBlock.tops.last() = lTop;
         }
-        const QwtText lText = textLine(aLines.at(i));
-        lInkBottom = std::max(lInkBottom, lTop + int(std::ceil(lText.heightForWidth(lWidth, lText.font()))));
+        lInkBottom = std::max(lInkBottom, lTop + textHeight(aLines.at(i)));
     }
     lBlock.bottom = std::max(aY + int(aLines.size()) * lLineHeight + lShift, lInkBottom);
     return lBlock;

@@ -111,6 +111,8 @@ private:
     int textLineWidth() const;
     // A line as the reports draw it: the report font, wrapped at the page's width.
     QwtText textLine(const QwtText &aLine) const;
+    // The height a line's text takes, wrapped as drawn.
+    int textHeight(const QwtText &aLine) const;
     void drawTextLine(const QwtText &aLine, int aTop, QPainter *aPainter) const;
     TextBlock layOutTextBlock(const QList<QwtText> &aLines, int aY, const QVector<BlockRule> &aRules) const;
     TextBlock layOutTextBlock(const QStringList &aLines, int aY, const QVector<BlockRule> &aRules) const;
