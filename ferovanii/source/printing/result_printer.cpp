@@ -13,12 +13,16 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QImage>
 #include <QImageReader>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QUrl>
 #include <qwt_text.h>
@@ -42,8 +46,9 @@ constexpr int LogoRasterDivisor = 3;
 // The screen resolution the reports' text sizes refer to.
 constexpr double ReferenceDpi = 96.0;
 
-// A path longer than this is shown cut in its middle: the message box takes the height its
-// text needs, and a path of thousands of characters would make it taller than any screen.
+// A path that names no file (a report that could not be written) and is longer than this is
+// shown cut in its middle: the message box takes the height its text needs, and a typed name
+// of thousands of characters would make it taller than any screen.
 constexpr int LongestShownPath = 240;
 
 // A path without spaces is one word that a message box cannot wrap: it would run off the box
@@ -52,13 +57,10 @@ constexpr int LongestShownPath = 240;
 constexpr int LongestUnbrokenRun = 24;
 const QChar BreakOpportunity(0x200b);
 
-QString shownPath(const QString &aPath)
+// The whole path, free to wrap.
+QString wrappablePath(const QString &aPath)
 {
-    QString lPath = QDir::toNativeSeparators(aPath);
-    if (lPath.size() > LongestShownPath) {
-        const int lHalf = (LongestShownPath - 1) / 2;
-        lPath = lPath.left(lHalf) + QChar(0x2026) + lPath.right(LongestShownPath - 1 - lHalf);
-    }
+    const QString lPath = QDir::toNativeSeparators(aPath);
     QString lShown;
     int lRun = 0;
     for (int i = 0; i < lPath.size(); ++i) {
@@ -74,6 +76,69 @@ QString shownPath(const QString &aPath)
     return lShown;
 }
 
+QString shownPath(const QString &aPath)
+{
+    if (aPath.size() <= LongestShownPath)
+        return wrappablePath(aPath);
+    const int lHalf = (LongestShownPath - 1) / 2;
+    return wrappablePath(aPath.left(lHalf) + QChar(0x2026) + aPath.right(LongestShownPath - 1 - lHalf));
+}
+
+void relayOut(QMessageBox &aBox)
+{
+    // The box fixes its own size from its text's width whenever its layout is asked again;
+    // requests its widgets have posted are settled first, so the size found is final.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QEvent lRequest(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&aBox, &lRequest);
+}
+
+// A box taller than the screen (a long path wrapped into many lines) is made wider, up to the
+// screen's width, so that its text takes fewer lines; a text that is still too tall scrolls
+// in the room the screen leaves it.
+void fitTextToScreen(QMessageBox &aBox)
+{
+    auto *lLabel = aBox.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (!lLabel)
+        return;
+    const QRect lArea = availableScreenArea(aBox.frameGeometry().center());
+    const int lStep = std::max(1, lArea.width() / 10);
+    while (aBox.frameGeometry().height() > lArea.height()) {
+        const int lRoom = lArea.width() - (aBox.frameGeometry().width() - lLabel->width());
+        const int lWidth = std::min(lRoom, lLabel->width() + lStep);
+        if (lWidth <= lLabel->width())
+            break;
+        lLabel->setMinimumWidth(lWidth);
+        relayOut(aBox);
+    }
+    auto *lGrid = qobject_cast<QGridLayout *>(aBox.layout());
+    const int lIndex = lGrid ? lGrid->indexOf(lLabel) : -1;
+    if (aBox.frameGeometry().height() <= lArea.height() || lIndex < 0)
+        return;
+    int lRow = 0;
+    int lColumn = 0;
+    int lRows = 0;
+    int lColumns = 0;
+    lGrid->getItemPosition(lIndex, &lRow, &lColumn, &lRows, &lColumns);
+    const int lAround = aBox.frameGeometry().height() - lLabel->height();
+    lGrid->removeWidget(lLabel);
+    auto *lScroll = new QScrollArea(&aBox);
+    lScroll->setFrameShape(QFrame::NoFrame);
+    lScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lScroll->setWidgetResizable(true);
+    const int lWidth = lLabel->width();
+    const int lBar = lScroll->verticalScrollBar()->sizeHint().width();
+    lLabel->setMinimumWidth(std::max(1, lWidth - lBar));
+    lScroll->setWidget(lLabel);
+    lScroll->setMinimumSize(lWidth, std::max(lLabel->fontMetrics().height(), lArea.height() - lAround));
+    lScroll->setMaximumHeight(lScroll->minimumHeight());
+    lGrid->addWidget(lScroll, lRow, lColumn, lRows, lColumns);
+    // Shown now: the layout leaves out hidden widgets, and would size the box without it.
+    lScroll->show();
+    relayOut(aBox);
+}
+
 void showCritical(const QString &aTitle, const QString &aText, Qt::TextFormat aFormat)
 {
     QMessageBox lBox(QMessageBox::Critical, aTitle, aText, QMessageBox::Ok);
@@ -81,6 +146,7 @@ void showCritical(const QString &aTitle, const QString &aText, Qt::TextFormat aF
     lBox.setWindowModality(Qt::ApplicationModal);
     // The box sizes itself when it is shown; only then can it be kept inside the screen.
     lBox.show();
+    fitTextToScreen(lBox);
     keepOnScreen(&lBox);
     lBox.exec();
 }
@@ -191,6 +257,12 @@ QwtText ResultPrinter::textLine(const QwtText &aLine) const
     return lText;
 }
 
+int ResultPrinter::textHeight(const QwtText &aLine) const
+{
+    const QwtText lText = textLine(aLine);
+    return int(std::ceil(lText.heightForWidth(textLineWidth(), lText.font())));
+}
+
 void ResultPrinter::drawTextLine(const QwtText &aLine, int aTop, QPainter *aPainter) const
 {
     textLine(aLine).draw(aPainter, QRectF(LeftMargin, aTop, textLineWidth(), textLineHeight()));
@@ -205,11 +277,28 @@ int ResultPrinter::drawTextLines(const QList<QwtText> &aLines, QPainter *aPainte
     return aY + aLines.size() * lLineHeight;
 }
 
+namespace {
+
+QList<QwtText> richTextLines(const QStringList &aLines)
+{
+    QList<QwtText> lLines;
+    for (const QString &lLine : aLines)
+        lLines << QwtText(lLine, QwtText::AutoText);
+    return lLines;
+}
+
+} // namespace
+
 ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QStringList &aLines, int aY,
                                                         const QVector<BlockRule> &aRules) const
 {
+    return layOutTextBlock(richTextLines(aLines), aY, aRules);
+}
+
+ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QList<QwtText> &aLines, int aY,
+                                                        const QVector<BlockRule> &aRules) const
+{
     const int lLineHeight = textLineHeight();
-    const int lWidth = textLineWidth();
     TextBlock lBlock;
     // How far everything from the current line on lies below its own place.
     int lShift = 0;
@@ -225,7 +314,9 @@ ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QStringList &aLine
             // What follows keeps its distance from the rule.
             lShift = std::max(lShift, lY - lRule.y);
             lBlock.rules << lY;
-            lInkBottom = std::max(lInkBottom, lY);
+            // Below a rule through a line break, the line's text starts below the rule where
+            // it kept its distance.
+            lInkBottom = lRule.throughLineBreak ? std::numeric_limits<int>::min() : std::max(lInkBottom, lY);
         }
         if (i == aLines.size())
             break;
@@ -238,28 +329,40 @@ ResultPrinter::TextBlock ResultPrinter::layOutTextBlock(const QStringList &aLine
             lTop = lInkBottom;
             lBlock.tops.last() = lTop;
         }
-        const QwtText lText = textLine(QwtText(aLines.at(i), QwtText::AutoText));
-        lInkBottom = std::max(lInkBottom, lTop + int(std::ceil(lText.heightForWidth(lWidth, lText.font()))));
+        lInkBottom = std::max(lInkBottom, lTop + textHeight(aLines.at(i)));
     }
     lBlock.bottom = std::max(aY + int(aLines.size()) * lLineHeight + lShift, lInkBottom);
     return lBlock;
 }
 
-void ResultPrinter::drawTextBlock(const QStringList &aLines, const TextBlock &aBlock, QPainter *aPainter)
+void ResultPrinter::drawTextBlock(const QList<QwtText> &aLines, const TextBlock &aBlock, QPainter *aPainter)
 {
     for (int i = 0; i < aLines.size(); ++i)
         if (!aLines.at(i).isEmpty())
-            drawTextLine(QwtText(aLines.at(i), QwtText::AutoText), aBlock.tops.at(i), aPainter);
+            drawTextLine(aLines.at(i), aBlock.tops.at(i), aPainter);
     for (int lY : aBlock.rules)
         drawRule(lY, aPainter, 1);
 }
 
+void ResultPrinter::drawTextBlock(const QStringList &aLines, const TextBlock &aBlock, QPainter *aPainter)
+{
+    drawTextBlock(richTextLines(aLines), aBlock, aPainter);
+}
+
+ResultPrinter::TextBlock ResultPrinter::layOutSummary(const QList<QwtText> &aLines, int aFirstRule, int aFirstRuleLine,
+                                                      int aSecondRule) const
+{
+    // Without lines below the heading, both rules close the heading.
+    const int lFirstRuleLine = std::min(aFirstRuleLine, int(aLines.size()));
+    const bool lThroughBreak = lFirstRuleLine < aLines.size()
+        && aLines.at(lFirstRuleLine).text().startsWith(QLatin1String("<br>"), Qt::CaseInsensitive);
+    return layOutTextBlock(aLines, SummaryTop,
+                           {{aFirstRule, lFirstRuleLine, lThroughBreak}, {aSecondRule, int(aLines.size())}});
+}
+
 int ResultPrinter::drawTextLines(const QStringList &aLines, QPainter *aPainter, int aY)
 {
-    QList<QwtText> lLines;
-    for (const QString &lLine : aLines)
-        lLines << QwtText(lLine, QwtText::AutoText);
-    return drawTextLines(lLines, aPainter, aY);
+    return drawTextLines(richTextLines(aLines), aPainter, aY);
 }
 
 void ResultPrinter::drawRule(int aY, QPainter *aPainter, int aPenWidth)
@@ -303,7 +406,8 @@ void ResultPrinter::showNoPdfViewerMessage(const QString &aPath)
         tr("There is no default PDF Viewer installed on this system. To view the generated Ferovan II "
            "reports you will need to install an application capable of viewing PDF files, e.g. Adobe "
            "Reader.\nThe report has been created in the following directory:\n%1")
-            .arg(shownPath(aPath)),
+            // The file is there to be found: its name stands whole.
+            .arg(wrappablePath(aPath)),
         Qt::PlainText);
 }
 

@@ -87,6 +87,9 @@ private:
     {
         int y;
         int beforeLine;
+        // The line after the rule opens with a line break, which the rule runs through: that
+        // line keeps its distance from the rule instead of starting below it.
+        bool throughLineBreak = false;
     };
     // Where a text block's lines and rules go. Each line keeps its place, one line height below
     // the one before, while the texts above it fit the lines left for them; a text that takes
@@ -100,15 +103,25 @@ private:
     };
     // The least room between a text and a rule below it that it pushed.
     static constexpr int BlockRuleGap = 50;
+    // The first line of a timeline report's summary.
+    static constexpr int SummaryTop = 600;
 
     QFont textLineFont() const;
     int textLineHeight() const;
     int textLineWidth() const;
     // A line as the reports draw it: the report font, wrapped at the page's width.
     QwtText textLine(const QwtText &aLine) const;
+    // The height a line's text takes, wrapped as drawn.
+    int textHeight(const QwtText &aLine) const;
     void drawTextLine(const QwtText &aLine, int aTop, QPainter *aPainter) const;
+    TextBlock layOutTextBlock(const QList<QwtText> &aLines, int aY, const QVector<BlockRule> &aRules) const;
     TextBlock layOutTextBlock(const QStringList &aLines, int aY, const QVector<BlockRule> &aRules) const;
+    void drawTextBlock(const QList<QwtText> &aLines, const TextBlock &aBlock, QPainter *aPainter);
     void drawTextBlock(const QStringList &aLines, const TextBlock &aBlock, QPainter *aPainter);
+    // A timeline report's summary from its first line down, with its two rules: the one below
+    // the heading (the lines before aFirstRuleLine), which the next line's opening break runs
+    // under, and the one below the rest, each at its place or below the text above it.
+    TextBlock layOutSummary(const QList<QwtText> &aLines, int aFirstRule, int aFirstRuleLine, int aSecondRule) const;
 
     // What stopped a report; empty when it was drawn completely.
     struct Failure

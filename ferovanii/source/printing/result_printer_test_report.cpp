@@ -17,27 +17,41 @@
 #include <qwt_text.h>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-// A value longer than this is cut with an ellipsis: about two lines of its cell. The page has
-// room for a few wrapped values, which the graphs give up, but not for an address of a
-// thousand characters.
-constexpr int LongestShownValue = 100;
-
-QString shownValue(const QString &aValue)
+// The values that can be long. Each wraps in its cell as long as the page holds it; when the
+// page is full, the one that takes the most lines gives up its last ones, ending in an
+// ellipsis.
+enum LongValue
 {
-    if (aValue.size() <= LongestShownValue)
+    PracticeName,
+    PracticeAddress,
+    PracticePhone,
+    PracticeEmail,
+    PracticeWebsite,
+    PatientName,
+    OperatorName,
+    SerialNumber,
+    LongValueCount
+};
+
+// The first aKept characters of a value, with an ellipsis when that is not all of it.
+QString keptValue(const QString &aValue, int aKept)
+{
+    if (aKept >= aValue.size())
         return aValue;
-    int lKept = LongestShownValue - 1;
-    if (aValue.at(lKept - 1).isHighSurrogate())
-        --lKept;
-    return aValue.left(lKept) + QChar(0x2026);
+    if (aKept > 0 && aValue.at(aKept - 1).isHighSurrogate())
+        --aKept;
+    while (aKept > 0 && aValue.at(aKept - 1).isSpace())
+        --aKept;
+    return aValue.left(aKept) + QChar(0x2026);
 }
 
 QString cellRow(const QString &aLabel, const QString &aValue)
 {
-    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(shownValue(aValue), false));
+    return htmlTableRow(htmlTableCell(aLabel, false) + htmlTableCell(aValue, false));
 }
 
 QString headingTable(const QString &aHeading, const QString &aValue = QString())
@@ -113,40 +127,6 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
     const int lWidth = mPrinter->width();
     const int lHeight = mPrinter->height();
 
-    QStringList lUpper;
-    lUpper << QString();
-    lUpper << headingTable(
-        //: Title of Patient Test Report
-        tr("Patient Test Report"),
-        //: Report generation date on patient test report
-        tr("Date Generated: ") + QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat));
-    lUpper << QString();
-    const int lPracticeHeadingLine = int(lUpper.size());
-    lUpper << headingTable(
-        //: Appears on patient test report in header
-        tr("Practice Details"));
-    lUpper << QString();
-    const Veskar::Address &lAddress = aPractice.address();
-    lUpper << htmlTable(cellRow(
-                            //: Appears on patient test report in header
-                            tr("Name: "), utf8(aPractice.name()))
-                        + cellRow(
-                            //: Practice address fields on report
-                            tr("Address: "),
-                            //: Practice address fields on report
-                            tr("%1, %2 %3").arg(utf8(lAddress.addressLine1()), utf8(lAddress.zip()), utf8(lAddress.country())))
-                        + cellRow(
-                            //: Practice telephone number
-                            tr("Phone: "), utf8(lAddress.telephone()))
-                        + cellRow(
-                            //: Practice email on patient test report
-                            tr("Email: "), utf8(lAddress.email()))
-                        + cellRow(
-                            //: Practice website on patient test report
-                            tr("Website: "), utf8(lAddress.website())));
-    for (int i = 0; i < 5; ++i)
-        lUpper << QString();
-
     Veskar::Patient lPatient;
     lPatient.setPId(lResult.patientId());
     if (lModel->getPatient(lPatient, false) != 0) {
@@ -155,12 +135,30 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
                 //: Explains the missing patient of a test report
                 tr("The patient's record could not be read from the database.")};
     }
+    //: Unknown operator name on patient test name
+    QString lOperatorName = tr("Unknown");
+    Veskar::Operator lOperator(static_cast<long long>(lResult.operatorId()));
+    if (lOperator.isValid() && lModel->getEntry(lOperator) == 0 && !lOperator.name().empty())
+        lOperatorName = utf8(lOperator.name());
 
-    const int lPatientHeadingLine = int(lUpper.size());
-    lUpper << headingTable(
-        //: Appears on patient test report in header
-        tr("Patient Details"));
-    lUpper << QString();
+    const Veskar::Address &lAddress = aPractice.address();
+    std::array<QString, LongValueCount> lValues;
+    lValues[PracticeName] = utf8(aPractice.name());
+    //: Practice address fields on report
+    lValues[PracticeAddress] = tr("%1, %2 %3").arg(utf8(lAddress.addressLine1()), utf8(lAddress.zip()), utf8(lAddress.country()));
+    lValues[PracticePhone] = utf8(lAddress.telephone());
+    lValues[PracticeEmail] = utf8(lAddress.email());
+    lValues[PracticeWebsite] = utf8(lAddress.website());
+    lValues[PatientName] = utf8(lPatient.name().toString());
+    lValues[OperatorName] = lOperatorName;
+    lValues[SerialNumber] = utf8(lResult.instrumentation().serialNumber());
+    // How many characters of each value are shown.
+    std::array<int, LongValueCount> lKept;
+    for (int i = 0; i < LongValueCount; ++i)
+        lKept[size_t(i)] = int(lValues[size_t(i)].size());
+    auto lShown = [&lValues, &lKept](LongValue aValue) { return keptValue(lValues[aValue], lKept[aValue]); };
+
+    const QString lDateGenerated = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
     QString lLens = (lPatient.isIntraOcularLensFitted(Veskar::EyeRight)
                          //: Yes text - Used throughout app
                          ? QCoreApplication::translate("Global", "Yes")
@@ -177,87 +175,161 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
             //: IOL Age on Patient Test report - %1 is right value, %2 the left
             + tr("IOL Age (R/L): %1/%2").arg(lAge(Veskar::EyeRight), lAge(Veskar::EyeLeft));
     }
-    lUpper << htmlTable(cellRow(
-                            //: Patient name on patient test report
-                            tr("Name: "), utf8(lPatient.name().toString()))
-                        + cellRow(
-                            //: Date of birth on patient test report
-                            tr("Date of Birth: "), shortDate(toQDate(lPatient.dateBirth())))
-                        + cellRow(
-                            //: Intraocular lens fitted on patient test report
-                            tr("IOL Fitted (R/L Eye): "), lLens)
-                        + cellRow(
-                            //: Date and time of test
-                            tr("Date (Time) of Test: "),
-                            //: Date and time of test
-                            tr("%1 (%2)").arg(shortDate(toQDate(lResult.dateEntry())),
-                                              QLocale().toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))));
-    for (int i = 0; i < 3; ++i)
-        lUpper << QString();
-
     auto lPair = [&lResult](Veskar::MPValueSource aSource) {
         //: Estimated MP value on patient test report
         return tr("Right Eye: %1 / Left Eye: %2")
             .arg(mpValueString(&lResult, aSource, Veskar::EyeRight), mpValueString(&lResult, aSource, Veskar::EyeLeft));
     };
-    if (aDetailedMode) {
-        lUpper << htmlTable(cellRow(
-                                //: Estimated MP value on patient test report
-                                tr("Estimated MP Value: "), lPair(Veskar::MPValueEstimated))
-                            + cellRow(
-                                //: Absolute MP value on patient test report
-                                tr("Absolute MP Value:  "), lPair(Veskar::MPValueAbsolute))
-                            + cellRow(
-                                //: Graph adjusted MP value on patient test report
-                                tr("Graph adjusted MP Value:  "), lPair(Veskar::MPValueGraphAdjusted)));
-    } else {
-        lUpper << htmlTable(cellRow(
-            //: Estimated MP value on patient test report
-            tr("MP Value: "), lPair(Veskar::MPValueEstimated)));
-    }
-    lUpper << QString();
-
     QString lFirstNote;
     QString lSecondNote;
     splitNote(utf8(lResult.note()), lFirstNote, lSecondNote);
-    //: Unknown operator name on patient test name
-    QString lOperatorName = tr("Unknown");
-    Veskar::Operator lOperator(static_cast<long long>(lResult.operatorId()));
-    if (lOperator.isValid() && lModel->getEntry(lOperator) == 0 && !lOperator.name().empty())
-        lOperatorName = utf8(lOperator.name());
 
+    // The two blocks with the values as far as they are shown.
+    QStringList lUpper;
     QStringList lLower;
-    lLower << htmlTable(htmlTableRow(
-                            //: Test notes header on patient test report
-                            htmlTableCell(tr("Notes "), true) + htmlTableCell(lFirstNote, false))
-                        + htmlTableRow(htmlTableCell(QString(), false) + htmlTableCell(lSecondNote, false)));
-    lLower << QString();
-    lLower << htmlTable(cellRow(
-                            //: Operator name on patient test name
-                            tr("Operator Name: "), lOperatorName)
-                        + cellRow(
-                            //: Appears in patient test report
-                            tr("Instrument Serial Number: "), utf8(lResult.instrumentation().serialNumber())));
-    lLower << QString() << QString();
-    lLower << QStringLiteral("<center><b>%1</b></center>").arg(endOfReportText.toHtmlEscaped());
+    int lPracticeHeadingLine = 0;
+    int lPatientHeadingLine = 0;
+    auto lWriteBlocks = [&]() {
+        lUpper.clear();
+        lUpper << QString();
+        lUpper << headingTable(
+            //: Title of Patient Test Report
+            tr("Patient Test Report"),
+            //: Report generation date on patient test report
+            tr("Date Generated: ") + lDateGenerated);
+        lUpper << QString();
+        lPracticeHeadingLine = int(lUpper.size());
+        lUpper << headingTable(
+            //: Appears on patient test report in header
+            tr("Practice Details"));
+        lUpper << QString();
+        lUpper << htmlTable(cellRow(
+                                //: Appears on patient test report in header
+                                tr("Name: "), lShown(PracticeName))
+                            + cellRow(
+                                //: Practice address fields on report
+                                tr("Address: "), lShown(PracticeAddress))
+                            + cellRow(
+                                //: Practice telephone number
+                                tr("Phone: "), lShown(PracticePhone))
+                            + cellRow(
+                                //: Practice email on patient test report
+                                tr("Email: "), lShown(PracticeEmail))
+                            + cellRow(
+                                //: Practice website on patient test report
+                                tr("Website: "), lShown(PracticeWebsite)));
+        for (int i = 0; i < 5; ++i)
+            lUpper << QString();
+
+        lPatientHeadingLine = int(lUpper.size());
+        lUpper << headingTable(
+            //: Appears on patient test report in header
+            tr("Patient Details"));
+        lUpper << QString();
+        lUpper << htmlTable(cellRow(
+                                //: Patient name on patient test report
+                                tr("Name: "), lShown(PatientName))
+                            + cellRow(
+                                //: Date of birth on patient test report
+                                tr("Date of Birth: "), shortDate(toQDate(lPatient.dateBirth())))
+                            + cellRow(
+                                //: Intraocular lens fitted on patient test report
+                                tr("IOL Fitted (R/L Eye): "), lLens)
+                            + cellRow(
+                                //: Date and time of test
+                                tr("Date (Time) of Test: "),
+                                //: Date and time of test
+                                tr("%1 (%2)").arg(shortDate(toQDate(lResult.dateEntry())),
+                                                  QLocale().toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))));
+        for (int i = 0; i < 3; ++i)
+            lUpper << QString();
+
+        if (aDetailedMode) {
+            lUpper << htmlTable(cellRow(
+                                    //: Estimated MP value on patient test report
+                                    tr("Estimated MP Value: "), lPair(Veskar::MPValueEstimated))
+                                + cellRow(
+                                    //: Absolute MP value on patient test report
+                                    tr("Absolute MP Value:  "), lPair(Veskar::MPValueAbsolute))
+                                + cellRow(
+                                    //: Graph adjusted MP value on patient test report
+                                    tr("Graph adjusted MP Value:  "), lPair(Veskar::MPValueGraphAdjusted)));
+        } else {
+            lUpper << htmlTable(cellRow(
+                //: Estimated MP value on patient test report
+                tr("MP Value: "), lPair(Veskar::MPValueEstimated)));
+        }
+        lUpper << QString();
+
+        lLower.clear();
+        lLower << htmlTable(htmlTableRow(
+                                //: Test notes header on patient test report
+                                htmlTableCell(tr("Notes "), true) + htmlTableCell(lFirstNote, false))
+                            + htmlTableRow(htmlTableCell(QString(), false) + htmlTableCell(lSecondNote, false)));
+        lLower << QString();
+        lLower << htmlTable(cellRow(
+                                //: Operator name on patient test name
+                                tr("Operator Name: "), lShown(OperatorName))
+                            + cellRow(
+                                //: Appears in patient test report
+                                tr("Instrument Serial Number: "), lShown(SerialNumber)));
+        lLower << QString() << QString();
+        lLower << QStringLiteral("<center><b>%1</b></center>").arg(endOfReportText.toHtmlEscaped());
+    };
 
     // The blocks are laid out from the heights their texts take: a name or an address that
-    // wraps pushes what follows down, and the graphs between the blocks give up the room.
+    // wraps pushes what follows down, and the graphs between the blocks give up the room. Below
+    // half their height their axis titles no longer fit: only values that would leave them
+    // less are cut.
     const int lLineHeight = textLineHeight();
-    const TextBlock lUpperBlock = layOutTextBlock(lUpper, UpperBlockTop,
-                                                  {{2050, lPracticeHeadingLine}, {3870, lPatientHeadingLine},
-                                                   {MpRule, int(lUpper.size())}});
-    // The lower block's closing rule sits 300 above the end of its lines.
-    TextBlock lLowerBlock = layOutTextBlock(
-        lLower, LowerBlockTop,
-        {{LowerRule, 0}, {LowerBlockTop + int(lLower.size()) * lLineHeight - 300, int(lLower.size()) - 1}});
-    // A lower block that grew rises from the page's bottom edge.
-    const int lRise = std::max(0, lLowerBlock.bottom - lHeight);
-    for (int &lTop : lLowerBlock.tops)
-        lTop -= lRise;
-    for (int &lY : lLowerBlock.rules)
-        lY -= lRise;
+    const int lFullPlotHeight = int(lHeight / 2.8);
+    auto lValueHeight = [this](const QString &aValue) {
+        return textHeight(QwtText(htmlTable(cellRow(QString(), aValue)), QwtText::AutoText));
+    };
+    TextBlock lUpperBlock;
+    TextBlock lLowerBlock;
+    for (;;) {
+        lWriteBlocks();
+        lUpperBlock = layOutTextBlock(lUpper, UpperBlockTop,
+                                      {{2050, lPracticeHeadingLine}, {3870, lPatientHeadingLine}, {MpRule, int(lUpper.size())}});
+        // The lower block's closing rule sits 300 above the end of its lines.
+        lLowerBlock = layOutTextBlock(
+            lLower, LowerBlockTop,
+            {{LowerRule, 0}, {LowerBlockTop + int(lLower.size()) * lLineHeight - 300, int(lLower.size()) - 1}});
+        // A lower block that grew rises from the page's bottom edge.
+        const int lRise = std::max(0, lLowerBlock.bottom - lHeight);
+        for (int &lTop : lLowerBlock.tops)
+            lTop -= lRise;
+        for (int &lY : lLowerBlock.rules)
+            lY -= lRise;
 
+        const int lPlotRoom = lLowerBlock.rules.first() - PlotGap - (PlotTop + lUpperBlock.rules.last() - MpRule);
+        const int lMissing = lFullPlotHeight / 2 - lPlotRoom;
+        if (lMissing <= 0)
+            break;
+        // The value that takes the most lines gives up lines, down to the next tallest value
+        // or as many as the page misses.
+        std::array<int, LongValueCount> lHeights;
+        for (int i = 0; i < LongValueCount; ++i)
+            lHeights[size_t(i)] = lValueHeight(lShown(LongValue(i)));
+        const auto lTallest = LongValue(std::max_element(lHeights.begin(), lHeights.end()) - lHeights.begin());
+        int lNext = 0;
+        for (int i = 0; i < LongValueCount; ++i)
+            if (i != lTallest)
+                lNext = std::max(lNext, lHeights[size_t(i)]);
+        const int lTallestHeight = lHeights[lTallest];
+        const int lTarget = std::min(lTallestHeight - 1, std::max(lNext, lTallestHeight - lMissing));
+        if (lValueHeight(keptValue(lValues[lTallest], 0)) > lTarget)
+            break;
+        // The most characters that keep within the target.
+        int lFits = 0;
+        int lTooMany = lKept[lTallest];
+        while (lTooMany - lFits > 1) {
+            const int lTry = (lFits + lTooMany) / 2;
+            (lValueHeight(keptValue(lValues[lTallest], lTry)) <= lTarget ? lFits : lTooMany) = lTry;
+        }
+        lKept[lTallest] = lFits;
+    }
     drawTextBlock(lUpper, lUpperBlock, &aPainter);
     if (!drawHeaderLogos(&aPainter, lWidth))
         return missingLogoFailure(mMissingLogo);
@@ -274,7 +346,6 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
     lRenderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales, true);
     const int lPlotWidth = int(lWidth * 0.44);
     const int lPlotTop = PlotTop + lDown;
-    const int lFullPlotHeight = int(lHeight / 2.8);
     const int lPlotHeight = std::max(lFullPlotHeight / 3,
                                      std::min(lFullPlotHeight, lLowerBlock.rules.first() - PlotGap - lPlotTop));
     const int lIndicatorWidth = lPlotWidth / 14;

@@ -113,6 +113,16 @@ void drawTableGrids(const QTextDocument &aDocument, QPainter &aPainter)
     }
 }
 
+// The summary's rules: below the heading (the summary's first four lines), and below the
+// summary, on the practice and on the patient report; each moves down with a summary that
+// takes more room, and what follows it with it.
+constexpr int SummaryHeadingLines = 4;
+constexpr int HeadingRule = 2100;
+constexpr int PracticeSummaryRule = 4450;
+constexpr int PatientSummaryRule = 3650;
+// The patient report's plots start this far below the summary's lines.
+constexpr int PlotsBelowSummary = 2000;
+
 // Rows of a table on the practice report's first page (below the header) and on every later
 // page, and on the patient report's table pages.
 constexpr int FirstPageRows = 14;
@@ -233,14 +243,15 @@ ResultPrinter::Failure ResultPrinter::drawPracticeTimeline(QPainter &aPainter, c
                                                            QTableView *aTable)
 {
     const int lWidth = mPrinter->width();
-    drawTextLines(aSummary, &aPainter, 600);
-    drawRule(2100, &aPainter, 1);
-    drawRule(4450, &aPainter, 1);
+    const TextBlock lSummary = layOutSummary(aSummary, HeadingRule, SummaryHeadingLines, PracticeSummaryRule);
+    drawTextBlock(aSummary, lSummary, &aPainter);
     if (!drawHeaderLogos(&aPainter, lWidth))
         return missingLogoFailure(mMissingLogo);
     const int lRows = rowCount(aTable);
     if (lRows == 0)
         return {};
+    // The first page's table keeps its distance from the summary's rule.
+    const double lTableDown = (lSummary.rules.last() - PracticeSummaryRule) / TableScaleY;
 
     aPainter.scale(TableScaleX, TableScaleY);
     QTextDocument lDocument;
@@ -261,7 +272,10 @@ ResultPrinter::Failure ResultPrinter::drawPracticeTimeline(QPainter &aPainter, c
                     << "<br><br><br>\n";
         // The table centres itself: wrapped in a lone cell, as a nested table, its columns
         // would come out narrower than their texts and break dates and numbers over two lines.
-        lStream << GridTableStart << " align=\"center\">\n"
+        lStream << GridTableStart << " align=\"center\"";
+        if (aFirstPage)
+            lStream << " style=\"margin-top: " << QString::number(lTableDown, 'f', 1) << "px\"";
+        lStream << ">\n"
                 << headerRow(aTable);
         for (int lRow = aStart; lRow < aStart + aCount; ++lRow)
             lStream << dataRow(aTable, lRow);
@@ -307,18 +321,21 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
 {
     const int lWidth = mPrinter->width();
     const int lHeight = mPrinter->height();
-    const int lY = drawTextLines(aSummary, &aPainter, 600);
-    drawRule(2100, &aPainter, 1);
-    drawRule(3650, &aPainter, 1);
+    const TextBlock lSummary = layOutSummary(aSummary, HeadingRule, SummaryHeadingLines, PatientSummaryRule);
+    drawTextBlock(aSummary, lSummary, &aPainter);
     if (!drawHeaderLogos(&aPainter, lWidth))
         return missingLogoFailure(mMissingLogo);
 
     PlotRenderer lRenderer;
     lRenderer.setDiscardFlag(QwtPlotRenderer::DiscardBackground, true);
     lRenderer.setLayoutFlag(QwtPlotRenderer::FrameWithScales, true);
+    // The plots keep their distance from the summary's rule and their bottom edge: a summary
+    // that pushed its rule down takes the room from their height.
+    const int lPush = lSummary.rules.last() - PatientSummaryRule;
     const int lPlotWidth = int(lWidth * 0.49);
-    const int lPlotHeight = int(lHeight * 0.55);
-    const int lPlotY = lY + 2000;
+    const int lFullPlotHeight = int(lHeight * 0.55);
+    const int lPlotHeight = std::max(lFullPlotHeight / 3, lFullPlotHeight - lPush);
+    const int lPlotY = SummaryTop + int(aSummary.size()) * textLineHeight() + PlotsBelowSummary + lPush;
     if (aRightPlot)
         lRenderer.render(aRightPlot, &aPainter, QRectF(LeftMargin, lPlotY, lPlotWidth, lPlotHeight));
     if (aLeftPlot)
@@ -341,8 +358,14 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
     lDocument.setPageSize(paperSizeInPoints());
     const double lPageBottom = mPrinter->height() / TableScaleY;
 
-    // One side of a table page: caption, header row and that eye's rows.
+    // One side of a table page: caption, header row and that eye's rows. A side without rows
+    // on the page (its eye's rows are done, or it has none) stays empty, so that no caption
+    // heads an empty table and the other eye's table keeps its side.
     auto lSide = [](QTextStream &aStream, QTableView *aView, const QString &aCaption, int aStart, int aCount) {
+        if (aCount <= 0) {
+            aStream << "<td width=\"50%\" align=\"center\">&nbsp;</td>\n";
+            return;
+        }
         aStream << "<td width=\"50%\" align=\"center\">\n"
                 << GridTableStart << ">\n"
                 << "<caption><center><b>" << aCaption.toHtmlEscaped() << "</b></center></caption>\n";
@@ -393,9 +416,11 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
         int lLeftCount = std::min(lLeftRows - lLeftStart, PageRows);
         lDocument.setHtml(lPageHtml(lFirstPage, lRightStart, lRightCount, lLeftStart, lLeftCount));
         while (lRightCount + lLeftCount > 1 && !fitsOnPage(lDocument, lPageBottom, endOfReportText.trimmed())) {
+            // The page's report tables: the right eye's, when it has rows here, then the left's.
             const QVector<int> lFitting = rowsWithinPage(lDocument);
-            const int lRightFitting = std::min(lRightCount, lFitting.value(0, lRightCount));
-            const int lLeftFitting = std::min(lLeftCount, lFitting.value(1, lLeftCount));
+            const int lLeftTable = lRightCount > 0 ? 1 : 0;
+            const int lRightFitting = lRightCount > 0 ? std::min(lRightCount, lFitting.value(0, lRightCount)) : 0;
+            const int lLeftFitting = lLeftCount > 0 ? std::min(lLeftCount, lFitting.value(lLeftTable, lLeftCount)) : 0;
             if (lRightFitting < lRightCount || lLeftFitting < lLeftCount) {
                 lRightCount = lRightFitting;
                 lLeftCount = lLeftFitting;

@@ -329,6 +329,9 @@ void ReportsPlot::setResults(std::vector<Veskar::Result> &aResults, Veskar::Eye 
         mCurves[static_cast<std::size_t>(i)]->setSamples(lPoints[static_cast<std::size_t>(i)]);
     mHighMarkers->setSamples(lHighPoints);
     mHighMarkers->setItemAttribute(QwtPlotItem::Legend, !lHighPoints.isEmpty());
+    // Qwt tells the legend of an item only while the item is listed: switching the attribute
+    // off would leave the arrow's entry standing. Told here, the entry goes with the arrow.
+    updateLegend(mHighMarkers);
     setResultAxis(k);
     canvas()->setCursor(Qt::ArrowCursor);
     // The legend may have gained or lost the marker's entry, its height with it; a new entry

@@ -58,6 +58,10 @@ const Person Alan{QStringLiteral("Mr"), QStringLiteral("Alan"), QStringLiteral("
                   true, QStringLiteral("43 Adlington Road"), QStringLiteral("Wilmslow"), QStringLiteral("SK9 2BJ")};
 const Person Grace{QString(), QStringLiteral("Grace"), QStringLiteral("Hopper"), QDate(1946, 12, 9),
                    false, QStringLiteral("1 Navy Yard"), QStringLiteral("Arlington"), QStringLiteral("22202")};
+// A name that wraps on the reports (typed key by key, so without accents).
+const Person Maria{QStringLiteral("Mrs"), QStringLiteral("Maria del Carmen Fernandez-Villanueva"),
+                   QStringLiteral("Rodriguez de la Santisima Trinidad y Ortega-Montenegro"), QDate(1961, 3, 14),
+                   false, QStringLiteral("7 Harbour Road"), QStringLiteral("Dun Laoghaire"), QStringLiteral("A96 K2X8")};
 
 // The backups' clock during the walk: today at 09:00 when the walk starts, running on from
 // there. The daily backup of a new practice falls due at 16:00; on the real clock, a walk
@@ -229,6 +233,7 @@ private slots:
     void step4_secondOperatorTestsTheSecondPatient();
     void step5_theReportsShowTheDay();
     void step6_backupRestoreAndTheAuditLog();
+    void step6b_aLongNameOnThePatientTimeline();
     void step7_closedWithABackup();
 };
 
@@ -951,6 +956,75 @@ void TstPracticeDay::step6_backupRestoreAndTheAuditLog()
     // with the restore.
     lExpected << QStringLiteral("Restore from | ") + SecondOperator;
     QCOMPARE(lTrail, lExpected);
+    QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
+}
+
+// After the audit log, so that its trail stays the day's: a patient whose name takes two
+// lines on the reports is tested on both eyes, and her timeline is shown and saved.
+void TstPracticeDay::step6b_aLongNameOnThePatientTimeline()
+{
+    QVERIFY(mWindow);
+    DialogWatchdog lWatchdog;
+    ModalBoxAnswerer lAnswerer;
+    const QString lName = Maria.given + QLatin1Char(' ') + Maria.family;
+    // Enrolled and taken straight to the testing screen (the pages show her name cut short).
+    QWidget *lAdd = page(mWindow.get(), MainWindow::AddPatientPage);
+    QVERIFY(click(mWindow.get(), QStringLiteral("enrolPatientButton")));
+    QVERIFY(enterPersonalDetails(lAdd, Maria));
+    QVERIFY(click(lAdd, QStringLiteral("testPatientButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(currentPage(mWindow.get()), int(MainWindow::TestingPage), Bound);
+    deliver();
+    QWidget *lTesting = page(mWindow.get(), MainWindow::TestingPage);
+    QVERIFY(runTest(lTesting, QStringLiteral("testCentralButton")));
+    QVERIFY(click(lTesting, QStringLiteral("switchEyeButton")));
+    deliver();
+    QVERIFY(runTest(lTesting, QStringLiteral("testCentralButton")));
+    Camera::snap(QStringLiteral("6b-01-long-name-tested"), mWindow.get());
+    QVERIFY(click(lTesting, QStringLiteral("saveDataButton")));
+    deliver();
+    QVERIFY(click(lTesting, QStringLiteral("backToHomeButton")));
+
+    const QString lPdf = mReports.filePath(QStringLiteral("long-name-timeline.pdf"));
+    mOpened.clear();
+    bool lListed = false;
+    int lRows = -1;
+    QString lDetails;
+    lAnswerer.then([&](QWidget *aDialog) {
+        chooseTab(aDialog, QStringLiteral("tabWidget"), 1);
+        auto *lPatients = find<QComboBox>(aDialog, QStringLiteral("patientComboBox"));
+        for (int i = 0; lPatients && i < lPatients->count(); ++i)
+            if (lPatients->itemText(i).contains(Maria.family))
+                lListed = choose(aDialog, QStringLiteral("patientComboBox"), i);
+        lRows = rowCount(aDialog, QStringLiteral("tableView"));
+        lDetails = text(aDialog, QStringLiteral("detailsLabel"));
+        Camera::snap(QStringLiteral("6b-02-reports-long-name-timeline"), aDialog);
+        answerSaveDialog(lAnswerer, lPdf, QStringLiteral("6b-03-save-long-name-timeline"));
+        click(aDialog, QStringLiteral("exportButton"));
+        QTest::keyClick(aDialog, Qt::Key_Escape);
+    });
+    QVERIFY(click(mWindow.get(), QStringLiteral("viewReportsButton")));
+    QVERIFY(answered(lAnswerer));
+    QVERIFY2(lAnswerer.unexpected() == 0, seenDialogs(lAnswerer).constData());
+    QVERIFY(lListed);
+    QCOMPARE(lRows, 1);
+    QVERIFY2(lDetails.contains(lName.toHtmlEscaped()), qPrintable(lDetails));
+
+    // The summary's rules run between its texts: the name, over two lines, below the rule
+    // under the heading and above the one under the counts.
+    QCOMPARE(mOpened, QList<QUrl>{QUrl::fromLocalFile(lPdf)});
+    const FvPdf::Page lPage = FvPdf::pages(lPdf).value(0);
+    QStringList lWords;
+    for (const FvPdf::Word &lWord : lPage.words)
+        lWords << lWord.text;
+    QVERIFY2(lWords.join(QLatin1Char(' ')).contains(lName), qPrintable(lWords.join(QLatin1Char(' '))));
+    const QList<double> lRules = FvPdf::horizontalRules(lPdf, 1);
+    QCOMPARE(lRules.size(), 2);
+    const QStringList lCrossed = FvPdf::crossedByRules(lPage, lRules, 0.5);
+    QVERIFY2(lCrossed.isEmpty(), qPrintable(lCrossed.join(QStringLiteral(", "))));
+    for (const FvPdf::Word &lWord : lPage.words)
+        if (lName.split(QLatin1Char(' ')).contains(lWord.text))
+            QVERIFY2(lWord.box.top() > lRules.at(0) && lWord.box.bottom() < lRules.at(1), qPrintable(lWord.text));
+    Camera::keep(QStringLiteral("6b-long-name-timeline.pdf"), lPdf);
     QVERIFY2(lWatchdog.closed().isEmpty(), qPrintable(lWatchdog.closed().join(QStringLiteral(", "))));
 }
 

@@ -362,6 +362,40 @@ private slots:
         QVERIFY(QFileInfo::exists(lPath));
     }
 
+    // The message names the report's file as it is on disk, however long its path: whole,
+    // wrapped, and the box within the screen.
+    void withoutAViewerTheWholePathIsShown_data()
+    {
+        QTest::addColumn<int>("folders");
+        QTest::newRow("a folder of 250 characters") << 1;
+        QTest::newRow("a path of some 1,000 characters") << 4;
+        QTest::newRow("a path of some 4,000 characters") << 15;
+    }
+    void withoutAViewerTheWholePathIsShown()
+    {
+        QFETCH(int, folders);
+        QString lFolder = mFolder.path();
+        for (int i = 0; i < folders; ++i)
+            lFolder += QStringLiteral("/%1_").arg(i) + QString(246, QLatin1Char('a' + i));
+        QVERIFY(QDir().mkpath(lFolder));
+        const QString lPath = lFolder + QStringLiteral("/FerovanII_Practice_Timeline_2026_12_13.pdf");
+        ReportSeams lSeams(false);
+        lSeams.answer(lPath);
+        ModalBoxAnswerer lBoxes;
+        Shown lShown;
+        pressOk(lBoxes, lShown);
+        ResultPrinter lPrinter;
+        Table lTable(3);
+        QVERIFY(lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), Summary, &lTable.view));
+        QVERIFY(QFileInfo::exists(lPath));
+        QCOMPARE(lBoxes.seenTitles(), QStringList{QStringLiteral("No PDF Viewer Found")});
+        const QString lText = ReportSeams::asRead(lBoxes.seen().first().text);
+        QVERIFY2(lText.endsWith(QStringLiteral("directory:\n") + QDir::toNativeSeparators(lPath)), qPrintable(lText));
+        QVERIFY2(lShown.screen.contains(lShown.frame),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6").arg(lShown.frame.x()).arg(lShown.frame.y()).arg(lShown.frame.width())
+                                .arg(lShown.frame.height()).arg(lShown.screen.width()).arg(lShown.screen.height())));
+    }
+
     void aScaledLegendLeavesThePainterAsItWas()
     {
         QwtPlot lPlot;

@@ -283,6 +283,72 @@ private slots:
         QVERIFY(lTopOf(lFirstWordOf[4]) > lRules.at(4));
     }
 
+    // A value wraps in its cell as far as the page holds it: a practice name of 72 characters
+    // and an address of 128 print whole; only a value the page could not hold is cut, with an
+    // ellipsis, and the report stays one page.
+    void valuesWrapAndOnlyWhatWouldNotFitIsCut_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("addressLine");
+        QTest::addColumn<bool>("whole");
+        // With its zip code and country, 128 characters.
+        const QString l98 = QStringLiteral("Unit 4, The Old Granary Business Park, Upper Glenageary Road South, Glenageary, Dun Laoghaire-Rath");
+        const QString l72 = QStringLiteral("Harbour View Family Eye Care and Contact Lens Centre of Glenageary Ltd.");
+        QTest::newRow("address of 128 characters") << "Eyes & Co" << l98 << true;
+        QTest::newRow("name of 72, address of 128 characters") << l72 << l98 << true;
+        QTest::newRow("address of 3000 characters") << l72 << (l98 + QLatin1Char(' ')).repeated(30) << false;
+    }
+    void valuesWrapAndOnlyWhatWouldNotFitIsCut()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, addressLine);
+        QFETCH(bool, whole);
+        Practice lPractice = practice();
+        lPractice.setName(name.toStdString());
+        Address lAddress = lPractice.address();
+        lAddress.setAddressLine1(addressLine.toStdString());
+        lAddress.setZip("A96 K2X8");
+        lAddress.setCountry("Republic of Ireland");
+        lPractice.setAddress(lAddress);
+        const QString lAddressText = addressLine + QStringLiteral(", A96 K2X8 Republic of Ireland");
+        const QString lPdf = path("wrapped.pdf");
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printTestReport(QStringLiteral("wrapped.pdf"), true, lPractice, result(true, true)));
+        QCOMPARE(FvPdf::pageCount(lPdf), 1);
+
+        // The page's words in reading order, which reads the value column on its own: a
+        // wrapped value's lines follow one another.
+        const FvPdf::Page lPage = FvPdf::pages(lPdf).value(0);
+        QStringList lWords;
+        const QRectF lPaper(QPointF(0, 0), lPage.size);
+        for (const FvPdf::Word &lWord : lPage.words) {
+            QVERIFY2(lPaper.contains(lWord.box), qPrintable(lWord.text));
+            lWords << lWord.text;
+        }
+        // pdftotext writes an ellipsis as three dots.
+        const QString lText = lWords.join(QLatin1Char(' ')).replace(QChar(0x2026), QStringLiteral("..."));
+        QVERIFY2(lText.contains(name.simplified() + QLatin1Char(' ') + addressLine.left(20)), qPrintable(lText));
+        if (whole) {
+            QVERIFY2(lText.contains(lAddressText + QStringLiteral(" +353 1 555 0101")), qPrintable(lText));
+            QVERIFY(!lText.contains(QStringLiteral("...")));
+        } else {
+            // As much as the page holds, then the ellipsis; what follows the address stands whole.
+            const int lStart = lText.indexOf(addressLine.left(20));
+            const int lCut = lText.indexOf(QStringLiteral("..."));
+            QVERIFY2(lCut > lStart + 3 * 98, qPrintable(lText));
+            QVERIFY(lAddressText.simplified().startsWith(lText.mid(lStart, lCut - lStart).trimmed()));
+            QVERIFY2(lText.contains(QStringLiteral("... +353 1 555 0101 desk@eyes.example www.eyes.example")), qPrintable(lText));
+        }
+        const QStringList lOverprinted = FvPdf::overprinted(lPage, 0.5);
+        QVERIFY2(lOverprinted.isEmpty(), qPrintable(lOverprinted.join(QStringLiteral(", "))));
+        const QList<double> lRules = FvPdf::horizontalRules(lPdf, 1);
+        QCOMPARE(lRules.size(), 5);
+        const QStringList lCrossed = FvPdf::crossedByRules(lPage, lRules, 0.5);
+        QVERIFY2(lCrossed.isEmpty(), qPrintable(lCrossed.join(QStringLiteral(", "))));
+    }
+
     void nothingLiesOutsideThePage()
     {
         ReportSeams lSeams;

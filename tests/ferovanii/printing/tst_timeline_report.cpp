@@ -52,15 +52,17 @@ struct Table
 // Summary lines as the report forms make them: a heading table pushed below the logos, three
 // empty lines, then a line break and the counts (the practice report's two tables, or the
 // patient report's one).
-QList<QwtText> summary(const QString &aTitle, bool aPatient = false)
+// aName is the patient's name (aPatient) or the practice's.
+QList<QwtText> summary(const QString &aTitle, bool aPatient = false, const QString &aName = QString())
 {
-    auto lRow = [](const char *aLabel, const char *aValue) {
-        return htmlTableRow(htmlTableCell(QLatin1String(aLabel), false) + htmlTableCell(QLatin1String(aValue), false));
+    auto lRow = [](const char *aLabel, const QString &aValue) {
+        return htmlTableRow(htmlTableCell(QLatin1String(aLabel), false) + htmlTableCell(aValue, false));
     };
     const QString lCounts = aPatient
-        ? htmlTable(lRow("Patient:", "Ann O'Neill & Co") + lRow("Period:", "01/01/2024 to 31/12/2024") + lRow("RE tests:", "   40")
+        ? htmlTable(lRow("Patient:", aName.isEmpty() ? QStringLiteral("Ann O'Neill & Co") : aName)
+                    + lRow("Period:", "01/01/2024 to 31/12/2024") + lRow("RE tests:", "   40")
                     + lRow("LE tests:", "   10") + lRow("Total tests:", "   50"))
-        : htmlTable(lRow("Practice:", "Eyes & Co") + lRow("Operator:", "All Operators"))
+        : htmlTable(lRow("Practice:", aName.isEmpty() ? QStringLiteral("Eyes & Co") : aName) + lRow("Operator:", "All Operators"))
             + htmlTable(lRow("Total tests:", "   50") + lRow("Records:", "40") + lRow("Patients:", "12") + lRow("RE tests:", "   40")
                         + lRow("LE tests:", "   10") + lRow("Both eyes:", "    0"));
     return {QwtText(QStringLiteral("<br><br><br>")
@@ -69,20 +71,28 @@ QList<QwtText> summary(const QString &aTitle, bool aPatient = false)
             QwtText(), QwtText(), QwtText(), QwtText(QStringLiteral("<br>") + lCounts)};
 }
 
+// Results of one eye whose estimated MP values rise from 0.3; with aHigh the last is above
+// the plots' limit.
+std::vector<Veskar::Result> timelineResults(Veskar::Eye aEye, std::size_t aCount, bool aHigh = false)
+{
+    std::vector<Veskar::Result> lResults(aCount);
+    for (std::size_t i = 0; i < lResults.size(); ++i) {
+        Veskar::ResultData &lData = *lResults[i].getResultData(aEye);
+        lData.setPId(int64_t(i) + 1);
+        lData.setCentreConfidenceLevel(Veskar::ConfidenceAccept);
+        lData.centreRawPoints().emplace_back(5.0, 25.0);
+        lData.setMpValue(Veskar::MPValueEstimated, aHigh && i + 1 == aCount ? 0.97 : 0.3 + 0.04 * double(i % 10));
+    }
+    return lResults;
+}
+
 // The reports dialog's timeline plot of one eye over aCount results.
 std::unique_ptr<ReportsPlot> timelinePlot(bool aRightEye, std::size_t aCount = 5)
 {
     std::unique_ptr<ReportsPlot> lPlot(new ReportsPlot);
     lPlot->setProperty("isRightEye", aRightEye);
     const Veskar::Eye lEye = aRightEye ? Veskar::EyeRight : Veskar::EyeLeft;
-    std::vector<Veskar::Result> lResults(aCount);
-    for (std::size_t i = 0; i < lResults.size(); ++i) {
-        Veskar::ResultData &lData = *lResults[i].getResultData(lEye);
-        lData.setPId(int64_t(i) + 1);
-        lData.setCentreConfidenceLevel(Veskar::ConfidenceAccept);
-        lData.centreRawPoints().emplace_back(5.0, 25.0);
-        lData.setMpValue(Veskar::MPValueEstimated, 0.3 + 0.04 * double(i % 10));
-    }
+    std::vector<Veskar::Result> lResults = timelineResults(lEye, aCount);
     lPlot->setResults(lResults, lEye);
     lPlot->replot();
     return lPlot;
@@ -361,6 +371,106 @@ private slots:
         QVERIFY(lText.contains(QStringLiteral("spaced out")));
     }
 
+    // The summary's rules lie between its blocks however much room the texts take: a title, a
+    // patient's or a practice's name that wraps pushes the rule below it down, and what follows
+    // the rule (the practice's table, the patient's plots) with it.
+    void summaryRulesFollowTheirTexts_data()
+    {
+        QTest::addColumn<bool>("patient");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        // No word of one is a word of the other, or of the plots and the table.
+        const QString lLongName = QStringLiteral("Maria del Carmen Fern\u00e1ndez Rodr\u00edguez de la Sant\u00edsima Trinidad "
+                                                 "y Ortega-Villanueva, Harbour View Family Clinic, Upper Glenageary Road");
+        const QString lLongTitle = QStringLiteral("Report for Olga-Marie Technician-Fitzgerald Ua Bhriain, Senior Optometrist "
+                                                  "and Orthoptist: spring review");
+        QTest::newRow("practice") << false << "Practice Timeline" << "";
+        QTest::newRow("practice, long name") << false << "Practice Timeline" << lLongName;
+        QTest::newRow("practice, long title and name") << false << lLongTitle << lLongName;
+        QTest::newRow("patient") << true << "Patient Timeline" << "";
+        QTest::newRow("patient, long name") << true << "Patient Timeline" << lLongName;
+        QTest::newRow("patient, long title and name") << true << lLongTitle << lLongName;
+    }
+    void summaryRulesFollowTheirTexts()
+    {
+        QFETCH(bool, patient);
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        Table lTable(20, QStringLiteral("R"));
+        Table lLeft(3, QStringLiteral("L"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false);
+        auto lPrint = [&](const QString &aTitle, const QString &aName, const QString &aPdf) {
+            ReportSeams lSeams;
+            lSeams.answer(aPdf);
+            ResultPrinter lPrinter;
+            return patient ? lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(aTitle, true, aName),
+                                                                 &lTable.view, &lLeft.view, lRightPlot.get(), lLeftPlot.get())
+                           : lPrinter.printPracticeTimelineReport(QStringLiteral("Practice.pdf"), summary(aTitle, false, aName),
+                                                                  &lTable.view);
+        };
+        const QString lPdf = path(QStringLiteral("rules-%1.pdf").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("\\W+")), QStringLiteral("-"))));
+        QVERIFY(lPrint(title, name, lPdf));
+
+        const FvPdf::Page lPage = FvPdf::pages(lPdf).value(0);
+        const QRectF lPaper(QPointF(0, 0), lPage.size);
+        for (const FvPdf::Word &lWord : lPage.words)
+            QVERIFY2(lPaper.contains(lWord.box), qPrintable(lWord.text));
+        const QList<double> lRules = FvPdf::horizontalRules(lPdf, 1);
+        QCOMPARE(lRules.size(), 2);
+        const QStringList lCrossed = FvPdf::crossedByRules(lPage, lRules, 0.5);
+        QVERIFY2(lCrossed.isEmpty(), qPrintable(lCrossed.join(QStringLiteral(", "))));
+        // Every word of the summary where it belongs: the title above the first rule, the
+        // counts between the rules, down to the last row; the table's or plots' first words
+        // below the second.
+        auto lBoxes = [&lPage](const QString &aWord) {
+            QList<QRectF> lFound;
+            for (const FvPdf::Word &lWord : lPage.words)
+                if (lWord.text == aWord)
+                    lFound << lWord.box;
+            return lFound;
+        };
+        auto lBetween = [&](const QString &aWord, double aTop, double aBottom) {
+            const QList<QRectF> lFound = lBoxes(aWord);
+            if (lFound.isEmpty())
+                return QStringLiteral("\"%1\" not printed").arg(aWord);
+            for (const QRectF &lBox : lFound)
+                if (lBox.top() < aTop || lBox.bottom() > aBottom)
+                    return QStringLiteral("\"%1\" from %2 to %3, not between %4 and %5")
+                        .arg(aWord).arg(lBox.top()).arg(lBox.bottom()).arg(aTop).arg(aBottom);
+            return QString();
+        };
+        QStringList lAbove = title.split(QLatin1Char(' '));
+        lAbove << QStringLiteral("Generated:");
+        QStringList lInside = name.isEmpty() ? QStringList() : name.split(QLatin1Char(' '));
+        lInside << (patient ? QStringList{"Patient:", "Period:", "Total"} : QStringList{"Practice:", "Operator:", "Both", "eyes:"});
+        for (const QString &lWord : lAbove)
+            QVERIFY2(lBetween(lWord, 0, lRules.at(0)).isEmpty(), qPrintable(lBetween(lWord, 0, lRules.at(0))));
+        for (const QString &lWord : lInside)
+            QVERIFY2(lBetween(lWord, lRules.at(0), lRules.at(1)).isEmpty(), qPrintable(lBetween(lWord, lRules.at(0), lRules.at(1))));
+        const QStringList lBelow = patient ? QStringList{"Right", "Left", "Test", "Result", "Number"} : QStringList{"Key", "R0001"};
+        for (const QString &lWord : lBelow)
+            QVERIFY2(lBetween(lWord, lRules.at(1), lPage.size.height()).isEmpty(),
+                     qPrintable(lBetween(lWord, lRules.at(1), lPage.size.height())));
+        const QStringList lOverprinted = FvPdf::overprinted(lPage, 0.5);
+        QVERIFY2(lOverprinted.isEmpty(), qPrintable(lOverprinted.join(QStringLiteral(", "))));
+
+        // What follows the second rule keeps the distance it has below the rule of a report
+        // whose texts take one line each.
+        const QString lShortPdf = path(QStringLiteral("rules-short.pdf"));
+        QVERIFY(lPrint(patient ? QStringLiteral("Patient Timeline") : QStringLiteral("Practice Timeline"), QString(), lShortPdf));
+        const QList<double> lShortRules = FvPdf::horizontalRules(lShortPdf, 1);
+        QCOMPARE(lShortRules.size(), 2);
+        double lShortTop = -1;
+        for (const FvPdf::Word &lWord : FvPdf::pages(lShortPdf).value(0).words)
+            if (lWord.text == lBelow.first() && lShortTop < 0)
+                lShortTop = lWord.box.top();
+        QVERIFY(lShortTop > 0);
+        const double lDistance = lBoxes(lBelow.first()).value(0).top() - lRules.at(1);
+        QVERIFY2(qAbs(lDistance - (lShortTop - lShortRules.at(1))) < 1.0,
+                 qPrintable(QStringLiteral("%1 below the rule, %2 below the rule of short texts").arg(lDistance).arg(lShortTop - lShortRules.at(1))));
+    }
+
     void anEmptyPracticeReportIsItsHeaderPage()
     {
         Table lTable(0, QStringLiteral("R"));
@@ -383,6 +493,8 @@ private slots:
         QTest::newRow("both empty: one page") << 0 << 0 << 1;
         QTest::newRow("40 right, 10 left") << 40 << 10 << 3;
         QTest::newRow("5 right, 70 left") << 5 << 70 << 4;
+        QTest::newRow("40 right, none left") << 40 << 0 << 3;
+        QTest::newRow("none right, 10 left") << 0 << 10 << 2;
         QTest::newRow("40 right with wrapping cells, 10 left") << -40 << 10 << -1;
         QTest::newRow("40 right with wrapping cells, 40 left") << -40 << 40 << -1;
     }
@@ -426,11 +538,23 @@ private slots:
         }
         if (pages > 1) {
             QCOMPARE(lLayout.endOfReportPage, pages);
-            // An eye whose rows are done still shows its caption and header.
-            const QString lLast = FvPdf::text(lPdf, pages);
-            QVERIFY(lLast.contains(QStringLiteral("Right Eye Test Results")));
-            QVERIFY(lLast.contains(QStringLiteral("Left Eye Test Results")));
-            QCOMPARE(lLast.count(QStringLiteral("Confidence")), 2);
+            // A table page heads an eye's table only where it has rows of that eye: an eye
+            // whose rows are done shows neither its caption nor its header row.
+            auto lHasRows = [&lLayout](QChar aEye, int aPage) {
+                return std::any_of(lLayout.pageOf.keyBegin(), lLayout.pageOf.keyEnd(), [&](const QString &aKey) {
+                    bool lNumber = false;
+                    aKey.mid(1).toInt(&lNumber);
+                    return aKey.startsWith(aEye) && lNumber && lLayout.pageOf.value(aKey) == aPage;
+                });
+            };
+            for (int p = 2; p <= pages; ++p) {
+                const QString lText = FvPdf::text(lPdf, p);
+                const bool lRightRows = lHasRows(QLatin1Char('R'), p);
+                const bool lLeftRows = lHasRows(QLatin1Char('L'), p);
+                QCOMPARE(lText.contains(QStringLiteral("Right Eye Test Results")), lRightRows);
+                QCOMPARE(lText.contains(QStringLiteral("Left Eye Test Results")), lLeftRows);
+                QCOMPARE(lText.count(QStringLiteral("Confidence")), (lRightRows ? 1 : 0) + (lLeftRows ? 1 : 0));
+            }
         } else {
             QCOMPARE(lLayout.endOfReportPage, 0);
         }
@@ -489,6 +613,39 @@ private slots:
             lLabels += lLine.size();
         }
         QVERIFY2(lLabels >= 6, qPrintable(QString::number(lLabels)));
+    }
+
+    // The printed legend lists the "> 0.9" arrow exactly when the plot draws one: a plot that
+    // showed a high value for an earlier patient or range and then none drops the entry.
+    void theHighValueEntryFollowsThePlot_data()
+    {
+        QTest::addColumn<bool>("highBefore");
+        QTest::addColumn<bool>("highNow");
+        QTest::newRow("high value shown") << false << true;
+        QTest::newRow("high value before, none now") << true << false;
+        QTest::newRow("high value before and now") << true << true;
+    }
+    void theHighValueEntryFollowsThePlot()
+    {
+        QFETCH(bool, highBefore);
+        QFETCH(bool, highNow);
+        Table lRight(1, QStringLiteral("R"));
+        Table lLeft(1, QStringLiteral("L"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false);
+        for (bool lHigh : {highBefore, highNow}) {
+            std::vector<Veskar::Result> lResults = timelineResults(Veskar::EyeRight, 4, lHigh);
+            lRightPlot->setResults(lResults, Veskar::EyeRight);
+        }
+        const QString lPdf = path(QStringLiteral("high-%1-%2.pdf").arg(highBefore).arg(highNow));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printPatientTimelineReport(QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline"), true),
+                                                    &lRight.view, &lLeft.view, lRightPlot.get(), lLeftPlot.get()));
+        const QString lFirst = FvPdf::text(lPdf, 1);
+        QCOMPARE(lFirst.count(QStringLiteral("Estimated MP Value")), 2);
+        QCOMPARE(lFirst.count(QStringLiteral("> 0.9")), highNow ? 1 : 0);
     }
 
     void aMissingLogoEndsTheReportUnopened()

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <qwt_legend.h>
+#include <qwt_legend_label.h>
 #include <qwt_plot_canvas.h>
 #include <qwt_plot_curve.h>
 #include <qwt_scale_div.h>
@@ -65,6 +66,20 @@ QString points(const QwtPlotCurve *aCurve)
         lPoints << QStringLiteral("%1:%2").arg(lPoint.x()).arg(lPoint.y(), 0, 'f', 2);
     }
     return lPoints.join(QLatin1Char(' '));
+}
+
+// The entries the plot's legend shows, in the order of the plot's items.
+QStringList legendTexts(const QwtPlot &aPlot)
+{
+    QStringList lTexts;
+    const auto *lLegend = qobject_cast<const QwtLegend *>(aPlot.legend());
+    if (!lLegend)
+        return lTexts;
+    for (QwtPlotItem *lItem : aPlot.itemList())
+        for (QWidget *lWidget : lLegend->legendWidgets(aPlot.itemToInfo(lItem)))
+            if (auto *lLabel = qobject_cast<QwtLegendLabel *>(lWidget))
+                lTexts << lLabel->data().title().text();
+    return lTexts;
 }
 
 bool isDark(QRgb aPixel)
@@ -126,6 +141,11 @@ private slots:
         QCOMPARE(points(lPlot.curve(ReportsPlot::GraphAdjustedCurve)), adjusted);
         QCOMPARE(points(lPlot.highValueMarkers()), high);
         QCOMPARE(lPlot.highValueMarkers()->testItemAttribute(QwtPlotItem::Legend), !high.isEmpty());
+        // The legend lists the arrow only while it is drawn: the earlier data's entry is gone.
+        QStringList lLegend{"Estimated MP Value", "Absolute MP Value", "Graph Adjusted MP Value"};
+        if (!high.isEmpty())
+            lLegend << QStringLiteral("> 0.9");
+        QCOMPARE(legendTexts(lPlot), lLegend);
 
         const QwtScaleDiv &lX = lPlot.axisScaleDiv(QwtPlot::xBottom);
         QCOMPARE(lX.lowerBound(), 1.0);
