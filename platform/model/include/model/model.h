@@ -171,7 +171,10 @@ public:
     int getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId);
     // Stores the current result for the patient under test; 7 when it holds nothing. Its date,
     // time and instrument are those of its last successful test (now, for a result without
-    // one).
+    // one). When the connection breaks during the commit, whether the result was stored is
+    // looked up on a new session: 0 when it was, 2 when it was not, 9 when that cannot be
+    // told. The result carries a key from its first save until it is stored or cleared, so a
+    // save sent again never stores it twice.
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
@@ -184,11 +187,17 @@ public:
     // one state of the database.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
     // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
-    // (also when a file of that name exists: a backup never replaces a file). The name is
-    // taken before the dump starts, so no other desk can write under it meanwhile; a failed
-    // backup leaves no file under that name and never removes a file it did not write. The
-    // file gets the permissions the process's umask gives a new file.
+    // (also when a file of that name exists or the name is claimed: a backup never replaces a
+    // file). The name is claimed (under a hidden name of its own) before the dump starts, so no
+    // other desk can write under it meanwhile; no file exists under the name until the backup
+    // is whole, a failed backup leaves none, and a backup never removes a file it did not
+    // write, except another's dump in progress that is provably left behind. 9 when the
+    // connection broke during the commit and the backup's record cannot be looked up: the
+    // whole file is kept. The file gets the permissions the process's umask gives a new file.
     int backupDb(const std::string &aAuthor, const std::string &aFilePath);
+    // Whether a backup cannot be made under that name: a file (or link) of that name exists, or
+    // a backup under it is in progress.
+    static bool isBackupNameTaken(const std::string &aFilePath);
     // 0 restored and recorded in the audit trail, in one transaction; 4 the file is not a
     // complete backup of this system's version (nothing changed); 2 no connection; 1 the
     // restore failed (nothing changed).
