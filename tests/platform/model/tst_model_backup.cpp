@@ -605,6 +605,52 @@ private slots:
         QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lNext).fileName()});
     }
 
+    // Another desk adds a patient while a restore runs. Whenever its id is drawn, no record
+    // made after the restore gets it again: the desk may still show or edit that patient.
+    void aPatientAddedDuringARestoreKeepsItsIdentifierToItself()
+    {
+        FvTest::TestDatabase lDb("restorebeside");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        backUpThenAdd("Old", lFile, "New");
+
+        // Every table but the patients is held, so the restore stands still at its first
+        // statement on one of them, while the patients stay open to other desks.
+        QSqlDatabase lLocker = lDb.connection();
+        QVERIFY(lLocker.transaction());
+        QVERIFY(execAll(lLocker, {"LOCK TABLE audit_log, dosages, fv_backups, fv_meta, operators, practices, result_data,"
+                                  " results IN ACCESS SHARE MODE"}));
+        std::unique_ptr<QProcess> lRestore(startHelper("restore", lFile));
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "psql", true), 1, 30000);
+
+        qlonglong lHeld = -1;
+        {
+            QSqlDatabase lDesk = QSqlDatabase::addDatabase("QPSQL", "other_desk");
+            lDesk.setHostName(qEnvironmentVariable("PGHOST"));
+            lDesk.setPort(qEnvironmentVariableIntValue("PGPORT"));
+            lDesk.setUserName(qEnvironmentVariable("PGUSER"));
+            lDesk.setDatabaseName(lDb.name());
+            QVERIFY(lDesk.open());
+            QSqlQuery lAdd(lDesk);
+            // A desk waits a bounded time; the restore may hold the patients already.
+            QVERIFY(lAdd.exec("SET lock_timeout = '2s'"));
+            if (lAdd.exec("INSERT INTO patients (family_name) VALUES ('Beside') RETURNING patient_id") && lAdd.next())
+                lHeld = lAdd.value(0).toLongLong();
+            lAdd.finish();
+            lDesk.close();
+        }
+        QSqlDatabase::removeDatabase("other_desk");
+        QVERIFY(lLocker.commit());
+        QCOMPARE(helperResult(*lRestore, 60000), 0);
+
+        Patient lNew;
+        lNew.setName(Name("After", "Given"));
+        lNew.setDateBirth(EDate(1960, 1, 1, false));
+        QCOMPARE(mModel->addThisPatient(lNew, "op"), 0);
+        QVERIFY2(lNew.pId() > lHeld, qPrintable(QStringLiteral("%1 after %2").arg(lNew.pId()).arg(lHeld)));
+    }
+
     void aKilledRestoreChangesNothing()
     {
         FvTest::TestDatabase lDb("killrestore");
