@@ -591,7 +591,7 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
     BackupFiles lFiles(lTarget);
     int lError = lFiles.claim();
     if (lError == EEXIST) {
-        Logging::log(logPerComponent().error, "Model: backup not written, a file of that name exists: " + aFilePath);
+        Logging::log(logPerComponent().error, "Model: backup not written, the name is taken: " + aFilePath);
         return ErrorCodes::Failed;
     }
     if (lError == 0)
