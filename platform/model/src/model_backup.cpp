@@ -15,6 +15,7 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
 #include <QUuid>
@@ -52,17 +53,13 @@ QString clientProgram(const QString &aName)
     return aName;
 }
 
-// Limits of every client program run: how long it may go without progress, and what runs
-// while the caller waits.
-std::atomic<int> gStallTimeoutMs{10 * 60 * 1000};
-std::function<void()> gWaitHandler;
-
-// Waiting for client programs: whether they still make progress, and the caller's handler
-// every 50 ms.
+// Waiting for client programs: whether they still make progress within the call's bound, and
+// the call's handler every 50 ms.
 class ClientWait
 {
 public:
-    ClientWait()
+    explicit ClientWait(const ClientLimits &aLimits)
+        : mLimits(aLimits)
     {
         mSinceProgress.start();
         mSinceHandler.start();
@@ -76,16 +73,17 @@ public:
             mSinceProgress.restart();
         }
     }
-    bool stalled() const { return mSinceProgress.elapsed() > gStallTimeoutMs.load(); }
+    bool stalled() const { return mSinceProgress.elapsed() > std::max(1, mLimits.stallTimeoutMs); }
     void idle()
     {
-        if (gWaitHandler && mSinceHandler.elapsed() >= 50) {
-            gWaitHandler();
+        if (mLimits.waitHandler && mSinceHandler.elapsed() >= 50) {
+            mLimits.waitHandler();
             mSinceHandler.restart();
         }
     }
 
 private:
+    const ClientLimits &mLimits;
     QElapsedTimer mSinceProgress;
     QElapsedTimer mSinceHandler;
     qint64 mLast = -1;
@@ -100,8 +98,9 @@ constexpr int WaitSliceMs = 50;
 class ClientProcess : public QProcess
 {
 public:
-    explicit ClientProcess(const QString &aProgram)
+    ClientProcess(const QString &aProgram, const ClientLimits &aLimits)
         : mProgram(aProgram)
+        , mLimits(aLimits)
         , mSessionName(aProgram + QStringLiteral(" fv-") + QString::number(QRandomGenerator::system()->generate64(), 16))
     {
         const DatabaseConnectionFactory::Parameters lParameters = DatabaseConnectionFactory::parameters();
@@ -135,7 +134,7 @@ public:
         }
         closeWriteChannel();
         QByteArray lOutput;
-        ClientWait lWait;
+        ClientWait lWait(mLimits);
         qint64 lReceived = 0;
         while (!waitForFinished(WaitSliceMs) && state() != QProcess::NotRunning) {
             const QByteArray lMore = readAllStandardOutput();
@@ -175,7 +174,7 @@ public:
 
     QByteArray stallText() const
     {
-        return QByteArray("\n") + mProgram.toUtf8() + " made no progress for " + QByteArray::number(gStallTimeoutMs.load() / 1000)
+        return QByteArray("\n") + mProgram.toUtf8() + " made no progress for " + QByteArray::number(mLimits.stallTimeoutMs / 1000)
                + " s and was ended";
     }
 
@@ -197,6 +196,7 @@ private:
     }
 
     QString mProgram;
+    const ClientLimits &mLimits;
     QString mSessionName;
     bool mStalled = false;
     bool mStartFailed = false;
@@ -246,16 +246,6 @@ int Model::dirtyDatabase(bool &aChanged)
         return ErrorCodes::Failed;
     aChanged = lRows[0][0] == "1";
     return 0;
-}
-
-void Model::setClientStallTimeout(int aMilliseconds)
-{
-    gStallTimeoutMs = std::max(1, aMilliseconds);
-}
-
-void Model::setClientWaitHandler(const std::function<void()> &aHandler)
-{
-    gWaitHandler = aHandler;
 }
 
 namespace {
@@ -562,7 +552,7 @@ bool Model::isBackupNameTaken(const std::string &aFilePath)
            || QFileInfo(claimPath(lTarget)).isSymLink();
 }
 
-int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
+int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits)
 {
     if (dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
@@ -601,7 +591,7 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
         return isLocationErrno(lError) ? ErrorCodes::NotWritten : ErrorCodes::Failed;
     }
     QByteArray lErrors;
-    ClientProcess lDump(QStringLiteral("pg_dump"));
+    ClientProcess lDump(QStringLiteral("pg_dump"), aLimits);
     // The lightest compression: the default level spends more than half of the dump's time
     // compressing, for a file about a sixth smaller. Any pg_restore reads either.
     const bool lDumped = lDump.run({QStringLiteral("--format=custom"), QStringLiteral("--compress=1"),
@@ -764,9 +754,9 @@ QSet<QString> archivedColumnNames(const QByteArray &aScript)
 
 // Runs pg_restore on the archive for one of the checks; 0 when it read the archive, 4 when it
 // refused it, 1 when it could not run or made no progress (nothing is known of the file).
-int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *aWhat)
+int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *aWhat, const ClientLimits &aLimits)
 {
-    ClientProcess lReader(QStringLiteral("pg_restore"));
+    ClientProcess lReader(QStringLiteral("pg_restore"), aLimits);
     QByteArray lErrors;
     if (lReader.run(aArguments, &aOutput, lErrors))
         return 0;
@@ -780,10 +770,10 @@ int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *
 // happens to use some of the same table names fails here or, at the latest, at the check of
 // the restored tables before the commit. aVersion gets the archive's schema version.
 // 0 usable; 4 not a backup of this system; 1 the check itself failed.
-int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
+int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion, const ClientLimits &aLimits)
 {
     QByteArray lList;
-    if (const int lResult = readArchive({QStringLiteral("--list"), aPath}, lList, "not a backup file"))
+    if (const int lResult = readArchive({QStringLiteral("--list"), aPath}, lList, "not a backup file", aLimits))
         return lResult;
     QSet<QByteArray> lEntries;
     for (const QByteArray &lLine : lList.split('\n')) {
@@ -805,11 +795,11 @@ int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
     }
     QByteArray lSchema;
     if (const int lResult = readArchive({QStringLiteral("--schema-only"), QStringLiteral("--file=-"), aPath}, lSchema,
-                                        "the file's tables cannot be read"))
+                                        "the file's tables cannot be read", aLimits))
         return lResult;
     QByteArray lMeta;
     if (const int lResult = readArchive({QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
-                                        lMeta, "the file's version cannot be read"))
+                                        lMeta, "the file's version cannot be read", aLimits))
         return lResult;
     aVersion = archivedSchemaVersion(lMeta);
     if (aVersion < 1 || aVersion > ModelPrivate::SchemaVersion) {
@@ -909,7 +899,7 @@ const char *const gRestoreEnd =
 
 } // namespace
 
-int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
+int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits)
 {
     if (dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
@@ -927,7 +917,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         return ErrorCodes::Failed;
     }
     int lArchiveVersion = 0;
-    if (const int lResult = checkArchive(lPath, lShape, lArchiveVersion))
+    if (const int lResult = checkArchive(lPath, lShape, lArchiveVersion, aLimits))
         return lResult;
     const QString lDatabase = currentDatabase(d.get());
     if (lDatabase.isEmpty())
@@ -938,8 +928,23 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     // was read, so a file that breaks off half-way, a failed statement, a run that makes no
     // progress or a killed program all end without a commit and the database stays as it was.
     const QString lAuditText = QStringLiteral("Restore from ") + lPath;
-    ClientProcess lReader(QStringLiteral("pg_restore"));
-    ClientProcess lWriter(QStringLiteral("psql"));
+    // While the restore holds every table, the wait handler may reach a read of this thread's
+    // session (a window that refreshes what it shows): waiting for the restore, which this
+    // very thread feeds, that read would never end. It fails after a few seconds instead.
+    DbRows lSetting;
+    const bool lLimited = d->select({QStringLiteral("SELECT pg_catalog.current_setting('lock_timeout')"), {}}, lSetting) == 0
+                          && !lSetting.empty() && !lSetting[0].empty();
+    DbRows lIgnored;
+    if (lLimited)
+        d->select({QStringLiteral("SELECT pg_catalog.set_config('lock_timeout', '3s', false)"), {}}, lIgnored);
+    const auto lUnlimit = qScopeGuard([&]() {
+        if (lLimited)
+            d->select({QStringLiteral("SELECT pg_catalog.set_config('lock_timeout', ?, false)"),
+                       {QString::fromStdString(lSetting[0][0])}},
+                      lIgnored);
+    });
+    ClientProcess lReader(QStringLiteral("pg_restore"), aLimits);
+    ClientProcess lWriter(QStringLiteral("psql"), aLimits);
     lWriter.setStandardOutputFile(QProcess::nullDevice());
     lWriter.startProgram({QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
                           QStringLiteral("--set=fv_author=") + QString::fromStdString(aAuthor),
@@ -959,7 +964,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     // At most this much of the text waits in memory for psql; psql is kept fed while
     // pg_restore has nothing new. Progress: text read from pg_restore, or taken by psql.
     constexpr qint64 lMaxQueued = 8 * 1024 * 1024;
-    ClientWait lWait;
+    ClientWait lWait(aLimits);
     qint64 lRead = 0;
     bool lStalled = false;
     while (lWriter.state() == QProcess::Running) {

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -651,6 +652,57 @@ private slots:
         QVERIFY2(lNew.pId() > lHeld, qPrintable(QStringLiteral("%1 after %2").arg(lNew.pId()).arg(lHeld)));
     }
 
+    // While a restore holds every table, the window that started it keeps painting from the
+    // restore's wait handler and may read from the database on the same thread. That read
+    // fails after a while instead of waiting for the restore, which only this thread feeds.
+    void aReadFromTheWaitHandlerCannotStopTheRestore()
+    {
+        FvTest::TestDatabase lDb("restorewait");
+        QCOMPARE(mModel->initialise(false), 0);
+        // Enough rows that the restore holds the tables for a good while.
+        QVERIFY(execAll(lDb.connection(), {"INSERT INTO patients (family_name, notes) SELECT md5(g::text), md5((g * 7)::text)"
+                                           " FROM generate_series(1, 100000) g"}));
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 0);
+
+        // Should the read wait for the restore, this ends it after a while, so the test ends.
+        QProcess lWatchdog;
+        lWatchdog.start("psql", {"--no-psqlrc", "--quiet", "--dbname", lDb.name(), "--command",
+                                 "SELECT pg_sleep(20); SELECT pg_cancel_backend(pid) FROM pg_stat_activity"
+                                 " WHERE datname = current_database() AND wait_event_type = 'Lock'"
+                                 " AND application_name NOT LIKE 'psql%'"});
+        QVERIFY(lWatchdog.waitForStarted());
+        auto lEndWatchdog = qScopeGuard([&] {
+            lWatchdog.kill();
+            lWatchdog.waitForFinished(10000);
+        });
+        QSqlDatabase lProbe = lDb.connection();
+        int lRead = -1;
+        qint64 lReadMs = -1;
+        ClientLimits lLimits;
+        lLimits.waitHandler = [&]() {
+            if (lRead >= 0)
+                return;
+            QSqlQuery lHeld(lProbe);
+            if (!lHeld.exec("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation"
+                            " WHERE c.relname = 'fv_meta' AND l.mode = 'AccessExclusiveLock' AND l.granted")
+                || !lHeld.next() || lHeld.value(0).toInt() == 0)
+                return;
+            QElapsedTimer lTimer;
+            lTimer.start();
+            bool lChanged = false;
+            lRead = mModel->dirtyDatabase(lChanged);
+            lReadMs = lTimer.elapsed();
+        };
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString(), lLimits), 0);
+        QVERIFY2(lRead > 0, "the handler never read while the restore held the tables");
+        QVERIFY2(lReadMs < 15000, qPrintable(QStringLiteral("the read waited %1 ms").arg(lReadMs)));
+        // The session reads as before once the restore is over.
+        bool lChanged = false;
+        QCOMPARE(mModel->dirtyDatabase(lChanged), 0);
+    }
+
     void aKilledRestoreChangesNothing()
     {
         FvTest::TestDatabase lDb("killrestore");
@@ -928,16 +980,17 @@ int main(int argc, char **argv)
         Model *lModel = Model::instance();
         if (lModel->initialise(false) != 0)
             return 100;
+        ClientLimits lLimits;
         if (const int lStallMs = QByteArray(argv[4]).toInt(); lStallMs > 0)
-            lModel->setClientStallTimeout(lStallMs);
+            lLimits.stallTimeoutMs = lStallMs;
         const std::string lFile = argv[3];
         if (qstrcmp(argv[2], "restore-as-nobody") == 0) {
             // An account that may not read root's files; the session stays the one opened.
             if (::getuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
                 return 101;
-            return lModel->restoreDb("helper", lFile);
+            return lModel->restoreDb("helper", lFile, lLimits);
         }
-        return qstrcmp(argv[2], "backup") == 0 ? lModel->backupDb("helper", lFile) : lModel->restoreDb("helper", lFile);
+        return qstrcmp(argv[2], "backup") == 0 ? lModel->backupDb("helper", lFile, lLimits) : lModel->restoreDb("helper", lFile, lLimits);
     }
     TestModelBackup lTest;
     QTEST_SET_MAIN_SOURCE_PATH

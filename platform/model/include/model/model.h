@@ -28,6 +28,18 @@ namespace Veskar {
 class ModelPrivate;
 class MPTestDriver;
 
+// Limits of one backup or restore. stallTimeoutMs: how long its client programs may go
+// without progress (no output, a dump file that does not grow) before they are ended and
+// the call fails with nothing changed. waitHandler: called on the calling thread about
+// every 50 ms while the call waits for them, e.g. to keep a window painted; empty: nothing.
+// While a restore holds the tables, a read of this thread's session waits for a lock at
+// most a few seconds and then fails, so a handler that reads cannot stop the restore.
+struct ClientLimits
+{
+    int stallTimeoutMs = 10 * 60 * 1000;
+    std::function<void()> waitHandler;
+};
+
 // The practice's data in PostgreSQL and the running of an MP test. One object for the whole
 // program, never deleted. Database operations may be called from any thread (each thread gets
 // a session of its own); the MP test and its current result belong to the thread that starts
@@ -183,6 +195,7 @@ public:
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
 
     // --- Export, backup and restore ---
+
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye, from
     // one state of the database.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
@@ -194,21 +207,14 @@ public:
     // write, except another's dump in progress that is provably left behind. 9 when the
     // connection broke during the commit and the backup's record cannot be looked up: the
     // whole file is kept. The file gets the permissions the process's umask gives a new file.
-    int backupDb(const std::string &aAuthor, const std::string &aFilePath);
+    int backupDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits = ClientLimits());
     // Whether a backup cannot be made under that name: a file (or link) of that name exists, or
     // a backup under it is in progress.
     static bool isBackupNameTaken(const std::string &aFilePath);
     // 0 restored and recorded in the audit trail, in one transaction; 4 the file is not a
     // complete backup of this system's version (nothing changed); 2 no connection; 1 the
     // restore failed (nothing changed).
-    int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
-    // How long a dump or restore may go without progress (no output, a dump file that does
-    // not grow) before its client programs are ended and the call fails with nothing
-    // changed; 10 minutes unless set.
-    void setClientStallTimeout(int aMilliseconds);
-    // Called on the calling thread about every 50 ms while backupDb or restoreDb waits for a
-    // client program, e.g. to keep a window painted; an empty handler calls nothing.
-    void setClientWaitHandler(const std::function<void()> &aHandler);
+    int restoreDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits = ClientLimits());
     // aChanged: the data changed since the last backup. 0 answered; 2 no connection.
     int dirtyDatabase(bool &aChanged);
     // The account the program runs under.
