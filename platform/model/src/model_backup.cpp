@@ -362,6 +362,14 @@ void removeAbandonedDumps(QDir aFolder)
         if ((lKnown && lOwner.hasEnded()) || unchangedForLong(QFile::encodeName(aFolder.filePath(lName)))) {
             Logging::log(Model::logPerComponent().info, "Model: removing an abandoned dump " + lName.toStdString());
             aFolder.remove(lName);
+            // The earlier versions claimed the backup's own name with an empty file:
+            // .FerovanII_incomplete_<machine>_<boot>_<process>_<random>_<backup name>
+            const QString lClaimed = lName.mid(gIncompletePrefix.size()).section(QLatin1Char('_'), 4);
+            struct stat lStat;
+            if (!lName.endsWith(gPartSuffix) && !lClaimed.isEmpty() && !lClaimed.contains(QLatin1Char('/'))
+                && ::lstat(QFile::encodeName(aFolder.filePath(lClaimed)).constData(), &lStat) == 0 && S_ISREG(lStat.st_mode)
+                && lStat.st_size == 0)
+                aFolder.remove(lClaimed);
         } else if (lKnown) {
             lLiveOwners.insert(lOwner.tag());
         }

@@ -791,15 +791,19 @@ private slots:
         QCOMPARE(mModel->initialise(false), 0);
         QTemporaryDir lFolder;
         const QString lClaimed = "FerovanII_2026_01_01_16_00_00.backup";
-        const QString lDump = ".FerovanII_incomplete_" + owner + "_" + lClaimed + ".part";
-        const QString lClaim = ".FerovanII_claim_" + lClaimed + ".part";
+        // The earlier versions' dumps have no ending of their own and claimed the backup's name
+        // with an empty file.
+        const bool lEarlier = owner.count('_') == 3;
+        const QString lDump = ".FerovanII_incomplete_" + owner + "_" + lClaimed + (lEarlier ? "" : ".part");
+        const QString lClaim = lEarlier ? lClaimed : ".FerovanII_claim_" + lClaimed + ".part";
         const QString lFinished = "FerovanII_2026_01_01_15_00_00.backup";
         writeFile(lFolder.filePath(lDump), "a dump in progress");
-        writeFile(lFolder.filePath(lClaim), owner.toLatin1());
+        writeFile(lFolder.filePath(lClaim), lEarlier ? QByteArray() : owner.toLatin1());
         writeFile(lFolder.filePath(lFinished), "a finished backup");
         for (const QString &lName : {lDump, lClaim, lFinished})
             QVERIFY(age(lFolder.filePath(lName), hoursUnchanged));
         QVERIFY(Model::isBackupNameTaken(lFolder.filePath(lClaimed).toStdString()));
+        QCOMPARE(listedBackups(lFolder.path()).size(), lEarlier ? 2 : 1);
 
         const QString lNext = "FerovanII_2026_01_02_03_04_05.backup";
         QCOMPARE(mModel->backupDb("op", lFolder.filePath(lNext).toStdString()), 0);
