@@ -3908,6 +3908,11 @@ Roh</translation>
         <translation>Das Ergebnis wurde nicht in der Datenbank gespeichert. Fehler %1.</translation>
     </message>
     <message>
+        <source>The connection to the database was lost while the result was saved, so it is not known whether it was saved. Save it again once the database can be reached: it will not be stored twice.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Die Verbindung zur Datenbank brach beim Speichern des Ergebnisses ab; ob es gespeichert wurde, ist nicht bekannt. Speichern Sie es erneut, sobald die Datenbank erreichbar ist: Es wird nicht doppelt gespeichert.</translation>
+    </message>
+    <message>
         <source>Test result saved successfully</source>
         <comment>Status line on the Testing form</comment>
         <translation>Testergebnis erfolgreich gespeichert</translation>

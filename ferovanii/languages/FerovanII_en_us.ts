@@ -3870,6 +3870,11 @@ Raw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The connection to the database was lost while the result was saved, so it is not known whether it was saved. Save it again once the database can be reached: it will not be stored twice.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Test result saved successfully</source>
         <comment>Status line on the Testing form</comment>
         <translation type="unfinished"></translation>

@@ -39,12 +39,12 @@ QDateTime BackupEnvironment::now() const
 
 int BackupEnvironment::backupDb(const std::string &aAuthor, const std::string &aFilePath)
 {
-    return Veskar::Model::instance()->backupDb(aAuthor, aFilePath);
+    return Veskar::Model::instance()->backupDb(aAuthor, aFilePath, mLimits);
 }
 
 int BackupEnvironment::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
 {
-    return Veskar::Model::instance()->restoreDb(aAuthor, aFilePath);
+    return Veskar::Model::instance()->restoreDb(aAuthor, aFilePath, mLimits);
 }
 
 int BackupEnvironment::dirtyDatabase(bool &aChanged)
@@ -59,12 +59,12 @@ std::string BackupEnvironment::systemUser()
 
 void BackupEnvironment::setStallTimeout(int aMilliseconds)
 {
-    Veskar::Model::instance()->setClientStallTimeout(aMilliseconds);
+    mLimits.stallTimeoutMs = aMilliseconds;
 }
 
 void BackupEnvironment::setWaitHandler(const std::function<void()> &aHandler)
 {
-    Veskar::Model::instance()->setClientWaitHandler(aHandler);
+    mLimits.waitHandler = aHandler;
 }
 
 qint64 BackupEnvironment::freeBytes(const QString &aFolder) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/model.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -28,9 +30,10 @@ public:
     virtual int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
     virtual int dirtyDatabase(bool &aChanged);
     virtual std::string systemUser();
-    // How long a dump or restore may make no progress before it is ended as failed.
+    // How long this environment's dumps and restores may make no progress before they are
+    // ended as failed.
     virtual void setStallTimeout(int aMilliseconds);
-    // Called now and then while a dump or restore runs; empty: nothing.
+    // Called now and then while one of its dumps or restores runs; empty: nothing.
     virtual void setWaitHandler(const std::function<void()> &aHandler);
 
     // Bytes a new file in the folder may take; -1 when that cannot be read.
@@ -47,6 +50,8 @@ protected:
     void install();
 
 private:
+    // Passed with each dump and restore: nothing of them is kept in the model between calls.
+    Veskar::ClientLimits mLimits;
     BackupEnvironment *mPrevious = nullptr;
     bool mInstalled = false;
 };

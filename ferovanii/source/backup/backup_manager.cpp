@@ -4,6 +4,7 @@
 #include "settings/settings_writer.h"
 
 #include "logging/logging.h"
+#include "model/model.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -145,7 +146,7 @@ QString BackupManager::backupFileName(const QDateTime &aStart) const
         QStringLiteral("FerovanII_") + aStart.toString(QStringLiteral("yyyy_MM_dd_hh_mm_ss")));
     QString lName = lStem + QStringLiteral(".backup");
     // A second backup within the same second must not replace the first.
-    for (int lCount = 2; QFileInfo::exists(lName) || QFileInfo(lName).isSymLink(); ++lCount)
+    for (int lCount = 2; Veskar::Model::isBackupNameTaken(lName.toStdString()); ++lCount)
         lName = lStem + QStringLiteral("_%1.backup").arg(lCount);
     return QDir::toNativeSeparators(lName);
 }
@@ -153,9 +154,11 @@ QString BackupManager::backupFileName(const QDateTime &aStart) const
 int BackupManager::dump(const QString &aAuthor, const QDateTime &aStart, QString &aFile)
 {
     int lResult = BackupEnvironment::current().backupDb(aAuthor.toStdString(), aFile.toStdString());
-    // The model leaves nothing under the name when it fails: a file there now is another
-    // desk's backup that took the name first. It stays; this backup takes the next name.
-    for (int lTry = 1; lResult != 0 && lResult != 5 && lTry < MaxNameTries && QFileInfo::exists(aFile); ++lTry) {
+    // The model leaves nothing under the name when it fails: a file or a claim there now is
+    // another desk's backup that took the name first. It stays; this backup takes the next name.
+    for (int lTry = 1; lResult != 0 && lResult != 5 && lResult != 9 && lTry < MaxNameTries
+                       && Veskar::Model::isBackupNameTaken(aFile.toStdString());
+         ++lTry) {
         log(QStringLiteral("Backup name %1 taken meanwhile, trying the next").arg(aFile));
         aFile = backupFileName(aStart);
         lResult = BackupEnvironment::current().backupDb(aAuthor.toStdString(), aFile.toStdString());

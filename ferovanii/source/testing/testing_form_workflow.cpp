@@ -168,6 +168,17 @@ bool TestingForm::saveResult()
 {
     Veskar::Model *lModel = Veskar::Model::instance();
     const int lResult = lModel->saveCurrentResultToDb(operatorName.toUtf8().toStdString());
+    if (lResult == Veskar::ErrorCodes::Unconfirmed) {
+        // The connection broke as the result was stored, and the database cannot be asked yet:
+        // "not saved" may be untrue. Saving again stores it at most once.
+        QMessageBox::critical(
+            this, tr("Error saving the result", "Message box title on the Testing form"),
+            tr("The connection to the database was lost while the result was saved, so it is not known whether it "
+               "was saved. Save it again once the database can be reached: it will not be stored twice.",
+               "Message box text on the Testing form"),
+            QMessageBox::Ok);
+        return false;
+    }
     if (lResult != 0) {
         QMessageBox::critical(
             this, tr("Error saving the result", "Message box title on the Testing form"),

@@ -10,8 +10,10 @@
 
 #include "instrument/instrument.h"
 
+#include <QElapsedTimer>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QThread>
 
 #include <algorithm>
 
@@ -249,6 +251,51 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
         notifyDatabaseChange(lHint);
     notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
     return 0;
+}
+
+bool ModelPrivate::markSession(QSqlQuery &aQuery, SessionMark &aMark, QString &aError)
+{
+    if (!exec(aQuery,
+              {QStringLiteral("SELECT pid, backend_start::text FROM pg_catalog.pg_stat_activity WHERE pid = pg_catalog.pg_backend_pid()"),
+               {}},
+              aError)
+        || !aQuery.next())
+        return false;
+    aMark.pid = aQuery.value(0).toLongLong();
+    aMark.start = aQuery.value(1).toString();
+    return true;
+}
+
+int ModelPrivate::settleLostWrite(const SessionMark &aMark, const Statement &aLookUp, DbRows &aRows)
+{
+    if (aMark.pid <= 0)
+        return ErrorCodes::NoConnection;
+    // Left alone, a session whose client went away may hold its transaction open for as long
+    // as the network takes to notice; a commit sent before the break could still arrive.
+    const Statement lSession{QStringLiteral("SELECT pg_catalog.pg_terminate_backend(pid) FROM pg_catalog.pg_stat_activity"
+                                            " WHERE pid = ? AND backend_start::text = ?"),
+                             {aMark.pid, aMark.start}};
+    DbRows lIgnored;
+    if (select(lSession, lIgnored) != 0)
+        return ErrorCodes::NoConnection;
+    QElapsedTimer lWaited;
+    lWaited.start();
+    for (;;) {
+        DbRows lLeft;
+        if (select({QStringLiteral("SELECT 1 FROM pg_catalog.pg_stat_activity WHERE pid = ? AND backend_start::text = ?"),
+                    {aMark.pid, aMark.start}},
+                   lLeft)
+            != 0)
+            return ErrorCodes::NoConnection;
+        if (lLeft.empty())
+            break;
+        if (lWaited.elapsed() > 10000) {
+            Logging::log(Model::logPerComponent().error, "Model: the session of a lost write does not end");
+            return ErrorCodes::NoConnection;
+        }
+        QThread::msleep(20);
+    }
+    return select(aLookUp, aRows);
 }
 
 int ModelPrivate::readInOneSnapshot(const std::function<int()> &aReads)

@@ -15,14 +15,18 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QSysInfo>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -49,17 +53,13 @@ QString clientProgram(const QString &aName)
     return aName;
 }
 
-// Limits of every client program run: how long it may go without progress, and what runs
-// while the caller waits.
-std::atomic<int> gStallTimeoutMs{10 * 60 * 1000};
-std::function<void()> gWaitHandler;
-
-// Waiting for client programs: whether they still make progress, and the caller's handler
-// every 50 ms.
+// Waiting for client programs: whether they still make progress within the call's bound, and
+// the call's handler every 50 ms.
 class ClientWait
 {
 public:
-    ClientWait()
+    explicit ClientWait(const ClientLimits &aLimits)
+        : mLimits(aLimits)
     {
         mSinceProgress.start();
         mSinceHandler.start();
@@ -73,16 +73,17 @@ public:
             mSinceProgress.restart();
         }
     }
-    bool stalled() const { return mSinceProgress.elapsed() > gStallTimeoutMs.load(); }
+    bool stalled() const { return mSinceProgress.elapsed() > std::max(1, mLimits.stallTimeoutMs); }
     void idle()
     {
-        if (gWaitHandler && mSinceHandler.elapsed() >= 50) {
-            gWaitHandler();
+        if (mLimits.waitHandler && mSinceHandler.elapsed() >= 50) {
+            mLimits.waitHandler();
             mSinceHandler.restart();
         }
     }
 
 private:
+    const ClientLimits &mLimits;
     QElapsedTimer mSinceProgress;
     QElapsedTimer mSinceHandler;
     qint64 mLast = -1;
@@ -97,8 +98,9 @@ constexpr int WaitSliceMs = 50;
 class ClientProcess : public QProcess
 {
 public:
-    explicit ClientProcess(const QString &aProgram)
+    ClientProcess(const QString &aProgram, const ClientLimits &aLimits)
         : mProgram(aProgram)
+        , mLimits(aLimits)
         , mSessionName(aProgram + QStringLiteral(" fv-") + QString::number(QRandomGenerator::system()->generate64(), 16))
     {
         const DatabaseConnectionFactory::Parameters lParameters = DatabaseConnectionFactory::parameters();
@@ -132,7 +134,7 @@ public:
         }
         closeWriteChannel();
         QByteArray lOutput;
-        ClientWait lWait;
+        ClientWait lWait(mLimits);
         qint64 lReceived = 0;
         while (!waitForFinished(WaitSliceMs) && state() != QProcess::NotRunning) {
             const QByteArray lMore = readAllStandardOutput();
@@ -172,7 +174,7 @@ public:
 
     QByteArray stallText() const
     {
-        return QByteArray("\n") + mProgram.toUtf8() + " made no progress for " + QByteArray::number(gStallTimeoutMs.load() / 1000)
+        return QByteArray("\n") + mProgram.toUtf8() + " made no progress for " + QByteArray::number(mLimits.stallTimeoutMs / 1000)
                + " s and was ended";
     }
 
@@ -194,6 +196,7 @@ private:
     }
 
     QString mProgram;
+    const ClientLimits &mLimits;
     QString mSessionName;
     bool mStalled = false;
     bool mStartFailed = false;
@@ -245,92 +248,178 @@ int Model::dirtyDatabase(bool &aChanged)
     return 0;
 }
 
-void Model::setClientStallTimeout(int aMilliseconds)
-{
-    gStallTimeoutMs = std::max(1, aMilliseconds);
-}
-
-void Model::setClientWaitHandler(const std::function<void()> &aHandler)
-{
-    gWaitHandler = aHandler;
-}
-
 namespace {
 
-// This machine, for the names of its dumps in progress: its machine id (desks of a practice
-// may well share a host name), else its host name. The boot id tells a dump of a process that
-// ended with an earlier boot from one of a process that may still run.
-QString machineTag()
+// How long a dump in progress or a claimed name of another process may go unchanged before it
+// counts as left behind. A dump that makes no progress is ended after minutes; one still
+// running never stands still for hours.
+constexpr qint64 AbandonedAfterSeconds = 12 * 60 * 60;
+
+QString tagPart(QString aText)
 {
-    QString lMachine = QString::fromLatin1(QSysInfo::machineUniqueId());
-    if (lMachine.isEmpty())
-        lMachine = QSysInfo::machineHostName();
-    lMachine.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
-    return lMachine;
+    aText.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")), QStringLiteral("-"));
+    return aText.isEmpty() ? QStringLiteral("0") : aText;
 }
 
-QString bootTag()
+// Who writes a dump in progress: the machine id, the host name and the boot id, the process,
+// and a random part. Desks cloned from one disk image share their machine id and often their
+// host name; the boot id, random for every start of a machine, then still tells them apart.
+// Only a dump of this very machine and boot may be taken for abandoned by its process alone.
+struct Owner
 {
-    QString lBoot = QString::fromLatin1(QSysInfo::bootUniqueId());
-    lBoot.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")));
-    return lBoot.isEmpty() ? QStringLiteral("0") : lBoot.left(12);
+    QString machine;
+    QString host;
+    QString boot;
+    qint64 pid = 0;
+    QString random;
+
+    static Owner self()
+    {
+        Owner lOwner;
+        lOwner.machine = tagPart(QString::fromLatin1(QSysInfo::machineUniqueId()));
+        lOwner.host = tagPart(QSysInfo::machineHostName());
+        lOwner.boot = tagPart(QString::fromLatin1(QSysInfo::bootUniqueId()).remove(QLatin1Char('-')).left(12));
+        lOwner.pid = QCoreApplication::applicationPid();
+        lOwner.random = QString::number(QRandomGenerator::system()->generate64(), 36);
+        return lOwner;
+    }
+
+    // "<machine>_<host>_<boot>_<pid>_<random>"; aRest gets what follows it.
+    static bool parse(const QString &aText, Owner &aOwner, QString *aRest = nullptr)
+    {
+        const QStringList lParts = aText.split(QLatin1Char('_'));
+        bool lIsNumber = false;
+        if (lParts.size() < 5)
+            return false;
+        aOwner.machine = lParts[0];
+        aOwner.host = lParts[1];
+        aOwner.boot = lParts[2];
+        aOwner.pid = lParts[3].toLongLong(&lIsNumber);
+        aOwner.random = lParts[4];
+        if (aRest != nullptr)
+            *aRest = aText.section(QLatin1Char('_'), 5);
+        return lIsNumber && aOwner.pid > 0;
+    }
+
+    QString tag() const
+    {
+        return QStringList{machine, host, boot, QString::number(pid), random}.join(QLatin1Char('_'));
+    }
+
+    bool onThisBoot() const
+    {
+        const Owner lSelf = self();
+        return machine == lSelf.machine && host == lSelf.host && boot == lSelf.boot;
+    }
+
+    // Whether the writer is provably gone: a process of this machine's boot that has ended.
+    bool hasEnded() const
+    {
+        if (!onThisBoot() || pid == QCoreApplication::applicationPid())
+            return false;
+        return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+    }
+};
+
+// The names in a backup folder besides the backups themselves, hidden and not ending as a
+// backup's name does, so that no list of backups shows them:
+//   .FerovanII_incomplete_<owner>_<backup name>.part  a dump in progress
+//   .FerovanII_claim_<backup name>.part               the name claimed for it, holding <owner>
+const QString gIncompletePrefix = QStringLiteral(".FerovanII_incomplete_");
+const QString gClaimPrefix = QStringLiteral(".FerovanII_claim_");
+const QString gPartSuffix = QStringLiteral(".part");
+
+QString claimPath(const QFileInfo &aTarget)
+{
+    return aTarget.absolutePath() + QLatin1Char('/') + gClaimPrefix + aTarget.fileName() + gPartSuffix;
 }
 
-// The name of a dump in progress: hidden, unlike a backup's name, and marked with the machine,
-// boot and process that write it and the backup name it was claimed for:
-//   .FerovanII_incomplete_<machine>_<boot>_<process>_<random>_<backup name>
-// so that what a killed program left behind can be told from a dump another machine is
-// writing into a shared folder.
-QString incompletePrefix()
-{
-    return QStringLiteral(".FerovanII_incomplete_") + machineTag() + QLatin1Char('_');
-}
-
-// Whether the file is an empty regular file (a name claimed for a backup, not yet filled).
-bool isEmptyFile(const QByteArray &aPath, struct stat *aStat = nullptr)
+// Whether the file has not changed for the bound (a file that cannot be read is no proof).
+bool unchangedForLong(const QByteArray &aPath)
 {
     struct stat lStat;
-    if (::lstat(aPath.constData(), &lStat) != 0 || !S_ISREG(lStat.st_mode) || lStat.st_size != 0)
+    if (::lstat(aPath.constData(), &lStat) != 0 || !S_ISREG(lStat.st_mode))
         return false;
-    if (aStat != nullptr)
-        *aStat = lStat;
-    return true;
+    return ::time(nullptr) - lStat.st_mtime > AbandonedAfterSeconds;
 }
 
-// Removes the dumps of this machine whose process is gone, with the names they claimed and
-// never filled.
+QByteArray readSmallFile(const QString &aPath)
+{
+    QFile lFile(aPath);
+    return lFile.open(QIODevice::ReadOnly) ? lFile.read(200) : QByteArray();
+}
+
+// Removes the dumps in progress, and the names claimed for them, whose writer is provably
+// gone: a process of this machine's boot that has ended, or a dump that has not grown for
+// hours. Another desk's dump that still grows is never touched.
 void removeAbandonedDumps(QDir aFolder)
 {
-    const QString lPrefix = incompletePrefix();
-    const QString lBoot = bootTag();
-    const QStringList lNames = aFolder.entryList({lPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &lName : lNames) {
-        const QString lRest = lName.mid(lPrefix.size());
-        bool lIsNumber = false;
-        const qint64 lPid = lRest.section(QLatin1Char('_'), 1, 1).toLongLong(&lIsNumber);
-        if (!lIsNumber || lPid <= 0)
+    const QStringList lDumps = aFolder.entryList({gIncompletePrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    QSet<QString> lLiveOwners;
+    for (const QString &lName : lDumps) {
+        Owner lOwner;
+        const bool lKnown = Owner::parse(lName.mid(gIncompletePrefix.size()), lOwner);
+        if ((lKnown && lOwner.hasEnded()) || unchangedForLong(QFile::encodeName(aFolder.filePath(lName)))) {
+            Logging::log(Model::logPerComponent().info, "Model: removing an abandoned dump " + lName.toStdString());
+            aFolder.remove(lName);
+            // The earlier versions claimed the backup's own name with an empty file:
+            // .FerovanII_incomplete_<machine>_<boot>_<process>_<random>_<backup name>
+            const QString lClaimed = lName.mid(gIncompletePrefix.size()).section(QLatin1Char('_'), 4);
+            struct stat lStat;
+            if (!lName.endsWith(gPartSuffix) && !lClaimed.isEmpty() && !lClaimed.contains(QLatin1Char('/'))
+                && ::lstat(QFile::encodeName(aFolder.filePath(lClaimed)).constData(), &lStat) == 0 && S_ISREG(lStat.st_mode)
+                && lStat.st_size == 0)
+                aFolder.remove(lClaimed);
+        } else if (lKnown) {
+            lLiveOwners.insert(lOwner.tag());
+        }
+    }
+    const QStringList lClaims = aFolder.entryList({gClaimPrefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &lName : lClaims) {
+        Owner lOwner;
+        const bool lKnown = Owner::parse(QString::fromLatin1(readSmallFile(aFolder.filePath(lName))), lOwner);
+        if (lKnown && lLiveOwners.contains(lOwner.tag()))
             continue;
-        const bool lSameBoot = lRest.section(QLatin1Char('_'), 0, 0) == lBoot;
-        if (lSameBoot && (lPid == QCoreApplication::applicationPid() || ::kill(static_cast<pid_t>(lPid), 0) == 0 || errno != ESRCH))
-            continue;
-        Logging::log(Model::logPerComponent().info, "Model: removing an abandoned dump " + lName.toStdString());
-        aFolder.remove(lName);
-        const QString lClaimed = lRest.section(QLatin1Char('_'), 3);
-        if (!lClaimed.isEmpty() && !lClaimed.contains(QLatin1Char('/')) && isEmptyFile(QFile::encodeName(aFolder.filePath(lClaimed))))
-            aFolder.remove(lClaimed);
+        if ((lKnown && lOwner.hasEnded()) || unchangedForLong(QFile::encodeName(aFolder.filePath(lName)))) {
+            Logging::log(Model::logPerComponent().info, "Model: removing an abandoned claim " + lName.toStdString());
+            aFolder.remove(lName);
+        }
     }
 }
 
-// A file created exclusively: 0 created, else the errno of the failure (EEXIST when the name
-// is taken).
-int createExclusively(const QString &aPath, mode_t aMode, struct stat &aStat)
+// A file created exclusively, with aContent: 0 created, else the errno of the failure (EEXIST
+// when the name is taken).
+int createExclusively(const QString &aPath, mode_t aMode, struct stat &aStat, const QByteArray &aContent = {})
 {
     const int lFd = ::open(QFile::encodeName(aPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, aMode);
     if (lFd < 0)
         return errno;
-    const int lResult = ::fstat(lFd, &aStat) == 0 ? 0 : errno;
+    int lResult = 0;
+    if (!aContent.isEmpty() && ::write(lFd, aContent.constData(), size_t(aContent.size())) != aContent.size())
+        lResult = errno != 0 ? errno : EIO;
+    if (lResult == 0 && ::fstat(lFd, &aStat) != 0)
+        lResult = errno;
     ::close(lFd);
+    if (lResult != 0)
+        ::unlink(QFile::encodeName(aPath).constData());
     return lResult;
+}
+
+// The process's umask, read without changing it (other threads may be creating files).
+mode_t processUmask()
+{
+    QFile lStatus(QStringLiteral("/proc/self/status"));
+    if (lStatus.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &lLine : lStatus.readAll().split('\n')) {
+            if (lLine.startsWith("Umask:")) {
+                bool lIsNumber = false;
+                const uint lMask = lLine.mid(6).trimmed().toUInt(&lIsNumber, 8);
+                if (lIsNumber)
+                    return mode_t(lMask & 0777);
+            }
+        }
+    }
+    return 022;
 }
 
 bool isSameFile(const QString &aPath, const struct stat &aStat)
@@ -340,14 +429,30 @@ bool isSameFile(const QString &aPath, const struct stat &aStat)
            && lStat.st_ino == aStat.st_ino;
 }
 
-// One backup's files: the name claimed for it, empty and exclusive, before the dump starts,
-// and the hidden file the dump is written to, which replaces the claim when complete. Only
-// these two files are ever removed, and only while they are still the ones created here.
+// Gives the file its new name unless that name is taken (atomically where the file system
+// can; elsewhere the claim keeps other desks of this system off the name).
+int renameWithoutReplacing(const QByteArray &aFrom, const QByteArray &aTo)
+{
+    if (::renameat2(AT_FDCWD, aFrom.constData(), AT_FDCWD, aTo.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    struct stat lStat;
+    if (::lstat(aTo.constData(), &lStat) == 0)
+        return EEXIST;
+    return ::rename(aFrom.constData(), aTo.constData()) == 0 ? 0 : errno;
+}
+
+// One backup's files: the hidden claim on its name, taken exclusively before the dump starts,
+// and the hidden file the dump is written to, which takes the backup's name when complete. No
+// file under the backup's name exists before the backup is whole. Only these files are ever
+// removed, and only while they are still the ones created here.
 class BackupFiles
 {
 public:
     explicit BackupFiles(const QFileInfo &aTarget)
         : mTarget(aTarget.absoluteFilePath())
+        , mOwner(Owner::self())
     {
     }
 
@@ -355,39 +460,34 @@ public:
     {
         if (!mTemporary.isEmpty() && isSameFile(mTemporary, mTemporaryStat))
             QFile::remove(mTemporary);
-        if (!mKept && !mClaim.isEmpty()) {
-            const QByteArray lTarget = QFile::encodeName(mTarget);
-            struct stat lStat;
-            // The claim, still empty, or this backup's own dump that took its name.
-            if ((isEmptyFile(lTarget, &lStat) && lStat.st_ino == mClaimStat.st_ino && lStat.st_dev == mClaimStat.st_dev)
-                || (mFilled && isSameFile(mTarget, mTemporaryStat)))
-                QFile::remove(mTarget);
-        }
+        if (mFilled && !mKept && isSameFile(mTarget, mTemporaryStat))
+            QFile::remove(mTarget);
+        if (!mClaim.isEmpty() && isSameFile(mClaim, mClaimStat))
+            QFile::remove(mClaim);
     }
 
     // 0, or the errno of the failure: EEXIST when the name is taken.
     int claim()
     {
-        // The umask decides who may read the backup, as for any file the user makes.
-        const int lResult = createExclusively(mTarget, 0666, mClaimStat);
-        if (lResult == 0)
-            mClaim = mTarget;
-        return lResult;
+        const QString lClaim = claimPath(QFileInfo(mTarget));
+        const int lResult = createExclusively(lClaim, 0600, mClaimStat, mOwner.tag().toLatin1());
+        if (lResult != 0)
+            return lResult;
+        mClaim = lClaim;
+        // A file that took the name before the claim (a desk of an earlier version, or by hand).
+        struct stat lStat;
+        return ::lstat(QFile::encodeName(mTarget).constData(), &lStat) == 0 ? EEXIST : 0;
     }
 
     int createTemporary()
     {
         const QFileInfo lTarget(mTarget);
-        const QString lStem = lTarget.absolutePath() + QLatin1Char('/') + incompletePrefix() + bootTag() + QLatin1Char('_')
-                              + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('_');
-        int lResult = EEXIST;
-        for (int lTry = 0; lTry < 100 && lResult == EEXIST; ++lTry) {
-            const QString lPath = lStem + QString::number(QRandomGenerator::global()->generate(), 36) + QLatin1Char('_') + lTarget.fileName();
-            // Nobody else reads a dump before it is complete.
-            lResult = createExclusively(lPath, 0600, mTemporaryStat);
-            if (lResult == 0)
-                mTemporary = lPath;
-        }
+        const QString lPath = lTarget.absolutePath() + QLatin1Char('/') + gIncompletePrefix + mOwner.tag() + QLatin1Char('_')
+                              + lTarget.fileName() + gPartSuffix;
+        // Nobody else reads a dump before it is complete.
+        const int lResult = createExclusively(lPath, 0600, mTemporaryStat);
+        if (lResult == 0)
+            mTemporary = lPath;
         return lResult;
     }
 
@@ -399,16 +499,14 @@ public:
         return ::stat(QFile::encodeName(mTemporary).constData(), &lStat) == 0 ? qint64(lStat.st_size) : -1;
     }
 
-    // The complete dump takes the claimed name, with the claim's permissions, as long as the
-    // name still holds the claim.
+    // The complete dump takes the claimed name, with the permissions the umask gives a new
+    // file, as long as the claim is still this backup's and the name is free.
     bool fill()
     {
-        const QByteArray lTarget = QFile::encodeName(mTarget);
-        struct stat lStat;
-        if (!isEmptyFile(lTarget, &lStat) || lStat.st_ino != mClaimStat.st_ino || lStat.st_dev != mClaimStat.st_dev)
+        if (mClaim.isEmpty() || !isSameFile(mClaim, mClaimStat))
             return false;
-        if (::chmod(QFile::encodeName(mTemporary).constData(), mClaimStat.st_mode & 07777) != 0
-            || ::rename(QFile::encodeName(mTemporary).constData(), lTarget.constData()) != 0)
+        if (::chmod(QFile::encodeName(mTemporary).constData(), 0666 & ~processUmask()) != 0
+            || renameWithoutReplacing(QFile::encodeName(mTemporary), QFile::encodeName(mTarget)) != 0)
             return false;
         mFilled = true;
         mTemporary.clear();
@@ -420,6 +518,7 @@ public:
 
 private:
     QString mTarget;
+    Owner mOwner;
     QString mClaim;
     QString mTemporary;
     struct stat mClaimStat = {};
@@ -427,7 +526,6 @@ private:
     bool mFilled = false;
     bool mKept = false;
 };
-
 // Whether a file could not be made because the folder could take no more (full, over quota,
 // a file system's size limit) or went away: the backup may succeed elsewhere.
 bool isLocationErrno(int aError)
@@ -455,7 +553,14 @@ void endSession(ModelPrivate *aModel, const QString &aSessionName)
 
 } // namespace
 
-int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
+bool Model::isBackupNameTaken(const std::string &aFilePath)
+{
+    const QFileInfo lTarget(QString::fromStdString(aFilePath));
+    return lTarget.exists() || lTarget.isSymLink() || QFileInfo(claimPath(lTarget)).exists()
+           || QFileInfo(claimPath(lTarget)).isSymLink();
+}
+
+int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits)
 {
     if (dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
@@ -476,14 +581,15 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
     if (lDatabase.isEmpty())
         return ErrorCodes::NoConnection;
 
-    // The name is taken before the dump, so that a desk backing up into the same folder at the
-    // same moment cannot take it too. The dump goes to a hidden file beside it and replaces
-    // the claim only when complete, so a failed backup never leaves a file that looks like one.
+    // The name is claimed before the dump, so that a desk backing up into the same folder at
+    // the same moment cannot take it too. The dump goes to a hidden file beside it and takes
+    // the name only when complete, so a failed or killed backup never leaves a file that
+    // looks like one.
     removeAbandonedDumps(lTarget.absoluteDir());
     BackupFiles lFiles(lTarget);
     int lError = lFiles.claim();
     if (lError == EEXIST) {
-        Logging::log(logPerComponent().error, "Model: backup not written, a file of that name exists: " + aFilePath);
+        Logging::log(logPerComponent().error, "Model: backup not written, the name is taken: " + aFilePath);
         return ErrorCodes::Failed;
     }
     if (lError == 0)
@@ -493,7 +599,7 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
         return isLocationErrno(lError) ? ErrorCodes::NotWritten : ErrorCodes::Failed;
     }
     QByteArray lErrors;
-    ClientProcess lDump(QStringLiteral("pg_dump"));
+    ClientProcess lDump(QStringLiteral("pg_dump"), aLimits);
     // The lightest compression: the default level spends more than half of the dump's time
     // compressing, for a file about a sixth smaller. Any pg_restore reads either.
     const bool lDumped = lDump.run({QStringLiteral("--format=custom"), QStringLiteral("--compress=1"),
@@ -508,11 +614,20 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
     }
 
     // The file takes its name in the transaction that records the backup: either both happen
-    // or neither.
+    // or neither. The record carries a key made here, so that a commit whose answer is lost
+    // can be looked up.
+    const QString lKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ModelPrivate::SessionMark lSession;
     lResult = d->write(
         aAuthor, "Backup to " + lTarget.absoluteFilePath().toStdString(),
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            if (!d->exec(aQuery, {QStringLiteral("UPDATE fv_meta SET backup_count = ?::bigint"), {lCount}}, aError))
+        [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
+            if (!d->markSession(aQuery, lSession, aError))
+                return d->failureCode(aQuery, aDb);
+            if (!d->exec(aQuery, {QStringLiteral("UPDATE fv_meta SET backup_count = ?::bigint"), {lCount}}, aError)
+                || !d->exec(aQuery,
+                            {QStringLiteral("INSERT INTO fv_backups (backup_key, file) VALUES (?::uuid, ?)"),
+                             {lKey, lTarget.absoluteFilePath()}},
+                            aError))
                 return ErrorCodes::Failed;
             if (!lFiles.fill()) {
                 aError = QStringLiteral("the dump could not take the backup's name");
@@ -521,6 +636,25 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath)
             return ErrorCodes::Success;
         },
         {});
+    if (lResult == ErrorCodes::NoConnection && lSession.pid > 0) {
+        // The answer to the commit may be what was lost: the record decides whether the file
+        // is the newest backup or goes.
+        DbRows lRecorded;
+        if (d->settleLostWrite(lSession, {QStringLiteral("SELECT 1 FROM fv_backups WHERE backup_key = ?::uuid"), {lKey}},
+                               lRecorded)
+            != 0) {
+            // Whole, and perhaps recorded as the newest backup: it stays.
+            Logging::log(logPerComponent().error, "Model: the connection broke during the commit of the backup; the file "
+                                                  "is kept, whether it was recorded cannot be told");
+            lFiles.keep();
+            return ErrorCodes::Unconfirmed;
+        }
+        if (!lRecorded.empty()) {
+            Logging::log(logPerComponent().info, "Model: the connection broke during the commit; the backup was recorded");
+            d->notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
+            lResult = 0;
+        }
+    }
     if (lResult == 0)
         lFiles.keep();
     return lResult;
@@ -628,9 +762,9 @@ QSet<QString> archivedColumnNames(const QByteArray &aScript)
 
 // Runs pg_restore on the archive for one of the checks; 0 when it read the archive, 4 when it
 // refused it, 1 when it could not run or made no progress (nothing is known of the file).
-int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *aWhat)
+int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *aWhat, const ClientLimits &aLimits)
 {
-    ClientProcess lReader(QStringLiteral("pg_restore"));
+    ClientProcess lReader(QStringLiteral("pg_restore"), aLimits);
     QByteArray lErrors;
     if (lReader.run(aArguments, &aOutput, lErrors))
         return 0;
@@ -644,10 +778,10 @@ int readArchive(const QStringList &aArguments, QByteArray &aOutput, const char *
 // happens to use some of the same table names fails here or, at the latest, at the check of
 // the restored tables before the commit. aVersion gets the archive's schema version.
 // 0 usable; 4 not a backup of this system; 1 the check itself failed.
-int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
+int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion, const ClientLimits &aLimits)
 {
     QByteArray lList;
-    if (const int lResult = readArchive({QStringLiteral("--list"), aPath}, lList, "not a backup file"))
+    if (const int lResult = readArchive({QStringLiteral("--list"), aPath}, lList, "not a backup file", aLimits))
         return lResult;
     QSet<QByteArray> lEntries;
     for (const QByteArray &lLine : lList.split('\n')) {
@@ -655,6 +789,7 @@ int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
         if (!lLine.startsWith(';') && lStart >= 0)
             lEntries.insert(lLine.mid(lStart + 1) + ' ');
     }
+    QStringList lMissing;
     for (const QString &lTable : aShape.tables) {
         const QByteArray lName = lTable.toUtf8();
         const bool lHasTable = std::any_of(lEntries.cbegin(), lEntries.cend(), [&](const QByteArray &aEntry) {
@@ -663,23 +798,29 @@ int checkArchive(const QString &aPath, const SchemaShape &aShape, int &aVersion)
         const bool lHasRows = std::any_of(lEntries.cbegin(), lEntries.cend(), [&](const QByteArray &aEntry) {
             return aEntry.startsWith("TABLE DATA public " + lName + ' ');
         });
-        if (!lHasTable || !lHasRows) {
-            Logging::log(Model::logPerComponent().error, "Model: the file holds no table " + lName.toStdString());
-            return ErrorCodes::InvalidArgument;
-        }
+        if (!lHasTable || !lHasRows)
+            lMissing << lTable;
     }
     QByteArray lSchema;
     if (const int lResult = readArchive({QStringLiteral("--schema-only"), QStringLiteral("--file=-"), aPath}, lSchema,
-                                        "the file's tables cannot be read"))
+                                        "the file's tables cannot be read", aLimits))
         return lResult;
     QByteArray lMeta;
     if (const int lResult = readArchive({QStringLiteral("--data-only"), QStringLiteral("--table=fv_meta"), QStringLiteral("--file=-"), aPath},
-                                        lMeta, "the file's version cannot be read"))
+                                        lMeta, "the file's version cannot be read", aLimits))
         return lResult;
     aVersion = archivedSchemaVersion(lMeta);
     if (aVersion < 1 || aVersion > ModelPrivate::SchemaVersion) {
         Logging::log(Model::logPerComponent().error, "Model: the file is not a backup of this version; its schema version: ",
                      aVersion);
+        return ErrorCodes::InvalidArgument;
+    }
+    // An older version's backup lacks the tables that later versions added; the restore's
+    // migration makes them.
+    for (const QString &lTable : Schema::tablesAddedAfter(aVersion))
+        lMissing.removeAll(lTable);
+    if (!lMissing.isEmpty()) {
+        Logging::log(Model::logPerComponent().error, "Model: the file holds no table " + lMissing.join(QStringLiteral(", ")).toStdString());
         return ErrorCodes::InvalidArgument;
     }
     // Column names only: their types are compared inside the restore, by the server. An older
@@ -766,7 +907,7 @@ const char *const gRestoreEnd =
 
 } // namespace
 
-int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
+int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits)
 {
     if (dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
@@ -784,7 +925,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
         return ErrorCodes::Failed;
     }
     int lArchiveVersion = 0;
-    if (const int lResult = checkArchive(lPath, lShape, lArchiveVersion))
+    if (const int lResult = checkArchive(lPath, lShape, lArchiveVersion, aLimits))
         return lResult;
     const QString lDatabase = currentDatabase(d.get());
     if (lDatabase.isEmpty())
@@ -795,8 +936,23 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     // was read, so a file that breaks off half-way, a failed statement, a run that makes no
     // progress or a killed program all end without a commit and the database stays as it was.
     const QString lAuditText = QStringLiteral("Restore from ") + lPath;
-    ClientProcess lReader(QStringLiteral("pg_restore"));
-    ClientProcess lWriter(QStringLiteral("psql"));
+    // While the restore holds every table, the wait handler may reach a read of this thread's
+    // session (a window that refreshes what it shows): waiting for the restore, which this
+    // very thread feeds, that read would never end. It fails after a few seconds instead.
+    DbRows lSetting;
+    const bool lLimited = d->select({QStringLiteral("SELECT pg_catalog.current_setting('lock_timeout')"), {}}, lSetting) == 0
+                          && !lSetting.empty() && !lSetting[0].empty();
+    DbRows lIgnored;
+    if (lLimited)
+        d->select({QStringLiteral("SELECT pg_catalog.set_config('lock_timeout', '3s', false)"), {}}, lIgnored);
+    const auto lUnlimit = qScopeGuard([&]() {
+        if (lLimited)
+            d->select({QStringLiteral("SELECT pg_catalog.set_config('lock_timeout', ?, false)"),
+                       {QString::fromStdString(lSetting[0][0])}},
+                      lIgnored);
+    });
+    ClientProcess lReader(QStringLiteral("pg_restore"), aLimits);
+    ClientProcess lWriter(QStringLiteral("psql"), aLimits);
     lWriter.setStandardOutputFile(QProcess::nullDevice());
     lWriter.startProgram({QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
                           QStringLiteral("--set=fv_author=") + QString::fromStdString(aAuthor),
@@ -816,7 +972,7 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath)
     // At most this much of the text waits in memory for psql; psql is kept fed while
     // pg_restore has nothing new. Progress: text read from pg_restore, or taken by psql.
     constexpr qint64 lMaxQueued = 8 * 1024 * 1024;
-    ClientWait lWait;
+    ClientWait lWait(aLimits);
     qint64 lRead = 0;
     bool lStalled = false;
     while (lWriter.state() == QProcess::Running) {

@@ -91,7 +91,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();
@@ -113,6 +113,19 @@ public:
               const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints);
     bool insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
                      const std::string &aResponse, QString &aError);
+    // The session a keyed write runs on, read inside its transaction: after a connection that
+    // broke during the commit, settleLostWrite ends that very session, if it still runs, so
+    // that its transaction is over one way or the other before the write is looked up.
+    struct SessionMark
+    {
+        qlonglong pid = 0;
+        QString start;
+    };
+    bool markSession(QSqlQuery &aQuery, SessionMark &aMark, QString &aError);
+    // After a write on the marked session ended with 2: on a new session, ends that session
+    // and waits a bounded time until it is gone, then runs aLookUp. 0 with aRows read; 2 when
+    // that cannot be done (the write's outcome is not known).
+    int settleLostWrite(const SessionMark &aMark, const Statement &aLookUp, DbRows &aRows);
     // Runs aReads, reads on this thread's session, in one transaction that sees one state of
     // the database (repeatable read, read only); their result, or the transaction's failure.
     int readInOneSnapshot(const std::function<int()> &aReads);
@@ -153,6 +166,10 @@ public:
     // The MP test; touched only on the thread that runs the test.
     std::unique_ptr<MPTestSequence> sequence;
     Result currentResult;
+    // The key the current result is stored under, made at its first save: a save sent again
+    // after a lost answer finds the result stored rather than storing it twice. Empty until
+    // then, and again once the result is cleared.
+    QString currentResultKey;
     bool hasPatientUnderTest = false;
     Patient patientUnderTest;
     Eye eyeUnderTest = EyeRight;

@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QThread>
+#include <QUuid>
 
 #include <algorithm>
 #include <charconv>
@@ -490,6 +491,7 @@ int Model::setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatien
         return lResult;
     if (!d->hasPatientUnderTest || d->patientUnderTest.pId() != aPatientId) {
         d->currentResult.clear();
+        d->currentResultKey.clear();
         d->currentResult.setPatientId(aPatientId);
     }
     d->hasPatientUnderTest = true;
@@ -562,6 +564,7 @@ Result *Model::getCurrentResult()
 void Model::clearCurrentResult()
 {
     d->currentResult.clear();
+    d->currentResultKey.clear();
 }
 
 void Model::clearCurrentResult(Eye aEye)
@@ -633,23 +636,57 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     int64_t lResultId = -1;
     int64_t lOperatorId = -1;
     int64_t lDataIds[2] = {-1, -1};
-    const int lResult = d->write(
+    // A save sent again (its earlier answer was lost) stores nothing when the result is there.
+    const bool lSentBefore = !d->currentResultKey.isEmpty();
+    if (!lSentBefore)
+        d->currentResultKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const Statement lStored{QStringLiteral("SELECT r.result_id, r.operator_id, d.eye, d.result_data_id FROM results r"
+                                           " LEFT JOIN result_data d ON d.result_id = r.result_id WHERE r.save_key = ?::uuid"),
+                            {d->currentResultKey}};
+    // The stored result's identifiers, from the rows of lStored; false when there are none.
+    const auto lTakeStored = [&](const DbRows &aRows) {
+        if (aRows.empty())
+            return false;
+        lResultId = std::stoll(aRows[0][0]);
+        lOperatorId = aRows[0][1].empty() ? -1 : std::stoll(aRows[0][1]);
+        for (const std::vector<std::string> &lRow : aRows)
+            if (!lRow[2].empty())
+                lDataIds[std::stoi(lRow[2]) == EyeRight ? 1 : 0] = std::stoll(lRow[3]);
+        return true;
+    };
+    DbRows lStoredRows;
+    bool lAlreadyStored = false;
+    if (lSentBefore) {
+        if (const int lRead = d->select(lStored, lStoredRows))
+            return lRead == ErrorCodes::NoConnection ? ErrorCodes::Unconfirmed : lRead;
+        lAlreadyStored = lTakeStored(lStoredRows);
+    }
+    ModelPrivate::SessionMark lSession;
+    const int lResult = lAlreadyStored ? 0 : d->write(
         aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+        [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
+            if (!d->markSession(aQuery, lSession, aError))
+                return d->failureCode(aQuery, aDb);
             if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
                 return ErrorCodes::Failed;
+            // The key's unique index waits for a save of the same key still in flight; when
+            // that one was stored, this one stores nothing.
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
-                                         " note, expert_mode)"
-                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?) RETURNING result_id"),
+                                         " note, expert_mode, save_key)"
+                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?::uuid) ON CONFLICT (save_key) DO NOTHING"
+                                         " RETURNING result_id"),
                           {qlonglong(lCurrent.patientId()), lOperatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(lOperatorId)),
                            sqlDate(lDate),
                            QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
                            QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                           lCurrent.isExpertModeResult()}},
-                         aError)
-                || !aQuery.next())
+                           lCurrent.isExpertModeResult(), d->currentResultKey}},
+                         aError))
                 return ErrorCodes::Failed;
+            if (!aQuery.next()) {
+                lAlreadyStored = true;
+                return ErrorCodes::Changed;
+            }
             lResultId = aQuery.value(0).toLongLong();
             for (Eye lEye : {EyeLeft, EyeRight}) {
                 const ResultData &lData = *lCurrent.getResultData(lEye);
@@ -687,8 +724,26 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
         },
         // The patient's test counts changed with the result: lists of patients must reload.
         {DatabaseChangeEvent::ResultsChanged, DatabaseChangeEvent::PatientEdited});
-    if (lResult != 0)
+    if (lResult == ErrorCodes::NoConnection && lSession.pid > 0) {
+        // The answer to the commit may be what was lost: whether the result is stored decides.
+        lStoredRows.clear();
+        if (d->settleLostWrite(lSession, lStored, lStoredRows) != 0)
+            return ErrorCodes::Unconfirmed;
+        if (!lTakeStored(lStoredRows))
+            return ErrorCodes::NoConnection;
+        Logging::log(logPerComponent().info, "Model: the connection broke during the commit; the result was stored");
+        d->notifyDatabaseChange(DatabaseChangeEvent::ResultsChanged);
+        d->notifyDatabaseChange(DatabaseChangeEvent::PatientEdited);
+        d->notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
+    } else if (lAlreadyStored && lResult == ErrorCodes::Changed) {
+        lStoredRows.clear();
+        if (const int lRead = d->select(lStored, lStoredRows))
+            return lRead == ErrorCodes::NoConnection ? ErrorCodes::Unconfirmed : lRead;
+        if (!lTakeStored(lStoredRows))
+            return ErrorCodes::Failed;
+    } else if (lResult != 0) {
         return lResult;
+    }
     for (Eye lEye : {EyeLeft, EyeRight}) {
         lCurrent.getResultData(lEye)->setPId(lDataIds[lEye == EyeRight ? 1 : 0]);
         if (lDataIds[lEye == EyeRight ? 1 : 0] > 0)
@@ -700,6 +755,8 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     lCurrent.setTimeEntry(lTime);
     lCurrent.setInstrumentation(Instrumentation(lSerial));
     lCurrent.setClean();
+    // Stored: whatever is tested and saved from here on is a result of its own.
+    d->currentResultKey.clear();
     return 0;
 }
 

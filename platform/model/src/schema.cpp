@@ -183,6 +183,19 @@ QStringList toVersion3()
     };
 }
 
+// 4: a result and a backup record carry a key the desk makes before it writes them, so that
+// a desk whose connection broke during the commit can look up whether the write was stored,
+// and a save sent again can never store the same result twice. Earlier results have none.
+QStringList toVersion4()
+{
+    return {
+        QStringLiteral("ALTER TABLE public.results ADD COLUMN save_key uuid"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS results_save_key ON public.results (save_key)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS public.fv_backups (backup_key uuid PRIMARY KEY, file text NOT NULL DEFAULT '',"
+                       " made timestamp(0) without time zone NOT NULL DEFAULT LOCALTIMESTAMP(0))"),
+    };
+}
+
 struct Migration
 {
     int version;
@@ -193,6 +206,7 @@ struct Migration
 constexpr Migration gMigrations[] = {
     {2, &toVersion2},
     {3, &toVersion3},
+    {4, &toVersion4},
 };
 
 static_assert(gMigrations[std::size(gMigrations) - 1].version == ModelPrivate::SchemaVersion,
@@ -232,6 +246,11 @@ bool Schema::migrate(QSqlQuery &aQuery, int aFrom, QString &aError)
         if (!run(aQuery, lSql, aError))
             return false;
     return true;
+}
+
+QStringList Schema::tablesAddedAfter(int aVersion)
+{
+    return aVersion < 4 ? QStringList{QStringLiteral("fv_backups")} : QStringList{};
 }
 
 QString Schema::migrationScript(int aFrom)

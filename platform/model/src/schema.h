@@ -26,6 +26,9 @@ public:
     static bool migrate(QSqlQuery &aQuery, int aFrom, QString &aError);
     // The statements of migrate, for a script that psql runs (each ends with ";\n").
     static QString migrationScript(int aFrom);
+    // The tables that the migrations after version aVersion create: a backup of that version
+    // holds none of them.
+    static QStringList tablesAddedAfter(int aVersion);
 
 private:
     static QStringList migrationStatements(int aFrom);

@@ -42,7 +42,8 @@ public:
     void release()
     {
         QSqlQuery lQuery(mDatabase.connection());
-        lQuery.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'fv-test-lock'"));
+        lQuery.exec(QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE application_name = 'fv-test-lock'"
+                                   " AND datname = current_database()"));
     }
 
     // Sessions of a client program (by the start of its application name) that wait for a lock.

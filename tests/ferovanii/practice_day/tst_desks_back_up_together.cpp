@@ -1,8 +1,9 @@
 // Two desks of one practice back up into the folder they share, in the same second (the
 // default daily 16:00 makes this likely): the front desk with Backup Now in Manage Backups,
-// the back desk's program with its scheduled backup, both dumps running at once. Both
-// backups succeed under names of their own, neither desk removes the other's file, and each
-// file is a whole backup.
+// the back desk's program with its scheduled backup, both dumps running at once. Both desks
+// pick the same name; the back desk claims it first, between the front desk's pick and its
+// claim, so the front desk takes the next name. Both backups succeed under names of their
+// own, neither desk removes the other's file, and each file is a whole backup.
 #include "day_screens.h"
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
@@ -29,19 +30,32 @@ namespace {
 const QString FrontDesk = QStringLiteral("Ann Baker");
 const QDateTime BackupTime(QDate(2025, 3, 7), QTime(16, 0, 5));
 
-// The front desk's clock, standing in the second both desks back up in.
+// The front desk's clock, standing in the second both desks back up in. Before its first
+// backup, once its name is picked, it runs aBeforeFirst (the other desk claims that name).
 class DeskClock : public BackupEnvironment
 {
 public:
-    explicit DeskClock(const QDateTime &aAt)
+    DeskClock(const QDateTime &aAt, const std::function<void()> &aBeforeFirst)
         : mAt(aAt)
+        , mBeforeFirst(aBeforeFirst)
     {
         install();
     }
     QDateTime now() const override { return mAt; }
+    int backupDb(const std::string &aAuthor, const std::string &aFilePath) override
+    {
+        names << QFileInfo(QString::fromStdString(aFilePath)).fileName();
+        if (names.size() == 1)
+            mBeforeFirst();
+        return BackupEnvironment::backupDb(aAuthor, aFilePath);
+    }
+
+    // The names the desk's backups were asked for, in order.
+    QStringList names;
 
 private:
     QDateTime mAt;
+    std::function<void()> mBeforeFirst;
 };
 
 int count(FvTest::TestDatabase &aDatabase, const QString &aSql)
@@ -85,7 +99,17 @@ private slots:
         QVERIFY(ModelFixture::addPatient(QStringLiteral("Shared")));
         QTemporaryDir lShared;
         QSettings().setValue(QStringLiteral("backupDirectory"), lShared.path());
-        const DeskClock lClock(BackupTime);
+        QProcess lBackDesk;
+        lBackDesk.setProcessChannelMode(QProcess::SeparateChannels);
+        FvTest::TestDatabase *lDatabase = &lFixture.database();
+        // The back desk starts once the front desk has picked its name; its dump then waits
+        // for the lock below with the name claimed.
+        DeskClock lClock(BackupTime, [&]() {
+            lBackDesk.start(QStringLiteral(FV_BACKUP_DESK),
+                            {QStringLiteral("--folder"), lShared.path(), QStringLiteral("--at"), BackupTime.toString(Qt::ISODate)});
+            QVERIFY(lBackDesk.waitForStarted());
+            QTRY_COMPARE_WITH_TIMEOUT(waitingDumps(*lDatabase), 1, 60000);
+        });
 
         DialogWatchdog lWatchdog;
         MainWindow lWindow;
@@ -104,12 +128,6 @@ private slots:
                                         QStringLiteral("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation"
                                                        " WHERE c.relname = 'patients' AND l.mode = 'AccessExclusiveLock' AND l.granted")),
                                   1, 30000);
-        QProcess lBackDesk;
-        lBackDesk.setProcessChannelMode(QProcess::SeparateChannels);
-        lBackDesk.start(QStringLiteral(FV_BACKUP_DESK),
-                        {QStringLiteral("--folder"), lShared.path(), QStringLiteral("--at"), BackupTime.toString(Qt::ISODate)});
-        QVERIFY(lBackDesk.waitForStarted());
-        QTRY_COMPARE_WITH_TIMEOUT(waitingDumps(lFixture.database()), 1, 60000);
 
         // The front desk's Backup Now; once its dump waits beside the other, the other desk's
         // transaction ends.
@@ -133,6 +151,9 @@ private slots:
         lAnswerer.pressButton(QMessageBox::Ok);
         find<QAction>(&lWindow, QStringLiteral("actionManage_Backups"))->trigger();
         QVERIFY2(lAnswerer.seenTitles().value(1) == QLatin1String("Database Backed Up Successfully"), seenDialogs(lAnswerer).constData());
+        // Both desks picked one name; the front desk found it taken and took the next.
+        QCOMPARE(lClock.names, (QStringList{QStringLiteral("FerovanII_2025_03_07_16_00_05.backup"),
+                                            QStringLiteral("FerovanII_2025_03_07_16_00_05_2.backup")}));
         QVERIFY(QTest::qWaitFor([&]() { return lBackDesk.state() == QProcess::NotRunning; }, 60000));
         const QByteArray lBackReport = lBackDesk.readAllStandardOutput();
         QCOMPARE(lBackDesk.exitStatus(), QProcess::NormalExit);

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -162,18 +163,46 @@ QByteArray readFile(const QString &aPath)
     return lFile.open(QIODevice::ReadOnly) ? lFile.readAll() : QByteArray();
 }
 
-// The machine's and the boot's tags in the names of dumps in progress.
-QString machineTag()
+// Who writes a dump in progress, as the names of dumps and claims tell it:
+// "<machine>_<host>_<boot>_<pid>_<random>".
+QString tagPart(QString aText)
 {
-    QString lMachine = QString::fromLatin1(QSysInfo::machineUniqueId());
-    if (lMachine.isEmpty())
-        lMachine = QSysInfo::machineHostName();
-    return lMachine.replace(QRegularExpression("[^A-Za-z0-9-]"), "-");
+    aText.replace(QRegularExpression("[^A-Za-z0-9-]"), "-");
+    return aText.isEmpty() ? "0" : aText;
 }
 
-QString bootTag()
+QString ownerTag(const QString &aMachine, const QString &aHost, const QString &aBoot, qint64 aPid)
 {
-    return QString::fromLatin1(QSysInfo::bootUniqueId()).remove(QRegularExpression("[^A-Za-z0-9]")).left(12);
+    return QStringList{aMachine, aHost, aBoot, QString::number(aPid), "r4nd0m"}.join('_');
+}
+
+QString thisMachine()
+{
+    return tagPart(QString::fromLatin1(QSysInfo::machineUniqueId()));
+}
+
+QString thisHost()
+{
+    return tagPart(QSysInfo::machineHostName());
+}
+
+QString thisBoot()
+{
+    return tagPart(QString::fromLatin1(QSysInfo::bootUniqueId()).remove('-').left(12));
+}
+
+// Sets a file's modification time aHours back.
+bool age(const QString &aPath, int aHours)
+{
+    QFile lFile(aPath);
+    return lFile.open(QIODevice::ReadWrite)
+           && lFile.setFileTime(QDateTime::currentDateTime().addSecs(-qint64(aHours) * 3600), QFileDevice::FileModificationTime);
+}
+
+// The files a list of backups shows: not hidden, named as backups are.
+QStringList listedBackups(const QString &aFolder)
+{
+    return QDir(aFolder).entryList({"*.backup"}, QDir::Files);
 }
 
 // RFC 4180 reader: fields separated by commas, records by CRLF, quoted fields may hold
@@ -569,10 +598,109 @@ private slots:
         // Gone while it still waits: left running, it would write its dump once the lock goes.
         QTRY_COMPARE_WITH_TIMEOUT(processesMentioning(lFolder.path()), 0, 20000);
         QVERIFY(lLocker.commit());
+        // Nothing it left looks like a backup: a list of backups shows nothing.
+        QCOMPARE(listedBackups(lFolder.path()), QStringList());
 
         const QString lNext = lFolder.filePath("FerovanII_2026_01_02_03_04_06.backup");
         QCOMPARE(mModel->backupDb("op", lNext.toStdString()), 0);
         QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lNext).fileName()});
+    }
+
+    // Another desk adds a patient while a restore runs. Whenever its id is drawn, no record
+    // made after the restore gets it again: the desk may still show or edit that patient.
+    void aPatientAddedDuringARestoreKeepsItsIdentifierToItself()
+    {
+        FvTest::TestDatabase lDb("restorebeside");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        backUpThenAdd("Old", lFile, "New");
+
+        // Every table but the patients is held, so the restore stands still at its first
+        // statement on one of them, while the patients stay open to other desks.
+        QSqlDatabase lLocker = lDb.connection();
+        QVERIFY(lLocker.transaction());
+        QVERIFY(execAll(lLocker, {"LOCK TABLE audit_log, dosages, fv_backups, fv_meta, operators, practices, result_data,"
+                                  " results IN ACCESS SHARE MODE"}));
+        std::unique_ptr<QProcess> lRestore(startHelper("restore", lFile));
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "psql", true), 1, 30000);
+
+        qlonglong lHeld = -1;
+        {
+            QSqlDatabase lDesk = QSqlDatabase::addDatabase("QPSQL", "other_desk");
+            lDesk.setHostName(qEnvironmentVariable("PGHOST"));
+            lDesk.setPort(qEnvironmentVariableIntValue("PGPORT"));
+            lDesk.setUserName(qEnvironmentVariable("PGUSER"));
+            lDesk.setDatabaseName(lDb.name());
+            QVERIFY(lDesk.open());
+            QSqlQuery lAdd(lDesk);
+            // A desk waits a bounded time; the restore may hold the patients already.
+            QVERIFY(lAdd.exec("SET lock_timeout = '2s'"));
+            if (lAdd.exec("INSERT INTO patients (family_name) VALUES ('Beside') RETURNING patient_id") && lAdd.next())
+                lHeld = lAdd.value(0).toLongLong();
+            lAdd.finish();
+            lDesk.close();
+        }
+        QSqlDatabase::removeDatabase("other_desk");
+        QVERIFY(lLocker.commit());
+        QCOMPARE(helperResult(*lRestore, 60000), 0);
+
+        Patient lNew;
+        lNew.setName(Name("After", "Given"));
+        lNew.setDateBirth(EDate(1960, 1, 1, false));
+        QCOMPARE(mModel->addThisPatient(lNew, "op"), 0);
+        QVERIFY2(lNew.pId() > lHeld, qPrintable(QStringLiteral("%1 after %2").arg(lNew.pId()).arg(lHeld)));
+    }
+
+    // While a restore holds every table, the window that started it keeps painting from the
+    // restore's wait handler and may read from the database on the same thread. That read
+    // fails after a while instead of waiting for the restore, which only this thread feeds.
+    void aReadFromTheWaitHandlerCannotStopTheRestore()
+    {
+        FvTest::TestDatabase lDb("restorewait");
+        QCOMPARE(mModel->initialise(false), 0);
+        // Enough rows that the restore holds the tables for a good while.
+        QVERIFY(execAll(lDb.connection(), {"INSERT INTO patients (family_name, notes) SELECT md5(g::text), md5((g * 7)::text)"
+                                           " FROM generate_series(1, 100000) g"}));
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), 0);
+
+        // Should the read wait for the restore, this ends it after a while, so the test ends.
+        QProcess lWatchdog;
+        lWatchdog.start("psql", {"--no-psqlrc", "--quiet", "--dbname", lDb.name(), "--command",
+                                 "SELECT pg_sleep(20); SELECT pg_cancel_backend(pid) FROM pg_stat_activity"
+                                 " WHERE datname = current_database() AND wait_event_type = 'Lock'"
+                                 " AND application_name NOT LIKE 'psql%'"});
+        QVERIFY(lWatchdog.waitForStarted());
+        auto lEndWatchdog = qScopeGuard([&] {
+            lWatchdog.kill();
+            lWatchdog.waitForFinished(10000);
+        });
+        QSqlDatabase lProbe = lDb.connection();
+        int lRead = -1;
+        qint64 lReadMs = -1;
+        ClientLimits lLimits;
+        lLimits.waitHandler = [&]() {
+            if (lRead >= 0)
+                return;
+            QSqlQuery lHeld(lProbe);
+            if (!lHeld.exec("SELECT count(*) FROM pg_locks l JOIN pg_class c ON c.oid = l.relation"
+                            " WHERE c.relname = 'fv_meta' AND l.mode = 'AccessExclusiveLock' AND l.granted")
+                || !lHeld.next() || lHeld.value(0).toInt() == 0)
+                return;
+            QElapsedTimer lTimer;
+            lTimer.start();
+            bool lChanged = false;
+            lRead = mModel->dirtyDatabase(lChanged);
+            lReadMs = lTimer.elapsed();
+        };
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString(), lLimits), 0);
+        QVERIFY2(lRead > 0, "the handler never read while the restore held the tables");
+        QVERIFY2(lReadMs < 15000, qPrintable(QStringLiteral("the read waited %1 ms").arg(lReadMs)));
+        // The session reads as before once the restore is over.
+        bool lChanged = false;
+        QCOMPARE(mModel->dirtyDatabase(lChanged), 0);
     }
 
     void aKilledRestoreChangesNothing()
@@ -615,10 +743,12 @@ private slots:
         QVERIFY(execAll(lLocker, {"LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"}));
         std::unique_ptr<QProcess> lOtherDesk(startHelper("backup", lFile));
         QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lLocker, "pg_dump", true), 1, 30000);
-        QVERIFY(QFileInfo::exists(lFile));
+        // Claimed, and yet no file under the name until the backup is whole.
+        QVERIFY(Model::isBackupNameTaken(lFile.toStdString()));
+        QCOMPARE(listedBackups(lFolder.path()), QStringList());
         const int lResult = mModel->backupDb("op", lFile.toStdString());
         QVERIFY(lResult != 0 && lResult != 5);
-        QVERIFY(QFileInfo::exists(lFile));
+        QVERIFY(Model::isBackupNameTaken(lFile.toStdString()));
         QVERIFY(lLocker.commit());
         QCOMPARE(helperResult(*lOtherDesk, 60000), 0);
 
@@ -628,45 +758,87 @@ private slots:
         QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(lFile).fileName()});
     }
 
-    // Dumps in progress are named by machine, not by host name: desks of a practice may share
-    // a host name, and none may take another's dump in progress for abandoned. What a process
-    // of this machine left behind, with the name it claimed and never filled, is cleared.
-    void onlyThisMachinesAbandonedDumpsAreCleared()
+    // A dump in progress of another process is removed only when it is provably left behind:
+    // its process, of this very machine and boot, has ended, or it has not grown for hours.
+    // Desks cloned from one disk image share their machine id and often their host name, but
+    // never their boot: another boot's dump that still grows is another desk's, at work. Its
+    // claim on a backup's name goes with it; a finished backup is never touched.
+    void aDumpOfAnotherProcessIsRemovedOnlyWhenProvablyLeft_data()
     {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<int>("hoursUnchanged");
+        QTest::addColumn<bool>("removed");
+        const qint64 lGone = unusedPid();
+        const qint64 lRunning = ::getppid();
+        const QString lOtherBoot = thisBoot() == "000000000000" ? "111111111111" : "000000000000";
+        const QString lOtherMachine = thisMachine() == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
+        QTest::newRow("this boot, its process gone") << ownerTag(thisMachine(), thisHost(), thisBoot(), lGone) << 0 << true;
+        QTest::newRow("this boot, its process running") << ownerTag(thisMachine(), thisHost(), thisBoot(), lRunning) << 0 << false;
+        QTest::newRow("a clone of this machine, at work") << ownerTag(thisMachine(), thisHost(), lOtherBoot, lGone) << 0 << false;
+        QTest::newRow("a clone of this machine, still for hours") << ownerTag(thisMachine(), thisHost(), lOtherBoot, lGone) << 13 << true;
+        QTest::newRow("another host of this machine id") << ownerTag(thisMachine(), "other-host", thisBoot(), lGone) << 0 << false;
+        QTest::newRow("another machine, at work") << ownerTag(lOtherMachine, "desk2", lOtherBoot, lGone) << 1 << false;
+        QTest::newRow("another machine, still for hours") << ownerTag(lOtherMachine, "desk2", lOtherBoot, lGone) << 13 << true;
+        QTest::newRow("an earlier version's dump, still for hours") << lOtherMachine + "_" + lOtherBoot + "_" + QString::number(lGone) + "_k3" << 13 << true;
+        QTest::newRow("an earlier version's dump, at work") << lOtherMachine + "_" + lOtherBoot + "_" + QString::number(lGone) + "_k3" << 0 << false;
+    }
+    void aDumpOfAnotherProcessIsRemovedOnlyWhenProvablyLeft()
+    {
+        QFETCH(QString, owner);
+        QFETCH(int, hoursUnchanged);
+        QFETCH(bool, removed);
         FvTest::TestDatabase lDb("abandoned");
         QCOMPARE(mModel->initialise(false), 0);
         QTemporaryDir lFolder;
-        const QString lGone = QString::number(unusedPid());
-        QVERIFY(lGone.toLongLong() > 0);
-        const QString lHost = QSysInfo::machineHostName().replace(QRegularExpression("[^A-Za-z0-9-]"), "-");
-        const QString lOtherMachine = machineTag() == "0123456789abcdef" ? "fedcba9876543210" : "0123456789abcdef";
-        // name, content; an empty content is a claimed name.
-        const QList<QPair<QString, QByteArray>> lOthers{
-            {".FerovanII_incomplete_" + lHost + "_" + lGone + "_a1b2c3", "another machine's dump, named by host"},
-            {".FerovanII_incomplete_" + lOtherMachine + "_" + bootTag() + "_" + lGone + "_k3_FerovanII_2026_01_01_16_00_00.backup",
-             "another machine's dump"},
-            {"FerovanII_2026_01_01_16_00_00.backup", ""},
-            {"FerovanII_2026_01_01_15_00_00.backup", "a finished backup"}};
-        const QList<QPair<QString, QByteArray>> lOwn{
-            {".FerovanII_incomplete_" + machineTag() + "_" + bootTag() + "_" + lGone + "_k4_FerovanII_2026_01_01_16_00_01.backup",
-             "a dump of a process that is gone"},
-            {"FerovanII_2026_01_01_16_00_01.backup", ""},
-            // Of an earlier boot: whatever runs under that pid now is another process.
-            {".FerovanII_incomplete_" + machineTag() + "_000000000000_1_k5_FerovanII_2026_01_01_16_00_02.backup",
-             "a dump from before the machine restarted"},
-            {"FerovanII_2026_01_01_16_00_02.backup", ""}};
-        QStringList lExpected;
-        for (const auto &lFile : lOthers + lOwn)
-            writeFile(lFolder.filePath(lFile.first), lFile.second);
-        for (const auto &lFile : lOthers)
-            lExpected << lFile.first;
+        const QString lClaimed = "FerovanII_2026_01_01_16_00_00.backup";
+        // The earlier versions' dumps have no ending of their own and claimed the backup's name
+        // with an empty file.
+        const bool lEarlier = owner.count('_') == 3;
+        const QString lDump = ".FerovanII_incomplete_" + owner + "_" + lClaimed + (lEarlier ? "" : ".part");
+        const QString lClaim = lEarlier ? lClaimed : ".FerovanII_claim_" + lClaimed + ".part";
+        const QString lFinished = "FerovanII_2026_01_01_15_00_00.backup";
+        writeFile(lFolder.filePath(lDump), "a dump in progress");
+        writeFile(lFolder.filePath(lClaim), lEarlier ? QByteArray() : owner.toLatin1());
+        writeFile(lFolder.filePath(lFinished), "a finished backup");
+        for (const QString &lName : {lDump, lClaim, lFinished})
+            QVERIFY(age(lFolder.filePath(lName), hoursUnchanged));
+        QVERIFY(Model::isBackupNameTaken(lFolder.filePath(lClaimed).toStdString()));
+        QCOMPARE(listedBackups(lFolder.path()).size(), lEarlier ? 2 : 1);
+
         const QString lNext = "FerovanII_2026_01_02_03_04_05.backup";
         QCOMPARE(mModel->backupDb("op", lFolder.filePath(lNext).toStdString()), 0);
-        lExpected << lNext;
+        QStringList lExpected{lFinished, lNext};
+        if (!removed)
+            lExpected << lDump << lClaim;
         lExpected.sort();
         QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), lExpected);
-        for (const auto &lFile : lOthers)
-            QCOMPARE(readFile(lFolder.filePath(lFile.first)), lFile.second);
+        QCOMPARE(readFile(lFolder.filePath(lFinished)), QByteArray("a finished backup"));
+        if (!removed)
+            QCOMPARE(readFile(lFolder.filePath(lDump)), QByteArray("a dump in progress"));
+        QCOMPARE(Model::isBackupNameTaken(lFolder.filePath(lClaimed).toStdString()), !removed);
+    }
+
+    // A claim whose owner never got to write itself into it (killed at once) goes once it has
+    // stood for hours; before that it may be a desk's claim being made.
+    void anEmptyClaimGoesOnlyAfterHours_data()
+    {
+        QTest::addColumn<int>("hoursUnchanged");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("just made") << 0 << false;
+        QTest::newRow("left for hours") << 13 << true;
+    }
+    void anEmptyClaimGoesOnlyAfterHours()
+    {
+        QFETCH(int, hoursUnchanged);
+        QFETCH(bool, removed);
+        FvTest::TestDatabase lDb("emptyclaim");
+        QCOMPARE(mModel->initialise(false), 0);
+        QTemporaryDir lFolder;
+        const QString lClaim = ".FerovanII_claim_FerovanII_2026_01_01_16_00_00.backup.part";
+        writeFile(lFolder.filePath(lClaim), "");
+        QVERIFY(age(lFolder.filePath(lClaim), hoursUnchanged));
+        QCOMPARE(mModel->backupDb("op", lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup").toStdString()), 0);
+        QCOMPARE(QFileInfo::exists(lFolder.filePath(lClaim)), !removed);
     }
 
     // A backup is the user's file like any other: the umask decides who else may read it
@@ -812,16 +984,17 @@ int main(int argc, char **argv)
         Model *lModel = Model::instance();
         if (lModel->initialise(false) != 0)
             return 100;
+        ClientLimits lLimits;
         if (const int lStallMs = QByteArray(argv[4]).toInt(); lStallMs > 0)
-            lModel->setClientStallTimeout(lStallMs);
+            lLimits.stallTimeoutMs = lStallMs;
         const std::string lFile = argv[3];
         if (qstrcmp(argv[2], "restore-as-nobody") == 0) {
             // An account that may not read root's files; the session stays the one opened.
             if (::getuid() == 0 && (::setresgid(65534, 65534, 65534) != 0 || ::setresuid(65534, 65534, 65534) != 0))
                 return 101;
-            return lModel->restoreDb("helper", lFile);
+            return lModel->restoreDb("helper", lFile, lLimits);
         }
-        return qstrcmp(argv[2], "backup") == 0 ? lModel->backupDb("helper", lFile) : lModel->restoreDb("helper", lFile);
+        return qstrcmp(argv[2], "backup") == 0 ? lModel->backupDb("helper", lFile, lLimits) : lModel->restoreDb("helper", lFile, lLimits);
     }
     TestModelBackup lTest;
     QTEST_SET_MAIN_SOURCE_PATH

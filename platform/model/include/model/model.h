@@ -28,6 +28,18 @@ namespace Veskar {
 class ModelPrivate;
 class MPTestDriver;
 
+// Limits of one backup or restore. stallTimeoutMs: how long its client programs may go
+// without progress (no output, a dump file that does not grow) before they are ended and
+// the call fails with nothing changed. waitHandler: called on the calling thread about
+// every 50 ms while the call waits for them, e.g. to keep a window painted; empty: nothing.
+// While a restore holds the tables, a read of this thread's session waits for a lock at
+// most a few seconds and then fails, so a handler that reads cannot stop the restore.
+struct ClientLimits
+{
+    int stallTimeoutMs = 10 * 60 * 1000;
+    std::function<void()> waitHandler;
+};
+
 // The practice's data in PostgreSQL and the running of an MP test. One object for the whole
 // program, never deleted. Database operations may be called from any thread (each thread gets
 // a session of its own); the MP test and its current result belong to the thread that starts
@@ -171,7 +183,10 @@ public:
     int getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId);
     // Stores the current result for the patient under test; 7 when it holds nothing. Its date,
     // time and instrument are those of its last successful test (now, for a result without
-    // one).
+    // one). When the connection breaks during the commit, whether the result was stored is
+    // looked up on a new session: 0 when it was, 2 when it was not, 9 when that cannot be
+    // told. The result carries a key from its first save until it is stored or cleared, so a
+    // save sent again never stores it twice.
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
@@ -180,26 +195,26 @@ public:
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
 
     // --- Export, backup and restore ---
+
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye, from
     // one state of the database.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
     // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
-    // (also when a file of that name exists: a backup never replaces a file). The name is
-    // taken before the dump starts, so no other desk can write under it meanwhile; a failed
-    // backup leaves no file under that name and never removes a file it did not write. The
-    // file gets the permissions the process's umask gives a new file.
-    int backupDb(const std::string &aAuthor, const std::string &aFilePath);
+    // (also when a file of that name exists or the name is claimed: a backup never replaces a
+    // file). The name is claimed (under a hidden name of its own) before the dump starts, so no
+    // other desk can write under it meanwhile; no file exists under the name until the backup
+    // is whole, a failed backup leaves none, and a backup never removes a file it did not
+    // write, except another's dump in progress that is provably left behind. 9 when the
+    // connection broke during the commit and the backup's record cannot be looked up: the
+    // whole file is kept. The file gets the permissions the process's umask gives a new file.
+    int backupDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits = ClientLimits());
+    // Whether a backup cannot be made under that name: a file (or link) of that name exists, or
+    // a backup under it is in progress.
+    static bool isBackupNameTaken(const std::string &aFilePath);
     // 0 restored and recorded in the audit trail, in one transaction; 4 the file is not a
     // complete backup of this system's version (nothing changed); 2 no connection; 1 the
     // restore failed (nothing changed).
-    int restoreDb(const std::string &aAuthor, const std::string &aFilePath);
-    // How long a dump or restore may go without progress (no output, a dump file that does
-    // not grow) before its client programs are ended and the call fails with nothing
-    // changed; 10 minutes unless set.
-    void setClientStallTimeout(int aMilliseconds);
-    // Called on the calling thread about every 50 ms while backupDb or restoreDb waits for a
-    // client program, e.g. to keep a window painted; an empty handler calls nothing.
-    void setClientWaitHandler(const std::function<void()> &aHandler);
+    int restoreDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits = ClientLimits());
     // aChanged: the data changed since the last backup. 0 answered; 2 no connection.
     int dirtyDatabase(bool &aChanged);
     // The account the program runs under.

@@ -20,6 +20,8 @@ constexpr ErrorCode NotWritten = 5;              // backup: nothing written (fol
 constexpr ErrorCode WrongState = 6;              // test: not allowed in the current state
 constexpr ErrorCode NothingToSave = 7;           // the current result holds nothing to store
 constexpr ErrorCode Changed = 8;                 // changed elsewhere since it was read: nothing written
+constexpr ErrorCode Unconfirmed = 9;             // the connection broke during the commit and whether
+                                                 // the write was stored cannot be told yet
 } // namespace ErrorCodes
 
 // Codes of Model::initialise.

@@ -1,0 +1,113 @@
+// Saving a result while the connection to the server breaks during the commit (a proxy
+// between the desk and the server loses it): the screen says what the database holds, and
+// pressing Save again never stores the result twice.
+#include "commit_proxy.h"
+#include "modal_box_answerer.h"
+#include "shell_test_support.h"
+#include "testing_screen.h"
+
+#include "model/model.h"
+#include "model/mp_test_driver.h"
+
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+// The model's sessions go through a proxy that can lose a commit, from here on.
+class ModelThroughProxy
+{
+public:
+    ModelThroughProxy()
+        : mHost(qgetenv("PGHOST"))
+        , mProxy(QString::fromLocal8Bit(mHost), qEnvironmentVariableIntValue("PGPORT"))
+    {
+        qputenv("PGHOST", QFile::encodeName(mProxy.folder()));
+        mReady = mProxy.isReady() && Veskar::Model::instance()->initialise(false) == 0;
+    }
+    ~ModelThroughProxy()
+    {
+        qputenv("PGHOST", mHost);
+        Veskar::Model::instance()->initialise(false);
+    }
+    bool isReady() const { return mReady; }
+    FvTest::CommitProxy &proxy() { return mProxy; }
+
+private:
+    QByteArray mHost;
+    FvTest::CommitProxy mProxy;
+    bool mReady = false;
+};
+
+const QString SavedStatus = QStringLiteral("Test result saved successfully");
+
+} // namespace
+
+class TstTestingFormLostCommit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Veskar::MPTestDriver::setManual(true); }
+
+    void theScreenSaysWhatTheDatabaseHolds_data()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<bool>("thenUnreachable");
+        // Empty: no box, the result is saved at the first press.
+        QTest::addColumn<QString>("box");
+        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost) << false << QString();
+        QTest::newRow("the commit never arrives")
+            << int(FvTest::CommitProxy::CommitLost) << false << QStringLiteral("The result was not saved to the database. Error 2.");
+        QTest::newRow("the database cannot be asked")
+            << int(FvTest::CommitProxy::AnswerLost) << true
+            << QStringLiteral("The connection to the database was lost while the result was saved, so it is not known whether it "
+                              "was saved. Save it again once the database can be reached: it will not be stored twice.");
+    }
+    void theScreenSaysWhatTheDatabaseHolds()
+    {
+        QFETCH(int, loss);
+        QFETCH(bool, thenUnreachable);
+        QFETCH(QString, box);
+        TestingScreen lScreen(QStringLiteral("lostcommit"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Lost"));
+        ModelThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(lScreen.runTest(true));
+
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), thenUnreachable);
+        {
+            ModalBoxAnswerer lAnswerer;
+            if (!box.isEmpty())
+                lAnswerer.pressButton(QMessageBox::Ok);
+            lScreen.button("saveDataButton")->click();
+            TestingScreen::deliver();
+            QVERIFY(lThrough.proxy().hasActed());
+            if (box.isEmpty()) {
+                QCOMPARE(lAnswerer.seen().size(), 0);
+                QCOMPARE(lScreen.status(), SavedStatus);
+            } else {
+                QCOMPARE(lAnswerer.seenTitles(), QStringList{QStringLiteral("Error saving the result")});
+                QCOMPARE(lAnswerer.seen().value(0).text, box);
+                QVERIFY(lScreen.button("saveDataButton")->isEnabled());
+            }
+        }
+        lThrough.proxy().setRefusing(false);
+        if (!box.isEmpty()) {
+            // The user saves again, as the box asks.
+            ModalBoxAnswerer lAnswerer;
+            lScreen.button("saveDataButton")->click();
+            TestingScreen::deliver();
+            QCOMPARE(lAnswerer.seen().size(), 0);
+            QCOMPARE(lScreen.status(), SavedStatus);
+        }
+        QCOMPARE(TestingScreen::storedResults(lPatient).size(), std::size_t(1));
+        QCOMPARE(lScreen.text("rightTestsPerformed"), QStringLiteral("1"));
+        QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
+    }
+};
+
+FV_SHELL_TEST_MAIN(TstTestingFormLostCommit)
+#include "tst_testing_form_lost_commit.moc"

@@ -1,0 +1,201 @@
+// A desk whose connection breaks during the commit of a write, between the desk and the
+// server: the server may have committed (its answer was lost) or not (the commit never got
+// there). The desk tells which truthfully, and a write sent again never stores twice.
+#include "commit_proxy.h"
+#include "test_database.h"
+
+#include "model/model.h"
+#include "model/mp_test_driver.h"
+
+#include "instrument/instrument.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using namespace Veskar;
+
+namespace {
+
+int scalar(QSqlDatabase aDb, const QString &aSql)
+{
+    QSqlQuery lQuery(aDb);
+    return lQuery.exec(aSql) && lQuery.next() ? lQuery.value(0).toInt() : -1;
+}
+
+// The model's sessions go through the proxy from here on.
+class ThroughProxy
+{
+public:
+    ThroughProxy()
+        : mHost(qgetenv("PGHOST"))
+        , mProxy(QString::fromLocal8Bit(mHost), qEnvironmentVariableIntValue("PGPORT"))
+    {
+        mDirect = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("direct"));
+        mDirect.setHostName(QString::fromLocal8Bit(mHost));
+        mDirect.setPort(qEnvironmentVariableIntValue("PGPORT"));
+        mDirect.setUserName(qEnvironmentVariable("PGUSER"));
+        mDirect.setDatabaseName(qEnvironmentVariable("PGDATABASE"));
+        mDirect.open();
+        qputenv("PGHOST", QFile::encodeName(mProxy.folder()));
+        mReady = mProxy.isReady() && Model::instance()->initialise(false) == 0;
+    }
+    ~ThroughProxy()
+    {
+        qputenv("PGHOST", mHost);
+        Model::instance()->initialise(false);
+        mDirect.close();
+        mDirect = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
+    }
+    bool isReady() const { return mReady && mDirect.isOpen(); }
+    // A session of the test's own, straight to the server.
+    QSqlDatabase direct() const { return mDirect; }
+    FvTest::CommitProxy &proxy() { return mProxy; }
+
+private:
+    QByteArray mHost;
+    FvTest::CommitProxy mProxy;
+    QSqlDatabase mDirect;
+    bool mReady = false;
+};
+
+} // namespace
+
+class TestModelLostCommit : public QObject
+{
+    Q_OBJECT
+
+    Model *mModel = Model::instance();
+
+    // A stored patient under test with a finished central test of the right eye.
+    FerovanPid testedPatient()
+    {
+        Patient lPatient;
+        lPatient.setName(Name("Lost", "Commit"));
+        lPatient.setDateBirth(EDate(1960, 5, 4, false));
+        if (mModel->addThisPatient(lPatient, "op") != 0)
+            return -1;
+        Patient lFilled;
+        if (mModel->setPatientUnderTest(lPatient.pId(), EyeRight, lFilled) != 0)
+            return -1;
+        mModel->clearCurrentResult();
+        Instrument::instance()->setState(Instrument::Ready);
+        if (mModel->startMPTest(lPatient.pId(), EyeRight, true) != 0)
+            return -1;
+        MPTestDriver::runToEnd();
+        return lPatient.pId();
+    }
+
+private slots:
+    void initTestCase() { MPTestDriver::setManual(true); }
+
+    // The save reports what the database holds, and the patient's tests are counted once,
+    // however often the user presses Save.
+    void aSaveTellsTruthfullyWhetherTheResultWasStored_data()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost) << 0 << 1;
+        QTest::newRow("the commit never arrives") << int(FvTest::CommitProxy::CommitLost) << 2 << 0;
+    }
+    void aSaveTellsTruthfullyWhetherTheResultWasStored()
+    {
+        QFETCH(int, loss);
+        QFETCH(int, code);
+        QFETCH(int, stored);
+        FvTest::TestDatabase lDb("lostsave");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+        const QString lCount = QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient);
+        const QString lTests = QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss));
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), code);
+        QVERIFY(lThrough.proxy().hasActed());
+        QCOMPARE(scalar(lThrough.direct(), lCount), stored);
+        QCOMPARE(scalar(lThrough.direct(), lTests), stored);
+        QCOMPARE(mModel->getCurrentResult()->pId() > 0, stored == 1);
+
+        // Save once more, as the user does after a failure: one result in the end.
+        if (code != 0)
+            QCOMPARE(mModel->saveCurrentResultToDb("op"), 0);
+        QCOMPARE(scalar(lThrough.direct(), lCount), 1);
+        QCOMPARE(scalar(lThrough.direct(), lTests), 1);
+    }
+
+    // When the database cannot be reached to look the result up, the save says it cannot
+    // tell; sent again once it can, it finds the result stored and stores nothing twice.
+    void aSaveSentAgainAfterAnUntoldOutcomeStoresOnce()
+    {
+        FvTest::TestDatabase lDb("untoldsave");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+        const QString lCount = QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
+        QCOMPARE(scalar(lThrough.direct(), lCount), 1);
+        lThrough.proxy().setRefusing(false);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), 0);
+        QCOMPARE(scalar(lThrough.direct(), lCount), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+        QVERIFY(mModel->getCurrentResult()->pId() > 0);
+    }
+
+    // A backup whose record was committed keeps its file and counts as the last backup; one
+    // whose record was not leaves no file and the database still needs a backup. When the
+    // record cannot be looked up, the whole file stays.
+    void aBackupKeepsItsFileExactlyWhenRecorded_data()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<bool>("refusing");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("recorded");
+        QTest::addColumn<bool>("fileKept");
+        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost) << false << 0 << true << true;
+        QTest::newRow("the commit never arrives") << int(FvTest::CommitProxy::CommitLost) << false << 2 << false << false;
+        QTest::newRow("the record cannot be looked up") << int(FvTest::CommitProxy::AnswerLost) << true << int(ErrorCodes::Unconfirmed)
+                                                        << true << true;
+    }
+    void aBackupKeepsItsFileExactlyWhenRecorded()
+    {
+        QFETCH(int, loss);
+        QFETCH(bool, refusing);
+        QFETCH(int, code);
+        QFETCH(bool, recorded);
+        QFETCH(bool, fileKept);
+        FvTest::TestDatabase lDb("lostbackup");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        Patient lPatient;
+        lPatient.setName(Name("Backed", "Up"));
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup");
+
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), refusing);
+        QCOMPARE(mModel->backupDb("op", lFile.toStdString()), code);
+        QVERIFY(lThrough.proxy().hasActed());
+        lThrough.proxy().setRefusing(false);
+        QCOMPARE(QFileInfo::exists(lFile), fileKept);
+        QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM fv_backups"), recorded ? 1 : 0);
+        bool lChanged = true;
+        QCOMPARE(mModel->dirtyDatabase(lChanged), 0);
+        QCOMPARE(lChanged, !recorded);
+        // Nothing else is left in the folder: no claim, no dump in progress.
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden),
+                 fileKept ? QStringList{QFileInfo(lFile).fileName()} : QStringList());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestModelLostCommit)
+#include "tst_model_lost_commit.moc"
