@@ -170,6 +170,9 @@ public:
     // after a lost answer finds the result stored rather than storing it twice. Empty until
     // then, and again once the result is cleared.
     QString currentResultKey;
+    // What was sent under that key. A result changed after a save whose outcome is unknown
+    // is not the one sent: it gets a key of its own, so that the change is stored too.
+    QByteArray currentResultKeyContent;
     bool hasPatientUnderTest = false;
     Patient patientUnderTest;
     Eye eyeUnderTest = EyeRight;

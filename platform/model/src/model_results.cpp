@@ -8,6 +8,7 @@
 
 #include "instrument/instrument.h"
 
+#include <QDataStream>
 #include <QDateTime>
 #include <QSaveFile>
 #include <QSqlError>
@@ -636,10 +637,44 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     int64_t lResultId = -1;
     int64_t lOperatorId = -1;
     int64_t lDataIds[2] = {-1, -1};
-    // A save sent again (its earlier answer was lost) stores nothing when the result is there.
+    const QVariantList lResultValues{qlonglong(lCurrent.patientId()), sqlDate(lDate),
+                                     QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
+                                     QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
+                                     lCurrent.isExpertModeResult()};
+    // Each eye's row less its result's identifier; none for an eye without a test.
+    QVariantList lEyeValues[2];
+    for (Eye lEye : {EyeLeft, EyeRight}) {
+        const ResultData &lData = *lCurrent.getResultData(lEye);
+        if (!lData.containsCentralResult() && !lData.containsPeripheralResult())
+            continue;
+        lEyeValues[lEye == EyeRight ? 1 : 0] = QVariantList{
+            static_cast<int>(lEye), pointsText(lData.centreFlickerPoints()),
+            pointsText(lData.peripheralFlickerPoints()), pointsText(lData.centreRawPoints()),
+            pointsText(lData.peripheralRawPoints()), pointsText(lData.centreSmoothPoints()),
+            pointsText(lData.peripheralSmoothPoints()), lData.minimumCentrePoint().blueIntensity(),
+            lData.minimumCentrePoint().frequency(), lData.minimumPeripheralPoint().blueIntensity(),
+            lData.minimumPeripheralPoint().frequency(), lData.centreFlickerAdjustment(),
+            lData.peripheralFlickerAdjustment(), optionalValue(lData, MPValueEstimated),
+            optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
+            static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
+            lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid(),
+            lData.centreGraphEstimatedBlueIntensity(), lData.peripheralGraphEstimatedBlueIntensity()};
+    }
+    QByteArray lContent;
+    {
+        QDataStream lStream(&lContent, QIODevice::WriteOnly);
+        lStream << lResultValues << lEyeValues[0] << lEyeValues[1];
+    }
+    // A save sent again (its earlier answer was lost) stores nothing when the result is there,
+    // unless the result changed since: a test or note added after the unknown outcome would
+    // otherwise be taken for stored.
+    if (d->currentResultKeyContent != lContent)
+        d->currentResultKey.clear();
     const bool lSentBefore = !d->currentResultKey.isEmpty();
-    if (!lSentBefore)
+    if (!lSentBefore) {
         d->currentResultKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        d->currentResultKeyContent = lContent;
+    }
     const Statement lStored{QStringLiteral("SELECT r.result_id, r.operator_id, d.eye, d.result_data_id FROM results r"
                                            " LEFT JOIN result_data d ON d.result_id = r.result_id WHERE r.save_key = ?::uuid"),
                             {d->currentResultKey}};
@@ -676,11 +711,9 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                                          " note, expert_mode, save_key)"
                                          " VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?::uuid) ON CONFLICT (save_key) DO NOTHING"
                                          " RETURNING result_id"),
-                          {qlonglong(lCurrent.patientId()), lOperatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(lOperatorId)),
-                           sqlDate(lDate),
-                           QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
-                           QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                           lCurrent.isExpertModeResult(), d->currentResultKey}},
+                          {lResultValues.at(0), lOperatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(lOperatorId)),
+                           lResultValues.at(1), lResultValues.at(2), lResultValues.at(3), lResultValues.at(4),
+                           lResultValues.at(5), d->currentResultKey}},
                          aError))
                 return ErrorCodes::Failed;
             if (!aQuery.next()) {
@@ -688,29 +721,17 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
                 return ErrorCodes::Changed;
             }
             lResultId = aQuery.value(0).toLongLong();
-            for (Eye lEye : {EyeLeft, EyeRight}) {
-                const ResultData &lData = *lCurrent.getResultData(lEye);
-                if (!lData.containsCentralResult() && !lData.containsPeripheralResult())
+            for (int lSide : {0, 1}) {
+                if (lEyeValues[lSide].isEmpty())
                     continue;
                 QString lColumns = QLatin1String(gResultDataColumns);
                 lColumns = lColumns.mid(lColumns.indexOf(QLatin1Char(',')) + 1);
-                const QVariantList lValues{
-                    qlonglong(lResultId), static_cast<int>(lEye), pointsText(lData.centreFlickerPoints()),
-                    pointsText(lData.peripheralFlickerPoints()), pointsText(lData.centreRawPoints()),
-                    pointsText(lData.peripheralRawPoints()), pointsText(lData.centreSmoothPoints()),
-                    pointsText(lData.peripheralSmoothPoints()), lData.minimumCentrePoint().blueIntensity(),
-                    lData.minimumCentrePoint().frequency(), lData.minimumPeripheralPoint().blueIntensity(),
-                    lData.minimumPeripheralPoint().frequency(), lData.centreFlickerAdjustment(),
-                    lData.peripheralFlickerAdjustment(), optionalValue(lData, MPValueEstimated),
-                    optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
-                    static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
-                    lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid(),
-                    lData.centreGraphEstimatedBlueIntensity(), lData.peripheralGraphEstimatedBlueIntensity()};
                 qint64 lKey = -1;
-                if (!d->insertRow(aQuery, QStringLiteral("result_data"), lColumns, lValues,
-                                  QStringLiteral("result_data_id"), lKey, aError))
+                if (!d->insertRow(aQuery, QStringLiteral("result_data"), lColumns,
+                                  QVariantList{qlonglong(lResultId)} + lEyeValues[lSide], QStringLiteral("result_data_id"),
+                                  lKey, aError))
                     return ErrorCodes::Failed;
-                lDataIds[lEye == EyeRight ? 1 : 0] = lKey;
+                lDataIds[lSide] = lKey;
             }
             // The search lists the counts of thousands of patients at once, so they are kept
             // with the patient and change with the result, in the same transaction.
@@ -757,6 +778,7 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     lCurrent.setClean();
     // Stored: whatever is tested and saved from here on is a result of its own.
     d->currentResultKey.clear();
+    d->currentResultKeyContent.clear();
     return 0;
 }
 

@@ -151,6 +151,35 @@ private slots:
         QVERIFY(mModel->getCurrentResult()->pId() > 0);
     }
 
+    // A result tested further after a save of unknown outcome is not the one that save sent:
+    // the next save stores it whole, even when the earlier one turns out to be stored.
+    void aResultChangedAfterAnUntoldOutcomeIsStoredWhole()
+    {
+        FvTest::TestDatabase lDb("changedafter");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
+        lThrough.proxy().setRefusing(false);
+        Patient lFilled;
+        QCOMPARE(mModel->setPatientUnderTest(lPatient, EyeLeft, lFilled), 0);
+        QCOMPARE(mModel->startMPTest(lPatient, EyeLeft, true), 0);
+        MPTestDriver::runToEnd();
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), 0);
+
+        // The left eye's test is stored with the result the screen showed as saved.
+        const qint64 lShown = mModel->getCurrentResult()->pId();
+        QVERIFY(lShown > 0);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM result_data WHERE result_id = %1 AND eye = %2")
+                                                .arg(lShown)
+                                                .arg(int(EyeLeft))),
+                 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_left FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+    }
+
     // A backup whose record was committed keeps its file and counts as the last backup; one
     // whose record was not leaves no file and the database still needs a backup. When the
     // record cannot be looked up, the whole file stays.
