@@ -4009,6 +4009,11 @@ Roh</translation>
         <translation>Die Einstellungen des Programms konnten nicht gespeichert werden.</translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
+        <translation>Die Datei „%1“ oder ihr Ordner ist schreibgeschützt. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Lassen Sie den Ordner beschreibbar machen und nehmen Sie die Änderungen erneut vor.</translation>
+    </message>
+    <message>
         <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
         <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
         <translation>Die Datei „%1“ konnte sie nicht aufnehmen; ihr Datenträger ist vielleicht voll. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Schaffen Sie Platz auf dem Datenträger und nehmen Sie die Änderungen erneut vor.</translation>

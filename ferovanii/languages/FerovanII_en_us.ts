@@ -3971,6 +3971,11 @@ Raw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
         <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
         <translation type="unfinished"></translation>
