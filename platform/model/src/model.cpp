@@ -296,21 +296,22 @@ int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
 {
     if (q->dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
-    return q->dbManager->connection->read([&](QSqlDatabase &aDb) {
-        if (PGconn *lConnection = freeNativeConnection(aDb)) {
+    return q->dbManager->connection->read(
+        [&](PGconn *aConnection) {
             PGresult *lResult = nullptr;
-            if (const int lFailed = execNative(lConnection, aStatement, lResult))
+            if (const int lFailed = execNative(aConnection, aStatement, lResult))
                 return lFailed;
             appendRows(lResult, aRows);
             PQclear(lResult);
             return 0;
-        }
-        QSqlQuery lQuery;
-        if (const int lResult = queryOn(aDb, aStatement, lQuery))
-            return lResult;
-        readRows(lQuery, aRows);
-        return 0;
-    });
+        },
+        [&](QSqlDatabase &aDb) {
+            QSqlQuery lQuery;
+            if (const int lResult = queryOn(aDb, aStatement, lQuery))
+                return lResult;
+            readRows(lQuery, aRows);
+            return 0;
+        });
 }
 
 void ModelPrivate::notifyDatabaseChange(int aHint)

@@ -250,11 +250,20 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
     // answer holds them instead of being copied first.
     PGresult *lData = nullptr;
     bool lNative = false;
-    if (const int lResult = q->dbManager->connection->read([&](QSqlDatabase &aDb) {
-            PGconn *lConnection = freeNativeConnection(aDb);
-            lNative = lConnection != nullptr;
-            return lNative ? execNative(lConnection, lSelect, lData) : 0;
-        }))
+    DbRows lAll;
+    if (const int lResult = q->dbManager->connection->read(
+            [&](PGconn *aConnection) {
+                lNative = true;
+                return execNative(aConnection, lSelect, lData);
+            },
+            [&](QSqlDatabase &aDb) {
+                lNative = false;
+                QSqlQuery lQuery;
+                if (const int lFailed = queryOn(aDb, lSelect, lQuery))
+                    return lFailed;
+                readRows(lQuery, lAll);
+                return 0;
+            }))
         return lResult;
     if (lNative) {
         bool lOk = PQnfields(lData) == ResultColumns + ResultDataColumns;
@@ -288,9 +297,6 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         if (!lOk)
             return ErrorCodes::Failed;
     } else {
-        DbRows lAll;
-        if (const int lResult = select(lSelect, lAll))
-            return lResult;
         for (const std::vector<std::string> &lRow : lAll) {
             if (lRow.size() != std::size_t(ResultColumns + ResultDataColumns))
                 return ErrorCodes::Failed;

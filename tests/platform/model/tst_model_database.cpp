@@ -5,7 +5,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Veskar;
 
@@ -671,6 +674,41 @@ private slots:
         QVERIFY(endModelSessions(lDb));
         QCOMPARE(runAction(action, lPatient.pId()), 0);
         QCOMPARE(runAction(action, lPatient.pId()), 0);
+    }
+
+    // A read that lost its session while it ran (here the server ended it as it waited for
+    // another desk's lock) runs once more on a new session: the reports dialog's patient list
+    // then opens instead of saying the database cannot be read.
+    void aPatientChoiceReadWhoseSessionEndedIsRetriedOnce()
+    {
+        FvTest::TestDatabase lDb("choices_retried");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Chosen", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        QSqlDatabase lDesk = lDb.connection();
+        QSqlQuery lSql(lDesk);
+        QVERIFY(lDesk.transaction());
+        QVERIFY2(lSql.exec("LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"), qPrintable(lSql.lastError().text()));
+        int lResult = -1;
+        std::vector<std::string> lNames;
+        std::unique_ptr<QThread> lReader(QThread::create([&]() {
+            lResult = mModel->forEachPatientChoice(
+                [&lNames](const Patient &aPatient, std::size_t) { lNames.push_back(aPatient.name().familyName()); });
+        }));
+        lReader->start();
+        QVERIFY(QTest::qWaitFor(
+            [&lSql]() {
+                // The activity a transaction reads is taken once unless it is let go.
+                return lSql.exec("SELECT pg_stat_clear_snapshot()")
+                       && lSql.exec("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                 " WHERE datname = current_database() AND wait_event_type = 'Lock'")
+                       && lSql.next() && lSql.value(0).toInt() == 1;
+            },
+            20000));
+        QVERIFY(lDesk.commit());
+        QVERIFY(lReader->wait(60000));
+        QCOMPARE(lResult, 0);
+        QCOMPARE(lNames, std::vector<std::string>{"Chosen"});
     }
 
     // While the server cannot be reached, every action fails with 2 (no connection) and
