@@ -3898,6 +3898,16 @@ Roh</translation>
         <translation>Der Test konnte nicht angehalten werden. Fehler %1.</translation>
     </message>
     <message>
+        <source>Patient No Longer Stored</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Patient nicht mehr gespeichert</translation>
+    </message>
+    <message>
+        <source>This patient no longer exists in the database: it was removed at another desk, for example by a restore of a backup. The result cannot be saved, but its test report can still be printed.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Dieser Patient ist nicht mehr in der Datenbank vorhanden: Er wurde an einem anderen Arbeitsplatz entfernt, zum Beispiel durch die Wiederherstellung einer Sicherung. Das Ergebnis kann nicht gespeichert werden, sein Testbericht kann aber noch gedruckt werden.</translation>
+    </message>
+    <message>
         <source>Error saving the result</source>
         <comment>Message box title on the Testing form</comment>
         <translation>Fehler beim Speichern des Ergebnisses</translation>

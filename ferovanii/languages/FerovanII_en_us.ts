@@ -3860,6 +3860,16 @@ Raw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Patient No Longer Stored</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This patient no longer exists in the database: it was removed at another desk, for example by a restore of a backup. The result cannot be saved, but its test report can still be printed.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error saving the result</source>
         <comment>Message box title on the Testing form</comment>
         <translation type="unfinished"></translation>

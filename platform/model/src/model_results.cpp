@@ -642,6 +642,17 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     const int lResult = d->write(
         aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
+            // A restore at another desk may have taken the patient away while the test ran; the
+            // key share lock keeps it until the result is in.
+            if (!d->exec(aQuery,
+                         {QStringLiteral("SELECT 1 FROM patients WHERE patient_id = ? FOR KEY SHARE"),
+                          {qlonglong(lCurrent.patientId())}},
+                         aError))
+                return ErrorCodes::Failed;
+            if (!aQuery.next()) {
+                aError = QStringLiteral("the patient is no longer stored");
+                return ErrorCodes::NotFound;
+            }
             if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
                 return ErrorCodes::Failed;
             if (!d->exec(aQuery,

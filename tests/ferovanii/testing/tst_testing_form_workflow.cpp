@@ -787,6 +787,48 @@ private slots:
         QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
     }
 
+    // A restore at another desk took the patient away while the screen held a finished test:
+    // Save says so, stores nothing, and the test report of the result on the screen can still
+    // be printed, with the patient as the screen showed them.
+    void aPatientRemovedMeanwhileIsToldAndTheReportStillPrints()
+    {
+        TestingScreen lScreen(QStringLiteral("removed"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Removed"));
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.fixture().exec(QStringLiteral("DELETE FROM patients WHERE patient_id = %1").arg(lPatient)));
+
+        for (int lTry = 0; lTry < 2; ++lTry) {
+            ModalBoxAnswerer lAnswerer;
+            lAnswerer.pressButton(QMessageBox::Ok);
+            lScreen.button("saveDataButton")->click();
+            QTRY_COMPARE(lAnswerer.pending(), 0);
+            QCOMPARE(lAnswerer.seenTitles(), QStringList{QStringLiteral("Patient No Longer Stored")});
+            QVERIFY2(lAnswerer.seen().value(0).text.contains(QStringLiteral("no longer exists in the database")),
+                     qPrintable(lAnswerer.seen().value(0).text));
+            QVERIFY(lScreen.button("saveDataButton")->isEnabled());
+        }
+        QVERIFY(TestingScreen::storedResults(lPatient).empty());
+
+        QVERIFY(lScreen.button("reportButton")->isEnabled());
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("removed.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lAnswerer.seen().size(), 0);
+        QCOMPARE(lSeams.proposed.size(), 1);
+        QVERIFY2(QFileInfo(lSeams.proposed.first()).fileName().startsWith(QStringLiteral("FerovanII_Test_Report_Pat Removed_")),
+                 qPrintable(lSeams.proposed.first()));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        const QString lMp = QStringLiteral("Right Eye: %1 / Left Eye: -").arg(lScreen.text("estimatedMpRightEyeValue"));
+        const QString lMissing
+            = FvPdf::missingInOrder(FvPdf::text(lPath), {"Patient Details", "Pat Removed", "MP Value:", lMp});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing));
+    }
+
     void reportFileNames_data()
     {
         QTest::addColumn<QString>("name");

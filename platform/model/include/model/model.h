@@ -171,7 +171,8 @@ public:
     int getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId);
     // Stores the current result for the patient under test; 7 when it holds nothing. Its date,
     // time and instrument are those of its last successful test (now, for a result without
-    // one).
+    // one). 3 when the patient is no longer stored (a restore at another desk): nothing is
+    // written, and the result stays as it is.
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
