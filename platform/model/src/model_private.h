@@ -3,6 +3,7 @@
 #include "event_thread.h"
 #include "model/model.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -20,6 +21,9 @@
 namespace Veskar {
 
 class MPTestSequence;
+
+// Now, as the results of tests are dated (MPTestDriver::setClock).
+QDateTime resultClockNow();
 
 // One statement with its bound values.
 struct Statement

@@ -439,7 +439,7 @@ bool takeInjected(ErrorCode &aInjected, ErrorCode &aCode)
 
 void ModelPrivate::stampCurrentResult()
 {
-    const QDateTime lNow = QDateTime::currentDateTime();
+    const QDateTime lNow = resultClockNow();
     const QDate lDate = lNow.date();
     const QTime lTime = lNow.time();
     currentResult.setDateEntry(EDate(static_cast<uint16_t>(lDate.year()), static_cast<uint16_t>(lDate.month()),

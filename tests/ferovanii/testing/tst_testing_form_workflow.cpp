@@ -740,10 +740,13 @@ private slots:
         const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Reported"));
         QVERIFY(lScreen.open(lPatient));
         QVERIFY(!lScreen.button("reportButton")->isEnabled());
-        QDateTime lTestStart = QDateTime::currentDateTime();
-        lTestStart.setTime(QTime(lTestStart.time().hour(), lTestStart.time().minute(), lTestStart.time().second()));
+        // A clock of the test's own: the test ends at one time, the report and the save come
+        // a day later, so a save dated by its own clock can never pass by chance.
+        const QDateTime lTestEnded(QDate(2031, 4, 5), QTime(10, 20, 30));
+        Veskar::MPTestDriver::setClock([lTestEnded]() { return lTestEnded; });
+        auto lOwnClock = qScopeGuard([]() { Veskar::MPTestDriver::setClock(nullptr); });
         QVERIFY(lScreen.runTest(true));
-        const QDateTime lTestEnd = QDateTime::currentDateTime();
+        Veskar::MPTestDriver::setClock([lTestEnded]() { return lTestEnded.addDays(1).addSecs(3725); });
         QVERIFY(lScreen.button("reportButton")->isEnabled());
         // Another operator takes over the desk and the instrument is swapped before printing.
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Ivana"), true));
@@ -772,7 +775,7 @@ private slots:
         QCOMPARE(lStored.size(), std::size_t(1));
         const Veskar::Result &lSaved = lStored.front();
         const QDateTime lWhen(toQDate(lSaved.dateEntry()), toQTime(lSaved.timeEntry()));
-        QVERIFY2(lWhen >= lTestStart && lWhen <= lTestEnd, qPrintable(lWhen.toString(Qt::ISODate)));
+        QCOMPARE(lWhen, lTestEnded);
         QCOMPARE(lSaved.instrumentation().serialNumber(), std::string("T7-REPORTED-7"));
         Veskar::Operator lOperator(static_cast<long long>(lSaved.operatorId()));
         QCOMPARE(Veskar::Model::instance()->getEntry(lOperator), 0);
