@@ -146,7 +146,7 @@ bool ModelPrivate::exec(QSqlQuery &aQuery, const Statement &aStatement, QString 
         return false;
     }
     for (const QVariant &lValue : aStatement.values)
-        aQuery.addBindValue(lValue);
+        aQuery.addBindValue(boundValue(lValue));
     if (!aQuery.exec()) {
         aError = aQuery.lastError().text();
         Logging::log(Model::logPerComponent().error, "Model: statement failed: " + aError.toStdString());

@@ -790,6 +790,24 @@ private slots:
         QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
     }
 
+    // A finished test can always be saved: a NUL that reached its notes (which no database text
+    // can hold) is left out of what is stored, instead of failing every Save.
+    void aNoteWithANulIsSavedWithoutIt()
+    {
+        TestingScreen lScreen(QStringLiteral("nul_note"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Noted"));
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(lScreen.runTest(true));
+        lScreen.widget<QTextEdit>("resultNotes")->setPlainText(QStringLiteral("be") + QChar(0) + QStringLiteral("fore"));
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("saveDataButton")->click();
+        QCOMPARE(lAnswerer.seenTitles(), QStringList());
+        const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
+        QCOMPARE(lStored.size(), std::size_t(1));
+        QCOMPARE(lStored.front().note(), std::string("before"));
+    }
+
     // A restore at another desk took the patient away while the screen held a finished test:
     // Save says so, stores nothing, and the test report of the result on the screen can still
     // be printed, with the patient as the screen showed them.

@@ -676,6 +676,50 @@ private slots:
         QCOMPARE(runAction(action, lPatient.pId()), 0);
     }
 
+    // A NUL pasted into a field cannot be stored in PostgreSQL's texts. The model drops it
+    // where it binds its values, so the write succeeds with the rest of the text (and its
+    // audit row with it) instead of failing as a database error.
+    void aNulInAStoredTextIsDroppedAndTheWriteSucceeds_data()
+    {
+        QTest::addColumn<QString>("record");
+        for (const char *lRecord : {"patient", "operator", "practice"})
+            QTest::newRow(lRecord) << QString::fromLatin1(lRecord);
+    }
+    void aNulInAStoredTextIsDroppedAndTheWriteSucceeds()
+    {
+        QFETCH(QString, record);
+        FvTest::TestDatabase lDb("nul_" + record);
+        QCOMPARE(mModel->initialise(false), 0);
+        const std::string lTyped("Ann\0e", 5);
+        std::string lStored;
+        if (record == "patient") {
+            Patient lPatient = makePatient(lTyped, "", "");
+            QCOMPARE(mModel->addThisPatient(lPatient, lTyped), 0);
+            Patient lRead;
+            lRead.setPId(lPatient.pId());
+            QCOMPARE(mModel->getPatient(lRead), 0);
+            lStored = lRead.name().familyName();
+        } else if (record == "operator") {
+            Operator lOperator(lTyped, true);
+            QCOMPARE(mModel->addThisOperator(lOperator, lTyped), 0);
+            std::vector<Operator> lAll;
+            QCOMPARE(mModel->getAll(lAll), 0);
+            for (const Operator &lRead : lAll)
+                if (lRead.pId() == lOperator.pId())
+                    lStored = lRead.name();
+        } else {
+            Practice lPractice;
+            lPractice.setName(lTyped);
+            QCOMPARE(mModel->addThePractice(lPractice, lTyped), 0);
+            Practice lRead;
+            QCOMPARE(mModel->getEntry(lRead), 0);
+            lStored = lRead.name();
+        }
+        QCOMPARE(lStored, std::string("Anne"));
+        QVERIFY(!auditRows(lDb).isEmpty());
+        QVERIFY(auditRows(lDb).last().startsWith("Anne|"));
+    }
+
     // A read that lost its session while it ran (here the server ended it as it waited for
     // another desk's lock) runs once more on a new session: the reports dialog's patient list
     // then opens instead of saying the database cannot be read.
