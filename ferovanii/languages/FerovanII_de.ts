@@ -1802,6 +1802,14 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>NulFreeValidator</name>
+    <message>
+        <source>A character that cannot be stored (NUL) was left out.</source>
+        <extracomment>Shown at a text field when a pasted text held a NUL character, which is left out</extracomment>
+        <translation>Ein Zeichen, das nicht gespeichert werden kann (NUL), wurde weggelassen.</translation>
+    </message>
+</context>
+<context>
     <name>OperatorReportForm</name>
     <message>
         <source>Date Generated: </source>

@@ -1779,6 +1779,14 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>NulFreeValidator</name>
+    <message>
+        <source>A character that cannot be stored (NUL) was left out.</source>
+        <extracomment>Shown at a text field when a pasted text held a NUL character, which is left out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OperatorReportForm</name>
     <message>
         <source>Date Generated: </source>
