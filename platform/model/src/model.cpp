@@ -1,5 +1,6 @@
 #include "model/model.h"
 
+#include "memory_hints.h"
 #include "model_private.h"
 #include "native_rows.h"
 #include "patient_list_reader.h"

@@ -1,5 +1,6 @@
 #include "model/model.h"
 
+#include "memory_hints.h"
 #include "model_private.h"
 #include "mp_test_sequence.h"
 #include "native_rows.h"

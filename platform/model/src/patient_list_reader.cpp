@@ -1,5 +1,6 @@
 #include "patient_list_reader.h"
 
+#include "memory_hints.h"
 #include "native_rows.h"
 #include "sql_text.h"
 
