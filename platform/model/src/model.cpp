@@ -315,6 +315,20 @@ int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
         });
 }
 
+int Model::auditTrailGeneration(std::string &aGeneration)
+{
+    DbRows lRows;
+    const int lResult = d->select({QStringLiteral("SELECT pg_catalog.pg_relation_filenode(?::regclass)"),
+                                   {QString::fromStdString(dbManager->setDbTableName(AuditAdaptor::tableNameStr))}},
+                                  lRows);
+    if (lResult != 0)
+        return lResult;
+    if (lRows.size() != 1 || lRows.front().size() != 1 || lRows.front().front().empty())
+        return ErrorCodes::Failed;
+    aGeneration = lRows.front().front();
+    return 0;
+}
+
 void ModelPrivate::notifyDatabaseChange(int aHint)
 {
     Model *lModel = q;

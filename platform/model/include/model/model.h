@@ -180,6 +180,10 @@ public:
     // than the one under test, whose curve the point does not lie on.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
 
+    // A text that changes when a restore replaces the audit trail (the table gets a new file);
+    // the trail is otherwise only ever added to. 0, or the failure code.
+    int auditTrailGeneration(std::string &aGeneration);
+
     // --- Export, backup and restore ---
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye, from
     // one state of the database.
