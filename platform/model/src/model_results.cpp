@@ -466,14 +466,15 @@ bool ModelPrivate::operatorIdByName(QSqlQuery &aQuery, const std::string &aName,
 int Model::getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId)
 {
     aOperatorId = -1;
-    QSqlDatabase lDb = d->database();
-    if (!lDb.isOpen())
+    if (dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
-    QSqlQuery lQuery(lDb);
-    QString lError;
-    if (!d->operatorIdByName(lQuery, aOperatorName, aOperatorId, lError))
-        return d->failureCode(lQuery, lDb);
-    return 0;
+    return dbManager->connection->read([&](QSqlDatabase &aDb) {
+        QSqlQuery lQuery(aDb);
+        QString lError;
+        if (!d->operatorIdByName(lQuery, aOperatorName, aOperatorId, lError))
+            return d->failureCode(lQuery, aDb);
+        return 0;
+    });
 }
 
 int ModelPrivate::eyeAge(Eye aEye) const

@@ -722,22 +722,37 @@ private slots:
 
     // A read that lost its session while it ran (here the server ended it as it waited for
     // another desk's lock) runs once more on a new session: the reports dialog's patient list
-    // then opens instead of saying the database cannot be read.
-    void aPatientChoiceReadWhoseSessionEndedIsRetriedOnce()
+    // opens, and an unsaved result's report names its operator, instead of failing.
+    void aReadWhoseSessionEndedIsRetriedOnce_data()
     {
-        FvTest::TestDatabase lDb("choices_retried");
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("patient choices") << "choices" << "patients";
+        QTest::newRow("operator of a result") << "operator" << "operators";
+    }
+    void aReadWhoseSessionEndedIsRetriedOnce()
+    {
+        QFETCH(QString, read);
+        QFETCH(QString, table);
+        FvTest::TestDatabase lDb("read_retried");
         QCOMPARE(mModel->initialise(false), 0);
         Patient lPatient = makePatient("Chosen", "", "");
         QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        Operator lOperator("Ivana", true);
+        QCOMPARE(mModel->addThisOperator(lOperator, ""), 0);
         QSqlDatabase lDesk = lDb.connection();
         QSqlQuery lSql(lDesk);
         QVERIFY(lDesk.transaction());
-        QVERIFY2(lSql.exec("LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"), qPrintable(lSql.lastError().text()));
+        QVERIFY2(lSql.exec("LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE"), qPrintable(lSql.lastError().text()));
         int lResult = -1;
         std::vector<std::string> lNames;
+        int64_t lOperatorId = -1;
         std::unique_ptr<QThread> lReader(QThread::create([&]() {
-            lResult = mModel->forEachPatientChoice(
-                [&lNames](const Patient &aPatient, std::size_t) { lNames.push_back(aPatient.name().familyName()); });
+            if (read == "choices")
+                lResult = mModel->forEachPatientChoice(
+                    [&lNames](const Patient &aPatient, std::size_t) { lNames.push_back(aPatient.name().familyName()); });
+            else
+                lResult = mModel->getOperatorIdForResult("Ivana", lOperatorId);
         }));
         lReader->start();
         QVERIFY(QTest::qWaitFor(
@@ -745,14 +760,17 @@ private slots:
                 // The activity a transaction reads is taken once unless it is let go.
                 return lSql.exec("SELECT pg_stat_clear_snapshot()")
                        && lSql.exec("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
-                                 " WHERE datname = current_database() AND wait_event_type = 'Lock'")
+                                    " WHERE datname = current_database() AND wait_event_type = 'Lock'")
                        && lSql.next() && lSql.value(0).toInt() == 1;
             },
             20000));
         QVERIFY(lDesk.commit());
         QVERIFY(lReader->wait(60000));
         QCOMPARE(lResult, 0);
-        QCOMPARE(lNames, std::vector<std::string>{"Chosen"});
+        if (read == "choices")
+            QCOMPARE(lNames, std::vector<std::string>{"Chosen"});
+        else
+            QCOMPARE(lOperatorId, int64_t(lOperator.pId()));
     }
 
     // While the server cannot be reached, every action fails with 2 (no connection) and
