@@ -8,6 +8,7 @@ option(FV_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(FV_BUILD_TOOLS "Build the screenshot programs beside the desktop tests (run by hand, never by CTest)" ON)
 option(FV_PRECOMPILED_HEADERS "Precompile the toolkit's and the model's headers of the desktop program and its tests (GCC)" ON)
 option(FV_USE_LLD "Link with lld where it is installed" ON)
+option(FV_TEST_BUILD "Build the tests and benchmarks; the programs then honour what only a test run sets (FV_SINGLE_INSTANCE_KEY). Off for a build that is delivered" ON)
 set(FV_SANITIZE "" CACHE STRING "Sanitizer build: '', 'address' (ASan+UBSan) or 'thread'")
 set_property(CACHE FV_SANITIZE PROPERTY STRINGS "" address thread)
 

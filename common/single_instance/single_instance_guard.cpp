@@ -24,8 +24,12 @@ bool SingleInstanceGuard::tryAcquire()
 
 QString SingleInstanceGuard::programKey()
 {
+#ifdef FV_TEST_BUILD
     const QString lOverride = qEnvironmentVariable("FV_SINGLE_INSTANCE_KEY");
-    return lOverride.isEmpty() ? QString::fromLatin1(sharedKey) : lOverride;
+    if (!lOverride.isEmpty())
+        return lOverride;
+#endif
+    return QString::fromLatin1(sharedKey);
 }
 
 QString SingleInstanceGuard::nativeKeyFor(const QString &aKey)

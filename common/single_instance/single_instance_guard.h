@@ -11,9 +11,10 @@ public:
     // The segment shared by FerovanII and tovrek7_test.
     static const char *const sharedKey;
 
-    // The key the programs take: sharedKey, unless FV_SINGLE_INSTANCE_KEY names another. Only
-    // test runs set it, so that the programs a test suite starts never meet those of another
-    // suite or a copy the developer is running.
+    // The key the programs take: sharedKey, unless FV_SINGLE_INSTANCE_KEY names another in a
+    // build with tests (FV_TEST_BUILD), so that the programs a test suite starts never meet
+    // those of another suite or a copy the developer is running. A delivered build ignores it:
+    // no environment can let a second copy of the program start beside the first.
     static QString programKey();
 
     explicit SingleInstanceGuard(const QString &aKey = programKey());

@@ -1802,6 +1802,14 @@ wechseln</translation>
     </message>
 </context>
 <context>
+    <name>NulFreeValidator</name>
+    <message>
+        <source>A character that cannot be stored (NUL) was left out.</source>
+        <extracomment>Shown at a text field when a pasted text held a NUL character, which is left out</extracomment>
+        <translation>Ein Zeichen, das nicht gespeichert werden kann (NUL), wurde weggelassen.</translation>
+    </message>
+</context>
+<context>
     <name>OperatorReportForm</name>
     <message>
         <source>Date Generated: </source>
@@ -3898,6 +3906,16 @@ Roh</translation>
         <translation>Der Test konnte nicht angehalten werden. Fehler %1.</translation>
     </message>
     <message>
+        <source>Patient No Longer Stored</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Patient nicht mehr gespeichert</translation>
+    </message>
+    <message>
+        <source>This patient no longer exists in the database: it was removed at another desk, for example by a restore of a backup. The result cannot be saved, but its test report can still be printed.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation>Dieser Patient ist nicht mehr in der Datenbank vorhanden: Er wurde an einem anderen Arbeitsplatz entfernt, zum Beispiel durch die Wiederherstellung einer Sicherung. Das Ergebnis kann nicht gespeichert werden, sein Testbericht kann aber noch gedruckt werden.</translation>
+    </message>
+    <message>
         <source>Error saving the result</source>
         <comment>Message box title on the Testing form</comment>
         <translation>Fehler beim Speichern des Ergebnisses</translation>
@@ -4012,6 +4030,11 @@ Roh</translation>
         <source>The program&apos;s settings could not be saved.</source>
         <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
         <translation>Die Einstellungen des Programms konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
+        <translation>Die Datei „%1“ oder ihr Ordner ist schreibgeschützt. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Lassen Sie den Ordner beschreibbar machen und nehmen Sie die Änderungen erneut vor.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>

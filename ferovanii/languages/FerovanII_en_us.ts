@@ -1779,6 +1779,14 @@ Operator</source>
     </message>
 </context>
 <context>
+    <name>NulFreeValidator</name>
+    <message>
+        <source>A character that cannot be stored (NUL) was left out.</source>
+        <extracomment>Shown at a text field when a pasted text held a NUL character, which is left out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>OperatorReportForm</name>
     <message>
         <source>Date Generated: </source>
@@ -3860,6 +3868,16 @@ Raw</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Patient No Longer Stored</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This patient no longer exists in the database: it was removed at another desk, for example by a restore of a backup. The result cannot be saved, but its test report can still be printed.</source>
+        <comment>Message box text on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Error saving the result</source>
         <comment>Message box title on the Testing form</comment>
         <translation type="unfinished"></translation>
@@ -3973,6 +3991,11 @@ Raw</source>
     <message>
         <source>The program&apos;s settings could not be saved.</source>
         <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>

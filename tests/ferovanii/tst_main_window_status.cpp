@@ -61,8 +61,10 @@ private slots:
         setStateFromAnotherThread(state);
         QTRY_COMPARE(Probe::labelText(*lWindow, "instrumentStateLabel"), text);
 
-        // A value outside the table leaves the text as it was.
-        setStateFromAnotherThread(7);
+        // A value outside the table (a newer firmware's) reaches the window and leaves the text
+        // as it was.
+        std::thread([]() { Veskar::Instrument::instance()->reportStateForTests(7); }).join();
+        QCOMPARE(Veskar::Instrument::instance()->state(), 7);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(Probe::labelText(*lWindow, "instrumentStateLabel"), text);
     }

@@ -136,6 +136,24 @@ private slots:
             QVERIFY2(endsWith(lLines[size_t(i)], "line " + std::to_string(i)), lLines[size_t(i)].c_str());
     }
 
+    // A NUL in a logged text (pasted into a note or a name) never reaches the log file, where
+    // it would make the file binary to the tools that read it; the rest of the line does.
+    void aNulInALoggedTextIsDropped()
+    {
+        std::ostringstream lOut;
+        QtLogStreamer lStreamer;
+        lStreamer.registerStream(&lOut, 1, 6);
+        Logging::log(3, std::string("note: be\0fore", 13) + std::string(1, '\0'));
+        Logging::log(3, std::string("count ", 6), 7);
+        lStreamer.terminateAndFlushLogging();
+        const std::string lWritten = lOut.str();
+        QVERIFY(lWritten.find('\0') == std::string::npos);
+        const auto lLines = lines(lOut);
+        QCOMPARE(lLines.size(), size_t(2));
+        QVERIFY2(endsWith(lLines[0], "note: before"), lLines[0].c_str());
+        QVERIFY2(endsWith(lLines[1], "count 7"), lLines[1].c_str());
+    }
+
     void fullQueueHoldsTheWriterAndLosesNothing()
     {
         GatedBuffer lBuffer;

@@ -1,6 +1,7 @@
 #include "add_user_dialog.h"
 #include "ui_adduserdialog.h"
 
+#include "widgets/nul_free_validator.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -65,6 +66,7 @@ AddUserDialog::~AddUserDialog()
 void AddUserDialog::build()
 {
     ui->setupUi(this);
+    ui->usernameEdit->setValidator(new NulFreeValidator(this));
     ui->warningLabel->hide();
 }
 

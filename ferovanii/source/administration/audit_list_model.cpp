@@ -118,17 +118,10 @@ std::int64_t AuditListModel::entryId(int aRow) const
 
 std::string AuditListModel::trailGeneration() const
 {
-    Veskar::Model *lModel = Veskar::Model::instance();
-    if (lModel->dbManager->connection == nullptr)
-        return std::string();
     // A restore replaces the table, which then has a new file; the entries of a table are
     // only ever added to.
-    const std::string lTable = lModel->dbManager->setDbTableName(Veskar::AuditAdaptor::tableNameStr);
-    std::vector<std::vector<std::string>> lRows;
-    if (lModel->dbManager->connection->runQuery("SELECT pg_catalog.pg_relation_filenode('" + lTable + "');", lRows) != 0
-        || lRows.size() != 1 || lRows.front().size() != 1)
-        return std::string();
-    return lRows.front().front();
+    std::string lGeneration;
+    return Veskar::Model::instance()->auditTrailGeneration(lGeneration) == 0 ? lGeneration : std::string();
 }
 
 void AuditListModel::noteMissingIdentifiers(std::int64_t aFrom, const std::set<std::int64_t> &aHeld)

@@ -2,6 +2,7 @@
 #include "ui_practicedetailsform.h"
 
 #include "model/model.h"
+#include "widgets/nul_free_validator.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -48,6 +49,9 @@ PracticeDetailsForm::~PracticeDetailsForm()
 void PracticeDetailsForm::build()
 {
     ui->setupUi(this);
+    auto *lNulFree = new NulFreeValidator(this);
+    for (QLineEdit *lEditor : findChildren<QLineEdit *>())
+        lEditor->setValidator(lNulFree);
     layouts[LayoutWestern] = {ui->practiceEditor1, ui->addressLine1Editor1, ui->addressLine2Editor1, ui->cityEditor1,
                               ui->stateEditor1,    ui->postcodeEditor1,     ui->countryEditor1,      ui->phoneEditor1,
                               ui->mobileEditor1,   ui->faxEditor1,          ui->emailEditor1,        ui->websiteEditor1,

@@ -156,8 +156,8 @@ int BackupManager::dump(const QString &aAuthor, const QDateTime &aStart, QString
     int lResult = BackupEnvironment::current().backupDb(aAuthor.toStdString(), aFile.toStdString());
     // The model leaves nothing under the name when it fails: a file or a claim there now is
     // another desk's backup that took the name first. It stays; this backup takes the next name.
-    for (int lTry = 1; lResult != 0 && lResult != 5 && lResult != 9 && lTry < MaxNameTries
-                       && Veskar::Model::isBackupNameTaken(aFile.toStdString());
+    for (int lTry = 1; lResult != 0 && lResult != Veskar::ErrorCodes::NotWritten && lResult != Veskar::ErrorCodes::Unconfirmed
+                       && lTry < MaxNameTries && Veskar::Model::isBackupNameTaken(aFile.toStdString());
          ++lTry) {
         log(QStringLiteral("Backup name %1 taken meanwhile, trying the next").arg(aFile));
         aFile = backupFileName(aStart);
@@ -223,10 +223,10 @@ int BackupManager::backupDatabase(int aType)
         }
         schedule.missedBackup = false;
         emit signal_BackupCompleted();
-    } else if (lResult == 5 && !QFileInfo(QDir::fromNativeSeparators(backupDirectory)).isDir()) {
+    } else if (lResult == Veskar::ErrorCodes::NotWritten && !QFileInfo(QDir::fromNativeSeparators(backupDirectory)).isDir()) {
         lastBackupStatus = LocationNotAccessible;
         emit signal_BackupDirectoryDoesntExist();
-    } else if (lResult == 5) {
+    } else if (lResult == Veskar::ErrorCodes::NotWritten) {
         lastBackupStatus = LocationFull;
         emit signal_BackupLocationFull();
     } else {
@@ -248,7 +248,7 @@ bool BackupManager::restoreDatabase(const QString &aFile)
         emit signal_RestoreSuccessful();
         return true;
     }
-    if (lResult == 4)
+    if (lResult == Veskar::ErrorCodes::InvalidArgument)
         emit signal_RestoreCorruptFileUnsuccessful();
     else
         emit signal_RestoreUnsuccessful();
@@ -444,7 +444,7 @@ void BackupManager::startScheduledBackup()
         return;
     bool lChanged = true;
     const int lResult = BackupEnvironment::current().dirtyDatabase(lChanged);
-    if (lResult == 2) {
+    if (lResult == Veskar::ErrorCodes::NoConnection) {
         log(QStringLiteral("Database connection does not exist."));
         return;
     }

@@ -15,6 +15,5 @@ target_sources(ferovanii_app PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/supplements_form.h ${CMAKE_CURRENT_LIST_DIR}/supplements_form.cpp
   ${CMAKE_CURRENT_LIST_DIR}/patient_list_model.h ${CMAKE_CURRENT_LIST_DIR}/patient_list_model.cpp
   ${CMAKE_CURRENT_LIST_DIR}/patient_sort_proxy.h ${CMAKE_CURRENT_LIST_DIR}/patient_sort_proxy.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/nul_free_validator.h ${CMAKE_CURRENT_LIST_DIR}/nul_free_validator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/loaded_value.h
 )

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/patient.h"
 #include "model/practice.h"
 #include "model/result.h"
 
@@ -56,9 +57,11 @@ public:
     ResultPrinter(const ResultPrinter &) = delete;
     ResultPrinter &operator=(const ResultPrinter &) = delete;
 
-    // Each returns true when the report was written and handed to the viewer.
+    // Each returns true when the report was written and handed to the viewer. aShownPatient:
+    // the result's patient as the screen last read it, reported when the database no longer
+    // holds the patient (removed by a restore at another desk); else the stored one is.
     bool printTestReport(const QString &aProposedFileName, bool aDetailedMode, const Veskar::Practice &aPractice,
-                         const Veskar::Result &aResult);
+                         const Veskar::Result &aResult, const Veskar::Patient *aShownPatient = nullptr);
     bool printPracticeTimelineReport(const QString &aProposedFileName, const QList<QwtText> &aSummary,
                                      QTableView *aTable);
     bool printPatientTimelineReport(const QString &aProposedFileName, const QList<QwtText> &aSummary,
@@ -143,7 +146,7 @@ private:
     void showFailure(const Failure &aFailure, const QString &aPath) const;
 
     Failure drawTestReport(QPainter &aPainter, bool aDetailedMode, const Veskar::Practice &aPractice,
-                           const Veskar::Result &aResult);
+                           const Veskar::Result &aResult, const Veskar::Patient *aShownPatient);
     void drawEyeCaption(const QString &aText, int aX, int aY, QPainter *aPainter);
     void drawIndicator(QPainter &aPainter, const Veskar::Result &aResult, Veskar::Eye aEye, const QRect &aRect);
 

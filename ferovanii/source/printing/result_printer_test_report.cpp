@@ -104,14 +104,15 @@ void splitNote(const QString &aNote, QString &aFirst, QString &aSecond)
 } // namespace
 
 bool ResultPrinter::printTestReport(const QString &aProposedFileName, bool aDetailedMode, const Veskar::Practice &aPractice,
-                                    const Veskar::Result &aResult)
+                                    const Veskar::Result &aResult, const Veskar::Patient *aShownPatient)
 {
-    return runReport(aProposedFileName, QPrinter::Portrait,
-                     [&](QPainter &aPainter) { return drawTestReport(aPainter, aDetailedMode, aPractice, aResult); });
+    return runReport(aProposedFileName, QPrinter::Portrait, [&](QPainter &aPainter) {
+        return drawTestReport(aPainter, aDetailedMode, aPractice, aResult, aShownPatient);
+    });
 }
 
 ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aDetailedMode, const Veskar::Practice &aPractice,
-                                                     const Veskar::Result &aResult)
+                                                     const Veskar::Result &aResult, const Veskar::Patient *aShownPatient)
 {
     // The report works on its own copy: the shown result may change while it is drawn.
     Veskar::Result lResult = aResult;
@@ -129,7 +130,10 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
 
     Veskar::Patient lPatient;
     lPatient.setPId(lResult.patientId());
-    if (lModel->getPatient(lPatient, false) != 0) {
+    const int lRead = lModel->getPatient(lPatient, false);
+    if (lRead == Veskar::ErrorCodes::NotFound && aShownPatient != nullptr && aShownPatient->pId() == lResult.patientId())
+        lPatient = *aShownPatient;
+    else if (lRead != 0) {
         //: Heading of the message when the patient of a test report is not in the database
         return {tr("The patient of this test result was not found."),
                 //: Explains the missing patient of a test report

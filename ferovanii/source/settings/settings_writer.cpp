@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <atomic>
@@ -17,7 +18,8 @@ namespace {
 
 constexpr int ErrorLogLevel = 2;
 
-std::atomic<bool> gTold{false};
+// The causes the user was told of in this run, one bit each.
+std::atomic<unsigned> gTold{0};
 
 // What the settings show now, key by key.
 QVariantMap snapshot(const QSettings &aSettings)
@@ -66,6 +68,52 @@ bool putBack(const QString &aPath, bool aExisted, const QByteArray &aBefore)
     return lWritten && lFile.error() == QFileDevice::NoError;
 }
 
+// Puts the values the file holds into aSettings, in place of changes a write could not store.
+// QSettings keeps such changes in a cache that every QSettings of the file shares, and would
+// store them at its next good write: values the user was told were not kept.
+void holdWhatTheFileHolds(QSettings &aSettings, const QByteArray &aFileBytes, bool aFileExists)
+{
+    QTemporaryDir lFolder;
+    QVariantMap lStored;
+    if (aFileExists && lFolder.isValid()) {
+        // A copy, read through a QSettings of its own: one of the file itself would share the
+        // cache that holds the changes.
+        const QString lCopy = lFolder.filePath(QStringLiteral("stored.conf"));
+        QFile lFile(lCopy);
+        if (lFile.open(QIODevice::WriteOnly) && lFile.write(aFileBytes) == aFileBytes.size() && lFile.flush()) {
+            lFile.close();
+            lStored = snapshot(QSettings(lCopy, aSettings.format()));
+        }
+    }
+    for (const QString &lKey : aSettings.allKeys())
+        if (!lStored.contains(lKey))
+            aSettings.remove(lKey);
+    for (auto lIt = lStored.cbegin(); lIt != lStored.cend(); ++lIt)
+        if (aSettings.value(lIt.key()) != lIt.value())
+            aSettings.setValue(lIt.key(), lIt.value());
+}
+
+// Writes the changes held for aSettings' file and tells how that went. A QSettings keeps the
+// first error it met for as long as it lives, so each write is asked of a new one of the same
+// file, which shares the changes held in memory.
+QSettings::Status syncFile(const QSettings &aSettings)
+{
+    QSettings lFile(aSettings.fileName(), aSettings.format());
+    lFile.sync();
+    return lFile.status();
+}
+
+// Whether the settings cannot be written for want of permission or a read-only mount, as
+// opposed to want of room.
+bool isReadOnly(const QString &aPath)
+{
+    const QFileInfo lFile(aPath);
+    if (lFile.exists() && !lFile.isWritable())
+        return true;
+    const QFileInfo lFolder(lFile.absolutePath());
+    return lFolder.exists() && !lFolder.isWritable();
+}
+
 } // namespace
 
 bool SettingsWriter::commit(QSettings &aSettings)
@@ -80,23 +128,25 @@ bool SettingsWriter::commit(QSettings &aSettings)
     }
     const QVariantMap lExpected = snapshot(aSettings);
 
-    aSettings.sync();
-    if (aSettings.status() != QSettings::NoError) {
-        // Nothing was written: QSettings keeps the file as it was.
-        reportFailure(lPath, "the settings file could not be written");
+    if (syncFile(aSettings) != QSettings::NoError) {
+        // Nothing was written: QSettings keeps the file as it was, and the changes in memory.
+        holdWhatTheFileHolds(aSettings, lBefore, lExisted);
+        if (isReadOnly(lPath))
+            reportFailure(lPath, ReadOnly, "the settings file or its folder is read-only");
+        else
+            reportFailure(lPath, NoRoom, "the settings file could not be written");
         return false;
     }
     // Nothing known to read back with: the write is taken as done.
     if (!markChanged(lPath))
         return true;
-    aSettings.sync();
-    if (aSettings.status() == QSettings::NoError && sameValues(snapshot(aSettings), lExpected))
+    if (syncFile(aSettings) == QSettings::NoError && sameValues(snapshot(aSettings), lExpected))
         return true;
 
     const bool lPutBack = putBack(lPath, lExisted, lBefore);
     markChanged(lPath);
-    aSettings.sync();
-    reportFailure(lPath, lPutBack ? "the settings file did not hold what was written (a full disk?); it was put back as it was"
+    syncFile(aSettings);
+    reportFailure(lPath, NoRoom, lPutBack ? "the settings file did not hold what was written (a full disk?); it was put back as it was"
                                    : "the settings file did not hold what was written (a full disk?) and could not be put back");
     return false;
 }
@@ -108,22 +158,30 @@ bool SettingsWriter::setValue(const QString &aKey, const QVariant &aValue)
     return commit(lSettings);
 }
 
-void SettingsWriter::reportFailure(const QString &aFile, const char *aReason)
+void SettingsWriter::reportFailure(const QString &aFile, Cause aCause, const char *aReason)
 {
     Veskar::Logging::log(ErrorLogLevel, "SettingsWriter: " + aFile.toStdString() + ": " + aReason);
-    if (gTold.exchange(true) || qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+    const unsigned lBit = 1u << static_cast<unsigned>(aCause);
+    if ((gTold.fetch_or(lBit) & lBit) != 0 || qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
         return;
     // Told when the program is back in its event loop: the write may come from inside any
     // screen's work.
-    QTimer::singleShot(0, QCoreApplication::instance(), [aFile]() {
+    QTimer::singleShot(0, QCoreApplication::instance(), [aFile, aCause]() {
         //: Title of the message shown when the program's settings could not be saved
         const QString lTitle = tr("Settings Not Saved");
         //: Heading of the message shown when the program's settings could not be saved
         const QString lHeading = tr("The program's settings could not be saved.");
-        //: Message shown when the program's settings could not be saved; %1 is the settings file
-        const QString lText = tr("The file \"%1\" could not take them; its disk may be full. The settings saved before are "
-                                 "kept, but the changes just made are not. Make room on the disk and make the changes again.")
-                                  .arg(aFile.toHtmlEscaped());
+        const QString lText
+            = aCause == ReadOnly
+                  //: Message shown when the program's settings could not be saved because their file or folder
+                  //: cannot be written to; %1 is the settings file
+                  ? tr("The file \"%1\" or its folder is read-only. The settings saved before are kept, but the "
+                       "changes just made are not. Have the folder made writable and make the changes again.")
+                        .arg(aFile.toHtmlEscaped())
+                  //: Message shown when the program's settings could not be saved; %1 is the settings file
+                  : tr("The file \"%1\" could not take them; its disk may be full. The settings saved before are "
+                       "kept, but the changes just made are not. Make room on the disk and make the changes again.")
+                        .arg(aFile.toHtmlEscaped());
         QMessageBox::warning(QApplication::activeWindow(), lTitle,
                              QStringLiteral("<p align='left'><b>") + lHeading + QStringLiteral("</b><br>") + lText
                                  + QStringLiteral("</p>"),

@@ -10,7 +10,9 @@ class QSettings;
 // success even when a full disk left its file empty or cut short (seen with Qt 5.15), which
 // loses every setting at once: the wizard comes back, the backup folder is forgotten. Each
 // write here is read back from the file; a file that does not hold what was written is put
-// back as it was, the failure is logged, and the user is told, once per run.
+// back as it was, and a write that failed leaves in memory what the file holds. The failure
+// is logged and the user is told, once per run for each cause (no room, or a read-only file
+// or folder). Every write of the program's settings goes through here.
 class SettingsWriter
 {
     Q_DECLARE_TR_FUNCTIONS(SettingsWriter)
@@ -23,5 +25,10 @@ public:
     static bool setValue(const QString &aKey, const QVariant &aValue);
 
 private:
-    static void reportFailure(const QString &aFile, const char *aReason);
+    enum Cause
+    {
+        NoRoom,
+        ReadOnly
+    };
+    static void reportFailure(const QString &aFile, Cause aCause, const char *aReason);
 };

@@ -1,6 +1,7 @@
 #include "built_in_passwords.h"
 
 #include "administration/password_hash.h"
+#include "settings/settings_writer.h"
 
 #include <QHash>
 #include <QSettings>
@@ -45,9 +46,12 @@ bool settingHash(const char *aKey, QString &aHash)
         return false;
     aHash = PasswordHash::hash(lText);
     // Without a stored form nothing unlocks, for this run only: the text stays for the next
-    // start to hash.
-    if (!aHash.isEmpty())
+    // start to hash. So it does when the file cannot take the stored form: written past the
+    // writer, a nearly full disk would leave the settings file empty.
+    if (!aHash.isEmpty()) {
         lSettings.setValue(QLatin1String(aKey), aHash);
+        SettingsWriter::commit(lSettings);
+    }
     return true;
 }
 

@@ -87,7 +87,8 @@ MainWindow::MainWindow(QWidget *parent)
         Veskar::Logging::log(5, "Successfully initialised database connections.");
     showDatabaseMessage(lResult);
 
-    if (lResult == 2 || lResult == 3 || lResult == 4) {
+    if (lResult == Veskar::InitialiseCodes::CannotOpen || lResult == Veskar::InitialiseCodes::ImportProblems
+        || lResult == Veskar::InitialiseCodes::ImportFailed) {
         for (int lPage = 0; lPage < ui->stackedWidget->count(); ++lPage)
             ui->stackedWidget->widget(lPage)->setEnabled(false);
         ui->menuBar->setEnabled(false);
@@ -147,24 +148,24 @@ void MainWindow::showDatabaseMessage(int aResult)
     };
 
     switch (aResult) {
-    case 2:
+    case Veskar::InitialiseCodes::CannotOpen:
         QMessageBox::critical(this, tr("Error opening the database"),
                               lText(tr("There has been an error opening the database"),
                                     tr("Check that the database has been installed correctly.")),
                               QMessageBox::Ok);
         break;
-    case 3:
+    case Veskar::InitialiseCodes::ImportProblems:
         QMessageBox::information(
             this, tr("Error importing the database"),
             lText(tr("There were issues with importing the database from a previous version."),
                   tr("You may not have a database to import.")),
             QMessageBox::Ok);
         break;
-    case 4:
+    case Veskar::InitialiseCodes::ImportFailed:
         QMessageBox::critical(this, tr("Database import error"),
                               lText(tr("Contact ") + QLatin1String(SupportAddress), QString()), QMessageBox::Ok);
         break;
-    case 11:
+    case Veskar::InitialiseCodes::UnsupportedOldVersion:
         QMessageBox::information(
             this, tr("Unsupported database version found"),
             lText(tr("A version 2.03 database has been found."),

@@ -333,6 +333,7 @@ void TestingForm::showPatientDetails()
             lLabel->clear();
         return;
     }
+    mShownPatient = lPatient;
     const Veskar::Name &lName = lPatient.name();
     emit signal_NameTextEdited(QString::fromStdString(lName.givenName()) + QLatin1Char(' ')
                                + QString::fromStdString(lName.familyName()));
@@ -438,8 +439,14 @@ void TestingForm::on_reportButton_clicked()
     lModel->getEntry(lPractice);
     Veskar::Patient lPatient;
     lPatient.setPId(mShownResult->patientId());
-    const QString lName
-        = lModel->getPatient(lPatient, false) == 0 ? QString::fromStdString(lPatient.name().toString()) : QString();
+    const int lRead = lModel->getPatient(lPatient, false);
+    bool lKnown = lRead == 0;
+    if (lRead == Veskar::ErrorCodes::NotFound && mShownPatient.pId() == lPatient.pId()) {
+        // Taken away by a restore at another desk: reported as the screen shows it.
+        lPatient = mShownPatient;
+        lKnown = true;
+    }
+    const QString lName = lKnown ? QString::fromStdString(lPatient.name().toString()) : QString();
     // An unsaved result is reported with what saving it will store: the date, time and
     // instrument of its test, which the model keeps with it, and the current operator.
     Veskar::Result lReported = *mShownResult;
@@ -449,5 +456,6 @@ void TestingForm::on_reportButton_clicked()
             lReported.setOperatorId(lOperatorId);
     }
     ResultPrinter lPrinter;
-    lPrinter.printTestReport(reportFileName(lName, QDateTime::currentDateTime()), mDetailedMode, lPractice, lReported);
+    lPrinter.printTestReport(reportFileName(lName, QDateTime::currentDateTime()), mDetailedMode, lPractice, lReported,
+                             &mShownPatient);
 }

@@ -4,6 +4,7 @@
 #include "instrument/instrument_state_event.h"
 #include "model/model_types.h"
 #include "model/mp_test_event.h"
+#include "model/patient.h"
 #include "model/result.h"
 #include "tessel/point.h"
 
@@ -226,6 +227,9 @@ private:
     std::vector<Veskar::Result> mStoredResults;
     Veskar::Result *mShownResult = nullptr;
     Veskar::FerovanPid mPatientId = -1;
+    // The patient as last read for the screen: its test report can still be printed when a
+    // restore at another desk has taken the patient away meanwhile.
+    Veskar::Patient mShownPatient;
     // The eye of the test last started on this patient's current result: the only one whose
     // curve a graph adjustment may be made on. -1 before any test.
     int mTestedEye = -1;

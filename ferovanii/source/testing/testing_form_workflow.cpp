@@ -179,6 +179,15 @@ bool TestingForm::saveResult()
             QMessageBox::Ok);
         return false;
     }
+    if (lResult == Veskar::ErrorCodes::NotFound) {
+        QMessageBox::critical(
+            this, tr("Patient No Longer Stored", "Message box title on the Testing form"),
+            tr("This patient no longer exists in the database: it was removed at another desk, for example by a "
+               "restore of a backup. The result cannot be saved, but its test report can still be printed.",
+               "Message box text on the Testing form"),
+            QMessageBox::Ok);
+        return false;
+    }
     if (lResult != 0) {
         QMessageBox::critical(
             this, tr("Error saving the result", "Message box title on the Testing form"),

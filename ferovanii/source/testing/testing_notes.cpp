@@ -1,7 +1,10 @@
 #include "testing_notes.h"
 
+#include "widgets/nul_free_validator.h"
+
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
 
 TestingNotes::TestingNotes(QWidget *parent)
@@ -73,4 +76,16 @@ void TestingNotes::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTextEdit::keyPressEvent(event);
+}
+
+void TestingNotes::insertFromMimeData(const QMimeData *source)
+{
+    if (source == nullptr || !source->hasText() || !source->text().contains(QChar(0))) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
+    QMimeData lPlain;
+    lPlain.setText(NulFreeValidator::withoutNul(source->text()));
+    QTextEdit::insertFromMimeData(&lPlain);
+    NulFreeValidator::tellLeftOut();
 }

@@ -18,6 +18,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // A paste or drop comes in as plain text without NUL characters, which no note can store.
+    void insertFromMimeData(const QMimeData *source) override;
 
 private:
     // True for a key that would add text: a printable character, a new line, paste and redo.

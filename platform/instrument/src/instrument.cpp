@@ -93,6 +93,11 @@ void Instrument::setState(int aState)
 {
     if (aState < Disconnected || aState > RequiresReset)
         return;
+    reportStateForTests(aState);
+}
+
+void Instrument::reportStateForTests(int aState)
+{
     if (mState.exchange(aState) == aState)
         return;
     Logging::log(logPerComponent().info, "Instrument: state ", aState);

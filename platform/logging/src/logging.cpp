@@ -4,6 +4,7 @@
 #include "logging/log_capture.h"
 #include "logging/qt_log_streamer.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace Veskar {
@@ -33,6 +34,14 @@ void Logging::log(int aLevel, const std::string &aText)
 {
     if (aLevel >= LogLevels::Off)
         return;
+    // A NUL pasted into a text the program logs would make the log file binary to every tool
+    // that reads it, and cut the line short for some.
+    if (aText.find('\0') != std::string::npos) {
+        std::string lText = aText;
+        lText.erase(std::remove(lText.begin(), lText.end(), '\0'), lText.end());
+        log(aLevel, lText);
+        return;
+    }
     detail::LogHub &lHub = detail::LogHub::instance();
     const int lCap = lHub.globalLevel.load();
     if (lCap > 0 && aLevel > lCap)

@@ -111,6 +111,19 @@ int DbConnection::read(const std::function<int(QSqlDatabase &)> &aRead)
     }
 }
 
+int DbConnection::readOn(QSqlDatabase &aDb, const std::function<int(PGconn *)> &aNative,
+                         const std::function<int(QSqlDatabase &)> &aQtSql)
+{
+    if (PGconn *lConnection = freeNativeConnection(aDb))
+        return aNative(lConnection);
+    return aQtSql(aDb);
+}
+
+int DbConnection::read(const std::function<int(PGconn *)> &aNative, const std::function<int(QSqlDatabase &)> &aQtSql)
+{
+    return read([&](QSqlDatabase &aDb) { return readOn(aDb, aNative, aQtSql); });
+}
+
 void DbConnection::dropSession()
 {
     const QString lName = sessionName();
@@ -155,27 +168,28 @@ int DbConnection::countRows(const std::string &aTable, int64_t &aCount)
 
 int DbConnection::runQuery(const std::string &aSql, std::vector<std::vector<std::string>> &aRows)
 {
-    return read([&](QSqlDatabase &aDb) {
-        if (PGconn *lConnection = freeNativeConnection(aDb)) {
+    return read(
+        [&](PGconn *aConnection) {
             PGresult *lResult = nullptr;
-            const int lFailed = execNative(lConnection, {QString::fromStdString(aSql), {}}, lResult);
+            const int lFailed = execNative(aConnection, {QString::fromStdString(aSql), {}}, lResult);
             if (lFailed != 0)
                 return lFailed;
             appendRows(lResult, aRows);
             PQclear(lResult);
             return 0;
-        }
-        QSqlQuery lQuery(aDb);
-        lQuery.setForwardOnly(true);
-        if (!lQuery.exec(QString::fromStdString(aSql))) {
-            const QSqlError lError = lQuery.lastError();
-            Logging::log(Model::logPerComponent().error, "DbConnection: query failed: " + lError.text().toStdString());
-            return lError.type() == QSqlError::ConnectionError || isConnectionLost(aDb) ? ErrorCodes::NoConnection
-                                                                                        : ErrorCodes::Failed;
-        }
-        readRows(lQuery, aRows);
-        return 0;
-    });
+        },
+        [&](QSqlDatabase &aDb) {
+            QSqlQuery lQuery(aDb);
+            lQuery.setForwardOnly(true);
+            if (!lQuery.exec(QString::fromStdString(aSql))) {
+                const QSqlError lError = lQuery.lastError();
+                Logging::log(Model::logPerComponent().error, "DbConnection: query failed: " + lError.text().toStdString());
+                return lError.type() == QSqlError::ConnectionError || isConnectionLost(aDb) ? ErrorCodes::NoConnection
+                                                                                            : ErrorCodes::Failed;
+            }
+            readRows(lQuery, aRows);
+            return 0;
+        });
 }
 
 } // namespace Veskar

@@ -1,5 +1,6 @@
 #include "model/model.h"
 
+#include "memory_hints.h"
 #include "model_private.h"
 #include "native_rows.h"
 #include "patient_list_reader.h"
@@ -148,7 +149,7 @@ bool ModelPrivate::exec(QSqlQuery &aQuery, const Statement &aStatement, QString 
         return false;
     }
     for (const QVariant &lValue : aStatement.values)
-        aQuery.addBindValue(lValue);
+        aQuery.addBindValue(boundValue(lValue));
     if (!aQuery.exec()) {
         aError = aQuery.lastError().text();
         Logging::log(Model::logPerComponent().error, "Model: statement failed: " + aError.toStdString());
@@ -343,21 +344,36 @@ int ModelPrivate::select(const Statement &aStatement, DbRows &aRows)
 {
     if (q->dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
-    return q->dbManager->connection->read([&](QSqlDatabase &aDb) {
-        if (PGconn *lConnection = freeNativeConnection(aDb)) {
+    return q->dbManager->connection->read(
+        [&](PGconn *aConnection) {
             PGresult *lResult = nullptr;
-            if (const int lFailed = execNative(lConnection, aStatement, lResult))
+            if (const int lFailed = execNative(aConnection, aStatement, lResult))
                 return lFailed;
             appendRows(lResult, aRows);
             PQclear(lResult);
             return 0;
-        }
-        QSqlQuery lQuery;
-        if (const int lResult = queryOn(aDb, aStatement, lQuery))
-            return lResult;
-        readRows(lQuery, aRows);
-        return 0;
-    });
+        },
+        [&](QSqlDatabase &aDb) {
+            QSqlQuery lQuery;
+            if (const int lResult = queryOn(aDb, aStatement, lQuery))
+                return lResult;
+            readRows(lQuery, aRows);
+            return 0;
+        });
+}
+
+int Model::auditTrailGeneration(std::string &aGeneration)
+{
+    DbRows lRows;
+    const int lResult = d->select({QStringLiteral("SELECT pg_catalog.pg_relation_filenode(?::regclass)"),
+                                   {QString::fromStdString(dbManager->setDbTableName(AuditAdaptor::tableNameStr))}},
+                                  lRows);
+    if (lResult != 0)
+        return lResult;
+    if (lRows.size() != 1 || lRows.front().size() != 1 || lRows.front().front().empty())
+        return ErrorCodes::Failed;
+    aGeneration = lRows.front().front();
+    return 0;
 }
 
 void ModelPrivate::notifyDatabaseChange(int aHint)

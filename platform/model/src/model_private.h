@@ -3,23 +3,24 @@
 #include "event_thread.h"
 #include "model/model.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
 
-#include <sys/mman.h>
-
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <new>
 #include <vector>
 
 namespace Veskar {
 
 class MPTestSequence;
+
+// Now, as the results of tests are dated (MPTestDriver::setClock).
+QDateTime resultClockNow();
 
 // One statement with its bound values.
 struct Statement
@@ -27,63 +28,6 @@ struct Statement
     QString sql;
     QVariantList values;
 };
-
-// Reserves room for aCapacity elements and asks the kernel to back the untouched room with
-// huge pages. A list of 100,000 patients is about 60 MB (a year of results, a tenth of that):
-// with 4 KB pages, filling it takes 15,000 page faults, which cost more than the filling
-// itself. Only whole huge pages (2 MB, x86-64's) inside the room are advised; a kernel
-// without transparent huge pages ignores it.
-template <class T>
-void reserveInHugePages(std::vector<T> &aVector, std::size_t aCapacity)
-{
-    try {
-        aVector.reserve(aCapacity);
-    } catch (const std::bad_alloc &) {
-        // An estimate far beyond what the list needs: room is then made as the rows come.
-        return;
-    }
-#ifdef MADV_HUGEPAGE
-    constexpr uintptr_t HugePage = uintptr_t(2) << 20;
-    const uintptr_t lBegin =
-        (reinterpret_cast<uintptr_t>(aVector.data() + aVector.size()) + HugePage - 1) & ~(HugePage - 1);
-    const uintptr_t lEnd = reinterpret_cast<uintptr_t>(aVector.data() + aVector.capacity()) & ~(HugePage - 1);
-    if (lEnd > lBegin)
-        madvise(reinterpret_cast<void *>(lBegin), lEnd - lBegin, MADV_HUGEPAGE);
-#endif
-}
-
-// Puts the patients from aFirst on in a new order: place aFirst + k takes the patient that
-// stood at aFirst + aFrom(k), for k below aCount. Each patient is moved once, along its cycle
-// of places, so the order costs no second copy of a list that may hold 100,000 of them.
-template <class FromAt>
-void placeInOrder(std::vector<Patient> &aPatients, std::size_t aFirst, std::size_t aCount, const FromAt &aFrom)
-{
-    std::vector<bool> lPlaced(aCount, false);
-    for (std::size_t lStart = 0; lStart < aCount; ++lStart) {
-        if (lPlaced[lStart])
-            continue;
-        Patient lHeld = std::move(aPatients[aFirst + lStart]);
-        std::size_t lTo = lStart;
-        for (;;) {
-            lPlaced[lTo] = true;
-            const std::size_t lFrom = aFrom(lTo);
-            if (lFrom == lStart) {
-                aPatients[aFirst + lTo] = std::move(lHeld);
-                break;
-            }
-            // The patient after this one is fetched while this one moves: the places lie
-            // anywhere in a list of up to 60 MB, and waiting for each in turn costs a third
-            // of the time.
-            if (const std::size_t lNext = aFrom(lFrom); lNext != lStart) {
-                const char *lAt = reinterpret_cast<const char *>(&aPatients[aFirst + lNext]);
-                for (std::size_t lByte = 0; lByte < sizeof(Patient); lByte += 64)
-                    __builtin_prefetch(lAt + lByte);
-            }
-            aPatients[aFirst + lTo] = std::move(aPatients[aFirst + lFrom]);
-            lTo = lFrom;
-        }
-    }
-}
 
 class ModelPrivate
 {

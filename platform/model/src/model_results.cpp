@@ -1,5 +1,6 @@
 #include "model/model.h"
 
+#include "memory_hints.h"
 #include "model_private.h"
 #include "mp_test_sequence.h"
 #include "native_rows.h"
@@ -252,11 +253,20 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
     // answer holds them instead of being copied first.
     PGresult *lData = nullptr;
     bool lNative = false;
-    if (const int lResult = q->dbManager->connection->read([&](QSqlDatabase &aDb) {
-            PGconn *lConnection = freeNativeConnection(aDb);
-            lNative = lConnection != nullptr;
-            return lNative ? execNative(lConnection, lSelect, lData) : 0;
-        }))
+    DbRows lAll;
+    if (const int lResult = q->dbManager->connection->read(
+            [&](PGconn *aConnection) {
+                lNative = true;
+                return execNative(aConnection, lSelect, lData);
+            },
+            [&](QSqlDatabase &aDb) {
+                lNative = false;
+                QSqlQuery lQuery;
+                if (const int lFailed = queryOn(aDb, lSelect, lQuery))
+                    return lFailed;
+                readRows(lQuery, lAll);
+                return 0;
+            }))
         return lResult;
     if (lNative) {
         bool lOk = PQnfields(lData) == ResultColumns + ResultDataColumns;
@@ -290,9 +300,6 @@ int ModelPrivate::loadResults(const QString &aWhere, const QVariantList &aValues
         if (!lOk)
             return ErrorCodes::Failed;
     } else {
-        DbRows lAll;
-        if (const int lResult = select(lSelect, lAll))
-            return lResult;
         for (const std::vector<std::string> &lRow : lAll) {
             if (lRow.size() != std::size_t(ResultColumns + ResultDataColumns))
                 return ErrorCodes::Failed;
@@ -435,7 +442,7 @@ bool takeInjected(ErrorCode &aInjected, ErrorCode &aCode)
 
 void ModelPrivate::stampCurrentResult()
 {
-    const QDateTime lNow = QDateTime::currentDateTime();
+    const QDateTime lNow = resultClockNow();
     const QDate lDate = lNow.date();
     const QTime lTime = lNow.time();
     currentResult.setDateEntry(EDate(static_cast<uint16_t>(lDate.year()), static_cast<uint16_t>(lDate.month()),
@@ -461,14 +468,15 @@ bool ModelPrivate::operatorIdByName(QSqlQuery &aQuery, const std::string &aName,
 int Model::getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId)
 {
     aOperatorId = -1;
-    QSqlDatabase lDb = d->database();
-    if (!lDb.isOpen())
+    if (dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
-    QSqlQuery lQuery(lDb);
-    QString lError;
-    if (!d->operatorIdByName(lQuery, aOperatorName, aOperatorId, lError))
-        return d->failureCode(lQuery, lDb);
-    return 0;
+    return dbManager->connection->read([&](QSqlDatabase &aDb) {
+        QSqlQuery lQuery(aDb);
+        QString lError;
+        if (!d->operatorIdByName(lQuery, aOperatorName, aOperatorId, lError))
+            return d->failureCode(lQuery, aDb);
+        return 0;
+    });
 }
 
 int ModelPrivate::eyeAge(Eye aEye) const
@@ -702,6 +710,17 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
         [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
             if (!d->markSession(aQuery, lSession, aError))
                 return d->failureCode(aQuery, aDb);
+            // A restore at another desk may have taken the patient away while the test ran; the
+            // key share lock keeps it until the result is in.
+            if (!d->exec(aQuery,
+                         {QStringLiteral("SELECT 1 FROM patients WHERE patient_id = ? FOR KEY SHARE"),
+                          {qlonglong(lCurrent.patientId())}},
+                         aError))
+                return ErrorCodes::Failed;
+            if (!aQuery.next()) {
+                aError = QStringLiteral("the patient is no longer stored");
+                return ErrorCodes::NotFound;
+            }
             if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
                 return ErrorCodes::Failed;
             // The key's unique index waits for a save of the same key still in flight; when

@@ -4,7 +4,26 @@
 #include "model_private.h"
 #include "mp_test_sequence.h"
 
+#include <mutex>
+
 namespace Veskar {
+
+namespace {
+std::mutex gClockMutex;
+std::function<QDateTime()> gClock;
+} // namespace
+
+QDateTime resultClockNow()
+{
+    std::lock_guard<std::mutex> lLock(gClockMutex);
+    return gClock ? gClock() : QDateTime::currentDateTime();
+}
+
+void MPTestDriver::setClock(const std::function<QDateTime()> &aNow)
+{
+    std::lock_guard<std::mutex> lLock(gClockMutex);
+    gClock = aNow;
+}
 
 void MPTestDriver::setManual(bool aManual)
 {

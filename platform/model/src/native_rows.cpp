@@ -1,6 +1,7 @@
 #include "native_rows.h"
 
 #include "logging/logging.h"
+#include "sql_text.h"
 
 #include <QSqlDriver>
 
@@ -77,7 +78,7 @@ int execNative(PGconn *aConnection, const Statement &aStatement, PGresult *&aRes
     std::vector<const char *> lPointers;
     lValues.reserve(static_cast<std::size_t>(aStatement.values.size()));
     for (const QVariant &lValue : aStatement.values)
-        lValues.push_back(lValue.isNull() ? QByteArray() : lValue.toString().toUtf8());
+        lValues.push_back(lValue.isNull() ? QByteArray() : boundValue(lValue).toString().toUtf8());
     for (int i = 0; i < aStatement.values.size(); ++i)
         lPointers.push_back(aStatement.values.at(i).isNull() ? nullptr : lValues[static_cast<std::size_t>(i)].constData());
     // Without values the text goes as it is: a '?' in it is then not a placeholder.

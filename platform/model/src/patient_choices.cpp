@@ -35,42 +35,42 @@ int Model::forEachPatientChoice(const std::function<void(const Patient &, std::s
         aEach(lPatient, lCount);
     };
 
-    QSqlDatabase lDb = d->database();
-    if (!lDb.isOpen())
+    if (dbManager->connection == nullptr)
         return ErrorCodes::NoConnection;
-    if (PGconn *lConnection = freeNativeConnection(lDb)) {
-        PGresult *lRows = nullptr;
-        if (const int lFailed = execNative(lConnection, lSelect, lRows)) {
-            if (lFailed == ErrorCodes::NoConnection)
-                dbManager->connection->dropSession();
-            return lFailed;
-        }
-        if (PQnfields(lRows) != ChoiceColumns) {
+    return dbManager->connection->read(
+        [&](PGconn *aConnection) {
+            PGresult *lRows = nullptr;
+            if (const int lFailed = execNative(aConnection, lSelect, lRows))
+                return lFailed;
+            if (PQnfields(lRows) != ChoiceColumns) {
+                PQclear(lRows);
+                return ErrorCodes::Failed;
+            }
+            const auto lText = [lRows](int aRow, int aColumn) {
+                return std::string(PQgetvalue(lRows, aRow, aColumn),
+                                   static_cast<std::size_t>(PQgetlength(lRows, aRow, aColumn)));
+            };
+            const auto lInteger = [lRows](int aRow, int aColumn) {
+                return static_cast<int64_t>(std::strtoll(PQgetvalue(lRows, aRow, aColumn), nullptr, 10));
+            };
+            lCount = static_cast<std::size_t>(PQntuples(lRows));
+            for (int r = 0; r < PQntuples(lRows); ++r)
+                lPass(lInteger(r, 0), lText(r, 1), lText(r, 2), lText(r, 3), lInteger(r, 4), lInteger(r, 5),
+                      lInteger(r, 6), lText(r, 7));
             PQclear(lRows);
-            return ErrorCodes::Failed;
-        }
-        const auto lText = [lRows](int aRow, int aColumn) {
-            return std::string(PQgetvalue(lRows, aRow, aColumn), static_cast<std::size_t>(PQgetlength(lRows, aRow, aColumn)));
-        };
-        const auto lInteger = [lRows](int aRow, int aColumn) {
-            return static_cast<int64_t>(std::strtoll(PQgetvalue(lRows, aRow, aColumn), nullptr, 10));
-        };
-        lCount = static_cast<std::size_t>(PQntuples(lRows));
-        for (int r = 0; r < PQntuples(lRows); ++r)
-            lPass(lInteger(r, 0), lText(r, 1), lText(r, 2), lText(r, 3), lInteger(r, 4), lInteger(r, 5), lInteger(r, 6),
-                  lText(r, 7));
-        PQclear(lRows);
-        return 0;
-    }
-    QSqlQuery lQuery;
-    if (const int lResult = d->query(lSelect, lQuery))
-        return lResult;
-    const auto lText = [&lQuery](int aColumn) { return lQuery.value(aColumn).toString().toStdString(); };
-    lCount = lQuery.size() > 0 ? static_cast<std::size_t>(lQuery.size()) : 0;
-    while (lQuery.next())
-        lPass(lQuery.value(0).toLongLong(), lText(1), lText(2), lText(3), lQuery.value(4).toLongLong(),
-              lQuery.value(5).toLongLong(), lQuery.value(6).toLongLong(), lText(7));
-    return 0;
+            return 0;
+        },
+        [&](QSqlDatabase &aDb) {
+            QSqlQuery lQuery;
+            if (const int lResult = d->queryOn(aDb, lSelect, lQuery))
+                return lResult;
+            const auto lText = [&lQuery](int aColumn) { return lQuery.value(aColumn).toString().toStdString(); };
+            lCount = lQuery.size() > 0 ? static_cast<std::size_t>(lQuery.size()) : 0;
+            while (lQuery.next())
+                lPass(lQuery.value(0).toLongLong(), lText(1), lText(2), lText(3), lQuery.value(4).toLongLong(),
+                      lQuery.value(5).toLongLong(), lQuery.value(6).toLongLong(), lText(7));
+            return 0;
+        });
 }
 
 } // namespace Veskar

@@ -1,5 +1,6 @@
 #include "patient_list_reader.h"
 
+#include "memory_hints.h"
 #include "native_rows.h"
 #include "sql_text.h"
 
@@ -197,46 +198,50 @@ int PatientListReader::read(const QString &aWhere, const QVariantList &aValues, 
 int PatientListReader::readOn(QSqlDatabase &aDb, const QString &aSql, const QVariantList &aValues,
                               std::vector<Patient> &aPatients)
 {
-    if (PGconn *lConnection = freeNativeConnection(aDb)) {
-        if (aValues.isEmpty())
-            return copyOn(lConnection, aSql, aPatients);
-        PGresult *lResult = nullptr;
-        // Binary rows: the numbers come as they are stored, with nothing to parse.
-        if (const int lFailed = execNative(lConnection, {aSql, aValues}, lResult, true))
-            return lFailed;
-        if (PQnfields(lResult) != ColumnCount) {
+    return DbConnection::readOn(
+        aDb,
+        [&](PGconn *aConnection) {
+            if (aValues.isEmpty())
+                return copyOn(aConnection, aSql, aPatients);
+            PGresult *lResult = nullptr;
+            // Binary rows: the numbers come as they are stored, with nothing to parse.
+            if (const int lFailed = execNative(aConnection, {aSql, aValues}, lResult, true))
+                return lFailed;
+            if (PQnfields(lResult) != ColumnCount) {
+                PQclear(lResult);
+                return ErrorCodes::Failed;
+            }
+            const int lRows = PQntuples(lResult);
+            ListBuilder lList(aPatients, static_cast<std::size_t>(lRows));
+            for (int lRow = 0; lRow < lRows; ++lRow)
+                lList.add(
+                    [lResult, lRow](int aColumn) {
+                        return std::string_view(PQgetvalue(lResult, lRow, aColumn),
+                                                static_cast<std::size_t>(PQgetlength(lResult, lRow, aColumn)));
+                    },
+                    [lResult, lRow](int aColumn) {
+                        return binaryInteger(PQgetvalue(lResult, lRow, aColumn), PQgetlength(lResult, lRow, aColumn));
+                    });
             PQclear(lResult);
-            return ErrorCodes::Failed;
-        }
-        const int lRows = PQntuples(lResult);
-        ListBuilder lList(aPatients, static_cast<std::size_t>(lRows));
-        for (int lRow = 0; lRow < lRows; ++lRow)
-            lList.add(
-                [lResult, lRow](int aColumn) {
-                    return std::string_view(PQgetvalue(lResult, lRow, aColumn),
-                                            static_cast<std::size_t>(PQgetlength(lResult, lRow, aColumn)));
-                },
-                [lResult, lRow](int aColumn) {
-                    return binaryInteger(PQgetvalue(lResult, lRow, aColumn), PQgetlength(lResult, lRow, aColumn));
-                });
-        PQclear(lResult);
-        lList.finish();
-        return 0;
-    }
-
-    QSqlQuery lQuery;
-    if (const int lResult = mModel.queryOn(aDb, {aSql, aValues}, lQuery))
-        return lResult;
-    DbRows lRows;
-    readRows(lQuery, lRows);
-    ListBuilder lList(aPatients, lRows.size());
-    for (const auto &lRow : lRows)
-        lList.add([&lRow](int aColumn) { return std::string_view(lRow[static_cast<std::size_t>(aColumn)]); },
-                  [&lRow](int aColumn) {
-                      return static_cast<int64_t>(std::strtoll(lRow[static_cast<std::size_t>(aColumn)].c_str(), nullptr, 10));
-                  });
-    lList.finish();
-    return 0;
+            lList.finish();
+            return 0;
+        },
+        [&](QSqlDatabase &aSession) {
+            QSqlQuery lQuery;
+            if (const int lResult = mModel.queryOn(aSession, {aSql, aValues}, lQuery))
+                return lResult;
+            DbRows lRows;
+            readRows(lQuery, lRows);
+            ListBuilder lList(aPatients, lRows.size());
+            for (const auto &lRow : lRows)
+                lList.add([&lRow](int aColumn) { return std::string_view(lRow[static_cast<std::size_t>(aColumn)]); },
+                          [&lRow](int aColumn) {
+                              return static_cast<int64_t>(
+                                  std::strtoll(lRow[static_cast<std::size_t>(aColumn)].c_str(), nullptr, 10));
+                          });
+            lList.finish();
+            return 0;
+        });
 }
 
 int PatientListReader::copyOn(PGconn *aConnection, const QString &aSql, std::vector<Patient> &aPatients)

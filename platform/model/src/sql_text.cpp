@@ -20,4 +20,14 @@ QString folded(const std::string &aText)
     return QString::fromStdString(aText).toCaseFolded();
 }
 
+QVariant boundValue(const QVariant &aValue)
+{
+    if (aValue.userType() != QMetaType::QString)
+        return aValue;
+    const QString lText = aValue.toString();
+    if (!lText.contains(QChar(0)))
+        return aValue;
+    return QString(lText).remove(QChar(0));
+}
+
 } // namespace Veskar

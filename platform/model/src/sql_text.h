@@ -18,5 +18,9 @@ std::string cellText(const QVariant &aValue);
 void readRows(QSqlQuery &aQuery, std::vector<std::vector<std::string>> &aRows);
 // Case-folded text for case-insensitive matching independent of the server's locale.
 QString folded(const std::string &aText);
+// A value as it is bound to a statement. PostgreSQL's texts cannot hold a NUL character: one
+// pasted into a note or a name would fail the whole write (or cut the text short, through
+// libpq), so it is dropped here, where every statement binds its values.
+QVariant boundValue(const QVariant &aValue);
 
 } // namespace Veskar

@@ -10,6 +10,8 @@
 #include "built_in_passwords.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
+#include <QToolTip>
 #include <QWizard>
 #include <QtTest>
 
@@ -343,6 +346,21 @@ private slots:
         AddUserDialog lAdd(QStringList{}, false);
         QVERIFY(lAdd.isActive());
         QVERIFY(!lAdd.isCurrent()); // ticked only when active operators exist
+    }
+
+    // A NUL pasted into a name is left out where it is typed, and the user is told: stored,
+    // it failed as a database error and the name was lost.
+    void aNulPastedIntoANameIsLeftOutAndTold()
+    {
+        AddUserDialog lDialog(QStringList{}, false);
+        lDialog.show();
+        auto *lName = lDialog.findChild<QLineEdit *>(QStringLiteral("usernameEdit"));
+        QToolTip::hideText();
+        QGuiApplication::clipboard()->setText(QStringLiteral("An") + QChar(0) + QStringLiteral("n"));
+        QTest::keySequence(lName, QKeySequence::Paste);
+        QCOMPARE(lName->text(), QStringLiteral("Ann"));
+        QCOMPARE(lDialog.operatorName(), QStringLiteral("Ann"));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("A character that cannot be stored (NUL) was left out."));
     }
 
     // Who is current after an edit, by what the operator was and what the dialog says.

@@ -10,12 +10,15 @@
 
 #include "model/model.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QStackedWidget>
+#include <QToolTip>
 #include <QWizard>
 #include <QtTest>
 
@@ -156,6 +159,24 @@ private slots:
             QCOMPARE(warning(&lForm)->text(),
                      QStringLiteral("The practice name should not be empty if other fields have been entered."));
         QCOMPARE(editor(&lForm, "practiceEditor")->property("inerror").toBool(), !valid);
+    }
+
+    // A NUL pasted into any of the practice's fields is left out where it is typed, and the
+    // user is told: stored, it failed as a database error and the details were lost.
+    void aNulPastedIntoAFieldIsLeftOutAndTold()
+    {
+        PracticeDetailsForm lForm(QStringLiteral("Ann"), false);
+        lForm.show();
+        const QList<QLineEdit *> lEditors = lForm.findChildren<QLineEdit *>();
+        QVERIFY(!lEditors.isEmpty());
+        for (QLineEdit *lEditor : lEditors) {
+            QToolTip::hideText();
+            QGuiApplication::clipboard()->setText(QStringLiteral("Eye") + QChar(0) + QStringLiteral(" Care"));
+            lEditor->clear();
+            QTest::keySequence(lEditor, QKeySequence::Paste);
+            QCOMPARE(lEditor->text(), QStringLiteral("Eye Care"));
+            QTRY_COMPARE(QToolTip::text(), QStringLiteral("A character that cannot be stored (NUL) was left out."));
+        }
     }
 
     // On an empty database the first save adds the record and later saves edit it: one row.

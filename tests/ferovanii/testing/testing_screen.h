@@ -30,6 +30,7 @@ public:
 
     bool isReady() const { return mFixture && mFixture->isReady(); }
     TestingForm &form() { return *mForm; }
+    ModelFixture &fixture() { return *mFixture; }
 
     // Stores a patient and returns its identifier (-1 when that failed).
     static Veskar::FerovanPid addPatient(const QString &aFamilyName, Veskar::Answer aDiabetes = Veskar::AnswerNo);

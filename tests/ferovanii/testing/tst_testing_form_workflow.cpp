@@ -839,10 +839,13 @@ private slots:
         const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Reported"));
         QVERIFY(lScreen.open(lPatient));
         QVERIFY(!lScreen.button("reportButton")->isEnabled());
-        QDateTime lTestStart = QDateTime::currentDateTime();
-        lTestStart.setTime(QTime(lTestStart.time().hour(), lTestStart.time().minute(), lTestStart.time().second()));
+        // A clock of the test's own: the test ends at one time, the report and the save come
+        // a day later, so a save dated by its own clock can never pass by chance.
+        const QDateTime lTestEnded(QDate(2031, 4, 5), QTime(10, 20, 30));
+        Veskar::MPTestDriver::setClock([lTestEnded]() { return lTestEnded; });
+        auto lOwnClock = qScopeGuard([]() { Veskar::MPTestDriver::setClock(nullptr); });
         QVERIFY(lScreen.runTest(true));
-        const QDateTime lTestEnd = QDateTime::currentDateTime();
+        Veskar::MPTestDriver::setClock([lTestEnded]() { return lTestEnded.addDays(1).addSecs(3725); });
         QVERIFY(lScreen.button("reportButton")->isEnabled());
         // Another operator takes over the desk and the instrument is swapped before printing.
         QVERIFY(ModelFixture::addOperator(QStringLiteral("Ivana"), true));
@@ -871,7 +874,7 @@ private slots:
         QCOMPARE(lStored.size(), std::size_t(1));
         const Veskar::Result &lSaved = lStored.front();
         const QDateTime lWhen(toQDate(lSaved.dateEntry()), toQTime(lSaved.timeEntry()));
-        QVERIFY2(lWhen >= lTestStart && lWhen <= lTestEnd, qPrintable(lWhen.toString(Qt::ISODate)));
+        QCOMPARE(lWhen, lTestEnded);
         QCOMPARE(lSaved.instrumentation().serialNumber(), std::string("T7-REPORTED-7"));
         Veskar::Operator lOperator(static_cast<long long>(lSaved.operatorId()));
         QCOMPARE(Veskar::Model::instance()->getEntry(lOperator), 0);
@@ -884,6 +887,66 @@ private slots:
             lText, {"Pat Reported", "Date (Time) of Test:", lDateAndTime, "MP Value:", lMp, "Operator Name:", "Ivana",
                     "Instrument Serial Number:", "T7-REPORTED-7"});
         QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
+    }
+
+    // A finished test can always be saved: a NUL that reached its notes (which no database text
+    // can hold) is left out of what is stored, instead of failing every Save.
+    void aNoteWithANulIsSavedWithoutIt()
+    {
+        TestingScreen lScreen(QStringLiteral("nul_note"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Noted"));
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(lScreen.runTest(true));
+        lScreen.widget<QTextEdit>("resultNotes")->setPlainText(QStringLiteral("be") + QChar(0) + QStringLiteral("fore"));
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("saveDataButton")->click();
+        QCOMPARE(lAnswerer.seenTitles(), QStringList());
+        const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
+        QCOMPARE(lStored.size(), std::size_t(1));
+        QCOMPARE(lStored.front().note(), std::string("before"));
+    }
+
+    // A restore at another desk took the patient away while the screen held a finished test:
+    // Save says so, stores nothing, and the test report of the result on the screen can still
+    // be printed, with the patient as the screen showed them.
+    void aPatientRemovedMeanwhileIsToldAndTheReportStillPrints()
+    {
+        TestingScreen lScreen(QStringLiteral("removed"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Removed"));
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(lScreen.runTest(true));
+        QVERIFY(lScreen.fixture().exec(QStringLiteral("DELETE FROM patients WHERE patient_id = %1").arg(lPatient)));
+
+        for (int lTry = 0; lTry < 2; ++lTry) {
+            ModalBoxAnswerer lAnswerer;
+            lAnswerer.pressButton(QMessageBox::Ok);
+            lScreen.button("saveDataButton")->click();
+            QTRY_COMPARE(lAnswerer.pending(), 0);
+            QCOMPARE(lAnswerer.seenTitles(), QStringList{QStringLiteral("Patient No Longer Stored")});
+            QVERIFY2(lAnswerer.seen().value(0).text.contains(QStringLiteral("no longer exists in the database")),
+                     qPrintable(lAnswerer.seen().value(0).text));
+            QVERIFY(lScreen.button("saveDataButton")->isEnabled());
+        }
+        QVERIFY(TestingScreen::storedResults(lPatient).empty());
+
+        QVERIFY(lScreen.button("reportButton")->isEnabled());
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("removed.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lAnswerer.seen().size(), 0);
+        QCOMPARE(lSeams.proposed.size(), 1);
+        QVERIFY2(QFileInfo(lSeams.proposed.first()).fileName().startsWith(QStringLiteral("FerovanII_Test_Report_Pat Removed_")),
+                 qPrintable(lSeams.proposed.first()));
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        const QString lMp = QStringLiteral("Right Eye: %1 / Left Eye: -").arg(lScreen.text("estimatedMpRightEyeValue"));
+        const QString lMissing
+            = FvPdf::missingInOrder(FvPdf::text(lPath), {"Patient Details", "Pat Removed", "MP Value:", lMp});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing));
     }
 
     void reportFileNames_data()

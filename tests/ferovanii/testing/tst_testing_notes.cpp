@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QToolTip>
 
 // The notes box stops typing at the length a report can print, and lets everything else
 // through.
@@ -124,6 +125,18 @@ private slots:
         QCOMPARE(lNotes.toPlainText().size(), 85);
         QTest::keyClick(&lNotes, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(lNotes.toPlainText(), QStringLiteral("note "));
+    }
+
+    // A NUL in a pasted text is left out, as no note can store it, and the user is told.
+    void aPastedNulIsLeftOutAndTold()
+    {
+        TestingNotes lNotes;
+        fill(lNotes, QStringLiteral("note "));
+        QToolTip::hideText();
+        QApplication::clipboard()->setText(QStringLiteral("be") + QChar(0) + QStringLiteral("fore") + QChar(0));
+        QTest::keyClick(&lNotes, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(lNotes.toPlainText(), QStringLiteral("note before"));
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("A character that cannot be stored (NUL) was left out."));
     }
 
     void tabMovesTheFocus()

@@ -5,7 +5,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QtTest>
+
+#include <memory>
 
 using namespace Veskar;
 
@@ -671,6 +674,103 @@ private slots:
         QVERIFY(endModelSessions(lDb));
         QCOMPARE(runAction(action, lPatient.pId()), 0);
         QCOMPARE(runAction(action, lPatient.pId()), 0);
+    }
+
+    // A NUL pasted into a field cannot be stored in PostgreSQL's texts. The model drops it
+    // where it binds its values, so the write succeeds with the rest of the text (and its
+    // audit row with it) instead of failing as a database error.
+    void aNulInAStoredTextIsDroppedAndTheWriteSucceeds_data()
+    {
+        QTest::addColumn<QString>("record");
+        for (const char *lRecord : {"patient", "operator", "practice"})
+            QTest::newRow(lRecord) << QString::fromLatin1(lRecord);
+    }
+    void aNulInAStoredTextIsDroppedAndTheWriteSucceeds()
+    {
+        QFETCH(QString, record);
+        FvTest::TestDatabase lDb("nul_" + record);
+        QCOMPARE(mModel->initialise(false), 0);
+        const std::string lTyped("Ann\0e", 5);
+        std::string lStored;
+        if (record == "patient") {
+            Patient lPatient = makePatient(lTyped, "", "");
+            QCOMPARE(mModel->addThisPatient(lPatient, lTyped), 0);
+            Patient lRead;
+            lRead.setPId(lPatient.pId());
+            QCOMPARE(mModel->getPatient(lRead), 0);
+            lStored = lRead.name().familyName();
+        } else if (record == "operator") {
+            Operator lOperator(lTyped, true);
+            QCOMPARE(mModel->addThisOperator(lOperator, lTyped), 0);
+            std::vector<Operator> lAll;
+            QCOMPARE(mModel->getAll(lAll), 0);
+            for (const Operator &lRead : lAll)
+                if (lRead.pId() == lOperator.pId())
+                    lStored = lRead.name();
+        } else {
+            Practice lPractice;
+            lPractice.setName(lTyped);
+            QCOMPARE(mModel->addThePractice(lPractice, lTyped), 0);
+            Practice lRead;
+            QCOMPARE(mModel->getEntry(lRead), 0);
+            lStored = lRead.name();
+        }
+        QCOMPARE(lStored, std::string("Anne"));
+        QVERIFY(!auditRows(lDb).isEmpty());
+        QVERIFY(auditRows(lDb).last().startsWith("Anne|"));
+    }
+
+    // A read that lost its session while it ran (here the server ended it as it waited for
+    // another desk's lock) runs once more on a new session: the reports dialog's patient list
+    // opens, and an unsaved result's report names its operator, instead of failing.
+    void aReadWhoseSessionEndedIsRetriedOnce_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("patient choices") << "choices" << "patients";
+        QTest::newRow("operator of a result") << "operator" << "operators";
+    }
+    void aReadWhoseSessionEndedIsRetriedOnce()
+    {
+        QFETCH(QString, read);
+        QFETCH(QString, table);
+        FvTest::TestDatabase lDb("read_retried");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Chosen", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        Operator lOperator("Ivana", true);
+        QCOMPARE(mModel->addThisOperator(lOperator, ""), 0);
+        QSqlDatabase lDesk = lDb.connection();
+        QSqlQuery lSql(lDesk);
+        QVERIFY(lDesk.transaction());
+        QVERIFY2(lSql.exec("LOCK TABLE " + table + " IN ACCESS EXCLUSIVE MODE"), qPrintable(lSql.lastError().text()));
+        int lResult = -1;
+        std::vector<std::string> lNames;
+        int64_t lOperatorId = -1;
+        std::unique_ptr<QThread> lReader(QThread::create([&]() {
+            if (read == "choices")
+                lResult = mModel->forEachPatientChoice(
+                    [&lNames](const Patient &aPatient, std::size_t) { lNames.push_back(aPatient.name().familyName()); });
+            else
+                lResult = mModel->getOperatorIdForResult("Ivana", lOperatorId);
+        }));
+        lReader->start();
+        QVERIFY(QTest::qWaitFor(
+            [&lSql]() {
+                // The activity a transaction reads is taken once unless it is let go.
+                return lSql.exec("SELECT pg_stat_clear_snapshot()")
+                       && lSql.exec("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity"
+                                    " WHERE datname = current_database() AND wait_event_type = 'Lock'")
+                       && lSql.next() && lSql.value(0).toInt() == 1;
+            },
+            20000));
+        QVERIFY(lDesk.commit());
+        QVERIFY(lReader->wait(60000));
+        QCOMPARE(lResult, 0);
+        if (read == "choices")
+            QCOMPARE(lNames, std::vector<std::string>{"Chosen"});
+        else
+            QCOMPARE(lOperatorId, int64_t(lOperator.pId()));
     }
 
     // While the server cannot be reached, every action fails with 2 (no connection) and

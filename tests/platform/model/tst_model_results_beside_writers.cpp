@@ -3,6 +3,8 @@
 #include "model/model.h"
 
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -22,6 +24,10 @@ constexpr int gReads = 30;
 
 // Another desk of the practice on its own connection, storing results of both eyes as the
 // model does (the result, then each eye's data, in one transaction) until it is told to stop.
+// Each of its transactions also adds a patient ("Desk <n>") and an operator with a result of
+// their own, and then writes the number of that transaction into every patient and operator
+// the desk added: a read that takes the results and the names at different moments shows
+// names of a later transaction than its results.
 class WritingDesk
 {
 public:
@@ -54,15 +60,42 @@ private:
             if (!lDb.open())
                 mError = lDb.lastError().text();
             QSqlQuery lQuery(lDb);
-            while (!mStop && mError.isEmpty()) {
-                const bool lOk = lDb.transaction()
-                    && lQuery.exec(QStringLiteral("INSERT INTO results (patient_id, date_entry, time_entry)"
-                                                  " VALUES (%1, current_date, localtime(0)) RETURNING result_id")
-                                       .arg(aPatient))
+            const QString lDesk = QStringLiteral("Desk %1").arg(aNumber);
+            const auto lResult = [&lQuery](qlonglong aPatientId, qlonglong aOperator) {
+                return lQuery.exec(QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry)"
+                                                  " VALUES (%1, %2, current_date, localtime(0)) RETURNING result_id")
+                                       .arg(aPatientId)
+                                       .arg(aOperator))
                     && lQuery.next()
                     && lQuery.exec(QStringLiteral("INSERT INTO result_data (result_id, eye, mp_estimated)"
                                                   " VALUES (%1, 0, 0.4), (%1, 1, 0.5)")
-                                       .arg(lQuery.value(0).toLongLong()))
+                                       .arg(lQuery.value(0).toLongLong()));
+            };
+            while (!mStop && mError.isEmpty()) {
+                const int lTransaction = mStored + 1;
+                qlonglong lPatient = -1;
+                qlonglong lOperator = -1;
+                bool lOk = lDb.transaction()
+                    && lQuery.exec(QStringLiteral("INSERT INTO patients (family_name, family_folded) VALUES ('%1', '%2')"
+                                                  " RETURNING patient_id")
+                                       .arg(lDesk, lDesk.toLower()))
+                    && lQuery.next();
+                if (lOk)
+                    lPatient = lQuery.value(0).toLongLong();
+                lOk = lOk
+                    && lQuery.exec(QStringLiteral("INSERT INTO operators (name) VALUES ('%1 new') RETURNING operator_id")
+                                       .arg(lDesk))
+                    && lQuery.next();
+                if (lOk)
+                    lOperator = lQuery.value(0).toLongLong();
+                lOk = lOk && lResult(aPatient, lOperator) && lResult(lPatient, lOperator)
+                    && lQuery.exec(QStringLiteral("UPDATE patients SET given_name = '%1' WHERE family_name = '%2'")
+                                       .arg(lTransaction)
+                                       .arg(lDesk))
+                    && lQuery.exec(QStringLiteral("UPDATE operators SET name = '%1 op ' || operator_id || ' of %2'"
+                                                  " WHERE name LIKE '%1 %'")
+                                       .arg(lDesk)
+                                       .arg(lTransaction))
                     && lDb.commit();
                 if (!lOk)
                     mError = lQuery.lastError().text() + lDb.lastError().text();
@@ -80,6 +113,30 @@ private:
     QString mError;
     std::thread mThread;
 };
+
+// What an export's rows (fields: result, date, time, patient, title, given name, family
+// name, birth, reference, operator, ...) name from another moment than their results: a
+// desk's patients and operators carry the number of its last transaction, which in one
+// state of the database is the number of that desk's own patients with a result.
+QString namesOfAnotherMoment(const QList<QStringList> &aRows)
+{
+    QMap<QString, QSet<QString>> lPatientsOfDesk;
+    for (const QStringList &lRow : aRows)
+        if (lRow.size() > 9 && lRow.at(6).startsWith(QLatin1String("Desk ")))
+            lPatientsOfDesk[lRow.at(6)].insert(lRow.at(3));
+    for (const QStringList &lRow : aRows) {
+        if (lRow.size() <= 9)
+            return QStringLiteral("a short row: ") + lRow.join(QLatin1Char(','));
+        const QString lOperator = lRow.at(9);
+        const QString lDesk = lOperator.left(lOperator.indexOf(QLatin1String(" op ")));
+        const QString lShown = QString::number(lPatientsOfDesk.value(lDesk).size());
+        if (!lOperator.endsWith(QLatin1String(" of ") + lShown))
+            return QStringLiteral("operator \"%1\" beside %2 results of its desk").arg(lOperator, lShown);
+        if (lRow.at(6) == lDesk && lRow.at(5) != lShown)
+            return QStringLiteral("patient of transaction %1 beside %2 results of its desk").arg(lRow.at(5), lShown);
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -133,12 +190,18 @@ private slots:
                 if (lCode == 0 && lFile.open(QIODevice::ReadOnly)) {
                     const QList<QByteArray> lLines = lFile.readAll().split('\n');
                     QStringList lIds;
+                    QList<QStringList> lRows;
                     for (int l = 1; l < lLines.size(); ++l)
-                        if (!lLines.at(l).trimmed().isEmpty())
+                        if (!lLines.at(l).trimmed().isEmpty()) {
                             lIds << QString::fromUtf8(lLines.at(l).left(lLines.at(l).indexOf(',')));
+                            lRows << QString::fromUtf8(lLines.at(l).trimmed()).split(QLatin1Char(','));
+                        }
                     for (int l = 0; l < lIds.size(); l += 2)
                         if (l + 1 >= lIds.size() || lIds.at(l) != lIds.at(l + 1))
                             lBroken = QStringLiteral("result %1 exported with one eye").arg(lIds.at(l));
+                    const QString lNames = namesOfAnotherMoment(lRows);
+                    if (!lNames.isEmpty())
+                        lBroken = lNames;
                 }
             } else if (read == QLatin1String("patient")) {
                 lCode = mModel->getAllResultsBetweenDates(lPatient, EDate(), EDate(), lResults);

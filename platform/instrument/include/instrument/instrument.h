@@ -63,6 +63,9 @@ public:
     // listener (no lock held), so that a test can report a change at that very moment.
     using ListenerAddedHook = std::function<void(EventListener<InstrumentStateEvent> *)>;
     void setListenerAddedHook(ListenerAddedHook aHook);
+    // Test seam: takes aState as a device reported it, also a value outside the table (as a
+    // newer firmware may send), and notifies the listeners as setState does.
+    void reportStateForTests(int aState);
 
 private:
     Instrument();

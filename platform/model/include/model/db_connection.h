@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+typedef struct pg_conn PGconn;
+
 namespace Veskar {
 
 typedef std::vector<std::vector<std::string>> DbRows;
@@ -43,6 +45,13 @@ public:
     // safe to repeat, unless it was part of a transaction, whose earlier statements were lost
     // with the connection. 2 when no session can be opened.
     int read(const std::function<int(QSqlDatabase &)> &aRead);
+    // Runs a read on aDb through libpq when the session's connection can take a statement now
+    // (aNative), else through QtSql (aQtSql): every read of the model takes this fork here.
+    static int readOn(QSqlDatabase &aDb, const std::function<int(PGconn *)> &aNative,
+                      const std::function<int(QSqlDatabase &)> &aQtSql);
+    // The same on the calling thread's session, once more on a new session when the connection
+    // was lost, as read() does.
+    int read(const std::function<int(PGconn *)> &aNative, const std::function<int(QSqlDatabase &)> &aQtSql);
     // Closes the calling thread's session after a connection failure, so the next use reopens.
     void dropSession();
     // Closes and forgets every session (before a restore and when the model reopens).

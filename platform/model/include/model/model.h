@@ -183,16 +183,21 @@ public:
     int getOperatorIdForResult(const std::string &aOperatorName, int64_t &aOperatorId);
     // Stores the current result for the patient under test; 7 when it holds nothing. Its date,
     // time and instrument are those of its last successful test (now, for a result without
-    // one). When the connection breaks during the commit, whether the result was stored is
-    // looked up on a new session: 0 when it was, 2 when it was not, 9 when that cannot be
-    // told. The result carries a key from its first save until it is stored or cleared, so a
-    // save sent again never stores it twice.
+    // one). 3 when the patient is no longer stored (a restore at another desk): nothing is
+    // written, and the result stays as it is. When the connection breaks during the commit,
+    // whether the result was stored is looked up on a new session: 0 when it was, 2 when it
+    // was not, 9 when that cannot be told. The result carries a key from its first save until
+    // it is stored or cleared, so a save sent again never stores it twice.
     int saveCurrentResultToDb(const std::string &aOperatorName);
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
     // The same for a caller that knows which eye it picked on: refused (6) for any other eye
     // than the one under test, whose curve the point does not lie on.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye);
+
+    // A text that changes when a restore replaces the audit trail (the table gets a new file);
+    // the trail is otherwise only ever added to. 0, or the failure code.
+    int auditTrailGeneration(std::string &aGeneration);
 
     // --- Export, backup and restore ---
 

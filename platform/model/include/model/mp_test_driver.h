@@ -2,6 +2,10 @@
 
 #include "model/model_types.h"
 
+#include <QDateTime>
+
+#include <functional>
+
 namespace Veskar {
 
 // For tests: runs the model's MP test sequence by hand instead of on its timer, scripts its
@@ -30,6 +34,9 @@ public:
     static void injectFailure(ErrorCode aCode);
     // Returns when every event queued so far has been delivered.
     static void waitForEvents();
+    // The clock a test's result is dated by when its test ends; an empty function gives back
+    // the computer's own clock.
+    static void setClock(const std::function<QDateTime()> &aNow);
     // The macular pigment the simulated observer has for that patient (deterministic).
     static double observerMacularPigment(FerovanPid aPatientId);
 };

@@ -1,5 +1,10 @@
 #include "nul_free_validator.h"
 
+#include <QApplication>
+#include <QCursor>
+#include <QToolTip>
+#include <QWidget>
+
 NulFreeValidator::NulFreeValidator(QObject *parent)
     : QValidator(parent)
 {
@@ -23,9 +28,20 @@ QString NulFreeValidator::withoutNul(const QString &aText, int *aPosition)
     return lText;
 }
 
+void NulFreeValidator::tellLeftOut()
+{
+    QWidget *lField = QApplication::focusWidget();
+    const QPoint lAt = lField ? lField->mapToGlobal(QPoint(0, lField->height())) : QCursor::pos();
+    //: Shown at a text field when a pasted text held a NUL character, which is left out
+    QToolTip::showText(lAt, tr("A character that cannot be stored (NUL) was left out."), lField);
+}
+
 QValidator::State NulFreeValidator::validate(QString &aInput, int &aPosition) const
 {
+    if (!aInput.contains(QChar(0)))
+        return Acceptable;
     aInput = withoutNul(aInput, &aPosition);
+    tellLeftOut();
     return Acceptable;
 }
 
