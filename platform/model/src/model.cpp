@@ -40,6 +40,9 @@ const char *const gPatientColumns =
     " eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
     " vegetable_portions_per_day, amd_family_history, eye_colour, given_folded, family_folded, reference_folded";
 
+const char *const gPracticeColumns = "name, address_line1, address_line2, city, province, zip, country, telephone,"
+                                     " mobile, fax, email, website";
+
 // What a search reads: every field of the record, the test counts and the folded names to
 // sort by.
 const char *const gPatientSelect =
@@ -770,27 +773,14 @@ int Model::updateOperator(const std::string &aOldName, const std::string &aNewNa
         {DatabaseChangeEvent::OperatorsChanged});
 }
 
-namespace {
-const char *const gPracticeColumns = "name, address_line1, address_line2, city, province, zip, country, telephone,"
-                                     " mobile, fax, email, website";
-}
-
 int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
 {
     int64_t lNewId = -1;
     int64_t lVersion = 0;
     const int lResult = d->write(
         aAuthor, "Add practice " + aPractice.name(),
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            QVariantList lValues{text(aPractice.name())};
-            lValues += addressValues(aPractice.address());
-            qint64 lKey = -1;
-            if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id, row_version"), lKey, aError))
-                return ErrorCodes::Failed;
-            lNewId = lKey;
-            lVersion = aQuery.value(1).toLongLong();
-            return 0;
+        [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
+            return d->insertFirstPractice(aDb, aQuery, aPractice, lNewId, lVersion, aError);
         },
         {DatabaseChangeEvent::PracticeChanged});
     if (lResult == 0) {
@@ -798,6 +788,32 @@ int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
         aPractice.setRowVersion(lVersion);
     }
     return lResult;
+}
+
+int ModelPrivate::insertFirstPractice(QSqlDatabase &aDb, QSqlQuery &aQuery, const Practice &aPractice, int64_t &aId,
+                                      int64_t &aVersion, QString &aError)
+{
+    // The practice is one record: a desk that read none adds it only while none is stored, so
+    // a second desk's add never hides the first one's behind a newer row. The lock makes the
+    // adds of two desks take turns; LOCK cannot be prepared, so it goes as it is.
+    if (!aQuery.exec(QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE"))) {
+        aError = aQuery.lastError().text();
+        return failureCode(aQuery, aDb);
+    }
+    QVariantList lValues{text(aPractice.name())};
+    lValues += addressValues(aPractice.address());
+    if (!exec(aQuery,
+              {QStringLiteral("INSERT INTO practices (") + QLatin1String(gPracticeColumns) + QStringLiteral(") SELECT ")
+                   + placeholders(lValues.size())
+                   + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM practices) RETURNING practice_id, row_version"),
+               lValues},
+              aError))
+        return ErrorCodes::Failed;
+    if (!aQuery.next())
+        return ErrorCodes::Changed;
+    aId = aQuery.value(0).toLongLong();
+    aVersion = aQuery.value(1).toLongLong();
+    return 0;
 }
 
 int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
@@ -831,24 +847,8 @@ int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
             }
             // None was stored when the caller read: the edit creates it, unless another desk
             // has done so since.
-            // LOCK cannot be prepared, so it goes as it is.
-            if (!aQuery.exec(QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE"))) {
-                aError = aQuery.lastError().text();
-                return d->failureCode(aQuery, aDb);
-            }
-            if (!d->exec(aQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM practices)"), {}}, aError)
-                || !aQuery.next())
-                return ErrorCodes::Failed;
-            if (aQuery.value(0).toBool())
-                return ErrorCodes::Changed;
             lAdded = true;
-            qint64 lKey = -1;
-            if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id, row_version"), lKey, aError))
-                return ErrorCodes::Failed;
-            lId = lKey;
-            lVersion = aQuery.value(1).toLongLong();
-            return 0;
+            return d->insertFirstPractice(aDb, aQuery, aPractice, lId, lVersion, aError);
         },
         {DatabaseChangeEvent::PracticeChanged});
     if (lResult == 0) {

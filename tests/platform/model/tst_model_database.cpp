@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <thread>
+
 using namespace Veskar;
 
 namespace {
@@ -403,6 +405,73 @@ private slots:
         QCOMPARE(mModel->editThePractice(lStored, "A"), 0);
     }
 
+    // Two desks find no practice stored and both enter one: the first is stored, the second
+    // writes nothing and learns that another desk entered it; the reports never print a
+    // second desk's details over the first one's unseen.
+    void theFirstPracticeIsAddedByOneDeskOnly_data()
+    {
+        QTest::addColumn<bool>("atOnce"); // both adds wait at the same time for the table
+        QTest::newRow("one after the other") << false;
+        QTest::newRow("both at once") << true;
+    }
+    void theFirstPracticeIsAddedByOneDeskOnly()
+    {
+        QFETCH(bool, atOnce);
+        FvTest::TestDatabase lDb("first_practice");
+        QCOMPARE(mModel->initialise(false), 0);
+        // Taken once: each connection() opens the session again.
+        QSqlDatabase lSession = lDb.connection();
+        QSqlQuery lSql(lSession);
+        // Each desk is a thread of its own, with a session of its own.
+        const auto lAdd = [this](const std::string &aName, int &aResult) {
+            Practice lPractice;
+            lPractice.setName(aName);
+            aResult = mModel->addThePractice(lPractice, aName);
+            mModel->dbManager->connection->dropSession();
+        };
+        int lFirst = -1;
+        int lSecond = -1;
+        if (atOnce) {
+            // The table is held while both desks send their adds, so that both wait for it.
+            QVERIFY(lSession.transaction());
+            QVERIFY(lSql.exec("LOCK TABLE practices IN ACCESS EXCLUSIVE MODE"));
+            std::thread lDeskA(lAdd, "Desk A", std::ref(lFirst));
+            std::thread lDeskB(lAdd, "Desk B", std::ref(lSecond));
+            QSqlQuery lWaiting(lSession);
+            const bool lBothWait = QTest::qWaitFor(
+                [&lWaiting]() {
+                    return lWaiting.exec("SELECT count(*) FROM pg_locks WHERE NOT granted"
+                                         " AND relation = 'practices'::regclass")
+                           && lWaiting.next() && lWaiting.value(0).toInt() == 2;
+                },
+                20000);
+            lWaiting.finish();
+            QVERIFY(lSession.commit());
+            lDeskA.join();
+            lDeskB.join();
+            QVERIFY(lBothWait);
+        } else {
+            std::thread lDeskA(lAdd, "Desk A", std::ref(lFirst));
+            lDeskA.join();
+            lAdd("Desk B", lSecond);
+        }
+        QCOMPARE(std::min(lFirst, lSecond), int(ErrorCodes::Success));
+        QCOMPARE(std::max(lFirst, lSecond), int(ErrorCodes::Changed));
+        const std::string lWinner = lFirst == 0 ? "Desk A" : "Desk B";
+        QVERIFY(lSql.exec("SELECT name FROM practices"));
+        QStringList lStored;
+        while (lSql.next())
+            lStored << lSql.value(0).toString();
+        QCOMPARE(lStored, QStringList{QString::fromStdString(lWinner)});
+        Practice lCurrent;
+        QCOMPARE(mModel->getEntry(lCurrent), 0);
+        QCOMPARE(lCurrent.name(), lWinner);
+        // Only the stored add is in the trail as done.
+        QVERIFY(lSql.exec("SELECT count(*) FROM audit_log WHERE value LIKE 'Add practice%' AND database_response = 'OK'"));
+        QVERIFY(lSql.next());
+        QCOMPARE(lSql.value(0).toInt(), 1);
+    }
+
     void findPatientMatchesFragmentsLiterally_data()
     {
         QTest::addColumn<QString>("given");
@@ -578,13 +647,15 @@ private slots:
         QCOMPARE(lStored.pId(), lFirstId);
         QVERIFY(lStored == lEdited);
 
+        // An add over the stored practice writes nothing.
         Practice lSecond;
         lSecond.setName("Second");
-        QCOMPARE(mModel->addThePractice(lSecond, "admin"), 0);
-        QVERIFY(lSecond.pId() > lFirstId);
+        QCOMPARE(mModel->addThePractice(lSecond, "admin"), int(ErrorCodes::Changed));
+        QVERIFY(!lSecond.isValid());
         Practice lNewest;
         QCOMPARE(mModel->getEntry(lNewest), 0);
-        QCOMPARE(lNewest.name(), std::string("Second"));
+        QCOMPARE(lNewest.pId(), lFirstId);
+        QCOMPARE(lNewest.name(), std::string("Eye Care & Co"));
     }
 
     void resultsBetweenDatesIncludeBothEndsOldestFirst_data()

@@ -105,7 +105,9 @@ public:
     // Renames and (de)activates the operator with that identifier in one transaction: both
     // changes are stored, or neither. 3 when no operator has the identifier.
     int updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId);
-    // Stores a new practice record and writes its identifier and row version into aPractice.
+    // Stores the practice record, which a desk adds when it read none, and writes its
+    // identifier and row version into aPractice. 8 (Changed) when a practice is stored
+    // already (another desk added it since): nothing is written then.
     int addThePractice(Practice &aPractice, const std::string &aAuthor);
     // Updates the current (newest) practice record, which aPractice must be as read (its
     // identifier and row version), and writes the new version into it. A practice read when
