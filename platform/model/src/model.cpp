@@ -618,12 +618,11 @@ int Model::editThisPatient(Patient &aPatient, const std::string &aOperatorName)
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             const QVariantList lValues = patientValues(aPatient);
             // Stored only over the version that was read: another desk's change since then is
-            // never overwritten.
+            // never overwritten. The database draws the new version, for every writer alike.
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE patients SET (") + QLatin1String(gPatientColumns)
-                              + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
-                              + QStringLiteral(", nextval('fv_row_versions')) WHERE patient_id = ? AND row_version = ?"
-                                               " RETURNING row_version"),
+                              + QStringLiteral(") = (") + placeholders(lValues.size())
+                              + QStringLiteral(") WHERE patient_id = ? AND row_version = ? RETURNING row_version"),
                           lValues + QVariantList{qlonglong(aPatient.pId()), qlonglong(aPatient.rowVersion())}},
                          aError))
                 return ErrorCodes::Failed;
@@ -713,12 +712,14 @@ int Model::addThisDosage(const Dosage &aDosage, const std::string &aOperatorName
 int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
 {
     int64_t lNewId = -1;
+    const std::string lName = Operator::normalisedName(aOperator.name());
     const int lResult = d->write(
         aAuthor, "Add operator " + aOperator.name(),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
-                         {QStringLiteral("INSERT INTO operators (name, active) VALUES (?, ?) RETURNING operator_id"),
-                          {text(aOperator.name()), aOperator.active()}},
+                         {QStringLiteral("INSERT INTO operators (name, active, name_key) VALUES (?, ?, ?)"
+                                         " RETURNING operator_id"),
+                          {text(lName), aOperator.active(), text(Operator::nameKey(lName))}},
                          aError)
                 || !aQuery.next())
                 return ErrorCodes::Failed;
@@ -726,8 +727,10 @@ int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
             return 0;
         },
         {DatabaseChangeEvent::OperatorsChanged});
-    if (lResult == 0)
+    if (lResult == 0) {
         aOperator.setPId(lNewId);
+        aOperator.setName(lName);
+    }
     return lResult;
 }
 
@@ -736,7 +739,9 @@ int Model::renameOperator(const std::string &aOldName, const std::string &aNewNa
     return d->write(
         aNewName, "Rename operator " + aOldName + " to " + aNewName,
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            if (!d->exec(aQuery, {QStringLiteral("UPDATE operators SET name = ? WHERE operator_id = ?"), {text(aNewName), qlonglong(aId)}},
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE operators SET name = ?, name_key = ? WHERE operator_id = ?"),
+                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
@@ -764,8 +769,9 @@ int Model::updateOperator(const std::string &aOldName, const std::string &aNewNa
         "Rename operator " + aOldName + " to " + aNewName + " and " + (aActive ? "activate" : "deactivate") + " it",
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
-                         {QStringLiteral("UPDATE operators SET name = ?, active = ? WHERE operator_id = ?"),
-                          {text(aNewName), aActive, qlonglong(aId)}},
+                         {QStringLiteral("UPDATE operators SET name = ?, name_key = ?, active = ? WHERE operator_id = ?"),
+                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), aActive,
+                           qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
@@ -831,8 +837,8 @@ int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
                 // was read.
                 if (!d->exec(aQuery,
                              {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
-                                  + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
-                                  + QStringLiteral(", nextval('fv_row_versions')) WHERE practice_id = ? AND row_version = ?"
+                                  + QStringLiteral(") = (") + placeholders(lValues.size())
+                                  + QStringLiteral(") WHERE practice_id = ? AND row_version = ?"
                                                    " AND practice_id = (SELECT max(practice_id) FROM practices)"
                                                    " RETURNING practice_id, row_version"),
                               lValues + QVariantList{qlonglong(aPractice.pId()), qlonglong(aPractice.rowVersion())}},

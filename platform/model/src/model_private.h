@@ -91,7 +91,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();

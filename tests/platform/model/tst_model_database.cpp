@@ -338,6 +338,9 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("patient edited at another desk") << "patient" << "edit" << 8;
         QTest::newRow("patient removed by a restore") << "patient" << "remove" << 3;
+        // A desk of an earlier version, or any other client, writes with its own statements.
+        QTest::newRow("patient changed by another program") << "patient" << "sql" << 8;
+        QTest::newRow("practice changed by another program") << "practice" << "sql" << 8;
         QTest::newRow("practice edited at another desk") << "practice" << "edit" << 8;
         QTest::newRow("practice replaced by a restore") << "practice" << "replace" << 3;
         QTest::newRow("practice added at another desk") << "practice" << "add" << 8;
@@ -358,6 +361,8 @@ private slots:
                 lThere.setNotes("from the other desk");
                 QCOMPARE(mModel->editThisPatient(lThere, "B"), 0);
                 QVERIFY(lThere.rowVersion() != lHere.rowVersion());
+            } else if (elsewhere == "sql") {
+                QVERIFY(lSql.exec("UPDATE patients SET notes = 'from another program'"));
             } else {
                 QVERIFY(lSql.exec("DELETE FROM patients"));
             }
@@ -367,7 +372,9 @@ private slots:
             QCOMPARE(auditRows(lDb), lAudit);
             Patient lStored;
             lStored.setPId(lHere.pId());
-            QCOMPARE(mModel->getPatient(lStored), elsewhere == "edit" ? 0 : 3);
+            QCOMPARE(mModel->getPatient(lStored), elsewhere == "remove" ? 3 : 0);
+            if (elsewhere == "sql")
+                QCOMPARE(lStored.notes(), std::string("from another program"));
             if (elsewhere == "edit") {
                 QVERIFY(lStored == lThere);
                 // Read again, the edit goes over what is stored now.
@@ -386,6 +393,8 @@ private slots:
         lThere.setName("Eye Care Ltd");
         if (elsewhere == "edit") {
             QCOMPARE(mModel->editThePractice(lThere, "B"), 0);
+        } else if (elsewhere == "sql") {
+            QVERIFY(lSql.exec("UPDATE practices SET name = 'Eye Care Ltd'"));
         } else if (elsewhere == "replace") {
             QVERIFY(lSql.exec("DELETE FROM practices"));
             QCOMPARE(mModel->addThePractice(lThere, "B"), 0);
@@ -470,6 +479,20 @@ private slots:
         QVERIFY(lSql.exec("SELECT count(*) FROM audit_log WHERE value LIKE 'Add practice%' AND database_response = 'OK'"));
         QVERIFY(lSql.next());
         QCOMPARE(lSql.value(0).toInt(), 1);
+    }
+
+    // A result saved at another desk counts the patient's tests; the record itself is not
+    // changed by that, so an edit of it still goes through.
+    void aChangeOfTheTestCountsAloneLeavesAnEditValid()
+    {
+        FvTest::TestDatabase lDb("counts");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lHere = makePatient("Counted", "Cy", "C1");
+        QCOMPARE(mModel->addThisPatient(lHere, "A"), 0);
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec("UPDATE patients SET tests_left = tests_left + 1, tests_right = tests_right + 1"));
+        lHere.setNotes("edited");
+        QCOMPARE(mModel->editThisPatient(lHere, "A"), 0);
     }
 
     void findPatientMatchesFragmentsLiterally_data()
