@@ -262,6 +262,39 @@ private slots:
 
     // Values the program itself never writes (another version's, or a hand-edited row) come
     // back as stored, so that a screen can tell them from the ones it offers.
+    // Both readers of whole patients (the search and the record templates) name their columns:
+    // a table whose columns stand elsewhere (one dropped, one added) reads the same.
+    void aPatientReadsTheSameWhereverItsColumnsStand()
+    {
+        FvTest::TestDatabase lDb("columns");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Placed", "Pia", "P7");
+        lPatient.setNotes("notes");
+        lPatient.setEyeColour(EyeColourOther);
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec("UPDATE patients SET tests_left = 3, tests_right = 4"));
+        QVERIFY(lSql.exec("SELECT row_version FROM patients") && lSql.next());
+        const qlonglong lVersion = lSql.value(0).toLongLong();
+        QVERIFY(lSql.exec("ALTER TABLE patients DROP COLUMN reference_folded, ADD COLUMN later text DEFAULT 'x'"));
+
+        Patient lSearched;
+        lSearched.setPId(lPatient.pId());
+        QCOMPARE(mModel->getPatient(lSearched), 0);
+        Patient lEntry;
+        lEntry.setPId(lPatient.pId());
+        QCOMPARE(mModel->getEntry(lEntry), 0);
+        std::vector<Patient> lAll;
+        QCOMPARE(mModel->getAll(lAll), 0);
+        QCOMPARE(lAll.size(), std::size_t(1));
+        for (const Patient &lRead : {lSearched, lEntry, lAll[0]}) {
+            QVERIFY(lRead == lPatient);
+            QCOMPARE(lRead.rowVersion(), int64_t(lVersion));
+            QCOMPARE(lRead.numberOfTests(EyeLeft), 3);
+            QCOMPARE(lRead.numberOfTests(EyeRight), 4);
+        }
+    }
+
     void codesOutsideTheProgramsRangeComeBackAsStored_data()
     {
         QTest::addColumn<int>("sex");

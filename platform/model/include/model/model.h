@@ -231,9 +231,9 @@ int Model::getEntry(T &aEntry)
     }
     std::string lSql;
     if (aEntry.isValid())
-        lSql = "SELECT * FROM " + lTable + " WHERE " + Adaptor::pIdStr + " = " + dbManager->setDbFormatField(aEntry.pId()) + ";";
+        lSql = "SELECT " + Adaptor::columnsStr + " FROM " + lTable + " WHERE " + Adaptor::pIdStr + " = " + dbManager->setDbFormatField(aEntry.pId()) + ";";
     else
-        lSql = "SELECT * FROM " + lTable + " ORDER BY " + Adaptor::pIdStr + " desc limit 1;";
+        lSql = "SELECT " + Adaptor::columnsStr + " FROM " + lTable + " ORDER BY " + Adaptor::pIdStr + " desc limit 1;";
 
     std::vector<std::vector<std::string>> lRows;
     int lResult = dbManager->connection->runQuery(lSql, lRows);
@@ -267,7 +267,7 @@ int Model::getAll(const std::string &aClause, std::vector<T> &aEntries)
     } else {
         std::vector<std::vector<std::string>> lRows;
         lResult = dbManager->connection->runQuery(
-            "SELECT * FROM " + lTable + dbManager->withStableOrder(aClause, Adaptor::pIdStr) + ";", lRows);
+            "SELECT " + Adaptor::columnsStr + " FROM " + lTable + dbManager->withStableOrder(aClause, Adaptor::pIdStr) + ";", lRows);
         if (lResult != 0) {
             Logging::log(2, "Model: Failed to get all the entries in the " + lTable + " table.");
         } else {
