@@ -219,7 +219,12 @@ QStringList toVersion4()
                        " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $fv$ SELECT %1 $fv$")
             .arg(lKey),
         QStringLiteral("ALTER TABLE public.operators ADD COLUMN name_key text"),
-        QStringLiteral("UPDATE public.operators SET name_key = public.fv_operator_name_key(name)"),
+        // Only where there are operators: a new database starts as unchanged since no backup.
+        QStringLiteral("DO $fv$ BEGIN\n"
+                       "  IF EXISTS (SELECT 1 FROM public.operators) THEN\n"
+                       "    UPDATE public.operators SET name_key = public.fv_operator_name_key(name);\n"
+                       "  END IF;\n"
+                       "END $fv$"),
         QStringLiteral("DO $fv$\n"
                        "DECLARE\n"
                        "  lOperator record;\n"
