@@ -574,7 +574,8 @@ int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patien
 int Model::getPatient(Patient &aPatient, bool aWithoutCounts)
 {
     std::vector<Patient> lFound;
-    const int lResult = d->selectPatients({patientSelect() + QStringLiteral(" WHERE patient_id = ?"), {qlonglong(aPatient.pId())}}, lFound);
+    const int lResult =
+        d->selectPatients({patientSelect() + QStringLiteral(" WHERE patient_id = ?"), {qlonglong(aPatient.pId())}}, lFound);
     if (lResult != 0)
         return lResult;
     if (lFound.empty())

@@ -198,10 +198,14 @@ QStringList toVersion3()
 QStringList toVersion4()
 {
     const FoldingTables &lTables = foldingTables();
-    const QString lShown = QStringLiteral("pg_catalog.btrim(pg_catalog.normalize(pg_catalog.translate(%1, %2, ''), 'NFC'), %3)")
-                               .arg(QStringLiteral("%1"), sqlLiteral(lTables.format), sqlLiteral(lTables.space));
-    const QString lKey = QStringLiteral("pg_catalog.translate(%1, %2, %3)")
-                             .arg(lShown.arg(QStringLiteral("$1")), sqlLiteral(lTables.upper), sqlLiteral(lTables.folded));
+    // The name as shown (%1 the text it is made of) and its key, as Operator::normalisedName
+    // and Operator::nameKey make them.
+    const QString lShown =
+        QStringLiteral("pg_catalog.btrim(pg_catalog.normalize(pg_catalog.translate(%1, %2, ''), 'NFC'), %3)")
+            .arg(QStringLiteral("%1"), sqlLiteral(lTables.format), sqlLiteral(lTables.space));
+    const QString lKey =
+        QStringLiteral("pg_catalog.translate(%1, %2, %3)")
+            .arg(lShown.arg(QStringLiteral("$1")), sqlLiteral(lTables.upper), sqlLiteral(lTables.folded));
     return {
         QStringLiteral("CREATE OR REPLACE FUNCTION public.fv_bump_row_version() RETURNS trigger LANGUAGE plpgsql AS $fv$\n"
                        "BEGIN\n"

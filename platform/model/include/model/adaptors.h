@@ -12,8 +12,8 @@ namespace Veskar {
 
 // Each stored record type names its table, identifier column and the columns it reads (in
 // that order), and turns one row of those columns into a record (by column position). The
-// columns are named, never "*", so that a column added to a table shifts no reader. fromRow gives 0, or non-zero for a row
-// whose shape or values do not fit.
+// columns are named, never "*", so that a column added to a table shifts no reader. fromRow
+// gives 0, or non-zero for a row whose shape or values do not fit.
 class OperatorAdaptor
 {
 public:
