@@ -270,7 +270,7 @@ void PracticeDetailsForm::offerReload(const Veskar::Practice &aEdited, bool aAdd
         },
         gPracticeFields);
     if (lRead != 0) {
-        // Not read: the entries stay as they are, for another try.
+        // Not read: a reload shows the record as last read, kept entries stay as they are.
         if (lReload)
             fillEditors();
         return;
