@@ -2641,6 +2641,16 @@ angepasst</translation>
         <extracomment>Button that keeps the unsaved practice details in the form</extracomment>
         <translation>Meine Änderungen behalten</translation>
     </message>
+    <message>
+        <source>Practice Details Entered at Another Desk</source>
+        <extracomment>Title of the message when the practice details were first entered at another desk</extracomment>
+        <translation>Praxisdaten an einem anderen Arbeitsplatz eingegeben</translation>
+    </message>
+    <message>
+        <source>The practice details were entered at another desk after you opened them, so yours have not been saved. Do you want to load the details entered there? Your entries will then be lost.</source>
+        <extracomment>Message when the practice details were first entered at another desk</extracomment>
+        <translation>Die Praxisdaten wurden an einem anderen Arbeitsplatz eingegeben, nachdem Sie sie geöffnet haben. Ihre Angaben wurden deshalb nicht gespeichert. Möchten Sie die dort eingegebenen Praxisdaten laden? Ihre Angaben gehen dabei verloren.</translation>
+    </message>
 </context>
 <context>
     <name>ReportsDialog</name>

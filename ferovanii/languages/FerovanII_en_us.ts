@@ -2612,6 +2612,16 @@ Adjusted</source>
         <extracomment>Button that keeps the unsaved practice details in the form</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Practice Details Entered at Another Desk</source>
+        <extracomment>Title of the message when the practice details were first entered at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The practice details were entered at another desk after you opened them, so yours have not been saved. Do you want to load the details entered there? Your entries will then be lost.</source>
+        <extracomment>Message when the practice details were first entered at another desk</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ReportsDialog</name>

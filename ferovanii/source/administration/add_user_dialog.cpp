@@ -2,6 +2,7 @@
 #include "ui_adduserdialog.h"
 
 #include "widgets/nul_free_validator.h"
+#include "model/operator.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -12,11 +13,10 @@
 namespace {
 const Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// What two operators' names must not share: the name without white space at either end
-// (every kind, as it is stored), case-folded. The database keeps the same key unique.
-QString nameKey(const QString &aName)
+// What two operators' names must not share; the database keeps the same key unique.
+std::string nameKey(const QString &aName)
 {
-    return aName.trimmed().toCaseFolded();
+    return Veskar::Operator::nameKey(aName.toStdString());
 }
 } // namespace
 
@@ -81,7 +81,8 @@ void AddUserDialog::retranslateMode()
 
 QString AddUserDialog::operatorName() const
 {
-    return ui->usernameEdit->text().trimmed();
+    // As it is stored: names that look alike are stored alike.
+    return QString::fromStdString(Veskar::Operator::normalisedName(ui->usernameEdit->text().toStdString()));
 }
 
 bool AddUserDialog::isActive() const
@@ -98,9 +99,9 @@ bool AddUserDialog::validate()
 {
     ui->warningLabel->clear();
     ui->warningLabel->hide();
-    const QString lKey = nameKey(ui->usernameEdit->text());
+    const std::string lKey = nameKey(ui->usernameEdit->text());
     // A blank name would be stored as empty, which everywhere means "no operator".
-    bool lValid = !lKey.isEmpty();
+    bool lValid = !lKey.empty();
     if (lValid && std::any_of(existingNames.cbegin(), existingNames.cend(),
                               [&lKey](const QString &aExisting) { return nameKey(aExisting) == lKey; })) {
         ui->warningLabel->setText(tr("This name already exists in the database, please enter another.",

@@ -3,6 +3,7 @@
 
 #include "model/model.h"
 #include "widgets/nul_free_validator.h"
+#include "stale_edit.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -21,7 +22,33 @@ std::string editorText(const QLineEdit *aEditor)
 void setEditorText(QLineEdit *aEditor, const std::string &aText)
 {
     aEditor->setText(QString::fromUtf8(aText.c_str()));
+    // A long value shows its beginning, also in a locked editor the user cannot scroll.
+    aEditor->setCursorPosition(0);
 }
+
+template <void (Veskar::Address::*Set)(std::string), const std::string &(Veskar::Address::*Get)() const>
+void copyAddressField(const Veskar::Practice &aFrom, Veskar::Practice &aTo)
+{
+    Veskar::Address lAddress = aTo.address();
+    (lAddress.*Set)((aFrom.address().*Get)());
+    aTo.setAddress(lAddress);
+}
+
+// The fields a user edits, each copied on its own when a user keeps their changes.
+const StaleEdit::Field<Veskar::Practice> gPracticeFields[] = {
+    [](const Veskar::Practice &aFrom, Veskar::Practice &aTo) { aTo.setName(aFrom.name()); },
+    &copyAddressField<&Veskar::Address::setAddressLine1, &Veskar::Address::addressLine1>,
+    &copyAddressField<&Veskar::Address::setAddressLine2, &Veskar::Address::addressLine2>,
+    &copyAddressField<&Veskar::Address::setCity, &Veskar::Address::city>,
+    &copyAddressField<&Veskar::Address::setProvince, &Veskar::Address::province>,
+    &copyAddressField<&Veskar::Address::setZip, &Veskar::Address::zip>,
+    &copyAddressField<&Veskar::Address::setCountry, &Veskar::Address::country>,
+    &copyAddressField<&Veskar::Address::setTelephone, &Veskar::Address::telephone>,
+    &copyAddressField<&Veskar::Address::setMobile, &Veskar::Address::mobile>,
+    &copyAddressField<&Veskar::Address::setFax, &Veskar::Address::fax>,
+    &copyAddressField<&Veskar::Address::setEmail, &Veskar::Address::email>,
+    &copyAddressField<&Veskar::Address::setWebsite, &Veskar::Address::website>,
+};
 
 } // namespace
 
@@ -112,7 +139,8 @@ void PracticeDetailsForm::loadPractice(int aLayout)
     const Editors &lEditors = editors();
     lEditors.warning->hide();
     lEditors.name->setFocus();
-    lEditors.name->selectAll();
+    // All of it selected, the cursor at its start: a long name shows its beginning.
+    lEditors.name->setSelection(lEditors.name->text().size(), -lEditors.name->text().size());
     for (QLineEdit *lEditor : findChildren<QLineEdit *>())
         connect(lEditor, &QLineEdit::textChanged, this, &PracticeDetailsForm::slot_EditorChanged, Qt::UniqueConnection);
 }
@@ -189,8 +217,9 @@ bool PracticeDetailsForm::savePractice(Veskar::Practice &aPractice)
         aPractice.setRowVersion(storedPractice.rowVersion());
     }
     const int lResult = lAdding ? lModel->addThePractice(aPractice, lAuthor) : lModel->editThePractice(aPractice, lAuthor);
-    if (!lAdding && (lResult == Veskar::ErrorCodes::Changed || lResult == Veskar::ErrorCodes::NotFound)) {
-        offerReload();
+    // An add refused as Changed: another desk entered the practice details first.
+    if (lResult == Veskar::ErrorCodes::Changed || (!lAdding && lResult == Veskar::ErrorCodes::NotFound)) {
+        offerReload(aPractice, lAdding);
         return false;
     }
     if (lResult != 0) {
@@ -212,40 +241,62 @@ bool PracticeDetailsForm::savePractice(Veskar::Practice &aPractice)
     return true;
 }
 
-void PracticeDetailsForm::offerReload()
+void PracticeDetailsForm::offerReload(const Veskar::Practice &aEdited, bool aAdding)
 {
-    QMessageBox lBox(QMessageBox::Warning,
-                     //: Title of the message when the practice details were changed at another desk
-                     tr("Practice Details Changed at Another Desk"),
-                     //: Message when the practice details were changed at another desk
-                     tr("The practice details were changed at another desk after you opened them, so your changes "
-                        "have not been saved. Do you want to reload the practice details? Your changes will then be "
-                        "lost."),
-                     QMessageBox::NoButton, this);
-    //: Button that reloads practice details changed at another desk
-    QPushButton *lReload = lBox.addButton(tr("Reload"), QMessageBox::AcceptRole);
-    //: Button that keeps the unsaved practice details in the form
-    QPushButton *lKeep = lBox.addButton(tr("Keep My Changes"), QMessageBox::RejectRole);
-    lBox.setDefaultButton(lReload);
-    lBox.setEscapeButton(lKeep);
-    lBox.exec();
-    if (lBox.clickedButton() != lReload)
+    const QString lTitle =
+        aAdding ? //: Title of the message when the practice details were first entered at another desk
+            tr("Practice Details Entered at Another Desk")
+                : //: Title of the message when the practice details were changed at another desk
+            tr("Practice Details Changed at Another Desk");
+    const QString lText =
+        aAdding ? //: Message when the practice details were first entered at another desk
+            tr("The practice details were entered at another desk after you opened them, so yours have not been "
+               "saved. Do you want to load the details entered there? Your entries will then be lost.")
+                : //: Message when the practice details were changed at another desk
+            tr("The practice details were changed at another desk after you opened them, so your changes have not "
+               "been saved. Do you want to reload the practice details? Your changes will then be lost.");
+    const bool lReload = StaleEdit::askReload(this, lTitle, lText,
+                                              //: Button that reloads practice details changed at another desk
+                                              tr("Reload"),
+                                              //: Button that keeps the unsaved practice details in the form
+                                              tr("Keep My Changes"));
+    // Either way the form goes on from the record now current, which may be another one than
+    // was read (a restore), so that the next save goes over it.
+    Veskar::Practice lEdited = aEdited;
+    const int lRead = StaleEdit::reload<Veskar::Practice>(
+        storedPractice, lEdited, !lReload,
+        [](Veskar::Practice &aCurrent) {
+            Veskar::Practice lNewest;
+            const int lResult = Veskar::Model::instance()->getEntry(lNewest);
+            if (lResult == 0)
+                aCurrent = lNewest;
+            return lResult;
+        },
+        gPracticeFields);
+    if (lRead != 0) {
+        // Not read: a reload shows the record as last read, kept entries stay as they are.
+        if (lReload)
+            fillEditors();
         return;
-    // The record now current, which may be another one than was read (a restore).
-    Veskar::Practice lCurrent;
-    if (Veskar::Model::instance()->getEntry(lCurrent) == 0) {
-        storedPractice = lCurrent;
-        practiceId = storedPractice.isValid() ? storedPractice.pId() : -1;
     }
-    fillEditors();
+    practiceId = storedPractice.isValid() ? storedPractice.pId() : -1;
+    // No practice is stored any more: kept entries are added as they are.
+    if (!storedPractice.isValid() && !lReload)
+        lEdited = aEdited;
+    showPractice(lEdited);
     isValid();
 }
 
 void PracticeDetailsForm::fillEditors()
 {
+    showPractice(storedPractice);
+}
+
+void PracticeDetailsForm::showPractice(const Veskar::Practice &aPractice)
+{
     const Editors &lEditors = editors();
-    const Veskar::Address &lAddress = storedPractice.address();
-    setEditorText(lEditors.name, storedPractice.name());
+    const Veskar::Address &lAddress = aPractice.address();
+    setEditorText(lEditors.name, aPractice.name());
     setEditorText(lEditors.addressLine1, lAddress.addressLine1());
     setEditorText(lEditors.addressLine2, lAddress.addressLine2());
     setEditorText(lEditors.city, lAddress.city());

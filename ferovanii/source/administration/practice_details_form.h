@@ -88,7 +88,12 @@ private:
     void build();
     void readStoredPractice();
     // After a save refused because another desk changed the record: asks whether to reload it.
-    void offerReload();
+    // After a save refused over another desk's change (aAdding: another desk entered the
+    // details first): asks whether to reload; either way the form goes on from the record now
+    // stored, with the user's changed fields of aEdited on it when they keep them.
+    void offerReload(const Veskar::Practice &aEdited, bool aAdding);
+    // Writes the practice into the current layout's editors, then sets their enabled state.
+    void showPractice(const Veskar::Practice &aPractice);
     const Editors &editors() const;
 
     Ui::PracticeDetailsForm *ui;

@@ -9,6 +9,7 @@
 #include "risk_factors_form.h"
 #include "supplements_form.h"
 #include "display/text_elider.h"
+#include "stale_edit.h"
 
 #include "model/model.h"
 
@@ -55,6 +56,62 @@ QString utf8(const std::string &aText)
 {
     return QString::fromUtf8(aText.c_str(), int(aText.size()));
 }
+
+using Veskar::Patient;
+
+template <void (Veskar::Name::*Set)(std::string), const std::string &(Veskar::Name::*Get)() const>
+void copyNamePart(const Patient &aFrom, Patient &aTo)
+{
+    Veskar::Name lName = aTo.name();
+    (lName.*Set)((aFrom.name().*Get)());
+    aTo.setName(lName);
+}
+
+template <void (Veskar::Address::*Set)(std::string), const std::string &(Veskar::Address::*Get)() const>
+void copyAddressField(const Patient &aFrom, Patient &aTo)
+{
+    Veskar::Address lAddress = aTo.address();
+    (lAddress.*Set)((aFrom.address().*Get)());
+    aTo.setAddress(lAddress);
+}
+
+// The fields of the page, each copied on its own when a user keeps their changes.
+const StaleEdit::Field<Patient> gPatientFields[] = {
+    &copyNamePart<&Veskar::Name::setTitle, &Veskar::Name::title>,
+    &copyNamePart<&Veskar::Name::setGivenName, &Veskar::Name::givenName>,
+    &copyNamePart<&Veskar::Name::setFamilyName, &Veskar::Name::familyName>,
+    [](const Patient &aFrom, Patient &aTo) { aTo.setSex(aFrom.sex()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setDateBirth(aFrom.dateBirth()); },
+    &copyAddressField<&Veskar::Address::setAddressLine1, &Veskar::Address::addressLine1>,
+    &copyAddressField<&Veskar::Address::setAddressLine2, &Veskar::Address::addressLine2>,
+    &copyAddressField<&Veskar::Address::setCity, &Veskar::Address::city>,
+    &copyAddressField<&Veskar::Address::setProvince, &Veskar::Address::province>,
+    &copyAddressField<&Veskar::Address::setZip, &Veskar::Address::zip>,
+    &copyAddressField<&Veskar::Address::setCountry, &Veskar::Address::country>,
+    &copyAddressField<&Veskar::Address::setTelephone, &Veskar::Address::telephone>,
+    &copyAddressField<&Veskar::Address::setMobile, &Veskar::Address::mobile>,
+    &copyAddressField<&Veskar::Address::setFax, &Veskar::Address::fax>,
+    &copyAddressField<&Veskar::Address::setEmail, &Veskar::Address::email>,
+    &copyAddressField<&Veskar::Address::setWebsite, &Veskar::Address::website>,
+    [](const Patient &aFrom, Patient &aTo) { aTo.setMedicalReference(aFrom.medicalReference()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setNotes(aFrom.notes()); },
+    [](const Patient &aFrom, Patient &aTo) {
+        aTo.setIntraOcularLensFitted(Veskar::EyeLeft, aFrom.isIntraOcularLensFitted(Veskar::EyeLeft));
+    },
+    [](const Patient &aFrom, Patient &aTo) {
+        aTo.setIntraOcularLensFitted(Veskar::EyeRight, aFrom.isIntraOcularLensFitted(Veskar::EyeRight));
+    },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setEyeAge(Veskar::EyeLeft, aFrom.eyeAge(Veskar::EyeLeft)); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setEyeAge(Veskar::EyeRight, aFrom.eyeAge(Veskar::EyeRight)); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setDiabetes(aFrom.diabetes()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setWeight(aFrom.weight()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setHeight(aFrom.height()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setFagsPerDay(aFrom.fagsPerDay()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setAlcoholPerWeek(aFrom.alcoholPerWeek()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setVegetablePortionsPerDay(aFrom.vegetablePortionsPerDay()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setAMDFamilyHistory(aFrom.AMDFamilyHistory()); },
+    [](const Patient &aFrom, Patient &aTo) { aTo.setEyeColour(aFrom.eyeColour()); },
+};
 } // namespace
 
 AddPatientForm::AddPatientForm(const QString &aOperatorName, QWidget *parent)
@@ -169,13 +226,19 @@ void AddPatientForm::loadSubForms()
 
 void AddPatientForm::showPatient(const Veskar::Patient &aPatient, bool aEditMode, const QString &aNameShown)
 {
-    // The sub-forms are filled without reporting edits: what they show now is what is stored.
+    showPatient(aPatient, aPatient, aEditMode, aNameShown);
+}
+
+void AddPatientForm::showPatient(const Veskar::Patient &aStored, const Veskar::Patient &aEdited, bool aEditMode,
+                                 const QString &aNameShown)
+{
+    // The sub-forms are filled without reporting edits: what they show is as it is set here.
     connectSubForms(false);
     mClashPopup->hide();
 
     mEditMode = aEditMode;
-    mEditedPatient = aPatient;
-    mStoredPatient = aPatient;
+    mEditedPatient = aEdited;
+    mStoredPatient = aStored;
     loadSubForms();
 
     updateNoteIndicator();
@@ -218,13 +281,17 @@ bool AddPatientForm::startEditPatient(Veskar::FerovanPid aPatientId)
     }
 
     ui->scrollArea->ensureVisible(0, 0, 50, 50);
-    const Veskar::Name &lName = lPatient.name();
-    QString lNameShown;
-    if (!lName.givenName().empty() || !lName.familyName().empty())
-        lNameShown = tr("%1 %2", "Given name and surname of the patient being edited")
-                         .arg(utf8(lName.givenName()), utf8(lName.familyName()));
-    showPatient(lPatient, true, lNameShown);
+    showPatient(lPatient, true, nameShown(lPatient));
     return true;
+}
+
+QString AddPatientForm::nameShown(const Veskar::Patient &aPatient) const
+{
+    const Veskar::Name &lName = aPatient.name();
+    if (lName.givenName().empty() && lName.familyName().empty())
+        return QString();
+    return tr("%1 %2", "Given name and surname of the patient being edited")
+        .arg(utf8(lName.givenName()), utf8(lName.familyName()));
 }
 
 void AddPatientForm::setCurrentOperatorName(const QString &aName)
@@ -366,23 +433,38 @@ bool AddPatientForm::savePatient(bool aThenTest)
 
 void AddPatientForm::offerReload()
 {
-    QMessageBox lBox(QMessageBox::Warning,
-                     //: Title of the message when a patient being edited was changed at another desk
-                     tr("Patient Changed at Another Desk"),
-                     //: Message when a patient being edited was changed at another desk
-                     tr("The patient's details were changed at another desk after you opened them, so your changes "
-                        "have not been saved. Do you want to reload the patient's details? Your changes on this page "
-                        "will then be lost."),
-                     QMessageBox::NoButton, this);
-    //: Button that reloads a patient changed at another desk
-    QPushButton *lReload = lBox.addButton(tr("Reload"), QMessageBox::AcceptRole);
-    //: Button that keeps the unsaved changes on the page
-    QPushButton *lKeep = lBox.addButton(tr("Keep My Changes"), QMessageBox::RejectRole);
-    lBox.setDefaultButton(lReload);
-    lBox.setEscapeButton(lKeep);
-    lBox.exec();
-    if (lBox.clickedButton() == lReload)
-        startEditPatient(mEditedPatient.pId());
+    const bool lReload =
+        StaleEdit::askReload(this,
+                             //: Title of the message when a patient being edited was changed at another desk
+                             tr("Patient Changed at Another Desk"),
+                             //: Message when a patient being edited was changed at another desk
+                             tr("The patient's details were changed at another desk after you opened them, so your "
+                                "changes have not been saved. Do you want to reload the patient's details? Your "
+                                "changes on this page will then be lost."),
+                             //: Button that reloads a patient changed at another desk
+                             tr("Reload"),
+                             //: Button that keeps the unsaved changes on the page
+                             tr("Keep My Changes"));
+    // Either way the page goes on from the patient as stored now, so that the next save goes
+    // over that version; kept changes are put back on it.
+    Veskar::Patient lStored = mStoredPatient;
+    Veskar::Patient lEdited = mEditedPatient;
+    int lResult = 0;
+    {
+        const WaitCursor lWait;
+        lResult = StaleEdit::reload<Veskar::Patient>(
+            lStored, lEdited, !lReload,
+            [](Veskar::Patient &aPatient) { return Veskar::Model::instance()->getPatient(aPatient, false); },
+            gPatientFields);
+    }
+    if (lResult != 0) {
+        QMessageBox::critical(this, tr("Error loading patient"),
+                              tr("There has been an error loading the patient from the database. Error %1")
+                                  .arg(lResult),
+                              QMessageBox::Ok);
+        return;
+    }
+    showPatient(lStored, lEdited, true, nameShown(lStored));
 }
 
 bool AddPatientForm::confirmUnsavedChanges()

@@ -87,8 +87,15 @@ private:
     // Shows aPatient as stored, to be added (aEditMode false) or edited, with aNameShown in the
     // editing heading, on the first tab.
     void showPatient(const Veskar::Patient &aPatient, bool aEditMode, const QString &aNameShown);
+    // The same with the page's entries (aEdited) differing from the stored patient.
+    void showPatient(const Veskar::Patient &aStored, const Veskar::Patient &aEdited, bool aEditMode,
+                     const QString &aNameShown);
+    // The patient's name as the editing heading shows it.
+    QString nameShown(const Veskar::Patient &aPatient) const;
     void collectFormData();
-    // After a save refused because another desk changed the patient: asks whether to reload it.
+    // After a save refused because another desk changed the patient: asks whether to reload it;
+    // either way the page goes on from the patient as stored now, with the fields the user
+    // changed put back on it when they keep their changes.
     void offerReload();
     void updateSaveButton();
     void updateTestButton();

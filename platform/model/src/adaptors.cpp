@@ -1,5 +1,6 @@
 #include "model/adaptors.h"
 
+#include "patient_columns.h"
 #include "row_reader.h"
 
 #include <utility>
@@ -14,10 +15,15 @@ const std::string PatientAdaptor::tableNameStr = "patients";
 const std::string PatientAdaptor::pIdStr = "patient_id";
 const std::string AuditAdaptor::tableNameStr = "audit_log";
 const std::string AuditAdaptor::pIdStr = "audit_id";
+const std::string OperatorAdaptor::columnsStr = "operator_id, name, active";
+const std::string PracticeAdaptor::columnsStr = "practice_id, name, address_line1, address_line2, city, province, zip,"
+                                                " country, telephone, mobile, fax, email, website, row_version";
+const std::string PatientAdaptor::columnsStr = PatientColumns::list();
+const std::string AuditAdaptor::columnsStr = "audit_id, time, value, database_response, operator_name";
 
 namespace {
 
-// The eleven address columns, in table order, starting at aFirst.
+// The eleven address columns, in the order of the table and of the select lists, from aFirst.
 Address readAddress(RowReader &aReader, std::size_t aFirst)
 {
     Address lAddress;
@@ -68,35 +74,35 @@ int PracticeAdaptor::fromRow(const std::vector<std::string> &aRow, Practice &aPr
 
 int PatientAdaptor::fromRow(const std::vector<std::string> &aRow, Patient &aPatient)
 {
-    // Column 0 is the id, 1 to 3 the case-folded search copies, then the record, then the
-    // test counts and the row version.
-    RowReader lReader(aRow, 39);
+    namespace C = PatientColumns;
+    RowReader lReader(aRow, C::Count);
     if (!lReader.ok())
         return 1;
     Patient lPatient;
-    lPatient.setPId(lReader.integer(0, -1));
-    lPatient.setRowVersion(lReader.integer(38));
-    lPatient.setName(Name(lReader.text(6), lReader.text(5), lReader.text(4)));
-    lPatient.setSex(static_cast<Sex>(lReader.integer(7)));
-    lPatient.setDateBirth(EDate(static_cast<uint16_t>(lReader.integer(8)), static_cast<uint16_t>(lReader.integer(9)),
-                                static_cast<uint16_t>(lReader.integer(10)), false));
-    lPatient.setAddress(readAddress(lReader, 11));
-    lPatient.setMedicalReference(lReader.text(22));
-    lPatient.setNotes(lReader.text(23));
-    lPatient.setIntraOcularLensFitted(EyeLeft, lReader.flag(24));
-    lPatient.setIntraOcularLensFitted(EyeRight, lReader.flag(25));
-    lPatient.setEyeAge(EyeLeft, static_cast<uint16_t>(lReader.integer(26)));
-    lPatient.setEyeAge(EyeRight, static_cast<uint16_t>(lReader.integer(27)));
-    lPatient.setDiabetes(static_cast<Answer>(lReader.integer(28)));
-    lPatient.setWeight(lReader.number(29));
-    lPatient.setHeight(lReader.number(30));
-    lPatient.setFagsPerDay(static_cast<int>(lReader.integer(31, -1)));
-    lPatient.setAlcoholPerWeek(static_cast<int>(lReader.integer(32, -1)));
-    lPatient.setVegetablePortionsPerDay(static_cast<int>(lReader.integer(33, -1)));
-    lPatient.setAMDFamilyHistory(static_cast<Answer>(lReader.integer(34)));
-    lPatient.setEyeColour(static_cast<EyeColour>(lReader.integer(35)));
-    lPatient.setNumberOfTests(EyeLeft, static_cast<int>(lReader.integer(36)));
-    lPatient.setNumberOfTests(EyeRight, static_cast<int>(lReader.integer(37)));
+    lPatient.setPId(lReader.integer(C::Id, -1));
+    lPatient.setRowVersion(lReader.integer(C::RowVersion));
+    lPatient.setName(Name(lReader.text(C::FamilyName), lReader.text(C::GivenName), lReader.text(C::Title)));
+    lPatient.setSex(static_cast<Sex>(lReader.integer(C::Sex)));
+    lPatient.setDateBirth(EDate(static_cast<uint16_t>(lReader.integer(C::BirthYear)),
+                                static_cast<uint16_t>(lReader.integer(C::BirthMonth)),
+                                static_cast<uint16_t>(lReader.integer(C::BirthDay)), false));
+    lPatient.setAddress(readAddress(lReader, C::AddressLine1));
+    lPatient.setMedicalReference(lReader.text(C::MedicalReference));
+    lPatient.setNotes(lReader.text(C::Notes));
+    lPatient.setIntraOcularLensFitted(EyeLeft, lReader.flag(C::IolLeft));
+    lPatient.setIntraOcularLensFitted(EyeRight, lReader.flag(C::IolRight));
+    lPatient.setEyeAge(EyeLeft, static_cast<uint16_t>(lReader.integer(C::EyeAgeLeft)));
+    lPatient.setEyeAge(EyeRight, static_cast<uint16_t>(lReader.integer(C::EyeAgeRight)));
+    lPatient.setDiabetes(static_cast<Answer>(lReader.integer(C::Diabetes)));
+    lPatient.setWeight(lReader.number(C::Weight));
+    lPatient.setHeight(lReader.number(C::Height));
+    lPatient.setFagsPerDay(static_cast<int>(lReader.integer(C::FagsPerDay, -1)));
+    lPatient.setAlcoholPerWeek(static_cast<int>(lReader.integer(C::AlcoholPerWeek, -1)));
+    lPatient.setVegetablePortionsPerDay(static_cast<int>(lReader.integer(C::VegetablePortionsPerDay, -1)));
+    lPatient.setAMDFamilyHistory(static_cast<Answer>(lReader.integer(C::AmdFamilyHistory)));
+    lPatient.setEyeColour(static_cast<EyeColour>(lReader.integer(C::EyeColour)));
+    lPatient.setNumberOfTests(EyeLeft, static_cast<int>(lReader.integer(C::TestsLeft)));
+    lPatient.setNumberOfTests(EyeRight, static_cast<int>(lReader.integer(C::TestsRight)));
     if (!lReader.ok())
         return 1;
     aPatient = lPatient;

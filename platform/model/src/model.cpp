@@ -3,6 +3,7 @@
 #include "memory_hints.h"
 #include "model_private.h"
 #include "native_rows.h"
+#include "patient_columns.h"
 #include "patient_list_reader.h"
 #include "mp_test_sequence.h"
 #include "row_reader.h"
@@ -43,59 +44,65 @@ const char *const gPatientColumns =
     " eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
     " vegetable_portions_per_day, amd_family_history, eye_colour, given_folded, family_folded, reference_folded";
 
+const char *const gPracticeColumns = "name, address_line1, address_line2, city, province, zip, country, telephone,"
+                                     " mobile, fax, email, website";
+
 // What a search reads: every field of the record, the test counts and the folded names to
-// sort by.
-const char *const gPatientSelect =
-    "SELECT patient_id, title, given_name, family_name, sex, birth_year, birth_month, birth_day, address_line1,"
-    " address_line2, city, province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes,"
-    " iol_left, iol_right, eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
-    " vegetable_portions_per_day, amd_family_history, eye_colour, tests_left, tests_right, family_folded,"
-    " given_folded, row_version FROM patients";
+// sort by, at the places of PatientColumns.
+const QString &patientSelect()
+{
+    static const QString sSelect = QStringLiteral("SELECT ") + QString::fromStdString(PatientColumns::list())
+                                   + QStringLiteral(" FROM patients");
+    return sSelect;
+}
 
 std::string textAt(const QSqlQuery &aQuery, int aColumn)
 {
     return aQuery.value(aColumn).toString().toStdString();
 }
 
-// One row of gPatientSelect, read straight from the query: searches return thousands of rows.
+// One row of patientSelect(), read straight from the query: searches return thousands of rows.
 Patient readPatient(const QSqlQuery &aQuery)
 {
+    namespace C = PatientColumns;
+    const auto lInt = [&aQuery](std::size_t aColumn) { return aQuery.value(static_cast<int>(aColumn)).toInt(); };
+    const auto lText = [&aQuery](std::size_t aColumn) { return textAt(aQuery, static_cast<int>(aColumn)); };
     Patient lPatient;
-    lPatient.setPId(aQuery.value(0).toLongLong());
-    lPatient.setName(Name(textAt(aQuery, 3), textAt(aQuery, 2), textAt(aQuery, 1)));
-    lPatient.setSex(static_cast<Sex>(aQuery.value(4).toInt()));
-    lPatient.setDateBirth(EDate(static_cast<uint16_t>(aQuery.value(5).toInt()), static_cast<uint16_t>(aQuery.value(6).toInt()),
-                                static_cast<uint16_t>(aQuery.value(7).toInt()), false));
+    lPatient.setPId(aQuery.value(C::Id).toLongLong());
+    lPatient.setName(Name(lText(C::FamilyName), lText(C::GivenName), lText(C::Title)));
+    lPatient.setSex(static_cast<Sex>(lInt(C::Sex)));
+    lPatient.setDateBirth(EDate(static_cast<uint16_t>(lInt(C::BirthYear)), static_cast<uint16_t>(lInt(C::BirthMonth)),
+                                static_cast<uint16_t>(lInt(C::BirthDay)), false));
     Address lAddress;
-    lAddress.setAddressLine1(textAt(aQuery, 8));
-    lAddress.setAddressLine2(textAt(aQuery, 9));
-    lAddress.setCity(textAt(aQuery, 10));
-    lAddress.setProvince(textAt(aQuery, 11));
-    lAddress.setZip(textAt(aQuery, 12));
-    lAddress.setCountry(textAt(aQuery, 13));
-    lAddress.setTelephone(textAt(aQuery, 14));
-    lAddress.setMobile(textAt(aQuery, 15));
-    lAddress.setFax(textAt(aQuery, 16));
-    lAddress.setEmail(textAt(aQuery, 17));
-    lAddress.setWebsite(textAt(aQuery, 18));
+    lAddress.setAddressLine1(lText(C::AddressLine1));
+    lAddress.setAddressLine2(lText(C::AddressLine2));
+    lAddress.setCity(lText(C::City));
+    lAddress.setProvince(lText(C::Province));
+    lAddress.setZip(lText(C::Zip));
+    lAddress.setCountry(lText(C::Country));
+    lAddress.setTelephone(lText(C::Telephone));
+    lAddress.setMobile(lText(C::Mobile));
+    lAddress.setFax(lText(C::Fax));
+    lAddress.setEmail(lText(C::Email));
+    lAddress.setWebsite(lText(C::Website));
     lPatient.setAddress(lAddress);
-    lPatient.setMedicalReference(textAt(aQuery, 19));
-    lPatient.setNotes(textAt(aQuery, 20));
-    lPatient.setIntraOcularLensFitted(EyeLeft, aQuery.value(21).toBool());
-    lPatient.setIntraOcularLensFitted(EyeRight, aQuery.value(22).toBool());
-    lPatient.setEyeAge(EyeLeft, static_cast<uint16_t>(aQuery.value(23).toInt()));
-    lPatient.setEyeAge(EyeRight, static_cast<uint16_t>(aQuery.value(24).toInt()));
-    lPatient.setDiabetes(static_cast<Answer>(aQuery.value(25).toInt()));
-    lPatient.setWeight(aQuery.value(26).toDouble());
-    lPatient.setHeight(aQuery.value(27).toDouble());
-    lPatient.setFagsPerDay(aQuery.value(28).toInt());
-    lPatient.setAlcoholPerWeek(aQuery.value(29).toInt());
-    lPatient.setVegetablePortionsPerDay(aQuery.value(30).toInt());
-    lPatient.setAMDFamilyHistory(static_cast<Answer>(aQuery.value(31).toInt()));
-    lPatient.setEyeColour(static_cast<EyeColour>(aQuery.value(32).toInt()));
-    lPatient.setNumberOfTests(EyeLeft, aQuery.value(33).toInt());
-    lPatient.setNumberOfTests(EyeRight, aQuery.value(34).toInt());
-    lPatient.setRowVersion(aQuery.value(37).toLongLong());
+    lPatient.setMedicalReference(lText(C::MedicalReference));
+    lPatient.setNotes(lText(C::Notes));
+    lPatient.setIntraOcularLensFitted(EyeLeft, aQuery.value(C::IolLeft).toBool());
+    lPatient.setIntraOcularLensFitted(EyeRight, aQuery.value(C::IolRight).toBool());
+    lPatient.setEyeAge(EyeLeft, static_cast<uint16_t>(lInt(C::EyeAgeLeft)));
+    lPatient.setEyeAge(EyeRight, static_cast<uint16_t>(lInt(C::EyeAgeRight)));
+    lPatient.setDiabetes(static_cast<Answer>(lInt(C::Diabetes)));
+    lPatient.setWeight(aQuery.value(C::Weight).toDouble());
+    lPatient.setHeight(aQuery.value(C::Height).toDouble());
+    lPatient.setFagsPerDay(lInt(C::FagsPerDay));
+    lPatient.setAlcoholPerWeek(lInt(C::AlcoholPerWeek));
+    lPatient.setVegetablePortionsPerDay(lInt(C::VegetablePortionsPerDay));
+    lPatient.setAMDFamilyHistory(static_cast<Answer>(lInt(C::AmdFamilyHistory)));
+    lPatient.setEyeColour(static_cast<EyeColour>(lInt(C::EyeColour)));
+    lPatient.setNumberOfTests(EyeLeft, lInt(C::TestsLeft));
+    lPatient.setNumberOfTests(EyeRight, lInt(C::TestsRight));
+    lPatient.setRowVersion(aQuery.value(C::RowVersion).toLongLong());
     return lPatient;
 }
 
@@ -579,7 +586,7 @@ int Model::findPatient(const std::string &aOperatorName, const Patient &aProbe, 
         return PatientListReader(*d).read(lWhere, lValues, aPatients);
     }
     Statement lStatement;
-    lStatement.sql = QLatin1String(gPatientSelect) + QStringLiteral(" WHERE true");
+    lStatement.sql = patientSelect() + QStringLiteral(" WHERE true");
     const EDate &lBirth = aProbe.dateBirth();
     lStatement.sql += QStringLiteral(" AND family_folded = ? AND birth_year = ? AND birth_month = ? AND birth_day = ?");
     lStatement.values << folded(trimmed(aProbe.name().familyName())) << lBirth.year() << lBirth.month() << lBirth.day();
@@ -610,7 +617,8 @@ int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patien
     while (lQuery.next()) {
         aPatients.push_back(readPatient(lQuery));
         if (aSorted)
-            lKeys.push_back({textAt(lQuery, 35), textAt(lQuery, 36), aPatients.back().pId(), aPatients.size() - 1});
+            lKeys.push_back({textAt(lQuery, PatientColumns::FamilyFolded), textAt(lQuery, PatientColumns::GivenFolded),
+                             aPatients.back().pId(), aPatients.size() - 1});
     }
     if (!aSorted)
         return 0;
@@ -629,7 +637,8 @@ int ModelPrivate::selectPatients(const Statement &aStatement, std::vector<Patien
 int Model::getPatient(Patient &aPatient, bool aWithoutCounts)
 {
     std::vector<Patient> lFound;
-    const int lResult = d->selectPatients({QLatin1String(gPatientSelect) + QStringLiteral(" WHERE patient_id = ?"), {qlonglong(aPatient.pId())}}, lFound);
+    const int lResult =
+        d->selectPatients({patientSelect() + QStringLiteral(" WHERE patient_id = ?"), {qlonglong(aPatient.pId())}}, lFound);
     if (lResult != 0)
         return lResult;
     if (lFound.empty())
@@ -678,12 +687,11 @@ int Model::editThisPatient(Patient &aPatient, const std::string &aOperatorName)
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             const QVariantList lValues = patientValues(aPatient);
             // Stored only over the version that was read: another desk's change since then is
-            // never overwritten.
+            // never overwritten. The database draws the new version, for every writer alike.
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE patients SET (") + QLatin1String(gPatientColumns)
-                              + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
-                              + QStringLiteral(", nextval('fv_row_versions')) WHERE patient_id = ? AND row_version = ?"
-                                               " RETURNING row_version"),
+                              + QStringLiteral(") = (") + placeholders(lValues.size())
+                              + QStringLiteral(") WHERE patient_id = ? AND row_version = ? RETURNING row_version"),
                           lValues + QVariantList{qlonglong(aPatient.pId()), qlonglong(aPatient.rowVersion())}},
                          aError))
                 return ErrorCodes::Failed;
@@ -773,12 +781,14 @@ int Model::addThisDosage(const Dosage &aDosage, const std::string &aOperatorName
 int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
 {
     int64_t lNewId = -1;
+    const std::string lName = Operator::normalisedName(aOperator.name());
     const int lResult = d->write(
         aAuthor, "Add operator " + aOperator.name(),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
-                         {QStringLiteral("INSERT INTO operators (name, active) VALUES (?, ?) RETURNING operator_id"),
-                          {text(aOperator.name()), aOperator.active()}},
+                         {QStringLiteral("INSERT INTO operators (name, active, name_key) VALUES (?, ?, ?)"
+                                         " RETURNING operator_id"),
+                          {text(lName), aOperator.active(), text(Operator::nameKey(lName))}},
                          aError)
                 || !aQuery.next())
                 return ErrorCodes::Failed;
@@ -786,8 +796,10 @@ int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
             return 0;
         },
         {DatabaseChangeEvent::OperatorsChanged});
-    if (lResult == 0)
+    if (lResult == 0) {
         aOperator.setPId(lNewId);
+        aOperator.setName(lName);
+    }
     return lResult;
 }
 
@@ -796,7 +808,9 @@ int Model::renameOperator(const std::string &aOldName, const std::string &aNewNa
     return d->write(
         aNewName, "Rename operator " + aOldName + " to " + aNewName,
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            if (!d->exec(aQuery, {QStringLiteral("UPDATE operators SET name = ? WHERE operator_id = ?"), {text(aNewName), qlonglong(aId)}},
+            if (!d->exec(aQuery,
+                         {QStringLiteral("UPDATE operators SET name = ?, name_key = ? WHERE operator_id = ?"),
+                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
@@ -824,18 +838,14 @@ int Model::updateOperator(const std::string &aOldName, const std::string &aNewNa
         "Rename operator " + aOldName + " to " + aNewName + " and " + (aActive ? "activate" : "deactivate") + " it",
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
-                         {QStringLiteral("UPDATE operators SET name = ?, active = ? WHERE operator_id = ?"),
-                          {text(aNewName), aActive, qlonglong(aId)}},
+                         {QStringLiteral("UPDATE operators SET name = ?, name_key = ?, active = ? WHERE operator_id = ?"),
+                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), aActive,
+                           qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
         },
         {DatabaseChangeEvent::OperatorsChanged});
-}
-
-namespace {
-const char *const gPracticeColumns = "name, address_line1, address_line2, city, province, zip, country, telephone,"
-                                     " mobile, fax, email, website";
 }
 
 int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
@@ -844,16 +854,8 @@ int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
     int64_t lVersion = 0;
     const int lResult = d->write(
         aAuthor, "Add practice " + aPractice.name(),
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            QVariantList lValues{text(aPractice.name())};
-            lValues += addressValues(aPractice.address());
-            qint64 lKey = -1;
-            if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id, row_version"), lKey, aError))
-                return ErrorCodes::Failed;
-            lNewId = lKey;
-            lVersion = aQuery.value(1).toLongLong();
-            return 0;
+        [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
+            return d->insertFirstPractice(aDb, aQuery, aPractice, lNewId, lVersion, aError);
         },
         {DatabaseChangeEvent::PracticeChanged});
     if (lResult == 0) {
@@ -861,6 +863,32 @@ int Model::addThePractice(Practice &aPractice, const std::string &aAuthor)
         aPractice.setRowVersion(lVersion);
     }
     return lResult;
+}
+
+int ModelPrivate::insertFirstPractice(QSqlDatabase &aDb, QSqlQuery &aQuery, const Practice &aPractice, int64_t &aId,
+                                      int64_t &aVersion, QString &aError)
+{
+    // The practice is one record: a desk that read none adds it only while none is stored, so
+    // a second desk's add never hides the first one's behind a newer row. The lock makes the
+    // adds of two desks take turns; LOCK cannot be prepared, so it goes as it is.
+    if (!aQuery.exec(QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE"))) {
+        aError = aQuery.lastError().text();
+        return failureCode(aQuery, aDb);
+    }
+    QVariantList lValues{text(aPractice.name())};
+    lValues += addressValues(aPractice.address());
+    if (!exec(aQuery,
+              {QStringLiteral("INSERT INTO practices (") + QLatin1String(gPracticeColumns) + QStringLiteral(") SELECT ")
+                   + placeholders(lValues.size())
+                   + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM practices) RETURNING practice_id, row_version"),
+               lValues},
+              aError))
+        return ErrorCodes::Failed;
+    if (!aQuery.next())
+        return ErrorCodes::Changed;
+    aId = aQuery.value(0).toLongLong();
+    aVersion = aQuery.value(1).toLongLong();
+    return 0;
 }
 
 int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
@@ -878,8 +906,8 @@ int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
                 // was read.
                 if (!d->exec(aQuery,
                              {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
-                                  + QStringLiteral(", row_version) = (") + placeholders(lValues.size())
-                                  + QStringLiteral(", nextval('fv_row_versions')) WHERE practice_id = ? AND row_version = ?"
+                                  + QStringLiteral(") = (") + placeholders(lValues.size())
+                                  + QStringLiteral(") WHERE practice_id = ? AND row_version = ?"
                                                    " AND practice_id = (SELECT max(practice_id) FROM practices)"
                                                    " RETURNING practice_id, row_version"),
                               lValues + QVariantList{qlonglong(aPractice.pId()), qlonglong(aPractice.rowVersion())}},
@@ -894,24 +922,8 @@ int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
             }
             // None was stored when the caller read: the edit creates it, unless another desk
             // has done so since.
-            // LOCK cannot be prepared, so it goes as it is.
-            if (!aQuery.exec(QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE"))) {
-                aError = aQuery.lastError().text();
-                return d->failureCode(aQuery, aDb);
-            }
-            if (!d->exec(aQuery, {QStringLiteral("SELECT EXISTS (SELECT 1 FROM practices)"), {}}, aError)
-                || !aQuery.next())
-                return ErrorCodes::Failed;
-            if (aQuery.value(0).toBool())
-                return ErrorCodes::Changed;
             lAdded = true;
-            qint64 lKey = -1;
-            if (!d->insertRow(aQuery, QStringLiteral("practices"), QLatin1String(gPracticeColumns), lValues,
-                              QStringLiteral("practice_id, row_version"), lKey, aError))
-                return ErrorCodes::Failed;
-            lId = lKey;
-            lVersion = aQuery.value(1).toLongLong();
-            return 0;
+            return d->insertFirstPractice(aDb, aQuery, aPractice, lId, lVersion, aError);
         },
         {DatabaseChangeEvent::PracticeChanged});
     if (lResult == 0) {

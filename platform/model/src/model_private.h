@@ -35,7 +35,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();
@@ -48,6 +48,10 @@ public:
     // row is gone, Changed when it is there in another version (Failed if that cannot be told).
     int missingOrChanged(QSqlQuery &aQuery, const QString &aTable, const QString &aKeyColumn, qint64 aKey,
                          QString &aError);
+    // Inside a write: stores aPractice as the first practice record, with its new identifier
+    // and row version in aId and aVersion; Changed (nothing written) when one is stored.
+    int insertFirstPractice(QSqlDatabase &aDb, QSqlQuery &aQuery, const Practice &aPractice, int64_t &aId,
+                            int64_t &aVersion, QString &aError);
     // Maps a failed query to the model's code: 2 when the server is gone, else 1.
     int failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb);
 

@@ -90,6 +90,7 @@ struct FoldingTables
     QString space;
     QString upper;
     QString folded;
+    QString format; // Unicode's format characters (category Cf)
 };
 
 QString sqlLiteral(QString aText)
@@ -107,6 +108,8 @@ const FoldingTables &foldingTables()
             const QString lChar = QString::fromUcs4(&lCode, 1);
             if (QChar::isSpace(lCode))
                 lTables.space += lChar;
+            if (QChar::category(lCode) == QChar::Other_Format)
+                lTables.format += lChar;
             const uint lFolded = QChar::toCaseFolded(lCode);
             if (lFolded != lCode) {
                 lTables.upper += lChar;
@@ -196,6 +199,78 @@ QStringList toVersion4()
     };
 }
 
+// 5: the row version is drawn by the database, by a trigger, on every change of a record's
+// values, whoever writes it: a desk of an earlier version, or any other client, can no longer
+// change a record unseen by a desk that holds it as read. A change of the test counts alone
+// is no change of the record. And the operators' name key is a column that the program
+// computes (Operator::nameKey: composed form, no format characters, trimmed, case-folded), so
+// the key and the program's own check can never differ; names that look alike but were told
+// apart by the earlier key (composed and decomposed, a zero-width space) are renamed "<name>
+// (2)", "(3)" ..., later rows first, as version 2 did. The key of the rows stored so far is
+// computed here, once, in SQL, from the same Unicode tables.
+QStringList toVersion5()
+{
+    const FoldingTables &lTables = foldingTables();
+    // The name as shown (%1 the text it is made of) and its key, as Operator::normalisedName
+    // and Operator::nameKey make them.
+    const QString lShown =
+        QStringLiteral("pg_catalog.btrim(pg_catalog.normalize(pg_catalog.translate(%1, %2, ''), 'NFC'), %3)")
+            .arg(QStringLiteral("%1"), sqlLiteral(lTables.format), sqlLiteral(lTables.space));
+    const QString lKey =
+        QStringLiteral("pg_catalog.translate(%1, %2, %3)")
+            .arg(lShown.arg(QStringLiteral("$1")), sqlLiteral(lTables.upper), sqlLiteral(lTables.folded));
+    return {
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.fv_bump_row_version() RETURNS trigger LANGUAGE plpgsql AS $fv$\n"
+                       "BEGIN\n"
+                       "  IF (pg_catalog.to_jsonb(NEW) - TG_ARGV) IS DISTINCT FROM (pg_catalog.to_jsonb(OLD) - TG_ARGV) THEN\n"
+                       "    NEW.row_version := pg_catalog.nextval('public.fv_row_versions');\n"
+                       "  END IF;\n"
+                       "  RETURN NEW;\n"
+                       "END $fv$"),
+        QStringLiteral("CREATE TRIGGER patients_row_version BEFORE UPDATE ON public.patients FOR EACH ROW"
+                       " EXECUTE FUNCTION public.fv_bump_row_version('row_version', 'tests_left', 'tests_right')"),
+        QStringLiteral("CREATE TRIGGER practices_row_version BEFORE UPDATE ON public.practices FOR EACH ROW"
+                       " EXECUTE FUNCTION public.fv_bump_row_version('row_version')"),
+        QStringLiteral("DROP INDEX public.operators_name_key"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.fv_operator_name_key(text) RETURNS text"
+                       " LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $fv$ SELECT %1 $fv$")
+            .arg(lKey),
+        QStringLiteral("ALTER TABLE public.operators ADD COLUMN name_key text"),
+        // Only where there are operators: a new database starts as unchanged since no backup.
+        QStringLiteral("DO $fv$ BEGIN\n"
+                       "  IF EXISTS (SELECT 1 FROM public.operators) THEN\n"
+                       "    UPDATE public.operators SET name_key = public.fv_operator_name_key(name);\n"
+                       "  END IF;\n"
+                       "END $fv$"),
+        QStringLiteral("DO $fv$\n"
+                       "DECLARE\n"
+                       "  lOperator record;\n"
+                       "  lName text;\n"
+                       "  lNumber integer;\n"
+                       "BEGIN\n"
+                       "  FOR lOperator IN SELECT o.operator_id, o.name, o.name_key FROM public.operators o WHERE EXISTS (\n"
+                       "      SELECT 1 FROM public.operators p WHERE p.operator_id < o.operator_id AND p.name_key = o.name_key)\n"
+                       "      ORDER BY o.operator_id LOOP\n"
+                       "    lNumber := 2;\n"
+                       "    LOOP\n"
+                       "      lName := %1 || ' (' || lNumber || ')';\n"
+                       "      EXIT WHEN NOT EXISTS (SELECT 1 FROM public.operators\n"
+                       "          WHERE name_key = public.fv_operator_name_key(lName));\n"
+                       "      lNumber := lNumber + 1;\n"
+                       "    END LOOP;\n"
+                       "    UPDATE public.operators SET name = lName, name_key = public.fv_operator_name_key(lName)\n"
+                       "      WHERE operator_id = lOperator.operator_id;\n"
+                       "    INSERT INTO public.audit_log (value, database_response, operator_name)\n"
+                       "      VALUES ('Rename operator ' || lOperator.name || ' to ' || lName, 'OK', 'System');\n"
+                       "  END LOOP;\n"
+                       "END $fv$")
+            .arg(lShown.arg(QStringLiteral("lOperator.name"))),
+        QStringLiteral("ALTER TABLE public.operators ALTER COLUMN name_key SET NOT NULL"),
+        QStringLiteral("CREATE UNIQUE INDEX operators_name_key ON public.operators (name_key)"),
+        QStringLiteral("DROP FUNCTION public.fv_operator_name_key(text)"),
+    };
+}
+
 struct Migration
 {
     int version;
@@ -207,6 +282,7 @@ constexpr Migration gMigrations[] = {
     {2, &toVersion2},
     {3, &toVersion3},
     {4, &toVersion4},
+    {5, &toVersion5},
 };
 
 static_assert(gMigrations[std::size(gMigrations) - 1].version == ModelPrivate::SchemaVersion,

@@ -320,6 +320,33 @@ private slots:
         QCOMPARE(lDialog->operatorName(), typed.trimmed());
     }
 
+    // Names that look alike are one name: composed or decomposed, with or without format
+    // characters such as a zero-width space. The name is taken as it looks.
+    void lookAlikeNamesAreOneName_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("duplicate");
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("decomposed") << QString::fromUtf8("o\u0308ZIL") << true << QString::fromUtf8("\u00f6ZIL");
+        QTest::newRow("a zero-width space after") << QString::fromUtf8("Ann\u200b") << true << "Ann";
+        QTest::newRow("a soft hyphen inside") << QString::fromUtf8("B\u00adob") << true << "Bob";
+        QTest::newRow("a new name, decomposed") << QString::fromUtf8("Zoe\u0308 ") << false << QString::fromUtf8("Zo\u00eb");
+        QTest::newRow("format characters only") << QString::fromUtf8("\u200b\u2060") << false << "";
+    }
+    void lookAlikeNamesAreOneName()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, duplicate);
+        QFETCH(QString, taken);
+        const QStringList lNames{"Ann", "Bob", QString::fromUtf8("\xc3\xb6zil")};
+        AddUserDialog lDialog(lNames, true);
+        lDialog.show();
+        FvAdminTest::typeInto(&lDialog, "usernameEdit", typed);
+        QCOMPARE(lDialog.validate(), !duplicate && !taken.isEmpty());
+        QCOMPARE(lDialog.findChild<QLabel *>(QStringLiteral("warningLabel"))->isVisible(), duplicate);
+        QCOMPARE(lDialog.operatorName(), taken);
+    }
+
     void theEditDialogsBoxes()
     {
         // The only active operator cannot be deactivated; an operator is made current only

@@ -278,25 +278,34 @@ private slots:
 
     // A failed save is reported, the entries stay, and neither the dialog nor the wizard goes
     // on as if it had saved.
-    // Two desks edit the practice details: the later save never overwrites the earlier one
-    // unseen; the user keeps the entries or reloads what is stored now.
+    // Two desks edit the practice details, or both enter the first ones: the later save never
+    // overwrites the earlier one unseen, nor stores a second practice over it. The user reloads
+    // what is stored now, or keeps their changes: those are then put on what is stored now,
+    // so that the next save goes over it and keeps both desks' changes.
     void aSaveAfterAnotherDesksChangeWritesNothingAndOffersToReload_data()
     {
         QTest::addColumn<QString>("elsewhere");
-        QTest::newRow("edited at another desk") << "edit";
-        QTest::newRow("replaced by a restore") << "replace";
+        QTest::addColumn<QString>("answer");
+        for (const char *lElsewhere : {"edit", "replace", "add"})
+            for (const char *lAnswer : {"Keep My Changes", "Reload"})
+                QTest::addRow("%s, %s", lElsewhere, lAnswer) << QString::fromLatin1(lElsewhere) << QString::fromLatin1(lAnswer);
     }
     void aSaveAfterAnotherDesksChangeWritesNothingAndOffersToReload()
     {
         QFETCH(QString, elsewhere);
-        Veskar::Practice lFirst = practice("Eye Care", "Bern", "BE");
-        QCOMPARE(Veskar::Model::instance()->addThePractice(lFirst, "test"), 0);
+        QFETCH(QString, answer);
+        if (elsewhere != "add") {
+            Veskar::Practice lFirst = practice("Eye Care", "Bern", "BE");
+            QCOMPARE(Veskar::Model::instance()->addThePractice(lFirst, "test"), 0);
+        }
         PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash(), QString());
         lDialog.show();
         ModalBoxAnswerer lAnswerer;
         answerPassword(lAnswerer, FvShellTest::deliveredAdministratorPassword());
         lDialog.findChild<QPushButton *>(QStringLiteral("unlockButton"))->click();
         auto *lForm = lDialog.findChild<PracticeDetailsForm *>(QStringLiteral("practiceDetailsForm"));
+        if (elsewhere == "add")
+            type(lForm, "practiceEditor", QStringLiteral("Eye Care Thun"));
         type(lForm, "cityEditor", QStringLiteral("Thun"));
 
         // Meanwhile at the other desk.
@@ -305,36 +314,68 @@ private slots:
             lOther.setName("Eye Care Bern");
             QCOMPARE(Veskar::Model::instance()->editThePractice(lOther, "Ben"), 0);
         } else {
-            QVERIFY(mFixture->exec(QStringLiteral("DELETE FROM practices")));
-            Veskar::Practice lRestored = practice("Eye Care Bern", "Bern", "BE");
-            QCOMPARE(Veskar::Model::instance()->addThePractice(lRestored, "test"), 0);
+            if (elsewhere == "replace")
+                QVERIFY(mFixture->exec(QStringLiteral("DELETE FROM practices")));
+            Veskar::Practice lOther = practice("Eye Care Bern", "Bern", "BE");
+            QCOMPARE(Veskar::Model::instance()->addThePractice(lOther, "Ben"), 0);
         }
-        const QString lTitle = QStringLiteral("Practice Details Changed at Another Desk");
+        const QString lTitle = elsewhere == "add" ? QStringLiteral("Practice Details Entered at Another Desk")
+                                                  : QStringLiteral("Practice Details Changed at Another Desk");
 
-        lAnswerer.pressButtonText(QStringLiteral("Keep My Changes"));
+        lAnswerer.pressButtonText(answer);
         lDialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
         QCOMPARE(lAnswerer.pending(), 0);
         QCOMPARE(lAnswerer.seenTitles().mid(1), QStringList{lTitle});
         QVERIFY(lDialog.isVisible());
-        QCOMPARE(editor(lForm, "cityEditor")->text(), QStringLiteral("Thun"));
         QCOMPARE(storedPractice().name(), std::string("Eye Care Bern"));
         QCOMPARE(storedPractice().address().city(), std::string("Bern"));
+        QCOMPARE(practiceRows(*mFixture), 1);
 
-        lAnswerer.pressButtonText(QStringLiteral("Reload"));
-        lDialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
-        QCOMPARE(lAnswerer.pending(), 0);
-        QCOMPARE(lAnswerer.seenTitles().mid(1), (QStringList{lTitle, lTitle}));
-        QCOMPARE(editor(lForm, "practiceEditor")->text(), QStringLiteral("Eye Care Bern"));
-        QCOMPARE(editor(lForm, "cityEditor")->text(), QStringLiteral("Bern"));
+        // The other desk's record, with the user's changes on it when kept.
+        const bool lKept = answer == "Keep My Changes";
+        const QString lName = lKept && elsewhere == "add" ? QStringLiteral("Eye Care Thun") : QStringLiteral("Eye Care Bern");
+        QCOMPARE(editor(lForm, "practiceEditor")->text(), lName);
+        QCOMPARE(editor(lForm, "cityEditor")->text(), lKept ? QStringLiteral("Thun") : QStringLiteral("Bern"));
+        QCOMPARE(editor(lForm, "stateEditor")->text(), QStringLiteral("BE"));
+        if (!lKept)
+            type(lForm, "cityEditor", QStringLiteral("Thun"));
 
-        // Over what is stored now, the change is saved, and both desks' changes are kept.
-        type(lForm, "cityEditor", QStringLiteral("Thun"));
+        // Saved now over what is stored, and both desks' changes are kept.
         lDialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
         QCOMPARE(lDialog.result(), int(QDialog::Accepted));
+        QCOMPARE(lAnswerer.seenTitles().size(), 2);
         QCOMPARE(lAnswerer.unexpected(), 0);
-        QCOMPARE(storedPractice().name(), std::string("Eye Care Bern"));
+        QCOMPARE(storedPractice().name(), lName.toStdString());
         QCOMPARE(storedPractice().address().city(), std::string("Thun"));
+        QCOMPARE(storedPractice().address().province(), std::string("BE"));
         QCOMPARE(practiceRows(*mFixture), 1);
+    }
+
+    // Locked or not, an editor shows the beginning of a long value.
+    void aLongValueShowsItsBeginning_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en_gb") << "en_gb";
+        QTest::newRow("de") << "de";
+    }
+    void aLongValueShowsItsBeginning()
+    {
+        QFETCH(QString, language);
+        const std::string lLong = "Augenarztpraxis Dr. med. Beispiel und Partner, Netzhautzentrum am Stadtpark";
+        Veskar::Practice lStored = practice(lLong, lLong + " Ost", "ZH");
+        QCOMPARE(Veskar::Model::instance()->addThePractice(lStored, "test"), 0);
+        PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash(), language);
+        lDialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
+        auto *lForm = lDialog.findChild<PracticeDetailsForm *>(QStringLiteral("practiceDetailsForm"));
+        for (const char *lStem : {"practiceEditor", "cityEditor"}) {
+            QLineEdit *lEditor = editor(lForm, lStem);
+            QVERIFY(!lEditor->isEnabled());
+            QVERIFY(lEditor->text().size() > 60);
+            QCOMPARE(lEditor->cursorPosition(), 0);
+            // The first character stands at the editor's left edge, not scrolled away.
+            QVERIFY(lEditor->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < lEditor->width() / 4);
+        }
     }
 
     void aFailedSaveKeepsTheEntriesAndGoesNowhere_data()

@@ -300,7 +300,8 @@ private slots:
     }
 
     // Another desk saved the patient while this page had it open: the page's save writes
-    // nothing over it, says so and offers to reload; kept changes still cannot overwrite it.
+    // nothing over it, says so and offers to reload; kept changes are put on what is stored
+    // now, so that the next save keeps both desks' changes.
     void aSaveOverAnotherDesksChangeWritesNothingAndOffersToReload_data()
     {
         QTest::addColumn<QString>("answer");
@@ -335,14 +336,18 @@ private slots:
         QVERIFY(mPage->isEditMode());
 
         if (answer == "Keep My Changes") {
+            // The other desk's patient with this desk's change on it, to review and save.
             QCOMPARE(page().widget<QLineEdit>(QStringLiteral("cityEditor1"))->text(), QStringLiteral("York"));
-            QCOMPARE(page().widget<QLineEdit>(QStringLiteral("addressLine1Editor1"))->text(), QStringLiteral("1 High St"));
+            QCOMPARE(page().widget<QLineEdit>(QStringLiteral("addressLine1Editor1"))->text(), QStringLiteral("2 Low St"));
+            QVERIFY(mPage->storedPatient() == readPatient(lId));
             QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
-            // Saved again, they are refused again.
-            lAnswerer.pressButtonText(answer);
+            // Saved again, they go over what is stored now, and both desks' changes stay.
             page().click(QStringLiteral("saveButton"));
-            QCOMPARE(lAnswerer.seenTitles().size(), 2);
-            QCOMPARE(readPatient(lId).address().city(), std::string("Leeds"));
+            QCOMPARE(lAnswerer.seenTitles().size(), 1);
+            QCOMPARE(lAnswerer.unexpected(), 0);
+            QCOMPARE(readPatient(lId).address().addressLine1(), std::string("2 Low St"));
+            QCOMPARE(readPatient(lId).address().city(), std::string("York"));
+            QVERIFY(!page().isEnabled(QStringLiteral("saveButton")));
             return;
         }
         QCOMPARE(page().widget<QLineEdit>(QStringLiteral("addressLine1Editor1"))->text(), QStringLiteral("2 Low St"));

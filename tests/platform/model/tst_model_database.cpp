@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 using namespace Veskar;
 
@@ -263,6 +264,39 @@ private slots:
 
     // Values the program itself never writes (another version's, or a hand-edited row) come
     // back as stored, so that a screen can tell them from the ones it offers.
+    // Both readers of whole patients (the search and the record templates) name their columns:
+    // a table whose columns stand elsewhere (one dropped, one added) reads the same.
+    void aPatientReadsTheSameWhereverItsColumnsStand()
+    {
+        FvTest::TestDatabase lDb("columns");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Placed", "Pia", "P7");
+        lPatient.setNotes("notes");
+        lPatient.setEyeColour(EyeColourOther);
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec("UPDATE patients SET tests_left = 3, tests_right = 4"));
+        QVERIFY(lSql.exec("SELECT row_version FROM patients") && lSql.next());
+        const qlonglong lVersion = lSql.value(0).toLongLong();
+        QVERIFY(lSql.exec("ALTER TABLE patients DROP COLUMN reference_folded, ADD COLUMN later text DEFAULT 'x'"));
+
+        Patient lSearched;
+        lSearched.setPId(lPatient.pId());
+        QCOMPARE(mModel->getPatient(lSearched), 0);
+        Patient lEntry;
+        lEntry.setPId(lPatient.pId());
+        QCOMPARE(mModel->getEntry(lEntry), 0);
+        std::vector<Patient> lAll;
+        QCOMPARE(mModel->getAll(lAll), 0);
+        QCOMPARE(lAll.size(), std::size_t(1));
+        for (const Patient &lRead : {lSearched, lEntry, lAll[0]}) {
+            QVERIFY(lRead == lPatient);
+            QCOMPARE(lRead.rowVersion(), int64_t(lVersion));
+            QCOMPARE(lRead.numberOfTests(EyeLeft), 3);
+            QCOMPARE(lRead.numberOfTests(EyeRight), 4);
+        }
+    }
+
     void codesOutsideTheProgramsRangeComeBackAsStored_data()
     {
         QTest::addColumn<int>("sex");
@@ -339,6 +373,9 @@ private slots:
         QTest::addColumn<int>("expected");
         QTest::newRow("patient edited at another desk") << "patient" << "edit" << 8;
         QTest::newRow("patient removed by a restore") << "patient" << "remove" << 3;
+        // A desk of an earlier version, or any other client, writes with its own statements.
+        QTest::newRow("patient changed by another program") << "patient" << "sql" << 8;
+        QTest::newRow("practice changed by another program") << "practice" << "sql" << 8;
         QTest::newRow("practice edited at another desk") << "practice" << "edit" << 8;
         QTest::newRow("practice replaced by a restore") << "practice" << "replace" << 3;
         QTest::newRow("practice added at another desk") << "practice" << "add" << 8;
@@ -359,6 +396,8 @@ private slots:
                 lThere.setNotes("from the other desk");
                 QCOMPARE(mModel->editThisPatient(lThere, "B"), 0);
                 QVERIFY(lThere.rowVersion() != lHere.rowVersion());
+            } else if (elsewhere == "sql") {
+                QVERIFY(lSql.exec("UPDATE patients SET notes = 'from another program'"));
             } else {
                 QVERIFY(lSql.exec("DELETE FROM patients"));
             }
@@ -368,7 +407,9 @@ private slots:
             QCOMPARE(auditRows(lDb), lAudit);
             Patient lStored;
             lStored.setPId(lHere.pId());
-            QCOMPARE(mModel->getPatient(lStored), elsewhere == "edit" ? 0 : 3);
+            QCOMPARE(mModel->getPatient(lStored), elsewhere == "remove" ? 3 : 0);
+            if (elsewhere == "sql")
+                QCOMPARE(lStored.notes(), std::string("from another program"));
             if (elsewhere == "edit") {
                 QVERIFY(lStored == lThere);
                 // Read again, the edit goes over what is stored now.
@@ -387,6 +428,8 @@ private slots:
         lThere.setName("Eye Care Ltd");
         if (elsewhere == "edit") {
             QCOMPARE(mModel->editThePractice(lThere, "B"), 0);
+        } else if (elsewhere == "sql") {
+            QVERIFY(lSql.exec("UPDATE practices SET name = 'Eye Care Ltd'"));
         } else if (elsewhere == "replace") {
             QVERIFY(lSql.exec("DELETE FROM practices"));
             QCOMPARE(mModel->addThePractice(lThere, "B"), 0);
@@ -404,6 +447,87 @@ private slots:
         QCOMPARE(lSql.value(0).toInt(), 1);
         lStored.setName("Eye Care & Co");
         QCOMPARE(mModel->editThePractice(lStored, "A"), 0);
+    }
+
+    // Two desks find no practice stored and both enter one: the first is stored, the second
+    // writes nothing and learns that another desk entered it; the reports never print a
+    // second desk's details over the first one's unseen.
+    void theFirstPracticeIsAddedByOneDeskOnly_data()
+    {
+        QTest::addColumn<bool>("atOnce"); // both adds wait at the same time for the table
+        QTest::newRow("one after the other") << false;
+        QTest::newRow("both at once") << true;
+    }
+    void theFirstPracticeIsAddedByOneDeskOnly()
+    {
+        QFETCH(bool, atOnce);
+        FvTest::TestDatabase lDb("first_practice");
+        QCOMPARE(mModel->initialise(false), 0);
+        // Taken once: each connection() opens the session again.
+        QSqlDatabase lSession = lDb.connection();
+        QSqlQuery lSql(lSession);
+        // Each desk is a thread of its own, with a session of its own.
+        const auto lAdd = [this](const std::string &aName, int &aResult) {
+            Practice lPractice;
+            lPractice.setName(aName);
+            aResult = mModel->addThePractice(lPractice, aName);
+            mModel->dbManager->connection->dropSession();
+        };
+        int lFirst = -1;
+        int lSecond = -1;
+        if (atOnce) {
+            // The table is held while both desks send their adds, so that both wait for it.
+            QVERIFY(lSession.transaction());
+            QVERIFY(lSql.exec("LOCK TABLE practices IN ACCESS EXCLUSIVE MODE"));
+            std::thread lDeskA(lAdd, "Desk A", std::ref(lFirst));
+            std::thread lDeskB(lAdd, "Desk B", std::ref(lSecond));
+            QSqlQuery lWaiting(lSession);
+            const bool lBothWait = QTest::qWaitFor(
+                [&lWaiting]() {
+                    return lWaiting.exec("SELECT count(*) FROM pg_locks WHERE NOT granted"
+                                         " AND relation = 'practices'::regclass")
+                           && lWaiting.next() && lWaiting.value(0).toInt() == 2;
+                },
+                20000);
+            lWaiting.finish();
+            QVERIFY(lSession.commit());
+            lDeskA.join();
+            lDeskB.join();
+            QVERIFY(lBothWait);
+        } else {
+            std::thread lDeskA(lAdd, "Desk A", std::ref(lFirst));
+            lDeskA.join();
+            lAdd("Desk B", lSecond);
+        }
+        QCOMPARE(std::min(lFirst, lSecond), int(ErrorCodes::Success));
+        QCOMPARE(std::max(lFirst, lSecond), int(ErrorCodes::Changed));
+        const std::string lWinner = lFirst == 0 ? "Desk A" : "Desk B";
+        QVERIFY(lSql.exec("SELECT name FROM practices"));
+        QStringList lStored;
+        while (lSql.next())
+            lStored << lSql.value(0).toString();
+        QCOMPARE(lStored, QStringList{QString::fromStdString(lWinner)});
+        Practice lCurrent;
+        QCOMPARE(mModel->getEntry(lCurrent), 0);
+        QCOMPARE(lCurrent.name(), lWinner);
+        // Only the stored add is in the trail as done.
+        QVERIFY(lSql.exec("SELECT count(*) FROM audit_log WHERE value LIKE 'Add practice%' AND database_response = 'OK'"));
+        QVERIFY(lSql.next());
+        QCOMPARE(lSql.value(0).toInt(), 1);
+    }
+
+    // A result saved at another desk counts the patient's tests; the record itself is not
+    // changed by that, so an edit of it still goes through.
+    void aChangeOfTheTestCountsAloneLeavesAnEditValid()
+    {
+        FvTest::TestDatabase lDb("counts");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lHere = makePatient("Counted", "Cy", "C1");
+        QCOMPARE(mModel->addThisPatient(lHere, "A"), 0);
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec("UPDATE patients SET tests_left = tests_left + 1, tests_right = tests_right + 1"));
+        lHere.setNotes("edited");
+        QCOMPARE(mModel->editThisPatient(lHere, "A"), 0);
     }
 
     void findPatientMatchesFragmentsLiterally_data()
@@ -581,13 +705,15 @@ private slots:
         QCOMPARE(lStored.pId(), lFirstId);
         QVERIFY(lStored == lEdited);
 
+        // An add over the stored practice writes nothing.
         Practice lSecond;
         lSecond.setName("Second");
-        QCOMPARE(mModel->addThePractice(lSecond, "admin"), 0);
-        QVERIFY(lSecond.pId() > lFirstId);
+        QCOMPARE(mModel->addThePractice(lSecond, "admin"), int(ErrorCodes::Changed));
+        QVERIFY(!lSecond.isValid());
         Practice lNewest;
         QCOMPARE(mModel->getEntry(lNewest), 0);
-        QCOMPARE(lNewest.name(), std::string("Second"));
+        QCOMPARE(lNewest.pId(), lFirstId);
+        QCOMPARE(lNewest.name(), std::string("Eye Care & Co"));
     }
 
     void resultsBetweenDatesIncludeBothEndsOldestFirst_data()

@@ -91,7 +91,8 @@ private slots:
     }
 
     // Whatever a desk sends, the database itself never holds two operators whose names are
-    // equal without white space of any kind at either end and without regard to case.
+    // equal without white space of any kind at either end, without format characters, in
+    // composed form and without regard to case.
     void theDatabaseRefusesARepeatedOperatorName_data()
     {
         QTest::addColumn<QString>("name");
@@ -103,6 +104,11 @@ private slots:
         QTest::newRow("tabs, line and paragraph separators")
             << QString::fromUtf8("\t\u2028Ann BAKER\u2029\u205f") << true;
         QTest::newRow("another case outside ASCII") << QString::fromUtf8("\u00d6ZIL") << true;
+        QTest::newRow("decomposed") << QString::fromUtf8("o\u0308zil") << true;
+        QTest::newRow("decomposed, another case") << QString::fromUtf8("O\u0308ZIL") << true;
+        QTest::newRow("a zero-width space after") << QString::fromUtf8("Ann Baker\u200b") << true;
+        QTest::newRow("a zero-width space inside") << QString::fromUtf8("Ann\u200b Baker") << true;
+        QTest::newRow("a soft hyphen and a word joiner") << QString::fromUtf8("Ann Ba\u00adker\u2060") << true;
         QTest::newRow("a no-break space inside") << QString::fromUtf8("Ann\u00a0Baker") << false;
         QTest::newRow("another name") << "Ann Bakers" << false;
     }

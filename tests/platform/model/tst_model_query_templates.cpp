@@ -72,22 +72,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("lastLog");
         QTest::newRow("valid id")
-            << 7LL << 0 << 1 << "SELECT * FROM operators WHERE operator_id = 7;" << 0 << "Ann"
+            << 7LL << 0 << 1 << "SELECT operator_id, name, active FROM operators WHERE operator_id = 7;" << 0 << "Ann"
             << "Model: Successfully got operators primary_id: 7";
         QTest::newRow("no id: newest row")
-            << -1LL << 0 << 1 << "SELECT * FROM operators ORDER BY operator_id desc limit 1;" << 0 << "Ann"
+            << -1LL << 0 << 1 << "SELECT operator_id, name, active FROM operators ORDER BY operator_id desc limit 1;" << 0 << "Ann"
             << "Model: Successfully got operators primary_id: 7";
         QTest::newRow("id without a row leaves the record")
-            << 12LL << 0 << 0 << "SELECT * FROM operators WHERE operator_id = 12;" << 0 << "Old"
+            << 12LL << 0 << 0 << "SELECT operator_id, name, active FROM operators WHERE operator_id = 12;" << 0 << "Old"
             << "Model: Successfully got operators primary_id: 12";
         QTest::newRow("several rows: the last one stays")
-            << -1LL << 0 << 2 << "SELECT * FROM operators ORDER BY operator_id desc limit 1;" << 0 << "Bob"
+            << -1LL << 0 << 2 << "SELECT operator_id, name, active FROM operators ORDER BY operator_id desc limit 1;" << 0 << "Bob"
             << "Model: Successfully got operators primary_id: 9";
         QTest::newRow("failed query passes its code")
-            << 7LL << 5 << 1 << "SELECT * FROM operators WHERE operator_id = 7;" << 5 << "Old"
+            << 7LL << 5 << 1 << "SELECT operator_id, name, active FROM operators WHERE operator_id = 7;" << 5 << "Old"
             << "Model: Could not get operators with primary_id: 7";
         QTest::newRow("malformed row fails the conversion")
-            << 7LL << 0 << 3 << "SELECT * FROM operators WHERE operator_id = 7;" << 1 << "Old"
+            << 7LL << 0 << 3 << "SELECT operator_id, name, active FROM operators WHERE operator_id = 7;" << 1 << "Old"
             << "Model: Could not get operators with primary_id: 7";
     }
     void getEntryReadsByIdOrTheNewestRow()
@@ -129,7 +129,8 @@ private slots:
         lConnection.rows.push_back({"3", "Clinic", "l1", "l2", "city", "prov", "zip", "country", "tel", "mob", "fax", "mail", "web", "42"});
         Practice lPractice;
         QCOMPARE(mModel->getEntry(lPractice), 0);
-        QCOMPARE(lConnection.sql, std::vector<std::string>{"SELECT * FROM practices ORDER BY practice_id desc limit 1;"});
+        QCOMPARE(lConnection.sql, std::vector<std::string>{"SELECT practice_id, name, address_line1, address_line2, city, province, zip, country, telephone, mobile,"
+                                                                     " fax, email, website, row_version FROM practices ORDER BY practice_id desc limit 1;"});
         QCOMPARE(lPractice.pId(), int64_t(3));
         QCOMPARE(lPractice.address().website(), std::string("web"));
         QCOMPARE(lPractice.address().city(), std::string("city"));
@@ -164,7 +165,7 @@ private slots:
         std::vector<Operator> lOperators{Operator("Kept", true)};
         LogCapture lLog;
         QCOMPARE(mModel->getAll(std::string(), lOperators), expected);
-        QCOMPARE(lConnection.sql, std::vector<std::string>{"SELECT * FROM operators;"});
+        QCOMPARE(lConnection.sql, std::vector<std::string>{"SELECT operator_id, name, active FROM operators;"});
         QCOMPARE(int(lOperators.size()), size);
         QCOMPARE(lOperators[0].name(), std::string("Kept"));
         if (size == 3)

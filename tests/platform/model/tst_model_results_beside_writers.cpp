@@ -83,7 +83,8 @@ private:
                 if (lOk)
                     lPatient = lQuery.value(0).toLongLong();
                 lOk = lOk
-                    && lQuery.exec(QStringLiteral("INSERT INTO operators (name) VALUES ('%1 new') RETURNING operator_id")
+                    && lQuery.exec(QStringLiteral("INSERT INTO operators (name, name_key) VALUES ('%1 new', gen_random_uuid()::text)"
+                                                  " RETURNING operator_id")
                                        .arg(lDesk))
                     && lQuery.next();
                 if (lOk)

@@ -129,7 +129,8 @@ private slots:
         QCOMPARE(value(lSql, QStringLiteral("SELECT schema_version FROM fv_meta")).toInt(), mNewVersion);
         QCOMPARE(schemaShape(lSql), mNewShape);
         // Every row is there with every value it had: repeated operator names are told apart,
-        // the renames are added to the trail and counted as changes.
+        // the renames are added to the trail and counted as changes, as is the filling in of
+        // the operators' name key.
         for (auto lIt = lColumns.cbegin(); lIt != lColumns.cend(); ++lIt) {
             if (lIt.key() == "operators" || lIt.key() == "fv_meta")
                 continue;
@@ -147,7 +148,7 @@ private slots:
                               QString::fromUtf8("System|Rename operator ANN BAKER\u3000 to ANN BAKER (3)|OK"),
                               QString::fromUtf8("System|Rename operator ben carter\u00a0 to ben carter (2)|OK")}));
         QCOMPARE(column(lSql, QStringLiteral("SELECT schema_version || ' ' || change_count || ' ' || backup_count FROM fv_meta")),
-                 QStringList{QStringLiteral("%1 21 0").arg(mNewVersion)});
+                 QStringList{QStringLiteral("%1 22 0").arg(mNewVersion)});
 
         // The program works on what it found.
         Patient lPatient;
@@ -163,6 +164,54 @@ private slots:
         QCOMPARE(mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults), 0);
         QCOMPARE(lResults.size(), std::size_t(2));
         QCOMPARE(lResults[0].note(), std::string("note for Ann Baker"));
+    }
+
+    // Names that the earlier key told apart but that look alike (composed and decomposed, a
+    // zero-width space, a soft hyphen) are renamed on migration, later rows first, and the
+    // program refuses them from then on.
+    void lookAlikeOperatorNamesAreToldApartOnMigration_data()
+    {
+        QTest::addColumn<QString>("added");
+        QTest::addColumn<QString>("renamed");
+        QTest::newRow("decomposed") << QString::fromUtf8("Zoe\u0308 \u00d8lberg") << QString::fromUtf8("Zo\u00eb \u00d8lberg (2)");
+        QTest::newRow("a zero-width space") << QString::fromUtf8("Ann\u200b Baker") << QStringLiteral("Ann Baker (4)");
+        QTest::newRow("a soft hyphen, another case") << QString::fromUtf8("BEN CAR\u00adTER") << QStringLiteral("BEN CARTER (3)");
+        QTest::newRow("unlike any other") << QStringLiteral("Cid Dunn") << QString();
+    }
+    void lookAlikeOperatorNamesAreToldApartOnMigration()
+    {
+        QFETCH(QString, added);
+        QFETCH(QString, renamed);
+        FvTest::TestDatabase lDb("v1_look_alike");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        const QString lLoaded = lDb.runScript(VersionOne);
+        QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+        QSqlDatabase lSql = lDb.connection();
+        QSqlQuery lQuery(lSql);
+        QVERIFY(lQuery.prepare(QStringLiteral("INSERT INTO operators (name) VALUES (?) RETURNING operator_id")));
+        lQuery.addBindValue(added);
+        QVERIFY2(lQuery.exec() && lQuery.next(), qPrintable(lQuery.lastError().text()));
+        const QString lId = lQuery.value(0).toString();
+
+        QCOMPARE(mModel->initialise(false), 0);
+
+        QCOMPARE(value(lSql, QStringLiteral("SELECT name FROM operators WHERE operator_id = %1").arg(lId)),
+                 renamed.isEmpty() ? added : renamed);
+        if (!renamed.isEmpty()) {
+            QSqlQuery lAudit(lSql);
+            QVERIFY(lAudit.prepare(QStringLiteral("SELECT count(*) FROM audit_log WHERE value = ? AND operator_name = 'System'")));
+            lAudit.addBindValue(QStringLiteral("Rename operator %1 to %2").arg(added, renamed));
+            QVERIFY(lAudit.exec() && lAudit.next());
+            QCOMPARE(lAudit.value(0).toInt(), 1);
+        }
+        // Each stored name holds the key the program makes of it.
+        QSqlQuery lKeys(lSql);
+        QVERIFY(lKeys.exec(QStringLiteral("SELECT name, name_key FROM operators")));
+        while (lKeys.next())
+            QCOMPARE(lKeys.value(1).toString().toStdString(), Operator::nameKey(lKeys.value(0).toString().toStdString()));
+        // The look-alike is refused as a new name now.
+        Operator lAgain(added.toStdString(), true);
+        QCOMPARE(mModel->addThisOperator(lAgain, "admin"), int(ErrorCodes::Failed));
     }
 
     // A result kept one pick per side for both eyes; each eye now keeps its own. The picks go to

@@ -10,15 +10,17 @@
 
 namespace Veskar {
 
-// Each stored record type names its table and identifier column, and turns one row of
-// "SELECT *" into a record (by column position). fromRow gives 0, or non-zero for a row
-// whose shape or values do not fit.
+// Each stored record type names its table, identifier column and the columns it reads (in
+// that order), and turns one row of those columns into a record (by column position). The
+// columns are named, never "*", so that a column added to a table shifts no reader. fromRow
+// gives 0, or non-zero for a row whose shape or values do not fit.
 class OperatorAdaptor
 {
 public:
     typedef Operator Record;
     static const std::string tableNameStr;
     static const std::string pIdStr;
+    static const std::string columnsStr;
     static int fromRow(const std::vector<std::string> &aRow, Operator &aOperator);
 };
 
@@ -28,6 +30,7 @@ public:
     typedef Practice Record;
     static const std::string tableNameStr;
     static const std::string pIdStr;
+    static const std::string columnsStr;
     static int fromRow(const std::vector<std::string> &aRow, Practice &aPractice);
 };
 
@@ -37,6 +40,7 @@ public:
     typedef Patient Record;
     static const std::string tableNameStr;
     static const std::string pIdStr;
+    static const std::string columnsStr;
     static int fromRow(const std::vector<std::string> &aRow, Patient &aPatient);
 };
 
@@ -46,6 +50,7 @@ public:
     typedef Audit Record;
     static const std::string tableNameStr;
     static const std::string pIdStr;
+    static const std::string columnsStr;
     static int fromRow(const std::vector<std::string> &aRow, Audit &aAudit);
 };
 

@@ -117,7 +117,9 @@ public:
     // Renames and (de)activates the operator with that identifier in one transaction: both
     // changes are stored, or neither. 3 when no operator has the identifier.
     int updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId);
-    // Stores a new practice record and writes its identifier and row version into aPractice.
+    // Stores the practice record, which a desk adds when it read none, and writes its
+    // identifier and row version into aPractice. 8 (Changed) when a practice is stored
+    // already (another desk added it since): nothing is written then.
     int addThePractice(Practice &aPractice, const std::string &aAuthor);
     // Updates the current (newest) practice record, which aPractice must be as read (its
     // identifier and row version), and writes the new version into it. A practice read when
@@ -249,9 +251,9 @@ int Model::getEntry(T &aEntry)
     }
     std::string lSql;
     if (aEntry.isValid())
-        lSql = "SELECT * FROM " + lTable + " WHERE " + Adaptor::pIdStr + " = " + dbManager->setDbFormatField(aEntry.pId()) + ";";
+        lSql = "SELECT " + Adaptor::columnsStr + " FROM " + lTable + " WHERE " + Adaptor::pIdStr + " = " + dbManager->setDbFormatField(aEntry.pId()) + ";";
     else
-        lSql = "SELECT * FROM " + lTable + " ORDER BY " + Adaptor::pIdStr + " desc limit 1;";
+        lSql = "SELECT " + Adaptor::columnsStr + " FROM " + lTable + " ORDER BY " + Adaptor::pIdStr + " desc limit 1;";
 
     std::vector<std::vector<std::string>> lRows;
     int lResult = dbManager->connection->runQuery(lSql, lRows);
@@ -285,7 +287,7 @@ int Model::getAll(const std::string &aClause, std::vector<T> &aEntries)
     } else {
         std::vector<std::vector<std::string>> lRows;
         lResult = dbManager->connection->runQuery(
-            "SELECT * FROM " + lTable + dbManager->withStableOrder(aClause, Adaptor::pIdStr) + ";", lRows);
+            "SELECT " + Adaptor::columnsStr + " FROM " + lTable + dbManager->withStableOrder(aClause, Adaptor::pIdStr) + ";", lRows);
         if (lResult != 0) {
             Logging::log(2, "Model: Failed to get all the entries in the " + lTable + " table.");
         } else {

@@ -22,6 +22,15 @@ public:
     bool active() const { return mActive; }
     void setActive(bool aActive) { mActive = aActive; }
 
+    // A name as it is stored: in Unicode's composed form (NFC), without format characters
+    // (category Cf, such as zero-width spaces) and without white space at either end, so that
+    // names that look alike are stored alike.
+    static std::string normalisedName(const std::string &aName);
+    // What two operators' names must not share: the stored name, case-folded. The program
+    // computes it for the database's unique key as well as for its own check, so the two
+    // never differ.
+    static std::string nameKey(const std::string &aName);
+
     bool operator==(const Operator &aOther) const
     {
         return mPId == aOther.mPId && mName == aOther.mName && mActive == aOther.mActive;
