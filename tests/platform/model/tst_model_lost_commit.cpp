@@ -178,6 +178,15 @@ private slots:
                                                 .arg(int(EyeLeft))),
                  1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_left FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+        // And the right eye's test, which the earlier save did store, is not stored a second
+        // time beside it: one result, each eye once.
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM result_data d JOIN results r USING (result_id)"
+                                                          " WHERE r.patient_id = %1 AND d.eye = %2")
+                                                .arg(lPatient)
+                                                .arg(int(EyeRight))),
+                 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
     }
 
     // A backup whose record was committed keeps its file and counts as the last backup; one
