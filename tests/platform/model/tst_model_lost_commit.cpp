@@ -14,7 +14,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using namespace Veskar;
 
@@ -187,6 +189,39 @@ private slots:
                                                 .arg(int(EyeRight))),
                  1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+    }
+
+    // The session of a save whose outcome could not be told may still be open on the server,
+    // its commit on the way: the save of the result as changed since ends it before deciding
+    // what to store, so a commit arriving late stores nothing beside it.
+    void aLateCommitOfAnUntoldSaveStoresNothingTwice()
+    {
+        FvTest::TestDatabase lDb("latecommit");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::CommitHeld, true);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
+        lThrough.proxy().setRefusing(false);
+        Patient lFilled;
+        QCOMPARE(mModel->setPatientUnderTest(lPatient, EyeLeft, lFilled), 0);
+        QCOMPARE(mModel->startMPTest(lPatient, EyeLeft, true), 0);
+        MPTestDriver::runToEnd();
+        // The held commit arrives while the next save runs (a save that does not end the old
+        // session waits for its lock on the patient until then).
+        std::thread lLate([&lThrough] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            lThrough.proxy().release();
+        });
+        const int lSaved = mModel->saveCurrentResultToDb("op");
+        lLate.join();
+        QCOMPARE(lSaved, 0);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right * 10 + tests_left FROM patients WHERE patient_id = %1")
+                                                .arg(lPatient)),
+                 11);
     }
 
     // A backup whose record was committed keeps its file and counts as the last backup; one
