@@ -716,7 +716,9 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     }
     ModelPrivate::SessionMark lSession;
     const int lResult = lAlreadyStored ? 0 : d->write(
-        aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
+        aOperatorName,
+        "Save result for patient " + std::to_string(lCurrent.patientId())
+            + (d->supersededKeys.isEmpty() ? "" : ", in place of what an earlier save of it whose outcome was not known stored"),
         [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
             if (!d->markSession(aQuery, lSession, aError))
                 return d->failureCode(aQuery, aDb);

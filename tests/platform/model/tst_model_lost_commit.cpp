@@ -189,6 +189,8 @@ private slots:
                                                 .arg(int(EyeRight))),
                  1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+        // The trail says which save took the earlier one's place.
+        QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM audit_log WHERE value LIKE 'Save result%in place of%'"), 1);
     }
 
     // The session of a save whose outcome could not be told may still be open on the server,
