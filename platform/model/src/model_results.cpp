@@ -673,18 +673,21 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
         QDataStream lStream(&lContent, QIODevice::WriteOnly);
         lStream << lResultValues << lEyeValues[0] << lEyeValues[1];
     }
+    // The session of an earlier save whose outcome could not be told may still be open on
+    // the server, its transaction holding the patient's row: it is ended first, so that it can
+    // neither commit after this save looked nor hold this save up for as long as the server
+    // takes to notice the lost client.
+    if (d->untoldSession.pid > 0) {
+        DbRows lIgnored;
+        if (d->settleLostWrite(d->untoldSession, {QStringLiteral("SELECT 1"), {}}, lIgnored) != 0)
+            return ErrorCodes::Unconfirmed;
+        d->untoldSession = ModelPrivate::SessionMark();
+    }
     // A save sent again (its earlier answer was lost) stores nothing when the result is there,
     // unless the result changed since: a test or note added after the unknown outcome would
     // otherwise be taken for stored. The changed result is stored under a key of its own, in
-    // place of what the earlier send stored, if anything: its session is ended first, so that
-    // it cannot commit after this save looked.
+    // place of what the earlier send stored, if anything.
     if (!d->currentResultKey.isEmpty() && d->currentResultKeyContent != lContent) {
-        if (d->untoldSession.pid > 0) {
-            DbRows lIgnored;
-            if (d->settleLostWrite(d->untoldSession, {QStringLiteral("SELECT 1"), {}}, lIgnored) != 0)
-                return ErrorCodes::Unconfirmed;
-            d->untoldSession = ModelPrivate::SessionMark();
-        }
         d->supersededKeys << d->currentResultKey;
         d->currentResultKey.clear();
     }

@@ -15,7 +15,9 @@
 #include <QtTest>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 using namespace Veskar;
@@ -191,6 +193,45 @@ private slots:
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
         // The trail says which save took the earlier one's place.
         QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM audit_log WHERE value LIKE 'Save result%in place of%'"), 1);
+    }
+
+    // The same save sent again while the session of the first one is still open on the server,
+    // its commit never arriving: the retry ends that session rather than wait for it (which
+    // would last until the server noticed the lost client), and stores the result once.
+    void aSaveSentAgainDoesNotWaitForTheUntoldSession()
+    {
+        FvTest::TestDatabase lDb("heldsave");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::CommitHeld, true);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
+        lThrough.proxy().setRefusing(false);
+        // A save that waits without end is let go after a generous bound, and fails the test.
+        std::mutex lMutex;
+        std::condition_variable lDone;
+        bool lReturned = false;
+        bool lLetGo = false;
+        std::thread lWatch([&] {
+            std::unique_lock<std::mutex> lLock(lMutex);
+            if (!lDone.wait_for(lLock, std::chrono::seconds(60), [&] { return lReturned; })) {
+                lLetGo = true;
+                lThrough.proxy().release();
+            }
+        });
+        const int lSaved = mModel->saveCurrentResultToDb("op");
+        {
+            std::lock_guard<std::mutex> lLock(lMutex);
+            lReturned = true;
+        }
+        lDone.notify_all();
+        lWatch.join();
+        QVERIFY2(!lLetGo, "the save waited for the session of the untold one");
+        QCOMPARE(lSaved, 0);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
     }
 
     // The session of a save whose outcome could not be told may still be open on the server,
