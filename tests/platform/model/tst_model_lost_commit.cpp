@@ -156,23 +156,41 @@ private slots:
     }
 
     // A result tested further after a save of unknown outcome is not the one that save sent:
-    // the next save stores it whole, even when the earlier one turns out to be stored.
+    // the next save stores it whole, in place of what the earlier one stored, if anything.
+    // The earlier one's session may also still be open on the server, its commit on the way:
+    // the next save ends it before deciding what to store, so a commit arriving late stores
+    // nothing beside it.
+    void aResultChangedAfterAnUntoldOutcomeIsStoredWhole_data()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost);
+        QTest::newRow("the commit arrives late") << int(FvTest::CommitProxy::CommitHeld);
+    }
     void aResultChangedAfterAnUntoldOutcomeIsStoredWhole()
     {
+        QFETCH(int, loss);
         FvTest::TestDatabase lDb("changedafter");
         ThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const FerovanPid lPatient = testedPatient();
         QVERIFY(lPatient > 0);
 
-        lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), true);
         QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
         lThrough.proxy().setRefusing(false);
         Patient lFilled;
         QCOMPARE(mModel->setPatientUnderTest(lPatient, EyeLeft, lFilled), 0);
         QCOMPARE(mModel->startMPTest(lPatient, EyeLeft, true), 0);
         MPTestDriver::runToEnd();
-        QCOMPARE(mModel->saveCurrentResultToDb("op"), 0);
+        // A held commit arrives while the next save runs (a save that does not end the old
+        // session waits for its lock on the patient until then).
+        std::thread lLate([&lThrough] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            lThrough.proxy().release();
+        });
+        const int lSaved = mModel->saveCurrentResultToDb("op");
+        lLate.join();
+        QCOMPARE(lSaved, 0);
 
         // The left eye's test is stored with the result the screen showed as saved.
         const qint64 lShown = mModel->getCurrentResult()->pId();
@@ -232,39 +250,6 @@ private slots:
         QCOMPARE(lSaved, 0);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
-    }
-
-    // The session of a save whose outcome could not be told may still be open on the server,
-    // its commit on the way: the save of the result as changed since ends it before deciding
-    // what to store, so a commit arriving late stores nothing beside it.
-    void aLateCommitOfAnUntoldSaveStoresNothingTwice()
-    {
-        FvTest::TestDatabase lDb("latecommit");
-        ThroughProxy lThrough;
-        QVERIFY(lThrough.isReady());
-        const FerovanPid lPatient = testedPatient();
-        QVERIFY(lPatient > 0);
-
-        lThrough.proxy().arm(FvTest::CommitProxy::CommitHeld, true);
-        QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
-        lThrough.proxy().setRefusing(false);
-        Patient lFilled;
-        QCOMPARE(mModel->setPatientUnderTest(lPatient, EyeLeft, lFilled), 0);
-        QCOMPARE(mModel->startMPTest(lPatient, EyeLeft, true), 0);
-        MPTestDriver::runToEnd();
-        // The held commit arrives while the next save runs (a save that does not end the old
-        // session waits for its lock on the patient until then).
-        std::thread lLate([&lThrough] {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            lThrough.proxy().release();
-        });
-        const int lSaved = mModel->saveCurrentResultToDb("op");
-        lLate.join();
-        QCOMPARE(lSaved, 0);
-        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
-        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right * 10 + tests_left FROM patients WHERE patient_id = %1")
-                                                .arg(lPatient)),
-                 11);
     }
 
     // A backup whose record was committed keeps its file and counts as the last backup; one
