@@ -90,6 +90,8 @@ CommitProxy::~CommitProxy()
     }
     if (mListener >= 0)
         ::close(mListener);
+    if (mHeldServer >= 0)
+        ::close(mHeldServer);
     for (int lEnd : mWake)
         if (lEnd >= 0)
             ::close(lEnd);
@@ -100,6 +102,14 @@ void CommitProxy::arm(Loss aLoss, bool aThenRefuse)
     mActed = false;
     mRefuseAfter = aThenRefuse;
     mArmed = int(aLoss);
+}
+
+void CommitProxy::release()
+{
+    std::lock_guard<std::mutex> lLock(mHeldMutex);
+    if (mHeldServer >= 0)
+        sendAll(mHeldServer, mHeldCommit.constData(), size_t(mHeldCommit.size()));
+    mHeldCommit.clear();
 }
 
 void CommitProxy::run()
@@ -160,6 +170,21 @@ void CommitProxy::run()
                 const bool lCommit = lSession.started && lMessage[0] == 'Q' && lMessage.mid(5) == QByteArray("COMMIT\0", 7);
                 lSession.started = true;
                 const int lArmed = lCommit ? mArmed.exchange(-1) : -1;
+                if (lArmed == int(CommitHeld)) {
+                    {
+                        std::lock_guard<std::mutex> lLock(mHeldMutex);
+                        if (mHeldServer >= 0)
+                            ::close(mHeldServer);
+                        mHeldServer = lSession.server;
+                        mHeldCommit = lMessage;
+                    }
+                    ::close(lSession.desk);
+                    lSession.desk = lSession.server = -1;
+                    if (mRefuseAfter)
+                        mRefusing = true;
+                    mActed = true;
+                    break;
+                }
                 if (lArmed == int(CommitLost)) {
                     closeSession(lSession);
                     if (mRefuseAfter)

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace FvTest {
@@ -14,12 +15,14 @@ namespace FvTest {
 // - AnswerLost: the COMMIT reaches the server, which commits; its answer is dropped and the
 //   session broken, as when the network fails right after the commit;
 // - CommitLost: the COMMIT never reaches the server, and the session is broken.
+// - CommitHeld: the desk's side of the session is broken, but the server's side stays open, in
+//   its transaction, with the COMMIT held back until release() sends it on late.
 // Once it has acted it forwards again; while it refuses, it breaks every new session at once
 // (the server cannot be reached).
 class CommitProxy
 {
 public:
-    enum Loss { AnswerLost, CommitLost };
+    enum Loss { AnswerLost, CommitLost, CommitHeld };
 
     // aServerFolder and aPort: where the cluster's socket is (PGHOST, PGPORT).
     CommitProxy(const QString &aServerFolder, int aPort);
@@ -35,6 +38,8 @@ public:
     // Whether the armed loss has happened.
     bool hasActed() const { return mActed; }
     void setRefusing(bool aRefusing) { mRefusing = aRefusing; }
+    // Sends a held COMMIT on to the server, as a network that delivers it late would.
+    void release();
 
 private:
     void run();
@@ -49,6 +54,9 @@ private:
     std::atomic<bool> mRefuseAfter{false};
     std::atomic<bool> mStop{false};
     std::thread mThread;
+    std::mutex mHeldMutex;
+    int mHeldServer = -1;
+    QByteArray mHeldCommit;
 };
 
 } // namespace FvTest

@@ -26,29 +26,10 @@ void setEditorText(QLineEdit *aEditor, const std::string &aText)
     aEditor->setCursorPosition(0);
 }
 
-template <void (Veskar::Address::*Set)(std::string), const std::string &(Veskar::Address::*Get)() const>
-void copyAddressField(const Veskar::Practice &aFrom, Veskar::Practice &aTo)
-{
-    Veskar::Address lAddress = aTo.address();
-    (lAddress.*Set)((aFrom.address().*Get)());
-    aTo.setAddress(lAddress);
-}
-
 // The fields a user edits, each copied on its own when a user keeps their changes.
-const StaleEdit::Field<Veskar::Practice> gPracticeFields[] = {
+const std::vector<StaleEdit::Field<Veskar::Practice>> gPracticeFields = StaleEdit::withAddressFields<Veskar::Practice>({
     [](const Veskar::Practice &aFrom, Veskar::Practice &aTo) { aTo.setName(aFrom.name()); },
-    &copyAddressField<&Veskar::Address::setAddressLine1, &Veskar::Address::addressLine1>,
-    &copyAddressField<&Veskar::Address::setAddressLine2, &Veskar::Address::addressLine2>,
-    &copyAddressField<&Veskar::Address::setCity, &Veskar::Address::city>,
-    &copyAddressField<&Veskar::Address::setProvince, &Veskar::Address::province>,
-    &copyAddressField<&Veskar::Address::setZip, &Veskar::Address::zip>,
-    &copyAddressField<&Veskar::Address::setCountry, &Veskar::Address::country>,
-    &copyAddressField<&Veskar::Address::setTelephone, &Veskar::Address::telephone>,
-    &copyAddressField<&Veskar::Address::setMobile, &Veskar::Address::mobile>,
-    &copyAddressField<&Veskar::Address::setFax, &Veskar::Address::fax>,
-    &copyAddressField<&Veskar::Address::setEmail, &Veskar::Address::email>,
-    &copyAddressField<&Veskar::Address::setWebsite, &Veskar::Address::website>,
-};
+});
 
 } // namespace
 

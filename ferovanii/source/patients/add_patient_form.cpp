@@ -67,32 +67,13 @@ void copyNamePart(const Patient &aFrom, Patient &aTo)
     aTo.setName(lName);
 }
 
-template <void (Veskar::Address::*Set)(std::string), const std::string &(Veskar::Address::*Get)() const>
-void copyAddressField(const Patient &aFrom, Patient &aTo)
-{
-    Veskar::Address lAddress = aTo.address();
-    (lAddress.*Set)((aFrom.address().*Get)());
-    aTo.setAddress(lAddress);
-}
-
 // The fields of the page, each copied on its own when a user keeps their changes.
-const StaleEdit::Field<Patient> gPatientFields[] = {
+const std::vector<StaleEdit::Field<Patient>> gPatientFields = StaleEdit::withAddressFields<Patient>({
     &copyNamePart<&Veskar::Name::setTitle, &Veskar::Name::title>,
     &copyNamePart<&Veskar::Name::setGivenName, &Veskar::Name::givenName>,
     &copyNamePart<&Veskar::Name::setFamilyName, &Veskar::Name::familyName>,
     [](const Patient &aFrom, Patient &aTo) { aTo.setSex(aFrom.sex()); },
     [](const Patient &aFrom, Patient &aTo) { aTo.setDateBirth(aFrom.dateBirth()); },
-    &copyAddressField<&Veskar::Address::setAddressLine1, &Veskar::Address::addressLine1>,
-    &copyAddressField<&Veskar::Address::setAddressLine2, &Veskar::Address::addressLine2>,
-    &copyAddressField<&Veskar::Address::setCity, &Veskar::Address::city>,
-    &copyAddressField<&Veskar::Address::setProvince, &Veskar::Address::province>,
-    &copyAddressField<&Veskar::Address::setZip, &Veskar::Address::zip>,
-    &copyAddressField<&Veskar::Address::setCountry, &Veskar::Address::country>,
-    &copyAddressField<&Veskar::Address::setTelephone, &Veskar::Address::telephone>,
-    &copyAddressField<&Veskar::Address::setMobile, &Veskar::Address::mobile>,
-    &copyAddressField<&Veskar::Address::setFax, &Veskar::Address::fax>,
-    &copyAddressField<&Veskar::Address::setEmail, &Veskar::Address::email>,
-    &copyAddressField<&Veskar::Address::setWebsite, &Veskar::Address::website>,
     [](const Patient &aFrom, Patient &aTo) { aTo.setMedicalReference(aFrom.medicalReference()); },
     [](const Patient &aFrom, Patient &aTo) { aTo.setNotes(aFrom.notes()); },
     [](const Patient &aFrom, Patient &aTo) {
@@ -111,7 +92,7 @@ const StaleEdit::Field<Patient> gPatientFields[] = {
     [](const Patient &aFrom, Patient &aTo) { aTo.setVegetablePortionsPerDay(aFrom.vegetablePortionsPerDay()); },
     [](const Patient &aFrom, Patient &aTo) { aTo.setAMDFamilyHistory(aFrom.AMDFamilyHistory()); },
     [](const Patient &aFrom, Patient &aTo) { aTo.setEyeColour(aFrom.eyeColour()); },
-};
+});
 } // namespace
 
 AddPatientForm::AddPatientForm(const QString &aOperatorName, QWidget *parent)

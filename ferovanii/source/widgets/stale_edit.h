@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/address.h"
+
 #include <QString>
 
-#include <cstddef>
 #include <functional>
+#include <string>
+#include <vector>
 
 class QWidget;
 
@@ -22,13 +25,43 @@ bool askReload(QWidget *aParent, const QString &aTitle, const QString &aText, co
 template <class Record>
 using Field = void (*)(const Record &aFrom, Record &aTo);
 
+// One field of the address of a record that holds one (a practice, a patient).
+template <class Record, void (Veskar::Address::*Set)(std::string), const std::string &(Veskar::Address::*Get)() const>
+void copyAddressField(const Record &aFrom, Record &aTo)
+{
+    Veskar::Address lAddress = aTo.address();
+    (lAddress.*Set)((aFrom.address().*Get)());
+    aTo.setAddress(lAddress);
+}
+
+// aFields and every field of the record's address, each on its own.
+template <class Record>
+std::vector<Field<Record>> withAddressFields(std::vector<Field<Record>> aFields)
+{
+    using A = Veskar::Address;
+    aFields.insert(aFields.end(), {
+        &copyAddressField<Record, &A::setAddressLine1, &A::addressLine1>,
+        &copyAddressField<Record, &A::setAddressLine2, &A::addressLine2>,
+        &copyAddressField<Record, &A::setCity, &A::city>,
+        &copyAddressField<Record, &A::setProvince, &A::province>,
+        &copyAddressField<Record, &A::setZip, &A::zip>,
+        &copyAddressField<Record, &A::setCountry, &A::country>,
+        &copyAddressField<Record, &A::setTelephone, &A::telephone>,
+        &copyAddressField<Record, &A::setMobile, &A::mobile>,
+        &copyAddressField<Record, &A::setFax, &A::fax>,
+        &copyAddressField<Record, &A::setEmail, &A::email>,
+        &copyAddressField<Record, &A::setWebsite, &A::website>,
+    });
+    return aFields;
+}
+
 // Reads the record as stored now with aLoad (which fills the record it is given and returns
 // the model's code) into aRead. With aKeepChanges, aEdited becomes that record with every
 // field in which aEdited differed from the old aRead (a field of aFields) set as aEdited had
 // it; otherwise aEdited becomes the stored record. aLoad's code; on a failure nothing changes.
-template <class Record, std::size_t N>
+template <class Record>
 int reload(Record &aRead, Record &aEdited, bool aKeepChanges, const std::function<int(Record &)> &aLoad,
-           const Field<Record> (&aFields)[N])
+           const std::vector<Field<Record>> &aFields)
 {
     Record lCurrent = aRead;
     if (const int lResult = aLoad(lCurrent))

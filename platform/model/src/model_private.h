@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <atomic>
@@ -121,6 +122,21 @@ public:
     // What was sent under that key. A result changed after a save whose outcome is unknown
     // is not the one sent: it gets a key of its own, so that the change is stored too.
     QByteArray currentResultKeyContent;
+    // Keys of earlier sends of the current result, changed since, that may have been stored:
+    // the save that stores the result as it is now removes what they stored, so that no test
+    // is stored twice.
+    QStringList supersededKeys;
+    // The session of the last save of the current result whose outcome could not be told: it
+    // is ended before that save's key is given up, so that it can no longer commit unseen.
+    SessionMark untoldSession;
+    // After the current result was stored or let go: its next save is a result of its own.
+    void forgetCurrentResultSends()
+    {
+        currentResultKey.clear();
+        currentResultKeyContent.clear();
+        supersededKeys.clear();
+        untoldSession = SessionMark();
+    }
     bool hasPatientUnderTest = false;
     Patient patientUnderTest;
     Eye eyeUnderTest = EyeRight;

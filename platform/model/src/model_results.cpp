@@ -500,7 +500,7 @@ int Model::setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatien
         return lResult;
     if (!d->hasPatientUnderTest || d->patientUnderTest.pId() != aPatientId) {
         d->currentResult.clear();
-        d->currentResultKey.clear();
+        d->forgetCurrentResultSends();
         d->currentResult.setPatientId(aPatientId);
     }
     d->hasPatientUnderTest = true;
@@ -573,7 +573,7 @@ Result *Model::getCurrentResult()
 void Model::clearCurrentResult()
 {
     d->currentResult.clear();
-    d->currentResultKey.clear();
+    d->forgetCurrentResultSends();
 }
 
 void Model::clearCurrentResult(Eye aEye)
@@ -673,11 +673,24 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
         QDataStream lStream(&lContent, QIODevice::WriteOnly);
         lStream << lResultValues << lEyeValues[0] << lEyeValues[1];
     }
+    // The session of an earlier save whose outcome could not be told may still be open on
+    // the server, its transaction holding the patient's row: it is ended first, so that it can
+    // neither commit after this save looked nor hold this save up for as long as the server
+    // takes to notice the lost client.
+    if (d->untoldSession.pid > 0) {
+        DbRows lIgnored;
+        if (d->settleLostWrite(d->untoldSession, {QStringLiteral("SELECT 1"), {}}, lIgnored) != 0)
+            return ErrorCodes::Unconfirmed;
+        d->untoldSession = ModelPrivate::SessionMark();
+    }
     // A save sent again (its earlier answer was lost) stores nothing when the result is there,
     // unless the result changed since: a test or note added after the unknown outcome would
-    // otherwise be taken for stored.
-    if (d->currentResultKeyContent != lContent)
+    // otherwise be taken for stored. The changed result is stored under a key of its own, in
+    // place of what the earlier send stored, if anything.
+    if (!d->currentResultKey.isEmpty() && d->currentResultKeyContent != lContent) {
+        d->supersededKeys << d->currentResultKey;
         d->currentResultKey.clear();
+    }
     const bool lSentBefore = !d->currentResultKey.isEmpty();
     if (!lSentBefore) {
         d->currentResultKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -706,7 +719,9 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     }
     ModelPrivate::SessionMark lSession;
     const int lResult = lAlreadyStored ? 0 : d->write(
-        aOperatorName, "Save result for patient " + std::to_string(lCurrent.patientId()),
+        aOperatorName,
+        "Save result for patient " + std::to_string(lCurrent.patientId())
+            + (d->supersededKeys.isEmpty() ? "" : ", in place of what an earlier save of it whose outcome was not known stored"),
         [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
             if (!d->markSession(aQuery, lSession, aError))
                 return d->failureCode(aQuery, aDb);
@@ -723,6 +738,24 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
             }
             if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
                 return ErrorCodes::Failed;
+            // What earlier sends of this result stored goes, with the tests it counted.
+            int lReplaced[2] = {0, 0};
+            if (!d->supersededKeys.isEmpty()) {
+                const Statement lSuperseded{
+                    QStringLiteral(" FROM results r WHERE r.patient_id = ? AND r.save_key = ANY (?::uuid[])"),
+                    {qlonglong(lCurrent.patientId()),
+                     QLatin1Char('{') + d->supersededKeys.join(QLatin1Char(',')) + QLatin1Char('}')}};
+                if (!d->exec(aQuery,
+                             {QStringLiteral("SELECT d.eye, count(*) FROM result_data d WHERE d.result_id IN (SELECT r.result_id")
+                                  + lSuperseded.sql + QStringLiteral(") GROUP BY d.eye"),
+                              lSuperseded.values},
+                             aError))
+                    return ErrorCodes::Failed;
+                while (aQuery.next())
+                    lReplaced[aQuery.value(0).toInt() == EyeRight ? 1 : 0] += aQuery.value(1).toInt();
+                if (!d->exec(aQuery, {QStringLiteral("DELETE") + lSuperseded.sql, lSuperseded.values}, aError))
+                    return ErrorCodes::Failed;
+            }
             // The key's unique index waits for a save of the same key still in flight; when
             // that one was stored, this one stores nothing.
             if (!d->exec(aQuery,
@@ -757,7 +790,8 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE patients SET tests_left = tests_left + ?, tests_right = tests_right + ?"
                                          " WHERE patient_id = ?"),
-                          {lDataIds[0] > 0 ? 1 : 0, lDataIds[1] > 0 ? 1 : 0, qlonglong(lCurrent.patientId())}},
+                          {(lDataIds[0] > 0 ? 1 : 0) - lReplaced[0], (lDataIds[1] > 0 ? 1 : 0) - lReplaced[1],
+                           qlonglong(lCurrent.patientId())}},
                          aError))
                 return ErrorCodes::Failed;
             return 0;
@@ -767,8 +801,10 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     if (lResult == ErrorCodes::NoConnection && lSession.pid > 0) {
         // The answer to the commit may be what was lost: whether the result is stored decides.
         lStoredRows.clear();
-        if (d->settleLostWrite(lSession, lStored, lStoredRows) != 0)
+        if (d->settleLostWrite(lSession, lStored, lStoredRows) != 0) {
+            d->untoldSession = lSession;
             return ErrorCodes::Unconfirmed;
+        }
         if (!lTakeStored(lStoredRows))
             return ErrorCodes::NoConnection;
         Logging::log(logPerComponent().info, "Model: the connection broke during the commit; the result was stored");
@@ -796,8 +832,7 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     lCurrent.setInstrumentation(Instrumentation(lSerial));
     lCurrent.setClean();
     // Stored: whatever is tested and saved from here on is a result of its own.
-    d->currentResultKey.clear();
-    d->currentResultKeyContent.clear();
+    d->forgetCurrentResultSends();
     return 0;
 }
 

@@ -14,7 +14,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace Veskar;
 
@@ -152,23 +156,41 @@ private slots:
     }
 
     // A result tested further after a save of unknown outcome is not the one that save sent:
-    // the next save stores it whole, even when the earlier one turns out to be stored.
+    // the next save stores it whole, in place of what the earlier one stored, if anything.
+    // The earlier one's session may also still be open on the server, its commit on the way:
+    // the next save ends it before deciding what to store, so a commit arriving late stores
+    // nothing beside it.
+    void aResultChangedAfterAnUntoldOutcomeIsStoredWhole_data()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost);
+        QTest::newRow("the commit arrives late") << int(FvTest::CommitProxy::CommitHeld);
+    }
     void aResultChangedAfterAnUntoldOutcomeIsStoredWhole()
     {
+        QFETCH(int, loss);
         FvTest::TestDatabase lDb("changedafter");
         ThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const FerovanPid lPatient = testedPatient();
         QVERIFY(lPatient > 0);
 
-        lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), true);
         QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
         lThrough.proxy().setRefusing(false);
         Patient lFilled;
         QCOMPARE(mModel->setPatientUnderTest(lPatient, EyeLeft, lFilled), 0);
         QCOMPARE(mModel->startMPTest(lPatient, EyeLeft, true), 0);
         MPTestDriver::runToEnd();
-        QCOMPARE(mModel->saveCurrentResultToDb("op"), 0);
+        // A held commit arrives while the next save runs (a save that does not end the old
+        // session waits for its lock on the patient until then).
+        std::thread lLate([&lThrough] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            lThrough.proxy().release();
+        });
+        const int lSaved = mModel->saveCurrentResultToDb("op");
+        lLate.join();
+        QCOMPARE(lSaved, 0);
 
         // The left eye's test is stored with the result the screen showed as saved.
         const qint64 lShown = mModel->getCurrentResult()->pId();
@@ -178,6 +200,56 @@ private slots:
                                                 .arg(int(EyeLeft))),
                  1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_left FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+        // And the right eye's test, which the earlier save did store, is not stored a second
+        // time beside it: one result, each eye once.
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM result_data d JOIN results r USING (result_id)"
+                                                          " WHERE r.patient_id = %1 AND d.eye = %2")
+                                                .arg(lPatient)
+                                                .arg(int(EyeRight))),
+                 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+        // The trail says which save took the earlier one's place.
+        QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM audit_log WHERE value LIKE 'Save result%in place of%'"), 1);
+    }
+
+    // The same save sent again while the session of the first one is still open on the server,
+    // its commit never arriving: the retry ends that session rather than wait for it (which
+    // would last until the server noticed the lost client), and stores the result once.
+    void aSaveSentAgainDoesNotWaitForTheUntoldSession()
+    {
+        FvTest::TestDatabase lDb("heldsave");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::CommitHeld, true);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
+        lThrough.proxy().setRefusing(false);
+        // A save that waits without end is let go after a generous bound, and fails the test.
+        std::mutex lMutex;
+        std::condition_variable lDone;
+        bool lReturned = false;
+        bool lLetGo = false;
+        std::thread lWatch([&] {
+            std::unique_lock<std::mutex> lLock(lMutex);
+            if (!lDone.wait_for(lLock, std::chrono::seconds(60), [&] { return lReturned; })) {
+                lLetGo = true;
+                lThrough.proxy().release();
+            }
+        });
+        const int lSaved = mModel->saveCurrentResultToDb("op");
+        {
+            std::lock_guard<std::mutex> lLock(lMutex);
+            lReturned = true;
+        }
+        lDone.notify_all();
+        lWatch.join();
+        QVERIFY2(!lLetGo, "the save waited for the session of the untold one");
+        QCOMPARE(lSaved, 0);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
     }
 
     // A backup whose record was committed keeps its file and counts as the last backup; one
