@@ -3,6 +3,8 @@
 
 #include "loaded_value.h"
 
+#include "display/display_helpers.h"
+
 #include <QEvent>
 #include <QLocale>
 #include <QSignalBlocker>
@@ -82,6 +84,7 @@ RiskFactorsForm::RiskFactorsForm(QWidget *parent)
     ui->weightKilosSpinBox->setValue(0.0);
     ui->weightPoundsSpinBox->setValue(0.0);
     ui->eyeColourComboBox->setCurrentIndex(0);
+    showNumbersInTheLanguage();
     storeShown(mShownWhenLoaded);
     mLoaded = mShownWhenLoaded;
     mConvert = true;
@@ -417,5 +420,17 @@ void RiskFactorsForm::changeEvent(QEvent *aEvent)
             ui->eyeColourComboBox->setCurrentIndex(qMax(0, ui->eyeColourComboBox->findData(lColour)));
         }
         ui->retranslateUi(this);
+        showNumbersInTheLanguage();
     }
+}
+
+void RiskFactorsForm::showNumbersInTheLanguage()
+{
+    // Weights and heights are written, and typed, with the program's decimal sign, as every
+    // other number it shows: "58,0" on a German screen whatever the system's locale.
+    const QLocale lNumbers = numberLocale();
+    for (QAbstractSpinBox *lBox : std::initializer_list<QAbstractSpinBox *>{
+             ui->weightKilosSpinBox, ui->weightPoundsSpinBox, ui->heightMetresSpinBox, ui->heightFeetSpinBox,
+             ui->heightInchesSpinBox, ui->cigarettesSpinBox, ui->unitsSpinBox, ui->vegetablesSpinBox})
+        lBox->setLocale(lNumbers);
 }

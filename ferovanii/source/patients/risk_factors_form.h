@@ -68,6 +68,8 @@ private:
     };
 
     void fillEyeColourCombo();
+    // The spin boxes take the locale of the program's language.
+    void showNumbersInTheLanguage();
     static void checkAnswer(QButtonGroup *aGroup, int aId);
     void answerFromCount(QButtonGroup *aGroup, int aValue);
     void countFromAnswer(QSpinBox *aCount, int aId);

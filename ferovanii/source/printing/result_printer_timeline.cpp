@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTextDocument>
 #include <QTextStream>
+#include <qwt_abstract_legend.h>
 #include <qwt_plot.h>
 #include <qwt_text.h>
 
@@ -221,6 +222,22 @@ int rowCount(const QTableView *aView)
     return aView && aView->model() ? aView->model()->rowCount() : 0;
 }
 
+// The height, in the painter's units, that a plot's legend takes when the plot is printed
+// aWidth wide: the renderer lays the plot out at screen resolution, where the legend is as
+// tall as it needs to be for that width, and scales the result up to the printer's.
+int printedLegendHeight(const QwtPlot *aPlot, const QPainter &aPainter, int aWidth)
+{
+    if (!aPlot || !aPlot->legend() || aPlot->legend()->isEmpty())
+        return 0;
+    const double lScaleX = double(aPainter.device()->logicalDpiX()) / aPlot->logicalDpiX();
+    const double lScaleY = double(aPainter.device()->logicalDpiY()) / aPlot->logicalDpiY();
+    const int lLayoutWidth = std::min(aPlot->legend()->sizeHint().width(), int(aWidth / lScaleX));
+    int lHeight = aPlot->legend()->heightForWidth(lLayoutWidth);
+    if (lHeight <= 0)
+        lHeight = aPlot->legend()->sizeHint().height();
+    return int(lHeight * lScaleY);
+}
+
 } // namespace
 
 bool ResultPrinter::printPracticeTimelineReport(const QString &aProposedFileName, const QList<QwtText> &aSummary,
@@ -336,10 +353,19 @@ ResultPrinter::Failure ResultPrinter::drawPatientTimeline(QPainter &aPainter, co
     const int lFullPlotHeight = int(lHeight * 0.55);
     const int lPlotHeight = std::max(lFullPlotHeight / 3, lFullPlotHeight - lPush);
     const int lPlotY = SummaryTop + int(aSummary.size()) * textLineHeight() + PlotsBelowSummary + lPush;
+    // The legend below a plot takes its height from the plot's own: a legend that wraps (a
+    // German one with the "> 0.9" entry) would leave its plot shorter than the other eye's,
+    // their axes at different heights. The plot with the shorter legend gives up the
+    // difference at its bottom, so that both plots' canvases and axes line up.
+    const int lRightLegend = printedLegendHeight(aRightPlot, aPainter, lPlotWidth);
+    const int lLeftLegend = printedLegendHeight(aLeftPlot, aPainter, lPlotWidth);
+    const int lTallerLegend = std::max(lRightLegend, lLeftLegend);
     if (aRightPlot)
-        lRenderer.render(aRightPlot, &aPainter, QRectF(LeftMargin, lPlotY, lPlotWidth, lPlotHeight));
+        lRenderer.render(aRightPlot, &aPainter,
+                         QRectF(LeftMargin, lPlotY, lPlotWidth, lPlotHeight - (lTallerLegend - lRightLegend)));
     if (aLeftPlot)
-        lRenderer.render(aLeftPlot, &aPainter, QRectF(lPlotWidth + LeftMargin, lPlotY, lPlotWidth, lPlotHeight));
+        lRenderer.render(aLeftPlot, &aPainter,
+                         QRectF(lPlotWidth + LeftMargin, lPlotY, lPlotWidth, lPlotHeight - (lTallerLegend - lLeftLegend)));
     if (aRightPlot)
         lRenderer.renderScaledLegend(aRightPlot, QRect(0, 900, 800, 800), &aPainter);
     if (aLeftPlot)

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTranslator>
 
 // Weight and height in either unit system, the counted habits and their answers, the AMD
 // history and the eye colour.
@@ -352,6 +353,40 @@ private slots:
     }
 
     // The list is filled again in the new language; the colour chosen stays.
+    // Weights and heights follow the program's language, not the system's locale: shown and
+    // typed with its decimal sign, and back when the language goes back.
+    void numbersFollowTheProgramsLanguage()
+    {
+        RiskFactorsForm lForm;
+        Veskar::Patient lPatient = unknownRisks();
+        lPatient.setWeight(58.0);
+        lPatient.setHeight(1.65);
+        lForm.loadPatient(lPatient);
+        lForm.show();
+        QVERIFY(QTest::qWaitForWindowActive(&lForm));
+        const auto shown = [&lForm]() {
+            QStringList lTexts;
+            for (const char *lName : {"weightKilosSpinBox", "weightPoundsSpinBox", "heightMetresSpinBox"})
+                lTexts << child<QDoubleSpinBox>(lForm, lName)->text();
+            return lTexts;
+        };
+        QCOMPARE(shown(), (QStringList{"58.0", "127.9", "1.65"}));
+
+        QTranslator lGerman;
+        QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+        QCoreApplication::installTranslator(&lGerman);
+        QTRY_COMPARE(shown(), (QStringList{"58,0", "127,9", "1,65"}));
+        typeInto(child<QDoubleSpinBox>(lForm, "weightKilosSpinBox"), QStringLiteral("72,5"));
+        QCOMPARE(child<QDoubleSpinBox>(lForm, "weightKilosSpinBox")->value(), 72.5);
+        Veskar::Patient lStored;
+        lForm.storePatient(lStored);
+        QCOMPARE(lStored.weight(), 72.5);
+        QCOMPARE(lStored.height(), 1.65);
+
+        QCoreApplication::removeTranslator(&lGerman);
+        QTRY_COMPARE(shown().first(), QStringLiteral("72.5"));
+    }
+
     void aLanguageChangeKeepsTheColour()
     {
         RiskFactorsForm lForm;

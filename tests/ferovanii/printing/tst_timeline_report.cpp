@@ -6,12 +6,14 @@
 
 #include "report_table_view.h"
 #include "reports_plot.h"
+#include "style_sheet.h"
 
 #include <QMap>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <qwt_text.h>
 
 #include <algorithm>
@@ -646,6 +648,60 @@ private slots:
         const QString lFirst = FvPdf::text(lPdf, 1);
         QCOMPARE(lFirst.count(QStringLiteral("Estimated MP Value")), 2);
         QCOMPARE(lFirst.count(QStringLiteral("> 0.9")), highNow ? 1 : 0);
+    }
+
+    // The two eyes' plots stand side by side with their axes at one height, also when one
+    // legend holds the "> 0.9" entry and wraps onto a second line (German) and the other not.
+    void bothPlotsKeepTheirAxesLevel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("German") << "de";
+    }
+    void bothPlotsKeepTheirAxesLevel()
+    {
+        QFETCH(QString, language);
+        QTranslator lGerman;
+        if (language == QLatin1String("de")) {
+            QVERIFY(lGerman.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lGerman);
+        }
+        // The plots as the reports dialog shows them: in the program's style, at their size.
+        qApp->setStyleSheet(StyleSheet::read());
+        Table lRight(1, QStringLiteral("R"));
+        Table lLeft(1, QStringLiteral("L"));
+        std::unique_ptr<ReportsPlot> lRightPlot = timelinePlot(true);
+        std::unique_ptr<ReportsPlot> lLeftPlot = timelinePlot(false);
+        std::vector<Veskar::Result> lResults = timelineResults(Veskar::EyeRight, 4, true);
+        lRightPlot->setResults(lResults, Veskar::EyeRight);
+        for (ReportsPlot *lPlot : {lRightPlot.get(), lLeftPlot.get()}) {
+            lPlot->resize(600, 230);
+            lPlot->show();
+            QVERIFY(QTest::qWaitForWindowExposed(lPlot));
+            lPlot->replot();
+        }
+        const QString lPdf = path(QStringLiteral("level-%1.pdf").arg(language));
+        ReportSeams lSeams;
+        lSeams.answer(lPdf);
+        ResultPrinter lPrinter;
+        const bool lPrinted = lPrinter.printPatientTimelineReport(
+            QStringLiteral("Patient.pdf"), summary(QStringLiteral("Patient Timeline"), true), &lRight.view, &lLeft.view,
+            lRightPlot.get(), lLeftPlot.get());
+        const QString lAxisTitle
+            = QCoreApplication::translate("ReportsPlot", "Test Result Number", "Title of Practice/Patient Timeline X axis");
+        QCoreApplication::removeTranslator(&lGerman);
+        qApp->setStyleSheet(QString());
+        QVERIFY(lPrinted);
+
+        // The last word of each plot's x axis title, which stands just below its axis.
+        const QString lLastWord = lAxisTitle.split(QLatin1Char(' ')).last();
+        QList<QRectF> lTitles;
+        for (const FvPdf::Word &lWord : FvPdf::pages(lPdf).value(0).words)
+            if (lWord.text == lLastWord)
+                lTitles << lWord.box;
+        QCOMPARE(lTitles.size(), 2);
+        QVERIFY2(qAbs(lTitles.at(0).top() - lTitles.at(1).top()) < 1.0,
+                 qPrintable(QStringLiteral("%1 and %2").arg(lTitles.at(0).top()).arg(lTitles.at(1).top())));
     }
 
     void aMissingLogoEndsTheReportUnopened()
