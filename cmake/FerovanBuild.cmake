@@ -137,6 +137,14 @@ function(fv_add_test)
     list(APPEND env "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   elseif(FV_SANITIZE STREQUAL "address")
     list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
+    # Up to LLVM 16 the run-time's __tls_get_addr hook takes a thread-local block of a library
+    # loaded at run time (Qt's plugins and what they load: the print support's libcups, glib)
+    # for one with the header of glibc 2.19 whenever the block happens to start 16 bytes past
+    # a page, and reads its address and size from the bytes before it. The leak check at exit
+    # then scans that made-up range and crashes, now and then, in whichever program loaded such
+    # a library. Without the hook those blocks are still scanned: glibc allocates them with
+    # the checked malloc and the thread's own data, which the checker scans, points to them.
+    set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()
