@@ -20,6 +20,14 @@ elseif(FV_SANITIZE STREQUAL "thread")
 elseif(NOT FV_SANITIZE STREQUAL "")
   message(FATAL_ERROR "FV_SANITIZE must be empty, 'address' or 'thread'")
 endif()
+if(FV_SANITIZE)
+  # The sanitizer builds are where a broken assumption is cheapest to catch, so they check
+  # assertions whatever the build type's flags say: -UNDEBUG comes after those flags and turns
+  # assert() back on, and Qt's own switch keeps Q_ASSERT on although Qt's CMake files define
+  # QT_NO_DEBUG for every configuration but Debug.
+  add_compile_options(-UNDEBUG)
+  add_compile_definitions(QT_FORCE_ASSERTS)
+endif()
 
 if(FV_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(FATAL_ERROR "FV_FUZZ needs clang (configure with CXX=clang++)")
