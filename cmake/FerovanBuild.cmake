@@ -6,7 +6,7 @@ option(FV_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
 option(FV_WERROR "Treat warnings in the project's own code as errors" OFF)
 option(FV_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(FV_BUILD_TOOLS "Build the screenshot programs beside the desktop tests (run by hand, never by CTest)" ON)
-option(FV_PRECOMPILED_HEADERS "Precompile the toolkit's and the model's headers of the desktop program and its tests (GCC)" ON)
+option(FV_PRECOMPILED_HEADERS "Precompile the toolkit's and the model's headers of the desktop program and its tests" ON)
 option(FV_USE_LLD "Link with lld where it is installed" ON)
 set(FV_SANITIZE "" CACHE STRING "Sanitizer build: '', 'address' (ASan+UBSan) or 'thread'")
 set_property(CACHE FV_SANITIZE PROPERTY STRINGS "" address thread)
@@ -43,9 +43,11 @@ if(FV_USE_LLD)
 endif()
 
 # Every test of the desktop program parses the toolkit's widget and test headers and the
-# model's: one precompiled copy serves them all. Clang refuses a precompiled header made with
-# other macros instead of reading the headers again, so it is GCC's only.
-if(FV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+# model's: one precompiled copy serves them all, in GCC's builds and in clang's sanitizer
+# builds alike (there it takes a test's compilation from about 1.9 s to 0.7 s). Clang takes
+# macros that a test defines on top of the shared header's; only one defined differently
+# would make it refuse the header.
+if(FV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   set(FV_USE_PCH TRUE)
 else()
   set(FV_USE_PCH FALSE)
@@ -60,6 +62,10 @@ if(CCACHE_PROGRAM)
     # the macros and times it cannot see through one.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${CCACHE_PROGRAM})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Clang writes the time into its precompiled header, which ccache cannot cache.
+      add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endif()
 endif()
 
