@@ -20,6 +20,13 @@ elseif(FV_SANITIZE STREQUAL "thread")
 elseif(NOT FV_SANITIZE STREQUAL "")
   message(FATAL_ERROR "FV_SANITIZE must be empty, 'address' or 'thread'")
 endif()
+if(FV_SANITIZE STREQUAL "address")
+  # Every test program of the ASan build takes the leak check's exception for QtTest's own
+  # watchdog thread (see the source); the program exports it so that QtTest binds to it.
+  add_library(fv_lsan_qtest_watchdog OBJECT ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan_qtest_watchdog.cpp)
+  target_link_options(fv_lsan_qtest_watchdog INTERFACE "LINKER:--export-dynamic-symbol=_ZN7QThreadC2EP7QObject")
+  target_link_libraries(fv_lsan_qtest_watchdog INTERFACE ${CMAKE_DL_LIBS})
+endif()
 if(FV_SANITIZE)
   # The sanitizer builds are where a broken assumption is cheapest to catch, so they check
   # assertions whatever the build type's flags say: -UNDEBUG comes after those flags and turns
@@ -112,6 +119,9 @@ function(fv_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+  if(TARGET fv_lsan_qtest_watchdog)
+    target_link_libraries(${T_NAME} PRIVATE fv_lsan_qtest_watchdog)
+  endif()
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   fv_project_target(${T_NAME})
   if(T_APP AND TARGET fv_test_pch)
@@ -186,3 +196,9 @@ function(fv_add_present_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# After fv_project_target exists: the leak check's exception for QtTest's watchdog is held to the
+# project's warnings too.
+if(TARGET fv_lsan_qtest_watchdog)
+  fv_project_target(fv_lsan_qtest_watchdog)
+endif()
