@@ -90,6 +90,49 @@ function(fv_project_target target)
   endif()
 endfunction()
 
+function(_fv_reuse_test_pch target pch)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  # A test's moc output is almost always included in its own source, which leaves AUTOMOC's
+  # file empty; loading the precompiled header for it took longer than the test's own code.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The tests that do not link the desktop program share a precompiled QtCore and QtTest
+# (tests/CMakeLists.txt), made without Qt's GUI, widget and network modules. Those modules'
+# macros change what QtTest's headers declare, and clang would take the header for a test that
+# defines them without a word, so a test that links one of them, however indirectly, parses
+# the headers itself.
+function(_fv_reuse_core_test_pch target)
+  set(todo ${target})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(NOT TARGET "${item}" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    set(usage "")
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS COMPILE_DEFINITIONS)
+      get_target_property(value ${item} ${property})
+      if(value)
+        string(APPEND usage ";${value}")
+      endif()
+    endforeach()
+    if(usage MATCHES "QT_(GUI|WIDGETS|NETWORK)_LIB")
+      return()
+    endif()
+    foreach(property INTERFACE_LINK_LIBRARIES LINK_LIBRARIES)
+      get_target_property(value ${item} ${property})
+      if(value)
+        list(APPEND todo ${value})
+      endif()
+    endforeach()
+  endwhile()
+  _fv_reuse_test_pch(${target} fv_core_test_pch)
+endfunction()
+
 # fv_add_test(NAME name SOURCES ... [LIBS ...] [DATABASE] [GUI|WIDGETS] [LABELS ...] [TIMEOUT s])
 # One QtTest executable registered with CTest.
 #   DATABASE: the test needs the throwaway PostgreSQL cluster (the 'pg' fixture); libpq's
@@ -125,11 +168,11 @@ function(fv_add_test)
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   fv_project_target(${T_NAME})
   if(T_APP AND TARGET fv_test_pch)
-    target_precompile_headers(${T_NAME} REUSE_FROM fv_test_pch)
-    # A test's moc output is almost always included in its own source, which leaves AUTOMOC's
-    # file empty; loading the precompiled header for it took longer than the test's own code.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
-                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    _fv_reuse_test_pch(${T_NAME} fv_test_pch)
+  elseif(TARGET fv_core_test_pch)
+    # Decided once the folder has added everything the test links (a deferred call reads
+    # variables when it runs, so the name is written into it now).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _fv_reuse_core_test_pch [[${T_NAME}]])")
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # The programs a test starts take a single-instance key of this build tree, so suites of
