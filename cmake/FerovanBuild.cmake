@@ -21,6 +21,25 @@ elseif(NOT FV_SANITIZE STREQUAL "")
   message(FATAL_ERROR "FV_SANITIZE must be empty, 'address' or 'thread'")
 endif()
 if(FV_SANITIZE STREQUAL "address")
+  # The run-time's defaults for every program of the ASan build (see the source), linked into
+  # each executable once the whole project has been read.
+  add_library(fv_asan_default_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/asan_default_options.cpp)
+  function(_fv_link_asan_default_options dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_link_libraries(${target} PRIVATE fv_asan_default_options)
+      endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir ${subdirs})
+      _fv_link_asan_default_options(${subdir})
+    endforeach()
+  endfunction()
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _fv_link_asan_default_options [[${CMAKE_SOURCE_DIR}]])")
+
   # Every test program of the ASan build takes the leak check's exception for QtTest's own
   # watchdog thread (see the source); the program exports it so that QtTest binds to it.
   add_library(fv_lsan_qtest_watchdog OBJECT ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan_qtest_watchdog.cpp)
@@ -204,14 +223,6 @@ function(fv_add_test)
     list(APPEND env "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1:ignore_noninstrumented_modules=1:suppressions=${PROJECT_SOURCE_DIR}/tests/tsan.supp")
   elseif(FV_SANITIZE STREQUAL "address")
     list(APPEND env "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp")
-    # Up to LLVM 16 the run-time's __tls_get_addr hook takes a thread-local block of a library
-    # loaded at run time (Qt's plugins and what they load: the print support's libcups, glib)
-    # for one with the header of glibc 2.19 whenever the block happens to start 16 bytes past
-    # a page, and reads its address and size from the bytes before it. The leak check at exit
-    # then scans that made-up range and crashes, now and then, in whichever program loaded such
-    # a library. Without the hook those blocks are still scanned: glibc allocates them with
-    # the checked malloc and the thread's own data, which the checker scans, points to them.
-    set_property(TEST ${T_NAME} PROPERTY ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::intercept_tls_get_addr=0")
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()
@@ -240,8 +251,10 @@ function(fv_add_present_subdirectories)
   endforeach()
 endfunction()
 
-# After fv_project_target exists: the leak check's exception for QtTest's watchdog is held to the
-# project's warnings too.
-if(TARGET fv_lsan_qtest_watchdog)
-  fv_project_target(fv_lsan_qtest_watchdog)
-endif()
+# After fv_project_target exists: the ASan build's own sources are held to the project's
+# warnings too.
+foreach(_fv_asan_target fv_asan_default_options fv_lsan_qtest_watchdog)
+  if(TARGET ${_fv_asan_target})
+    fv_project_target(${_fv_asan_target})
+  endif()
+endforeach()
