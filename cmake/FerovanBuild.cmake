@@ -109,6 +109,15 @@ function(fv_project_target target)
   endif()
 endfunction()
 
+# A test program's own code is compiled at -O1 where the build optimises more: the code it
+# tests keeps the build's level, and GCC's -O2 took half as long again over the tests' large
+# sources (most of the main build's time).
+function(fv_test_code_optimisation target)
+  if(NOT FV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  endif()
+endfunction()
+
 function(_fv_reuse_test_pch target pch)
   target_precompile_headers(${target} REUSE_FROM ${pch})
   # A test's moc output is almost always included in its own source, which leaves AUTOMOC's
@@ -186,6 +195,7 @@ function(fv_add_test)
   endif()
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   fv_project_target(${T_NAME})
+  fv_test_code_optimisation(${T_NAME})
   if(T_APP AND TARGET fv_test_pch)
     _fv_reuse_test_pch(${T_NAME} fv_test_pch)
   elseif(TARGET fv_core_test_pch)
