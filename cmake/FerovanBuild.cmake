@@ -6,7 +6,7 @@ option(FV_BUILD_BENCHMARKS "Build the Google Benchmark programs" ON)
 option(FV_WERROR "Treat warnings in the project's own code as errors" OFF)
 option(FV_FUZZ "Build the libFuzzer targets (needs clang)" OFF)
 option(FV_BUILD_TOOLS "Build the screenshot programs beside the desktop tests (run by hand, never by CTest)" ON)
-option(FV_PRECOMPILED_HEADERS "Precompile the toolkit's and the model's headers of the desktop program and its tests (GCC)" ON)
+option(FV_PRECOMPILED_HEADERS "Precompile the toolkit's and the model's headers of the desktop program and its tests" ON)
 option(FV_USE_LLD "Link with lld where it is installed" ON)
 option(FV_TEST_BUILD "Build the tests and benchmarks; the programs then honour what only a test run sets (FV_SINGLE_INSTANCE_KEY). Off for a build that is delivered" ON)
 set(FV_SANITIZE "" CACHE STRING "Sanitizer build: '', 'address' (ASan+UBSan) or 'thread'")
@@ -20,6 +20,40 @@ elseif(FV_SANITIZE STREQUAL "thread")
   add_link_options(-fsanitize=thread)
 elseif(NOT FV_SANITIZE STREQUAL "")
   message(FATAL_ERROR "FV_SANITIZE must be empty, 'address' or 'thread'")
+endif()
+if(FV_SANITIZE STREQUAL "address")
+  # The run-time's defaults for every program of the ASan build (see the source), linked into
+  # each executable once the whole project has been read.
+  add_library(fv_asan_default_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/asan_default_options.cpp)
+  function(_fv_link_asan_default_options dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(type ${target} TYPE)
+      if(type STREQUAL "EXECUTABLE")
+        target_link_libraries(${target} PRIVATE fv_asan_default_options)
+      endif()
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir ${subdirs})
+      _fv_link_asan_default_options(${subdir})
+    endforeach()
+  endfunction()
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL _fv_link_asan_default_options [[${CMAKE_SOURCE_DIR}]])")
+
+  # Every test program of the ASan build takes the leak check's exception for QtTest's own
+  # watchdog thread (see the source); the program exports it so that QtTest binds to it.
+  add_library(fv_lsan_qtest_watchdog OBJECT ${CMAKE_CURRENT_LIST_DIR}/../tests/lsan_qtest_watchdog.cpp)
+  target_link_options(fv_lsan_qtest_watchdog INTERFACE "LINKER:--export-dynamic-symbol=_ZN7QThreadC2EP7QObject")
+  target_link_libraries(fv_lsan_qtest_watchdog INTERFACE ${CMAKE_DL_LIBS})
+endif()
+if(FV_SANITIZE)
+  # The sanitizer builds are where a broken assumption is cheapest to catch, so they check
+  # assertions whatever the build type's flags say: -UNDEBUG comes after those flags and turns
+  # assert() back on, and Qt's own switch keeps Q_ASSERT on although Qt's CMake files define
+  # QT_NO_DEBUG for every configuration but Debug.
+  add_compile_options(-UNDEBUG)
+  add_compile_definitions(QT_FORCE_ASSERTS)
 endif()
 
 if(FV_FUZZ AND NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
@@ -36,9 +70,11 @@ if(FV_USE_LLD)
 endif()
 
 # Every test of the desktop program parses the toolkit's widget and test headers and the
-# model's: one precompiled copy serves them all. Clang refuses a precompiled header made with
-# other macros instead of reading the headers again, so it is GCC's only.
-if(FV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+# model's: one precompiled copy serves them all, in GCC's builds and in clang's sanitizer
+# builds alike (there it takes a test's compilation from about 1.9 s to 0.7 s). Clang takes
+# macros that a test defines on top of the shared header's; only one defined differently
+# would make it refuse the header.
+if(FV_PRECOMPILED_HEADERS AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
   set(FV_USE_PCH TRUE)
 else()
   set(FV_USE_PCH FALSE)
@@ -53,6 +89,10 @@ if(CCACHE_PROGRAM)
     # the macros and times it cannot see through one.
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
         "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime" ${CCACHE_PROGRAM})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+      # Clang writes the time into its precompiled header, which ccache cannot cache.
+      add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    endif()
   endif()
 endif()
 
@@ -68,6 +108,58 @@ function(fv_project_target target)
   if(FV_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
+endfunction()
+
+# A test program's own code is compiled at -O1 where the build optimises more: the code it
+# tests keeps the build's level, and GCC's -O2 took half as long again over the tests' large
+# sources (most of the main build's time).
+function(fv_test_code_optimisation target)
+  if(NOT FV_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O1>)
+  endif()
+endfunction()
+
+function(_fv_reuse_test_pch target pch)
+  target_precompile_headers(${target} REUSE_FROM ${pch})
+  # A test's moc output is almost always included in its own source, which leaves AUTOMOC's
+  # file empty; loading the precompiled header for it took longer than the test's own code.
+  set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                              PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# The tests that do not link the desktop program share a precompiled QtCore and QtTest
+# (tests/CMakeLists.txt), made without Qt's GUI, widget and network modules. Those modules'
+# macros change what QtTest's headers declare, and clang would take the header for a test that
+# defines them without a word, so a test that links one of them, however indirectly, parses
+# the headers itself.
+function(_fv_reuse_core_test_pch target)
+  set(todo ${target})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo item)
+    string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" item "${item}")
+    if(NOT TARGET "${item}" OR item IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${item})
+    set(usage "")
+    foreach(property INTERFACE_COMPILE_DEFINITIONS INTERFACE_COMPILE_OPTIONS COMPILE_DEFINITIONS)
+      get_target_property(value ${item} ${property})
+      if(value)
+        string(APPEND usage ";${value}")
+      endif()
+    endforeach()
+    if(usage MATCHES "QT_(GUI|WIDGETS|NETWORK)_LIB")
+      return()
+    endif()
+    foreach(property INTERFACE_LINK_LIBRARIES LINK_LIBRARIES)
+      get_target_property(value ${item} ${property})
+      if(value)
+        list(APPEND todo ${value})
+      endif()
+    endforeach()
+  endwhile()
+  _fv_reuse_test_pch(${target} fv_core_test_pch)
 endfunction()
 
 # fv_add_test(NAME name SOURCES ... [LIBS ...] [DATABASE] [GUI|WIDGETS] [LABELS ...] [TIMEOUT s])
@@ -99,14 +191,18 @@ function(fv_add_test)
   endif()
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt5::Test ${T_LIBS})
+  if(TARGET fv_lsan_qtest_watchdog)
+    target_link_libraries(${T_NAME} PRIVATE fv_lsan_qtest_watchdog)
+  endif()
   set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   fv_project_target(${T_NAME})
+  fv_test_code_optimisation(${T_NAME})
   if(T_APP AND TARGET fv_test_pch)
-    target_precompile_headers(${T_NAME} REUSE_FROM fv_test_pch)
-    # A test's moc output is almost always included in its own source, which leaves AUTOMOC's
-    # file empty; loading the precompiled header for it took longer than the test's own code.
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${T_NAME}_autogen/mocs_compilation.cpp
-                                PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    _fv_reuse_test_pch(${T_NAME} fv_test_pch)
+  elseif(TARGET fv_core_test_pch)
+    # Decided once the folder has added everything the test links (a deferred call reads
+    # variables when it runs, so the name is written into it now).
+    cmake_language(EVAL CODE "cmake_language(DEFER CALL _fv_reuse_core_test_pch [[${T_NAME}]])")
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   # The programs a test starts take a single-instance key of this build tree, so suites of
@@ -165,3 +261,11 @@ function(fv_add_present_subdirectories)
     endif()
   endforeach()
 endfunction()
+
+# After fv_project_target exists: the ASan build's own sources are held to the project's
+# warnings too.
+foreach(_fv_asan_target fv_asan_default_options fv_lsan_qtest_watchdog)
+  if(TARGET ${_fv_asan_target})
+    fv_project_target(${_fv_asan_target})
+  endif()
+endforeach()
