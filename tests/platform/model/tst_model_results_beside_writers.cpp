@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -21,6 +22,11 @@ namespace {
 
 constexpr int gDesks = 5;
 constexpr int gReads = 30;
+// How many transactions a desk may store per read the test has made. Each transaction
+// rewrites all of its desk's names, so a desk left to run free on a fast machine beside slow
+// reads (a sanitizer build on two busy cores) grows the tables and with them every later read
+// without bound; held to this, the reads still overlap a stream of writes.
+constexpr int gTransactionsPerRead = 8;
 
 // Another desk of the practice on its own connection, storing results of both eyes as the
 // model does (the result, then each eye's data, in one transaction) until it is told to stop.
@@ -31,8 +37,9 @@ constexpr int gReads = 30;
 class WritingDesk
 {
 public:
-    WritingDesk(const QString &aDatabase, qlonglong aPatient, int aNumber)
-        : mThread([this, aDatabase, aPatient, aNumber]() { run(aDatabase, aPatient, aNumber); })
+    WritingDesk(const QString &aDatabase, qlonglong aPatient, int aNumber, const std::atomic<int> &aReadsMade)
+        : mReadsMade(aReadsMade)
+        , mThread([this, aDatabase, aPatient, aNumber]() { run(aDatabase, aPatient, aNumber); })
     {
     }
     ~WritingDesk()
@@ -72,6 +79,10 @@ private:
                                        .arg(lQuery.value(0).toLongLong()));
             };
             while (!mStop && mError.isEmpty()) {
+                if (mStored >= (mReadsMade + 2) * gTransactionsPerRead) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    continue;
+                }
                 const int lTransaction = mStored + 1;
                 qlonglong lPatient = -1;
                 qlonglong lOperator = -1;
@@ -109,6 +120,7 @@ private:
         QSqlDatabase::removeDatabase(lName);
     }
 
+    const std::atomic<int> &mReadsMade;
     std::atomic<bool> mStop{false};
     std::atomic<int> mStored{0};
     QString mError;
@@ -170,9 +182,10 @@ private slots:
         QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
         QTemporaryDir lDir;
 
+        std::atomic<int> lReadsMade{0};
         std::vector<std::unique_ptr<WritingDesk>> lDesks;
         for (int i = 0; i < gDesks; ++i)
-            lDesks.emplace_back(new WritingDesk(lDb.name(), qlonglong(lPatient.pId()), i));
+            lDesks.emplace_back(new WritingDesk(lDb.name(), qlonglong(lPatient.pId()), i, lReadsMade));
         for (const auto &lDesk : lDesks)
             lDesk->waitForFirstResult();
         if (QTest::currentTestFailed())
@@ -217,6 +230,7 @@ private slots:
             for (const Result &lResult : lResults)
                 if (lResult.resultDataPId(EyeLeft) <= 0 || lResult.resultDataPId(EyeRight) <= 0)
                     lBroken = QStringLiteral("result %1 read with one eye").arg(lResult.pId());
+            ++lReadsMade;
         }
         int lStored = 0;
         for (const auto &lDesk : lDesks) {
