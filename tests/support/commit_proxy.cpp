@@ -124,6 +124,8 @@ void CommitProxy::run()
         }
         if (::poll(lPolls.data(), lPolls.size(), 1000) < 0)
             continue;
+        // A session accepted below has no entry in this round's polls: it is served from the next.
+        const std::size_t lPolled = lSessions.size();
         if (lPolls[1].revents & POLLIN) {
             const int lDesk = ::accept4(mListener, nullptr, nullptr, SOCK_CLOEXEC);
             if (lDesk >= 0) {
@@ -138,7 +140,7 @@ void CommitProxy::run()
                     lSessions.push_back(lSession);
             }
         }
-        for (std::size_t i = 0; i < lSessions.size(); ++i) {
+        for (std::size_t i = 0; i < lPolled; ++i) {
             Session &lSession = lSessions[i];
             const short lFromDesk = lPolls[2 + 2 * i].revents;
             const short lFromServer = lPolls[3 + 2 * i].revents;
