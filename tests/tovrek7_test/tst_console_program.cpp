@@ -125,8 +125,8 @@ private slots:
     void anotherInstanceKeepsTheConsoleOut();
     void getAgainstSimulatedInstrument();
     void busThatCannotBeWatchedEndsWithAMessage();
-    void repeatedRunEndsAtTheFirstFailedRequest_data();
-    void repeatedRunEndsAtTheFirstFailedRequest();
+    void repeatedRunEndsAtTheFirstFailedPass_data();
+    void repeatedRunEndsAtTheFirstFailedPass();
     void signalEndsTheRunWithEveryLineWritten_data();
     void signalEndsTheRunWithEveryLineWritten();
 
@@ -258,7 +258,7 @@ void TestConsoleProgram::busThatCannotBeWatchedEndsWithAMessage()
     QVERIFY2(lLog.endsWith(lLine), qPrintable(lLog.right(400)));
 }
 
-void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest_data()
+void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedPass_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("instrument unplugged") << "unplug";
@@ -267,7 +267,7 @@ void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest_data()
     QTest::newRow("instrument stops answering") << "stop";
 }
 
-void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest()
+void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedPass()
 {
     QFETCH(QString, fault);
     std::unique_ptr<QProcess> lSimulator = startSimulator(mBus.path());
@@ -287,12 +287,25 @@ void TestConsoleProgram::repeatedRunEndsAtTheFirstFailedRequest()
     QVERIFY2(lEnded, "the console did not end");
     QCOMPARE(lConsole.exitStatus(), QProcess::NormalExit);
     QCOMPARE(lConsole.exitCode(), 255);
-    // The pass that failed was the last: its failed request is the last result logged.
+    // The run ended at the first pass that failed: every pass before it has its one result,
+    // responded, and nothing ran after it. Where the fault struck decides how that pass failed:
+    // in the middle of its request, the request's result is logged as failed; between two
+    // passes, once the removal was seen, the lease is refused and no request is sent.
     const QString lLog = lRun.log();
-    const int lLastResult = lLog.lastIndexOf("TOVREK7_TEST: Msg result:\n");
-    QVERIFY(lLastResult > 0);
-    QVERIFY2(!lLog.mid(lLastResult).contains("RESPONDED"), qPrintable(lLog.mid(lLastResult)));
-    QCOMPARE(lLog.mid(lLastResult).count("TOVREK7_TEST: Executing repeat: "), 0);
+    const int lLastPass = lLog.lastIndexOf("TOVREK7_TEST: Executing repeat: ");
+    QVERIFY(lLastPass > 0);
+    const QString lFailedPass = lLog.mid(lLastPass);
+    const QRegularExpressionMatch lIndex =
+        QRegularExpression("\\ATOVREK7_TEST: Executing repeat: (\\d+)\n").match(lFailedPass);
+    QVERIFY2(lIndex.hasMatch(), qPrintable(lFailedPass));
+    const int lPassesBefore = lIndex.captured(1).toInt();
+    QVERIFY(lPassesBefore >= 20);
+    QVERIFY2(!lFailedPass.contains("RESPONDED"), qPrintable(lFailedPass));
+    const bool lRequestFailed = lFailedPass.count("TOVREK7_TEST: Msg result:\n") == 1;
+    const bool lLeaseRefused = lFailedPass.contains("TOVREK7_TEST: Failed to acquire message factory\n");
+    QVERIFY2(lRequestFailed != lLeaseRefused, qPrintable(lFailedPass));
+    QCOMPARE(lLog.count("TOVREK7_TEST: Msg result:\nRESPONDED REQUEST_GET_SERIAL "), lPassesBefore);
+    QCOMPARE(lLog.count("TOVREK7_TEST: Msg result:\n"), lPassesBefore + (lRequestFailed ? 1 : 0));
 }
 
 void TestConsoleProgram::signalEndsTheRunWithEveryLineWritten_data()
