@@ -1103,6 +1103,16 @@ patient</source>
         <extracomment>The locale of this translation, as language_COUNTRY (&quot;de_DE&quot;): numbers are shown with its decimal sign</extracomment>
         <translation>de_DE</translation>
     </message>
+    <message>
+        <source>The record is in use at another desk; try again</source>
+        <comment>Message when another desk holds the record being saved</comment>
+        <translation>Der Datensatz wird gerade an einem anderen Arbeitsplatz bearbeitet; versuchen Sie es erneut</translation>
+    </message>
+    <message>
+        <source>This database was updated by a newer version of the program; close the program and update it.</source>
+        <comment>Message when the database is of a newer program version than this one</comment>
+        <translation>Diese Datenbank wurde von einer neueren Version des Programms aktualisiert; schließen Sie das Programm und aktualisieren Sie es.</translation>
+    </message>
 </context>
 <context>
     <name>HomeScreenForm</name>
@@ -2863,6 +2873,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
+        <extracomment>Practice address fields on report</extracomment>
         <translation>Adresse: </translation>
     </message>
     <message>
@@ -2872,14 +2883,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
+        <extracomment>Practice telephone number</extracomment>
         <translation>Telefon: </translation>
     </message>
     <message>
         <source>Email: </source>
+        <extracomment>Practice email on patient test report</extracomment>
         <translation>E-Mail: </translation>
     </message>
     <message>
         <source>Website: </source>
+        <extracomment>Practice website on patient test report</extracomment>
         <translation>Webseite: </translation>
     </message>
     <message>
@@ -2904,14 +2918,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
+        <extracomment>Date of birth on patient test report</extracomment>
         <translation>Geburtsdatum: </translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
+        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation>IOL eingesetzt (R/L Auge): </translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
+        <extracomment>Date and time of test</extracomment>
         <translation>Datum (Uhrzeit) des Tests: </translation>
     </message>
     <message>
@@ -2931,10 +2948,12 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
+        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation>Absoluter MP-Wert:  </translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
+        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation>Grafisch angepasster MP-Wert:  </translation>
     </message>
     <message>
@@ -2969,6 +2988,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
+        <extracomment>Appears in patient test report</extracomment>
         <translation>Seriennummer des Geräts: </translation>
     </message>
     <message>
@@ -3197,6 +3217,28 @@ Patient name on patient test report</extracomment>
         <source>Always use the operator from the previous session if possible.</source>
         <comment>Appears in popup shown when no operator is selected on startup</comment>
         <translation>Wenn möglich, immer den Bediener der vorherigen Sitzung verwenden.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>Settings Not Saved</source>
+        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation>Einstellungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The program&apos;s settings could not be saved.</source>
+        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation>Die Einstellungen des Programms konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
+        <translation>Die Datei „%1“ oder ihr Ordner ist schreibgeschützt. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Lassen Sie den Ordner beschreibbar machen und nehmen Sie die Änderungen erneut vor.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
+        <translation>Die Datei „%1“ konnte sie nicht aufnehmen; ihr Datenträger ist vielleicht voll. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Schaffen Sie Platz auf dem Datenträger und nehmen Sie die Änderungen erneut vor.</translation>
     </message>
 </context>
 <context>
@@ -4027,29 +4069,6 @@ Roh</translation>
         <source>All Operators</source>
         <comment>All Operators entry on Practice Timeline</comment>
         <translation>Alle Bediener</translation>
-    </message>
-</context>
-<context>
-    <name>SettingsWriter</name>
-    <message>
-        <source>Settings Not Saved</source>
-        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
-        <translation>Einstellungen nicht gespeichert</translation>
-    </message>
-    <message>
-        <source>The program&apos;s settings could not be saved.</source>
-        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
-        <translation>Die Einstellungen des Programms konnten nicht gespeichert werden.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
-        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
-        <translation>Die Datei „%1“ oder ihr Ordner ist schreibgeschützt. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Lassen Sie den Ordner beschreibbar machen und nehmen Sie die Änderungen erneut vor.</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
-        <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
-        <translation>Die Datei „%1“ konnte sie nicht aufnehmen; ihr Datenträger ist vielleicht voll. Die zuvor gespeicherten Einstellungen bleiben erhalten, die soeben vorgenommenen Änderungen jedoch nicht. Schaffen Sie Platz auf dem Datenträger und nehmen Sie die Änderungen erneut vor.</translation>
     </message>
 </context>
 </TS>

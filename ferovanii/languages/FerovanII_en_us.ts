@@ -1084,6 +1084,22 @@ patient</source>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The record is in use at another desk; try again</source>
+        <comment>Message when another desk holds the record being saved</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This database was updated by a newer version of the program; close the program and update it.</source>
+        <comment>Message when the database is of a newer program version than this one</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>en_GB</source>
+        <comment>Locale of the numbers shown</comment>
+        <extracomment>The locale of this translation, as language_COUNTRY (&quot;de_DE&quot;): numbers are shown with its decimal sign</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HomeScreenForm</name>
@@ -1844,18 +1860,8 @@ Operator</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Start date cannot be after the end date.</source>
-        <comment>Warning text of the Invalid start date box</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The test results could not be read from the database.</source>
         <comment>Shown on the Reports dialog when reading failed</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2220,16 +2226,6 @@ Level</source>
     <message>
         <source>%1 to %2</source>
         <comment>Date range on the Patient Timeline summary: start date, end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Invalid start date</source>
-        <comment>Title of the box shown when the start date is after the end date</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Start date cannot be after the end date</source>
-        <comment>Warning text of the Invalid start date box</comment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2697,7 +2693,12 @@ Adjusted</source>
     </message>
     <message>
         <source>Start date cannot be after the end date.</source>
-        <comment>Shown on the Reports dialog while the start date is after the end date</comment>
+        <comment>Warning text of the Invalid start date box, also shown on the Reports dialog</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid start date</source>
+        <comment>Title of the box shown when the start date is after the end date</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2827,6 +2828,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Address: </source>
+        <extracomment>Practice address fields on report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2836,14 +2838,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Phone: </source>
+        <extracomment>Practice telephone number</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Email: </source>
+        <extracomment>Practice email on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Website: </source>
+        <extracomment>Practice website on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2868,14 +2873,17 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Date of Birth: </source>
+        <extracomment>Date of birth on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>IOL Fitted (R/L Eye): </source>
+        <extracomment>Intraocular lens fitted on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Date (Time) of Test: </source>
+        <extracomment>Date and time of test</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2895,10 +2903,12 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Absolute MP Value:  </source>
+        <extracomment>Absolute MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Graph adjusted MP Value:  </source>
+        <extracomment>Graph adjusted MP value on patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2933,6 +2943,7 @@ Patient name on patient test report</extracomment>
     </message>
     <message>
         <source>Instrument Serial Number: </source>
+        <extracomment>Appears in patient test report</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3160,6 +3171,28 @@ Patient name on patient test report</extracomment>
     <message>
         <source>Always use the operator from the previous session if possible.</source>
         <comment>Appears in popup shown when no operator is selected on startup</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWriter</name>
+    <message>
+        <source>Settings Not Saved</source>
+        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s settings could not be saved.</source>
+        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
+        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3988,29 +4021,6 @@ Raw</source>
     <message>
         <source>All Operators</source>
         <comment>All Operators entry on Practice Timeline</comment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SettingsWriter</name>
-    <message>
-        <source>Settings Not Saved</source>
-        <extracomment>Title of the message shown when the program&apos;s settings could not be saved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The program&apos;s settings could not be saved.</source>
-        <extracomment>Heading of the message shown when the program&apos;s settings could not be saved</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; or its folder is read-only. The settings saved before are kept, but the changes just made are not. Have the folder made writable and make the changes again.</source>
-        <extracomment>Message shown when the program&apos;s settings could not be saved because their file or folder cannot be written to; %1 is the settings file</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; could not take them; its disk may be full. The settings saved before are kept, but the changes just made are not. Make room on the disk and make the changes again.</source>
-        <extracomment>Message shown when the program&apos;s settings could not be saved; %1 is the settings file</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>

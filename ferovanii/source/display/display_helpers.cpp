@@ -28,6 +28,22 @@ QString userTypeName(int aUserType)
     }
 }
 
+QString writeRefusalText(int aCode)
+{
+    switch (aCode) {
+    case Veskar::ErrorCodes::InUse:
+        return QCoreApplication::translate("Global", "The record is in use at another desk; try again",
+                                           "Message when another desk holds the record being saved");
+    case Veskar::ErrorCodes::DatabaseNewer:
+        return QCoreApplication::translate("Global",
+                                           "This database was updated by a newer version of the program; close the "
+                                           "program and update it.",
+                                           "Message when the database is of a newer program version than this one");
+    default:
+        return QString();
+    }
+}
+
 namespace {
 enum ConfidenceWord
 {

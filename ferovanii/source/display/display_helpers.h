@@ -45,6 +45,12 @@ QString mpValueString(const Veskar::Result *aResult, Veskar::MPValueSource aSour
 // on any system. CSV files keep the model's own format.
 QLocale numberLocale();
 
+// The words every screen that writes shows alike for a refusal that is no fault of its own
+// record: another desk holds it (ErrorCodes::InUse), or the database is newer than this
+// program (ErrorCodes::DatabaseNewer). Empty for every other code, which the screen tells in
+// its own words.
+QString writeRefusalText(int aCode);
+
 // The address on one line; empty parts leave no gap.
 QString addressString(const Veskar::Address &aAddress);
 

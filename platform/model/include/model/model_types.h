@@ -22,6 +22,10 @@ constexpr ErrorCode NothingToSave = 7;           // the current result holds not
 constexpr ErrorCode Changed = 8;                 // changed elsewhere since it was read: nothing written
 constexpr ErrorCode Unconfirmed = 9;             // the connection broke during the commit and whether
                                                  // the write was stored cannot be told yet
+constexpr ErrorCode InUse = 10;                  // another desk holds the record and did not let it
+                                                 // go within a few seconds: nothing written
+constexpr ErrorCode DatabaseNewer = 11;          // the database was brought up to a newer program
+                                                 // version since this desk started: nothing written
 } // namespace ErrorCodes
 
 // Codes of Model::initialise.
