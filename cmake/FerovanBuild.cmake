@@ -238,6 +238,29 @@ function(fv_add_test)
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} LABELS "${labels}")
 endfunction()
 
+# Runs the test functions FUNCTIONS of the test NAME once more under each of LOCALES as the
+# system locale, as tests NAME_<locale> with NAME's environment, fixtures and labels. The
+# toolkit reads the system locale from the environment once, so a test cannot change it
+# itself; FV_SYSTEM_LOCALE tells the test which one its run was started under.
+function(fv_add_system_locale_runs NAME)
+  cmake_parse_arguments(R "" "" "FUNCTIONS;LOCALES" ${ARGN})
+  if(NOT TEST ${NAME})
+    return()
+  endif()
+  foreach(_locale ${R_LOCALES})
+    set(_run ${NAME}_${_locale})
+    add_test(NAME ${_run} COMMAND ${NAME} ${R_FUNCTIONS})
+    foreach(_property ENVIRONMENT FIXTURES_REQUIRED LABELS TIMEOUT RESOURCE_LOCK)
+      get_test_property(${NAME} ${_property} _value)
+      if(NOT _value STREQUAL "NOTFOUND")
+        set_tests_properties(${_run} PROPERTIES ${_property} "${_value}")
+      endif()
+    endforeach()
+    set_property(TEST ${_run} APPEND PROPERTY ENVIRONMENT
+                 "LANG=${_locale}.UTF-8" "LC_ALL=${_locale}.UTF-8" "FV_SYSTEM_LOCALE=${_locale}")
+  endforeach()
+endfunction()
+
 # The throwaway PostgreSQL cluster of a test run. The socket lives in a short path of its own
 # (Unix socket paths are limited to 107 bytes); its name follows the build folder so that two
 # build trees never share a cluster.

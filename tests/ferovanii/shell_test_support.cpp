@@ -47,4 +47,9 @@ void clearSettings()
     lSettings.sync();
 }
 
+QString systemLocaleRun()
+{
+    return qEnvironmentVariable("FV_SYSTEM_LOCALE");
+}
+
 } // namespace FvShellTest

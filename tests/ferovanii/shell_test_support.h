@@ -20,6 +20,9 @@ void prepareApplication();
 QString workDir();
 // Removes every setting of the program.
 void clearSettings();
+// The system locale ("de_DE", ...) that fv_add_system_locale_runs started this run under;
+// empty in the suite's ordinary run, whose system locale is whatever the machine's is.
+QString systemLocaleRun();
 
 // The passwords delivered with the product, as a user types them.
 inline QString deliveredAdministratorPassword()

@@ -105,6 +105,49 @@ private slots:
         QCOMPARE(toQDate(lDate), date);
     }
 
+    // The toolkit's short formats (Qt 5.15's locale data) and the same with the whole year.
+    void shortDatesHaveFourDigitYears_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("birth"); // 17 May 1961
+        QTest::newRow("German, dd.MM.yy") << QLocale("de_DE") << "dd.MM.yyyy" << "17.05.1961";
+        QTest::newRow("US English, M/d/yy") << QLocale("en_US") << "M/d/yyyy" << "5/17/1961";
+        QTest::newRow("UK English, already yyyy") << QLocale("en_GB") << "dd/MM/yyyy" << "17/05/1961";
+        QTest::newRow("Dutch, dd-MM-yy") << QLocale("nl_NL") << "dd-MM-yyyy" << "17-05-1961";
+        QTest::newRow("Korean, year first") << QLocale("ko_KR") << "yyyy. M. d." << "1961. 5. 17.";
+        QTest::newRow("Chinese, yyyy/M/d") << QLocale("zh_CN") << "yyyy/M/d" << "1961/5/17";
+        QTest::newRow("Swedish, yyyy-MM-dd") << QLocale("sv_SE") << "yyyy-MM-dd" << "1961-05-17";
+        // Quoted text is the locale's own: the year before it widens, the quotes stay.
+        QTest::newRow("Bulgarian, quoted text") << QLocale("bg_BG") << "d.MM.yyyy '\u0433'." << "17.05.1961 \u0433.";
+        QTest::newRow("C, month name") << QLocale::c() << "d MMM yyyy" << "17 May 1961";
+    }
+
+    void shortDatesHaveFourDigitYears()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, format);
+        QFETCH(QString, birth);
+        QCOMPARE(shortDateFormat(locale), format);
+        QCOMPARE(locale.toString(QDate(1961, 5, 17), shortDateFormat(locale)), birth);
+    }
+
+    // Under the system locale of each of its runs (ctest's tst_display_helpers_de_DE and the
+    // others): the toolkit's own short format, and the one every screen and report writes.
+    void theSystemLocalesShortDateHasTheWholeYear()
+    {
+        const QString lRun = FvShellTest::systemLocaleRun();
+        if (lRun.isEmpty())
+            QSKIP("checked in the runs under a system locale");
+        QCOMPARE(QLocale::system().name(), lRun);
+        const QHash<QString, QStringList> lFormats{{"de_DE", {"dd.MM.yy", "dd.MM.yyyy"}},
+                                                   {"en_GB", {"dd/MM/yyyy", "dd/MM/yyyy"}},
+                                                   {"en_US", {"M/d/yy", "M/d/yyyy"}}};
+        QVERIFY2(lFormats.contains(lRun), qPrintable(lRun));
+        QCOMPARE(QLocale::system().dateFormat(QLocale::ShortFormat), lFormats[lRun].at(0));
+        QCOMPARE(shortDateFormat(), lFormats[lRun].at(1));
+    }
+
     void timeOfDay()
     {
         QCOMPARE(toQTime(Veskar::ETime(9, 5, 3)), QTime(9, 5, 3, 0));

@@ -2,6 +2,9 @@
 
 #include "audit_list_model.h"
 
+#include "display/display_helpers.h"
+
+#include <QDateTime>
 #include <QSortFilterProxyModel>
 
 AuditItemDelegate::AuditItemDelegate(QSortFilterProxyModel *aProxy, AuditListModel *aEntries, QObject *parent)
@@ -28,6 +31,14 @@ QSize AuditItemDelegate::sizeHint(const QStyleOptionViewItem &aOption, const QMo
     const QSize lSize = QStyledItemDelegate::sizeHint(aOption, aIndex);
     mSizes.insert(lKey, lSize);
     return lSize;
+}
+
+QString AuditItemDelegate::displayText(const QVariant &aValue, const QLocale &aLocale) const
+{
+    if (aValue.userType() != QMetaType::QDateTime)
+        return QStyledItemDelegate::displayText(aValue, aLocale);
+    return aLocale.toString(aValue.toDateTime(),
+                            shortDateFormat(aLocale) + QLatin1Char(' ') + aLocale.timeFormat(QLocale::ShortFormat));
 }
 
 void AuditItemDelegate::forgetSizes()

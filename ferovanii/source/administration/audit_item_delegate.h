@@ -6,9 +6,10 @@
 class AuditListModel;
 class QSortFilterProxyModel;
 
-// Draws the audit viewer's cells as the standard delegate does and remembers the size each
-// entry's cell asks for: sizing the columns measures a thousand rows of text every time, and
-// an entry's texts never change. forgetSizes() when the font, style or language changes.
+// Draws the audit viewer's cells as the standard delegate does, but for the time of an entry,
+// whose year is written in full (shortDateFormat), and remembers the size each entry's cell
+// asks for: sizing the columns measures a thousand rows of text every time, and an entry's
+// texts never change. forgetSizes() when the font, style or language changes.
 class AuditItemDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -16,6 +17,7 @@ public:
     AuditItemDelegate(QSortFilterProxyModel *aProxy, AuditListModel *aEntries, QObject *parent = nullptr);
 
     QSize sizeHint(const QStyleOptionViewItem &aOption, const QModelIndex &aIndex) const override;
+    QString displayText(const QVariant &aValue, const QLocale &aLocale) const override;
 
 public slots:
     void forgetSizes();

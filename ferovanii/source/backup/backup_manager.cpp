@@ -1,6 +1,7 @@
 #include "backup_manager.h"
 
 #include "backup_environment.h"
+#include "display/display_helpers.h"
 #include "settings/settings_writer.h"
 
 #include "logging/logging.h"
@@ -136,7 +137,7 @@ QString BackupManager::formatDateTime(const QDateTime &aDateTime, bool aWithSeco
     if (!aDateTime.isValid())
         return tr("Unknown", "Unknown time");
     return aDateTime.toString(QStringLiteral("ddd")) + QLatin1Char(' ')
-           + QLocale::system().toString(aDateTime.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + QLocale::system().toString(aDateTime.date(), shortDateFormat()) + QLatin1Char(' ')
            + aDateTime.toString(aWithSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
 }
 

@@ -149,6 +149,37 @@ QString addressString(const Veskar::Address &aAddress)
         .arg(lLine1, lGap(lLine2), lLine2, lGap(lCity), lCity, lGap(lProvince), lProvince, lGap(lZip), lZip);
 }
 
+QString shortDateFormat(const QLocale &aLocale)
+{
+    const QString lFormat = aLocale.dateFormat(QLocale::ShortFormat);
+    QString lWide;
+    lWide.reserve(lFormat.size() + 2);
+    bool lQuoted = false;
+    for (int i = 0; i < lFormat.size();) {
+        const QChar lChar = lFormat.at(i);
+        if (lChar == QLatin1Char('\'')) {
+            // A doubled quote toggles twice, so it needs no case of its own.
+            lQuoted = !lQuoted;
+        } else if (!lQuoted && lChar == QLatin1Char('y')) {
+            int lEnd = i;
+            while (lEnd < lFormat.size() && lFormat.at(lEnd) == QLatin1Char('y'))
+                ++lEnd;
+            // The toolkit reads "yy" as the two-digit year ("yyy" as that and a letter y) and
+            // a single y as plain text; four and more already give the whole year.
+            const int lLength = lEnd - i;
+            if (lLength == 2 || lLength == 3)
+                lWide += QStringLiteral("yyyy") + lFormat.mid(i + 2, lLength - 2);
+            else
+                lWide += lFormat.mid(i, lLength);
+            i = lEnd;
+            continue;
+        }
+        lWide += lChar;
+        ++i;
+    }
+    return lWide;
+}
+
 QTime toQTime(const Veskar::ETime &aTime)
 {
     return QTime(aTime.hour(), aTime.minute(), aTime.second(), 0);

@@ -54,6 +54,12 @@ QString writeRefusalText(int aCode);
 // The address on one line; empty parts leave no gap.
 QString addressString(const Veskar::Address &aAddress);
 
+// The short date format of aLocale with its year in four digits: "dd.MM.yyyy" where the
+// toolkit's German format is "dd.MM.yy", "M/d/yyyy" for US English. The locale's order,
+// separators and quoted text stay as they are. Every date a screen shows or a report prints
+// in a short format is written with it: a year of birth must never be read as a century off.
+QString shortDateFormat(const QLocale &aLocale = QLocale::system());
+
 QTime toQTime(const Veskar::ETime &aTime);
 QDate toQDate(const Veskar::EDate &aDate);
 Veskar::EDate toEDate(const QDate &aDate);

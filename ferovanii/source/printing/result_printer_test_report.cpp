@@ -78,7 +78,8 @@ QString utf8(const std::string &aText)
 
 QString shortDate(const QDate &aDate)
 {
-    return QLocale().toString(aDate, QLocale::ShortFormat);
+    const QLocale lLocale;
+    return lLocale.toString(aDate, shortDateFormat(lLocale));
 }
 
 // A note of up to 35 characters stays whole; a longer one breaks at its first space from 35 to
@@ -162,7 +163,10 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
         lKept[size_t(i)] = int(lValues[size_t(i)].size());
     auto lShown = [&lValues, &lKept](LongValue aValue) { return keptValue(lValues[aValue], lKept[aValue]); };
 
-    const QString lDateGenerated = QLocale().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    const QLocale lLocale;
+    const QString lDateGenerated =
+        lLocale.toString(QDateTime::currentDateTime(),
+                         shortDateFormat(lLocale) + QLatin1Char(' ') + lLocale.timeFormat(QLocale::ShortFormat));
     QString lLens = (lPatient.isIntraOcularLensFitted(Veskar::EyeRight)
                          //: Yes text - Used throughout app
                          ? QCoreApplication::translate("Global", "Yes")

@@ -160,16 +160,17 @@ QList<QwtText> OperatorReportForm::reportHtml(const QDate &aStart, const QDate &
     const Veskar::Operator lOperator = operatorModel->operatorAt(aRow);
     const QString lOperatorName = QString::fromUtf8(lOperator.name().c_str());
     const QLocale lLocale;
+    const QString lDateFormat = shortDateFormat(lLocale);
 
     setLabelTexts();
     if (lOperator.isValid())
         title = tr("Report for %1: %2 to %3", "Title of the Practice Timeline report: operator name, start date, end date")
-                    .arg(lOperatorName, lLocale.toString(aStart, QLocale::ShortFormat),
-                         lLocale.toString(aEnd, QLocale::ShortFormat));
+                    .arg(lOperatorName, lLocale.toString(aStart, lDateFormat), lLocale.toString(aEnd, lDateFormat));
     else
         title = tr("Report for All Operators: %1 to %2", "Title of the Practice Timeline report: start date, end date")
-                    .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
-    generated = lLocale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+                    .arg(lLocale.toString(aStart, lDateFormat), lLocale.toString(aEnd, lDateFormat));
+    generated = lLocale.toString(QDateTime::currentDateTime(),
+                                 lDateFormat + QLatin1Char(' ') + lLocale.timeFormat(QLocale::ShortFormat));
 
     lLines = ReportText::headingLines(title, dateLabel + generated);
 
@@ -279,6 +280,7 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
     // format and the confidence words. The results come in date order: each date is written
     // once for all its results.
     const QLocale lNumbers = numberLocale();
+    const QString lDateFormat = shortDateFormat(lLocale);
     const QString lTimeFormat = lLocale.timeFormat(QLocale::ShortFormat);
     std::map<Veskar::ConfidenceLevel, QString> lConfidenceWords;
     const auto lConfidence = [&lConfidenceWords](Veskar::ConfidenceLevel aLevel) -> const QString & {
@@ -295,7 +297,7 @@ void OperatorReportForm::fillTable(const std::vector<Veskar::Result> &aResults)
         const QTime lTime = toQTime(lResult.timeEntry());
         if (lDate != lLastDate || lLastDateText.isNull()) {
             lLastDate = lDate;
-            lLastDateText = lLocale.toString(lDate, QLocale::ShortFormat);
+            lLastDateText = lLocale.toString(lDate, lDateFormat);
         }
         lTexts.clear();
         lTexts << QString::number(++lNumber) << lLastDateText << lLocale.toString(lTime, lTimeFormat)

@@ -151,9 +151,10 @@ void PatientReportForm::reloadReport()
 void PatientReportForm::setPatientTexts(const Veskar::Patient &aPatient, const QDate &aStart, const QDate &aEnd)
 {
     const QLocale lLocale;
+    const QString lDateFormat = shortDateFormat(lLocale);
     patientText = nameOf(aPatient);
     period = tr("%1 to %2", "Date range on the Patient Timeline summary: start date, end date")
-                 .arg(lLocale.toString(aStart, QLocale::ShortFormat), lLocale.toString(aEnd, QLocale::ShortFormat));
+                 .arg(lLocale.toString(aStart, lDateFormat), lLocale.toString(aEnd, lDateFormat));
 }
 
 void PatientReportForm::clearCounts()
@@ -226,7 +227,8 @@ QList<QwtText> PatientReportForm::reportHtml(const Veskar::Patient &aPatient, co
         return lLines;
 
     const QLocale lLocale;
-    generated = lLocale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    generated = lLocale.toString(QDateTime::currentDateTime(), shortDateFormat(lLocale) + QLatin1Char(' ')
+                                                                   + lLocale.timeFormat(QLocale::ShortFormat));
     lLines = ReportText::headingLines(title, dateLabel + generated);
 
     setPatientTexts(aPatient, aStart, aEnd);

@@ -2,6 +2,8 @@
 
 #include "report_model.h"
 
+#include "display/display_helpers.h"
+
 #include <QDate>
 #include <QHeaderView>
 #include <QLocale>
@@ -20,7 +22,7 @@ QStandardItem *centredItem(const QString &aText)
 
 QStandardItem *dateItem(const QDate &aDate, const QLocale &aLocale)
 {
-    QStandardItem *lItem = centredItem(aLocale.toString(aDate, QLocale::ShortFormat));
+    QStandardItem *lItem = centredItem(aLocale.toString(aDate, shortDateFormat(aLocale)));
     lItem->setData(aDate, ReportModel::sortRole);
     return lItem;
 }

@@ -17,7 +17,7 @@ namespace ReportTable {
 // A cell with its text centred.
 QStandardItem *centredItem(const QString &aText);
 
-// A date cell: the date in the locale's short form, and the date itself under
+// A date cell: the date in the locale's short form (shortDateFormat), and the date itself under
 // ReportModel::sortRole so that the column sorts by date whatever the display format.
 QStandardItem *dateItem(const QDate &aDate, const QLocale &aLocale);
 

@@ -47,6 +47,9 @@ ReportsDialog::ReportsDialog(const QString &aOperatorName, QWidget *parent)
     // each refused when it fell after the end.
     ui->startDateEdit->setKeyboardTracking(false);
     ui->endDateEdit->setKeyboardTracking(false);
+    // The toolkit's own format keeps the locale's two-digit year.
+    ui->startDateEdit->setDisplayFormat(shortDateFormat(ui->startDateEdit->locale()));
+    ui->endDateEdit->setDisplayFormat(shortDateFormat(ui->endDateEdit->locale()));
 
     connect(ui->exportButton, SIGNAL(clicked()), this, SLOT(slot_saveData()), Qt::UniqueConnection);
     connect(ui->tabWidget, SIGNAL(currentChanged(int)), this, SLOT(slot_CurrentTabChanged(int)));
@@ -122,7 +125,7 @@ PatientChoiceModel::TextOf ReportsDialog::patientItemTexts() const
     const QString lPattern =
         tr("%1  [Born: %2]  %3", "Patient entry of the Reports dialog: name, date of birth, first address line");
     const QLocale lLocale;
-    const QString lDateFormat = lLocale.dateFormat(QLocale::ShortFormat);
+    const QString lDateFormat = shortDateFormat(lLocale);
     return [lPattern, lLocale, lDateFormat](const PatientChoiceModel::Choice &aPatient) {
         return lPattern.arg(QString::fromUtf8(aPatient.name.toString().c_str()),
                             lLocale.toString(toQDate(aPatient.dateBirth), lDateFormat),

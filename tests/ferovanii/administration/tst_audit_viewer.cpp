@@ -11,9 +11,11 @@
 #include <QDateTime>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -127,6 +129,35 @@ private slots:
         // Text columns ignore case.
         lTable->sortByColumn(3, Qt::AscendingOrder);
         QCOMPARE(column(lViewer, 3), (QStringList{"amy", "Ann", "bob", "Cid", "zed"}));
+    }
+
+    // The time of an entry in the locale's short date, always with the whole year, and its
+    // short time of day.
+    void theTimeOfAnEntryHasTheWholeYear_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("C") << QLocale::c() << "10 Jan 2025 08:05:00";
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << "10/01/2025 08:05";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "1/10/2025 8:05 AM";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "10.01.2025 08:05";
+    }
+    void theTimeOfAnEntryHasTheWholeYear()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, shown);
+        const QLocale lBefore;
+        QLocale::setDefault(locale);
+        const auto lRestore = qScopeGuard([lBefore] { QLocale::setDefault(lBefore); });
+        QVERIFY(mFixture->exec(QStringLiteral("INSERT INTO audit_log (time, value) VALUES ('2025-01-10 08:05:00', 'e')")));
+        AuditViewerDialog lViewer;
+        QTRY_COMPARE(lViewer.sourceModel()->rowCount(), 1);
+        auto *lTable = lViewer.findChild<QTableView *>(QStringLiteral("tableView"));
+        auto *lDelegate = qobject_cast<QStyledItemDelegate *>(lTable->itemDelegate());
+        QVERIFY(lDelegate);
+        QCOMPARE(lDelegate->displayText(lTable->model()->index(0, 0).data(), lTable->locale()), shown);
+        // The other columns as the standard delegate writes them.
+        QCOMPARE(lDelegate->displayText(lTable->model()->index(0, 1).data(), lTable->locale()), QStringLiteral("e"));
     }
 
     void anAuditChangeFromTheModelsThreadReloads()

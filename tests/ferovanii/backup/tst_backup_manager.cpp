@@ -415,12 +415,21 @@ private slots:
         QCOMPARE(QFileInfo(lManager.lastBackupFile).fileName(), QStringLiteral("FerovanII_2025_03_07_12_00_00.backup"));
     }
 
+    // Under en_GB, and under the system locale of each of its other runs
+    // (tst_backup_manager_de_DE and the others): the day and the date as the system writes
+    // them, the year in full, and the time of day as the backup screens always show it.
     void formatDateTime()
     {
+        const QString lRun = FvShellTest::systemLocaleRun();
+        QCOMPARE(QLocale::system().name(), lRun.isEmpty() ? QStringLiteral("en_GB") : lRun);
+        const QHash<QString, QString> lDays{
+            {"en_GB", "Fri 07/03/2025"}, {"de_DE", "Fr. 07.03.2025"}, {"en_US", "Fri 3/7/2025"}};
+        QVERIFY2(lDays.contains(QLocale::system().name()), qPrintable(QLocale::system().name()));
+        const QString lDay = lDays[QLocale::system().name()];
         BackupManager lManager;
         QCOMPARE(lManager.formatDateTime(QDateTime(), false), QStringLiteral("Unknown"));
-        QCOMPARE(lManager.formatDateTime(at(7, 16, 0, 5), false), QStringLiteral("Fri 07/03/2025 16:00"));
-        QCOMPARE(lManager.formatDateTime(at(7, 16, 0, 5), true), QStringLiteral("Fri 07/03/2025 16:00:05"));
+        QCOMPARE(lManager.formatDateTime(at(7, 16, 0, 5), false), lDay + QStringLiteral(" 16:00"));
+        QCOMPARE(lManager.formatDateTime(at(7, 16, 0, 5), true), lDay + QStringLiteral(" 16:00:05"));
     }
 
     void resultTexts()
@@ -597,8 +606,10 @@ private slots:
 
 int main(int argc, char *argv[])
 {
-    // Day names and the short date of formatDateTime follow the system's locale.
-    qputenv("LC_ALL", "en_GB.UTF-8");
+    // Day names and the short date of formatDateTime follow the system's locale: en_GB, but
+    // for the runs under another one.
+    if (FvShellTest::systemLocaleRun().isEmpty())
+        qputenv("LC_ALL", "en_GB.UTF-8");
     return FvShellTest::exec<TstBackupManager>(argc, argv);
 }
 

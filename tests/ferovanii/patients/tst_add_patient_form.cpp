@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTabWidget>
@@ -455,6 +456,31 @@ private slots:
         QCOMPARE(readPatient(lB).address().addressLine1(), std::string("2 Low Rd"));
     }
 
+    // A matching patient's date of birth in the locale's short date, always with the whole
+    // year: the year is what tells two patients of one name apart.
+    void aMatchingPatientsYearOfBirthIsWhole_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("birth");
+        QTest::newRow("C") << QLocale::c() << "17 May 1960";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "5/17/1960";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "17.05.1960";
+    }
+    void aMatchingPatientsYearOfBirthIsWhole()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, birth);
+        const QLocale lBefore;
+        QLocale::setDefault(locale);
+        const auto lRestore = qScopeGuard([lBefore] { QLocale::setDefault(lBefore); });
+        Veskar::Patient lPatient;
+        lPatient.setName(Veskar::Name("Smith", "John"));
+        lPatient.setSex(Veskar::SexMale);
+        lPatient.setDateBirth(Veskar::EDate(1960, 5, 17, false));
+        const ClashingPatientEntry lEntry(lPatient, false);
+        QCOMPARE(lEntry.text(), QStringLiteral("John Smith\nDate of Birth: %1  Gender: Male\n<No Address Entered>").arg(birth));
+    }
+
     // The notice while typing, its popup, and switching to a listed patient.
     void matchingPatientsWhileAdding()
     {
@@ -474,7 +500,7 @@ private slots:
         QVERIFY(lPopup->isVisible());
         const auto lEntries = lPopup->findChildren<ClashingPatientEntry *>();
         QCOMPARE(lEntries.size(), 1);
-        const QString lDate = QLocale().toString(QDate(1960, 5, 17), QLocale::ShortFormat);
+        const QString lDate = QLocale().toString(QDate(1960, 5, 17), shortDateFormat(QLocale()));
         QCOMPARE(lEntries.first()->text(),
                  QStringLiteral("John Smith\nDate of Birth: %1  Gender: Male\n<No Address Entered>").arg(lDate));
         // Shown again, the popup lists the patients once.

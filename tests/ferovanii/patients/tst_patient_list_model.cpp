@@ -1,3 +1,4 @@
+#include "display/display_helpers.h"
 #include "patients/patient_list_model.h"
 #include "patients/patient_sort_proxy.h"
 
@@ -22,7 +23,7 @@ QStringList column(const QAbstractItemModel &aModel, int aColumn)
 
 QString shortDate(const QDate &aDate)
 {
-    return QLocale().toString(aDate, QLocale::ShortFormat);
+    return QLocale().toString(aDate, shortDateFormat(QLocale()));
 }
 
 // Stores patients whose names agree in their first eight characters or differ only after

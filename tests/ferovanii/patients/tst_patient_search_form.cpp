@@ -1,3 +1,4 @@
+#include "display/display_helpers.h"
 #include "patients/patient_search_form.h"
 
 #include "modal_box_answerer.h"
@@ -164,7 +165,7 @@ private slots:
             QCOMPARE(lPage.label("addressValue")->text(), QStringLiteral(" Bath"));
             QCOMPARE(lPage.label("medicalRefValue")->text(), QStringLiteral("MR-1"));
             QCOMPARE(lPage.label("ageValue")->text(), QStringLiteral("39"));
-            QCOMPARE(lPage.label("dobValue")->text(), QLocale().toString(lBirth, QLocale::ShortFormat));
+            QCOMPARE(lPage.label("dobValue")->text(), QLocale().toString(lBirth, shortDateFormat(QLocale())));
             QCOMPARE(lPage.label("sexValue")->text(), QStringLiteral("Male"));
         } else {
             for (const char *lName : {"nameValue", "addressValue", "medicalRefValue"})
@@ -611,14 +612,19 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("birth"); // always with the whole year
+        const std::pair<const char *, const char *> lDates[] = {
+            {"C", "30 Sep 1905"}, {"hr_HR", "30. 09. 1905."}, {"de_DE", "30.09.1905"}};
         for (const char *lLanguage : {"en", "de"})
-            for (const char *lLocale : {"C", "hr_HR", "de_DE"})
-                QTest::newRow(qPrintable(QStringLiteral("%1, %2 dates").arg(lLanguage, lLocale))) << lLanguage << lLocale;
+            for (const auto &lDate : lDates)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2 dates").arg(lLanguage, lDate.first)))
+                    << lLanguage << lDate.first << lDate.second;
     }
     void theAgeDateAndGenderAreNeverCut()
     {
         QFETCH(QString, language);
         QFETCH(QString, locale);
+        QFETCH(QString, birth);
         // The main window's smallest page area (990 x 759, less menu and status bar).
         const QSize lPageSize(990, 700);
         const int lRoomToSpare = 50;
@@ -649,8 +655,7 @@ private slots:
             auto *lTable = lForm->findChild<QTableView *>(QStringLiteral("patientList"));
             QTRY_COMPARE(lTable->model()->rowCount(), 1);
             lTable->selectRow(0);
-            QCOMPARE(lForm->findChild<QLabel *>(QStringLiteral("dobValue"))->text(),
-                     QLocale().toString(QDate(1905, 9, 30), QLocale::ShortFormat));
+            QCOMPARE(lForm->findChild<QLabel *>(QStringLiteral("dobValue"))->text(), birth);
             auto *lBox = lForm->findChild<QWidget *>(QStringLiteral("selectedPatient"));
             QTRY_VERIFY2(lBox->width() - lBox->minimumSizeHint().width() >= lRoomToSpare,
                          qPrintable(QStringLiteral("the box needs %1 of its %2 pixels")
@@ -674,6 +679,27 @@ private slots:
         qApp->setStyleSheet(QString());
         QCoreApplication::removeTranslator(&lTranslator);
         QLocale::setDefault(lDefault);
+    }
+
+    // Under the system locale of each of its runs (tst_patient_search_form_de_DE and the
+    // others), as the program meets it: the list and the selected patient's box give the year
+    // of birth in full.
+    void theYearOfBirthIsShownInFull()
+    {
+        const QString lRun = FvShellTest::systemLocaleRun();
+        if (lRun.isEmpty())
+            QSKIP("checked in the runs under a system locale");
+        QCOMPARE(QLocale::system().name(), lRun);
+        const QHash<QString, QString> lBirths{{"de_DE", "17.05.1961"}, {"en_GB", "17/05/1961"}, {"en_US", "5/17/1961"}};
+        QVERIFY2(lBirths.contains(lRun), qPrintable(lRun));
+        ModelFixture lFixture(QStringLiteral("search_year"));
+        QVERIFY(lFixture.isReady());
+        QVERIFY(PatientRecords::add(lFixture, "Weber", "Anna", QDate(1961, 5, 17)).isValid());
+        Page lPage;
+        QTRY_COMPARE(lPage.table->model()->rowCount(), 1);
+        QCOMPARE(lPage.table->model()->index(0, 2).data().toString(), lBirths[lRun]);
+        lPage.clickRow(0);
+        QCOMPARE(lPage.label("dobValue")->text(), lBirths[lRun]);
     }
 
     // Every keystroke lists anew; the number of listed patients reaches the settings file once

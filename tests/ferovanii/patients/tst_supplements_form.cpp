@@ -1,3 +1,4 @@
+#include "display/display_helpers.h"
 #include "patients/add_supplement_dialog.h"
 #include "patients/dosage_list_model.h"
 #include "patients/supplements_form.h"
@@ -75,7 +76,7 @@ QStringList shownRows(QTableView *aTable)
 
 QString shortDate(int aYear, int aMonth, int aDay)
 {
-    return QLocale::system().toString(QDate(aYear, aMonth, aDay), QLocale::ShortFormat);
+    return QLocale::system().toString(QDate(aYear, aMonth, aDay), shortDateFormat());
 }
 
 // Author of each stored dosage, oldest first.
@@ -158,6 +159,26 @@ private slots:
         // Past the last row nothing is shown.
         QVERIFY(!lModel.data(lModel.index(0, 0).sibling(1, 0)).isValid());
         QVERIFY(!lModel.headerData(4, Qt::Horizontal).isValid());
+    }
+
+    // Under the system locale of each of its runs (tst_supplements_form_de_DE and the others):
+    // the date of a dosage with the whole year.
+    void aDosagesYearIsShownInFull()
+    {
+        const QString lRun = FvShellTest::systemLocaleRun();
+        if (lRun.isEmpty())
+            QSKIP("checked in the runs under a system locale");
+        QCOMPARE(QLocale::system().name(), lRun);
+        const QHash<QString, QString> lDates{{"de_DE", "05.04.2023"}, {"en_GB", "05/04/2023"}, {"en_US", "4/5/2023"}};
+        QVERIFY2(lDates.contains(lRun), qPrintable(lRun));
+        ModelFixture lFixture(QStringLiteral("dosage_year"));
+        QVERIFY(lFixture.isReady());
+        const Patient lPatient = storedPatient(lFixture, {{250.0, 1, QStringLiteral("Lutein"), "2023-04-05 06:07:08"}});
+        QVERIFY(lPatient.isValid());
+        DosageListModel lModel;
+        lModel.loadDosages(lPatient);
+        QCOMPARE(lModel.rowCount(), 1);
+        QCOMPARE(lModel.index(0, 0).data().toString(), lDates[lRun]);
     }
 
     void failedReadIsLoggedAsAFailure()

@@ -176,6 +176,32 @@ private slots:
         QCOMPARE(lText.count(QStringLiteral("Green / Blue Ratio [dB]")), 2);
     }
 
+    // Under the system locale of each of its runs (tst_test_report_de_DE and the others): the
+    // date of birth, the date of the test and the date the report was made, each year in full.
+    void theReportWritesEveryYearInFull()
+    {
+        const QString lRun = FvShellTest::systemLocaleRun();
+        if (lRun.isEmpty())
+            QSKIP("checked in the runs under a system locale");
+        QCOMPARE(QLocale::system().name(), lRun);
+        // Born 23 April 1958, tested 7 November 2023 at 9:41; the shape of the time of printing.
+        const QHash<QString, QStringList> lDates{
+            {"de_DE", {"23.04.1958", "07.11.2023 (09:41)", R"(\d\d\.\d\d\.\d{4} \d\d:\d\d)"}},
+            {"en_GB", {"23/04/1958", "07/11/2023 (09:41)", R"(\d\d/\d\d/\d{4} \d\d:\d\d)"}},
+            {"en_US", {"4/23/1958", "11/7/2023 (9:41 AM)", R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d\d [AP]M)"}}};
+        QVERIFY2(lDates.contains(lRun), qPrintable(lRun));
+        ReportSeams lSeams;
+        lSeams.answer(path("years.pdf"));
+        ResultPrinter lPrinter;
+        QVERIFY(lPrinter.printTestReport(QStringLiteral("years.pdf"), false, practice(), result(false, false)));
+        const QString lText = FvPdf::text(path("years.pdf"));
+        const QString lMissing = FvPdf::missingInOrder(
+            lText, {"Date of Birth:", lDates[lRun].at(0), "Date (Time) of Test:", lDates[lRun].at(1)});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QStringLiteral(" missing in:\n") + lText));
+        const QRegularExpression lGenerated(QStringLiteral("Date Generated:\\s+%1\\b").arg(lDates[lRun].at(2)));
+        QVERIFY2(lText.contains(lGenerated), qPrintable(lText));
+    }
+
     // Texts that wrap (a long practice name and address, the German labels, a patient name of
     // some 60 characters, the longest note) push what follows down: no word is printed over
     // another, no rule runs through a word, the graphs give up room and all of it stays on the

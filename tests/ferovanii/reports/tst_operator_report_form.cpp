@@ -195,14 +195,27 @@ private slots:
     void tableRowsShowEachResultAndSortByDateInEveryLocale_data()
     {
         QTest::addColumn<QLocale>("locale");
-        QTest::newRow("C") << QLocale::c();
-        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany);
+        // The first and the last test date, the report's range and the shape of the time it was
+        // made: every year in full.
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("range");
+        QTest::addColumn<QString>("generated");
+        QTest::newRow("C") << QLocale::c() << "5 Nov 2023" << "15 Jan 2025" << "1 Jan 2023 to 15 Jan 2025"
+                           << R"(\d{1,2} [A-Z][a-z]{2} \d{4} \d\d:\d\d:\d\d)";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "11/5/2023" << "1/15/2025"
+                               << "1/1/2023 to 1/15/2025" << R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d\d [AP]M)";
+        QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << "05.11.2023" << "15.01.2025"
+                            << "01.01.2023 to 15.01.2025" << R"(\d\d\.\d\d\.\d{4} \d\d:\d\d)";
     }
 
     void tableRowsShowEachResultAndSortByDateInEveryLocale()
     {
         QFETCH(QLocale, locale);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, range);
+        QFETCH(QString, generated);
         QLocale::setDefault(locale);
         OperatorTab lForm;
         ModalBoxAnswerer lAnswerer;
@@ -212,7 +225,7 @@ private slots:
 
         // Oldest first, numbered in that order.
         QCOMPARE(columnTexts(lView, 0), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-        QCOMPARE(lView->model()->index(0, 1).data().toString(), locale.toString(QDate(2023, 11, 5), QLocale::ShortFormat));
+        QCOMPARE(lView->model()->index(0, 1).data().toString(), first);
         QCOMPARE(lView->model()->index(0, 2).data().toString(), locale.toString(QTime(10, 0), QLocale::ShortFormat));
         QCOMPARE(lView->model()->index(0, 3).data().toString(), QString::number(mPractice.ann.pId()));
         // Result 3: left eye only, its estimate above the limit.
@@ -224,7 +237,7 @@ private slots:
 
         lView->sortByColumn(1, Qt::DescendingOrder);
         QCOMPARE(columnTexts(lView, 0), (QStringList{"7", "6", "5", "4", "3", "2", "1"}));
-        QCOMPARE(lView->model()->index(0, 1).data().toString(), locale.toString(gLatest, QLocale::ShortFormat));
+        QCOMPARE(lView->model()->index(0, 1).data().toString(), last);
         // By the time of day, in 12-hour locales too.
         lView->sortByColumn(2, Qt::AscendingOrder);
         QCOMPARE(columnTexts(lView, 0), (QStringList{"7", "4", "2", "1", "5", "3", "6"}));
@@ -234,6 +247,11 @@ private slots:
         lView->sortByColumn(1, Qt::DescendingOrder);
         lForm.reloadReport();
         QCOMPARE(columnTexts(lView, 0), (QStringList{"7", "6", "5", "4", "3", "2", "1"}));
+        // The title's range and the time the report was made.
+        std::vector<Veskar::Result> lResults;
+        const QString lHeading = lForm.reportHtml(QDate(2023, 1, 1), gLatest, 0, lResults).value(0).text();
+        QVERIFY2(lHeading.contains("Report for All Operators: " + range), qPrintable(lHeading));
+        QVERIFY2(lHeading.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(generated))), qPrintable(lHeading));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 

@@ -97,6 +97,8 @@ private slots:
         QCOMPARE(column(lProxy, 0), (QStringList{"1", "2", "9", "10"}));
         lProxy.sort(2, Qt::AscendingOrder);
         QCOMPARE(column(lProxy, 2), (QStringList{"7:50 AM", "9:05 AM", "10:00 AM", "2:00 PM"}));
+        // The date with the whole year.
+        QCOMPARE(column(lProxy, 1), (QStringList{"1/1/2020", "1/1/2020", "1/1/2020", "1/1/2020"}));
         lProxy.sort(2, Qt::DescendingOrder);
         QCOMPARE(column(lProxy, 0), (QStringList{"2", "10", "1", "9"}));
         lProxy.sort(3, Qt::AscendingOrder);

@@ -219,6 +219,48 @@ private slots:
                      qPrintable(QStringLiteral("%1 wide for %2").arg(lView->columnWidth(1)).arg(lNeeded)));
     }
 
+    // Every date the dialog shows has the whole year, in the locale's order: the range's
+    // editors, a patient's date of birth and the patient timeline's period.
+    void theDialogsDatesHaveTheWholeYear_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("format"); // the locale's short date with the whole year
+        QTest::addColumn<QString>("born");   // 12 April 1961
+        QTest::addColumn<QString>("generated"); // the shape of the time the report was made
+        QTest::newRow("C") << QLocale::c() << "d MMM yyyy" << "12 Apr 1961"
+                           << R"(\d{1,2} [A-Z][a-z]{2} \d{4} \d\d:\d\d:\d\d)";
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates) << "M/d/yyyy" << "4/12/1961"
+                               << R"(\d{1,2}/\d{1,2}/\d{4} \d{1,2}:\d\d [AP]M)";
+        QTest::newRow("de_DE") << QLocale(QLocale::German, QLocale::Germany) << "dd.MM.yyyy" << "12.04.1961"
+                               << R"(\d\d\.\d\d\.\d{4} \d\d:\d\d)";
+    }
+    void theDialogsDatesHaveTheWholeYear()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, format);
+        QFETCH(QString, born);
+        QFETCH(QString, generated);
+        QLocale::setDefault(locale);
+        const auto lBack = qScopeGuard([] { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom)); });
+        ModalBoxAnswerer lAnswerer;
+        ReportsDialog lDialog(QStringLiteral("Olga"));
+        DialogParts lParts(lDialog);
+        QVERIFY(lParts.complete());
+        for (QDateEdit *lEdit : {lParts.start, lParts.end})
+            QCOMPARE(lEdit->text(), locale.toString(lEdit->date(), format));
+        QVERIFY(lParts.patients->findText(QStringLiteral("Ann Adams  [Born: %1]  1 High Street").arg(born)) >= 0);
+        lParts.tabs->setCurrentIndex(1);
+        const QString lPeriod = ReportProbe::summaryRow(QStringLiteral("From: "),
+                                                        locale.toString(lParts.start->date(), format) + QStringLiteral(" to ")
+                                                            + locale.toString(lParts.end->date(), format));
+        QTRY_VERIFY2(lParts.details->text().contains(lPeriod), qPrintable(lParts.details->text()));
+        const QStringList lAround = ReportProbe::summaryRow(QStringLiteral("Date Generated: "), QStringLiteral("@")).split('@');
+        const QRegularExpression lGenerated(QRegularExpression::escape(lAround.value(0)) + generated
+                                            + QRegularExpression::escape(lAround.value(1)));
+        QVERIFY2(lParts.details->text().contains(lGenerated), qPrintable(lParts.details->text()));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+    }
+
     void patientsAreListedByNameIgnoringCase()
     {
         ModalBoxAnswerer lAnswerer;

@@ -814,7 +814,7 @@ private slots:
         QVERIFY(lScreen.open(lPatient.pId()));
         QCOMPARE(lScreen.text("patientNameValue"), QStringLiteral("Maja Lindqvist"));
         QCOMPARE(lScreen.text("sexValue"), QStringLiteral("Female"));
-        QCOMPARE(lScreen.text("dobValue"), QLocale::system().toString(QDate(1950, 2, 3), QLocale::ShortFormat));
+        QCOMPARE(lScreen.text("dobValue"), QLocale::system().toString(QDate(1950, 2, 3), shortDateFormat()));
         int lAge = 0;
         QCOMPARE(lPatient.dateBirth().getAge(lAge), 0);
         QCOMPARE(lScreen.text("ageValue"), QString::number(lAge));
@@ -824,6 +824,36 @@ private slots:
         QCOMPARE(lScreen.text("iolAgeLeftValue"), QStringLiteral("7"));
         QCOMPARE(lScreen.text("rightTestsPerformed"), QStringLiteral("1"));
         QCOMPARE(lScreen.text("leftTestsPerformed"), QStringLiteral("0"));
+    }
+
+    // Under the system locale of each of its runs (tst_testing_form_workflow_de_DE and the
+    // others): the date of birth and the date of a stored result, each year in full; the time
+    // of day stays "HH:mm:ss".
+    void theYearsOfBirthAndOfTheTestAreShownInFull()
+    {
+        const QString lRun = FvShellTest::systemLocaleRun();
+        if (lRun.isEmpty())
+            QSKIP("checked in the runs under a system locale");
+        QCOMPARE(QLocale::system().name(), lRun);
+        const QHash<QString, QStringList> lDates{{"de_DE", {"03.02.1950", "dd.MM.yyyy"}},
+                                                 {"en_GB", {"03/02/1950", "dd/MM/yyyy"}},
+                                                 {"en_US", {"2/3/1950", "M/d/yyyy"}}};
+        QVERIFY2(lDates.contains(lRun), qPrintable(lRun));
+        TestingScreen lScreen(QStringLiteral("years"));
+        QVERIFY(lScreen.isReady());
+        Veskar::Patient lPatient;
+        lPatient.setName(Veskar::Name("Lindqvist", "Maja"));
+        lPatient.setDateBirth(Veskar::EDate(1950, 2, 3, false));
+        QCOMPARE(Veskar::Model::instance()->addThisPatient(lPatient, "test"), 0);
+        QVERIFY(TestingScreen::storeResult(lPatient.pId(), Veskar::EyeRight));
+        QVERIFY(lScreen.open(lPatient.pId(), false));
+        QCOMPARE(lScreen.text("dobValue"), lDates[lRun].at(0));
+        const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient.pId());
+        QCOMPARE(lStored.size(), std::size_t(1));
+        const QString lWhen = toQDate(lStored[0].dateEntry()).toString(lDates[lRun].at(1)) + QLatin1Char(' ')
+            + toQTime(lStored[0].timeEntry()).toString(QStringLiteral("HH:mm:ss"));
+        QCOMPARE(lScreen.text("resultsTimestamp"), lWhen);
+        QCOMPARE(groupTitle(lScreen, "graphGroupBox"), QStringLiteral("Graph - Right Eye Result from ") + lWhen);
     }
 
     // The report button writes the shown result's test report and opens it. A result printed
@@ -881,7 +911,7 @@ private slots:
         QCOMPARE(lOperator.name(), std::string("Ivana"));
 
         const QString lMp = QStringLiteral("Right Eye: %1 / Left Eye: -").arg(lScreen.text("estimatedMpRightEyeValue"));
-        const QString lDateAndTime = QStringLiteral("%1 (%2)").arg(QLocale().toString(lWhen.date(), QLocale::ShortFormat),
+        const QString lDateAndTime = QStringLiteral("%1 (%2)").arg(QLocale().toString(lWhen.date(), shortDateFormat(QLocale())),
                                                                    QLocale().toString(lWhen.time(), QLocale::ShortFormat));
         const QString lMissing = FvPdf::missingInOrder(
             lText, {"Pat Reported", "Date (Time) of Test:", lDateAndTime, "MP Value:", lMp, "Operator Name:", "Ivana",
