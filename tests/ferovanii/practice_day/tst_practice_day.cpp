@@ -632,6 +632,12 @@ void TstPracticeDay::step3_adaTestedOnBothEyesAndReported()
                                 ui("ResultPrinter", "Operator Name: ").trimmed() + QLatin1Char(' ') + FirstOperator};
     for (const QString &lLine : lExpected)
         QVERIFY2(lReport.contains(lLine), qPrintable(lLine + QStringLiteral(" not in: ") + lReport));
+    // The year of birth in full, in whatever order the system's locale writes dates.
+    const int lBirthFrom = lReport.indexOf(ui("ResultPrinter", "Date of Birth: ").trimmed());
+    const int lBirthTo = lReport.indexOf(ui("ResultPrinter", "IOL Fitted (R/L Eye): ").trimmed(), lBirthFrom);
+    QVERIFY2(lBirthFrom >= 0 && lBirthTo > lBirthFrom
+                 && lReport.mid(lBirthFrom, lBirthTo - lBirthFrom).contains(QString::number(Ada.birth.year())),
+             qPrintable(lReport));
     Camera::keep(QStringLiteral("3-test-report.pdf"), lPdf);
 
     QVERIFY(click(lTesting, QStringLiteral("backToHomeButton")));
