@@ -212,6 +212,8 @@ private:
     void showNotes();
     // Tells why a graph adjustment was not taken, the plot's marker back on the result's pick.
     void refuseGraphAdjustment(const QString &aWhy);
+    // Tells the plot whether the shown result may be graph adjusted, which its cross-hair shows.
+    void showWhetherAdjustable();
 
     Ui::TestingForm *ui;
     QLabel *mNoteIndicator = nullptr;

@@ -2,6 +2,7 @@
 
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
+#include "plot_test_support.h"
 #include "report_seams.h"
 #include "shell_test_support.h"
 
@@ -722,6 +723,72 @@ private slots:
             }
         QCOMPARE(lMagenta[0], 0);
         QVERIFY2(lMagenta[1] > 0, "no graph-adjusted point in the left eye's graph");
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
+    // The cross-hair reads as a graph adjustment: after a test it stands under the mouse only
+    // where a click would adjust the shown result, the current test's eye tested last in
+    // detailed mode; never on the other eye, a saved result, in standard mode or beside the
+    // mouse.
+    void theCrossHairStandsOnlyWhereTheGraphCanBeAdjusted_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        // After a test of the right eye (central, and peripheral in detailed mode) with the mouse
+        // over the graph, in order: "switch eye", "test" (the shown eye likewise), "save", "leave" (the mouse leaves the graph), "enter" (it
+        // comes back), "next patient" (another patient opened in the same mode).
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("the eye just tested") << true << QStringList() << true;
+        QTest::newRow("standard mode") << false << QStringList() << false;
+        QTest::newRow("the other eye") << true << QStringList{"switch eye"} << false;
+        QTest::newRow("back on the eye tested") << true << QStringList{"switch eye", "switch eye"} << true;
+        QTest::newRow("the other eye tested too") << true << QStringList{"switch eye", "test"} << true;
+        QTest::newRow("the eye tested before the other")
+            << true << QStringList{"switch eye", "test", "switch eye"} << false;
+        QTest::newRow("the result saved") << true << QStringList{"save"} << false;
+        QTest::newRow("the mouse gone") << true << QStringList{"leave"} << false;
+        QTest::newRow("the mouse back") << true << QStringList{"leave", "enter"} << true;
+        QTest::newRow("the next patient tested") << true << QStringList{"next patient", "test"} << true;
+        QTest::newRow("the next patient tested, mouse gone")
+            << true << QStringList{"leave", "next patient", "test"} << false;
+        QTest::newRow("the next patient tested in standard mode") << false << QStringList{"next patient", "test"} << false;
+    }
+    void theCrossHairStandsOnlyWhereTheGraphCanBeAdjusted()
+    {
+        QFETCH(bool, detailed);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, drawn);
+        TestingScreen lScreen(QStringLiteral("cross_hair"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::Answer lDiabetes = detailed ? Veskar::AnswerYes : Veskar::AnswerNo;
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("First"), lDiabetes)));
+        QCOMPARE(lScreen.form().isDetailedMode(), detailed);
+        Plot *lPlot = lScreen.widget<Plot>("graphContainer");
+        QWidget *lCanvas = lPlot->canvas();
+        const QPoint lMouse(qRound(lPlot->transform(QwtPlot::xBottom, 6.0)), lCanvas->height() / 2);
+        // Both sides in detailed mode: the saved result then opens in the mode it was tested in.
+        const auto lTest = [&]() { return lScreen.runTest(true) && (!detailed || lScreen.runTest(false)); };
+        FvPlotTest::mouseEnters(lCanvas, lMouse);
+        QVERIFY(lTest());
+        for (const QString &lStep : steps) {
+            if (lStep == QLatin1String("switch eye")) {
+                lScreen.button("switchEyeButton")->click();
+            } else if (lStep == QLatin1String("test")) {
+                QVERIFY(lTest());
+            } else if (lStep == QLatin1String("save")) {
+                lScreen.button("saveDataButton")->click();
+                QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
+            } else if (lStep == QLatin1String("leave")) {
+                FvPlotTest::mouseLeaves(lCanvas);
+            } else if (lStep == QLatin1String("enter")) {
+                FvPlotTest::mouseEnters(lCanvas, lMouse);
+            } else {
+                QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Next"), lDiabetes)));
+            }
+        }
+        QCOMPARE(FvPlotTest::crossHairDrawnAt(lCanvas, lMouse.x()), drawn);
+        QCOMPARE(lPlot->picker()->crossHairMarker()->isVisible(), drawn);
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
