@@ -179,6 +179,8 @@ private:
     bool confirmSaveResult();
     // Saves the current result; false (after telling the user) when the model refused.
     bool saveResult();
+    // The entry index of the stored result with that identifier; 0 when it is not listed.
+    unsigned storedEntryOf(int64_t aResultId) const;
     void setIndex(unsigned aIndex);
     void leavePage();
     bool isCurrentTestShown() const;

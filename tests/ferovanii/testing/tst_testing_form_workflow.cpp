@@ -956,6 +956,67 @@ private slots:
         QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
     }
 
+    // After Save the screen shows the result just saved, found by its identity, also when a
+    // stored result of the patient is dated later (a clock put back, a restored database): the
+    // status, the values and the report are of the saved result.
+    void theSavedResultIsShownByItsIdentity_data()
+    {
+        // The other stored result's date, in days from today.
+        QTest::addColumn<int>("otherDays");
+        // Where the saved result stands among the two, oldest first.
+        QTest::addColumn<unsigned>("index");
+        QTest::newRow("another result dated after now") << 365 << 1u;
+        QTest::newRow("another result dated today") << 0 << 2u;
+        QTest::newRow("another result dated before") << -365 << 2u;
+    }
+    void theSavedResultIsShownByItsIdentity()
+    {
+        QFETCH(int, otherDays);
+        QFETCH(unsigned, index);
+        TestingScreen lScreen(QStringLiteral("saved_identity"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Saved"));
+        // The other result has the right eye only; the saved one will have the left eye only.
+        QVERIFY(TestingScreen::storeResult(lPatient, Veskar::EyeRight));
+        const int64_t lOtherId = TestingScreen::storedResults(lPatient).at(0).pId();
+        QVERIFY(lScreen.fixture().exec(QStringLiteral("UPDATE results SET date_entry = CURRENT_DATE + (%1) WHERE result_id = %2")
+                                           .arg(otherDays)
+                                           .arg(lOtherId)));
+        QVERIFY(lScreen.open(lPatient));
+        lScreen.button("switchEyeButton")->click();
+        QVERIFY(lScreen.runTest(true));
+        const QString lLeftValue = lScreen.text("estimatedMpLeftEyeValue");
+        QVERIFY(lLeftValue != QLatin1String("-"));
+
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("saveDataButton")->click();
+        TestingScreen::deliver();
+        const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
+        QCOMPARE(lStored.size(), std::size_t(2));
+        const int64_t lSavedId = lStored.at(index - 1).pId();
+        QVERIFY(lSavedId != lOtherId);
+        QCOMPARE(lScreen.form().shownEntryIndex(), index);
+        QCOMPARE(lScreen.text("oneOfNText"), QStringLiteral("%1 of 2").arg(index));
+        QCOMPARE(lScreen.widget<Plot>("graphContainer")->result()->pId(), lSavedId);
+        QCOMPARE(lScreen.form().shownEye(), Veskar::EyeLeft);
+        QCOMPARE(lScreen.text("estimatedMpLeftEyeValue"), lLeftValue);
+        QCOMPARE(lScreen.text("estimatedMpRightEyeValue"), QStringLiteral("-"));
+        QCOMPARE(lScreen.status(), QStringLiteral("Test result saved successfully"));
+        QCOMPARE(lScreen.display(), QStringLiteral("Accept"));
+
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("saved.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        const QString lText = FvPdf::text(lPath);
+        const QString lMissing
+            = FvPdf::missingInOrder(lText, {"MP Value:", QStringLiteral("Right Eye: - / Left Eye: %1").arg(lLeftValue)});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
     // A finished test can always be saved: a NUL that reached its notes (which no database text
     // can hold) is left out of what is stored, instead of failing every Save.
     void aNoteWithANulIsSavedWithoutIt()
