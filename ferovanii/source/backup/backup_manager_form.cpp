@@ -4,12 +4,12 @@
 #include "backup_environment.h"
 #include "backup_manager.h"
 #include "display/display_helpers.h"
+#include "display/file_dialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -399,9 +399,8 @@ void BackupManagerForm::on_locationBrowserButton_clicked()
                                    && manager->checkBackupLocation(manager->backupDirectory) == BackupManager::BackupSucceeded
                                ? manager->backupDirectory
                                : lFallback;
-    QString lChosen = QFileDialog::getExistingDirectory(
-        this, tr("Specify Backup Location", "Title of the folder dialog of the Backup Manager form"), lStart,
-        QFileDialog::ShowDirsOnly);
+    QString lChosen = FileDialogs::existingFolder(
+        this, tr("Specify Backup Location", "Title of the folder dialog of the Backup Manager form"), lStart);
 #ifdef Q_OS_WIN
     // Windows folder names ignore case; the check compares them in lower case.
     lChosen = lChosen.toLower();
@@ -575,9 +574,9 @@ void BackupManagerForm::on_restoreButton_clicked()
                                  QMessageBox::Ok);
     }
 
-    const QString lFile = QFileDialog::getOpenFileName(this, tr("Select File to Restore", "Title of the file dialog"),
-                                                       ui->backupLocation->text(),
-                                                       tr("Backup files(*.backup)", "Filter of the file dialog"));
+    const QString lFile = FileDialogs::openFileName(this, tr("Select File to Restore", "Title of the file dialog"),
+                                                    ui->backupLocation->text(),
+                                                    tr("Backup files(*.backup)", "Filter of the file dialog"));
     if (lFile.isEmpty())
         return;
     // A file this account may not read says nothing of the backup in it.

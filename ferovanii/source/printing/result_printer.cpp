@@ -1,6 +1,7 @@
 #include "printing/result_printer.h"
 
 #include "display/display_helpers.h"
+#include "display/file_dialogs.h"
 #include "display/screen_fit.h"
 #include "logging/logging.h"
 #include "printing/report_file.h"
@@ -9,7 +10,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -211,11 +211,11 @@ QString ResultPrinter::getSaveFileName(const QString &aProposedName)
     const QString lStart = lFolder + QDir::separator() + ReportFile::fittingName(lFolder, aProposedName);
     if (saveDialog())
         return saveDialog()(lStart);
-    return QFileDialog::getSaveFileName(QApplication::focusWidget(),
-                                        //: Save File Dialog title shown after viewing Patient Test Report
-                                        tr("Save Report File"), lStart,
-                                        //: Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report
-                                        tr("PDF Report (*.pdf)"));
+    return FileDialogs::saveFileName(QApplication::focusWidget(),
+                                     //: Save File Dialog title shown after viewing Patient Test Report
+                                     tr("Save Report File"), lStart,
+                                     //: Save file dialog file filter shown in File Save Dialog shown after viewing Patient Test Report
+                                     tr("PDF Report (*.pdf)"));
 }
 
 void ResultPrinter::setupPrinter(const QString &aFileName, QPrinter::Orientation aOrientation)

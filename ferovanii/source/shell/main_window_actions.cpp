@@ -11,6 +11,7 @@
 #include "backup/backup_manager_dialog.h"
 #include "built_in_passwords.h"
 #include "display/display_helpers.h"
+#include "display/file_dialogs.h"
 #include "reports/reports_dialog.h"
 
 #include "model/model.h"
@@ -18,7 +19,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -58,7 +58,7 @@ void MainWindow::on_actionExportResults_triggered()
     const QStringList lLocations = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation);
     const QString lProposed = exportFileName(lLocations.isEmpty() ? QDir::homePath() : lLocations.first(),
                                              QDateTime::currentDateTime());
-    const QString lFile = QFileDialog::getSaveFileName(this, tr("Export to CSV File"), lProposed, tr("CSV file (*.csv)"));
+    const QString lFile = FileDialogs::saveFileName(this, tr("Export to CSV File"), lProposed, tr("CSV file (*.csv)"));
     if (lFile.isEmpty())
         return;
 

@@ -313,6 +313,7 @@ void TestingForm::slot_PeripheralSmoothChecked(bool checked)
 
 void TestingForm::refresh()
 {
+    showWhetherAdjustable();
     if (!isTestInProgress())
         showPatientDetails();
     updateControls();

@@ -179,6 +179,8 @@ private:
     bool confirmSaveResult();
     // Saves the current result; false (after telling the user) when the model refused.
     bool saveResult();
+    // The entry index of the stored result with that identifier; 0 when it is not listed.
+    unsigned storedEntryOf(int64_t aResultId) const;
     void setIndex(unsigned aIndex);
     void leavePage();
     bool isCurrentTestShown() const;
@@ -212,6 +214,8 @@ private:
     void showNotes();
     // Tells why a graph adjustment was not taken, the plot's marker back on the result's pick.
     void refuseGraphAdjustment(const QString &aWhy);
+    // Tells the plot whether the shown result may be graph adjusted, which its cross-hair shows.
+    void showWhetherAdjustable();
 
     Ui::TestingForm *ui;
     QLabel *mNoteIndicator = nullptr;

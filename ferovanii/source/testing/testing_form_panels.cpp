@@ -315,6 +315,12 @@ void TestingForm::slot_GraphAdjustmentIgnored()
     refuseGraphAdjustment(tr("A saved result cannot be graph adjusted", "Status line on the Testing form"));
 }
 
+void TestingForm::showWhetherAdjustable()
+{
+    // As slot_UpdateGraphAdjustedMPValue takes picks: on the current test's eye tested last.
+    ui->graphContainer->picker()->setAdjustable(isCurrentTestShown() && mTestedEye == static_cast<int>(mEye));
+}
+
 void TestingForm::refuseGraphAdjustment(const QString &aWhy)
 {
     // Put the plot's marker back where the result says it is.

@@ -196,12 +196,15 @@ bool TestingForm::saveResult()
             QMessageBox::Ok);
         return false;
     }
+    // Found again by its identity: a stored result dated later (a clock put back, a restored
+    // database) sorts after it.
+    const int64_t lSavedId = lModel->getCurrentResult() ? lModel->getCurrentResult()->pId() : -1;
     lModel->clearCurrentResult();
     loadStoredResults();
     showPatientDetails();
     emit signal_CurrentResultChanged();
     if (mIndex == 0) {
-        mIndex = static_cast<unsigned>(mStoredResults.size());
+        mIndex = storedEntryOf(lSavedId);
         emit signal_CurrentResultChanged();
     }
     // After the saved result is shown, whose banner would otherwise hide that it was saved.
@@ -209,6 +212,14 @@ bool TestingForm::saveResult()
     if (!isTestInProgress())
         polishChangedWidgets();
     return true;
+}
+
+unsigned TestingForm::storedEntryOf(int64_t aResultId) const
+{
+    for (std::size_t i = 0; aResultId > 0 && i < mStoredResults.size(); ++i)
+        if (mStoredResults[i].pId() == aResultId)
+            return static_cast<unsigned>(i + 1);
+    return 0;
 }
 
 bool TestingForm::confirmDiscardCurrentTest(bool aCentral, Veskar::Eye aEye)

@@ -157,6 +157,8 @@ void Plot::resetPlot(bool aDetailedMode)
     clearAllCurves();
     setupAxes();
     mPickerPtr->reset(aDetailedMode);
+    // The new axes are drawn now, not only with the next change of an item.
+    replot();
 }
 
 void Plot::setupAxes()

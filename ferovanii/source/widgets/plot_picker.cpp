@@ -3,8 +3,10 @@
 #include "logging/logging.h"
 #include "model/model.h"
 
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPen>
+#include <QWidget>
 #include <qwt_plot.h>
 #include <qwt_plot_marker.h>
 
@@ -16,6 +18,7 @@ PlotPicker::PlotPicker(int aXAxis, int aYAxis, RubberBand aRubberBand, DisplayMo
     mCrossHairPtr->setLineStyle(QwtPlotMarker::VLine);
     mCrossHairPtr->setLabelAlignment(Qt::AlignRight | Qt::AlignBottom);
     mCrossHairPtr->setLinePen(QPen(QBrush(QColor(0, 0, 0, 255), Qt::SolidPattern), 1, Qt::DashDotLine));
+    mCrossHairPtr->setVisible(false);
     mCrossHairPtr->attach(aPlot);
 
     Veskar::ListenerSet<Veskar::EventListener<Veskar::MPTestEvent>> &lListeners = Veskar::Model::instance()->mpTestListeners;
@@ -42,7 +45,30 @@ void PlotPicker::reset(bool aPickingEnabled)
 void PlotPicker::setResultData(Veskar::ResultData *aResultData)
 {
     mResultDataPtr = aResultData;
+    updateCrossHair();
     emit signal_CurrentPatientEyeResultChanged();
+}
+
+void PlotPicker::setAdjustable(bool aAdjustable)
+{
+    mAdjustable = aAdjustable;
+    // Also when unchanged: the owner says it after changes of the data in place (a discard).
+    updateCrossHair();
+}
+
+bool PlotPicker::isPickPossible() const
+{
+    return mMainTestReady && mPickingEnabled && mAdjustable && hasValidData()
+        && mResultDataPtr->numberCentreSmoothPoints() + mResultDataPtr->numberPeripheralSmoothPoints() > 0;
+}
+
+void PlotPicker::updateCrossHair()
+{
+    const bool lShow = mMouseOver && isPickPossible();
+    if (lShow)
+        mCrossHairPtr->setValue(invTransform(mMousePosition));
+    if (mCrossHairPtr->isVisible() != lShow)
+        mCrossHairPtr->setVisible(lShow);
 }
 
 Veskar::Point PlotPicker::pointAt(const QPoint &aPosition, bool aCentre) const
@@ -88,7 +114,7 @@ void PlotPicker::changeEventHandler(Veskar::MPTestEvent &aEvent)
 void PlotPicker::slot_MainTestReady(bool completed)
 {
     mMainTestReady = completed;
-    mCrossHairPtr->setVisible(completed);
+    updateCrossHair();
 }
 
 void PlotPicker::slot_CurrentPatientEyeResultChanged()
@@ -130,6 +156,9 @@ void PlotPicker::widgetMousePressEvent(QMouseEvent *aEvent)
 
 void PlotPicker::widgetMouseMoveEvent(QMouseEvent *aEvent)
 {
+    mMousePosition = aEvent->localPos().toPoint();
+    // A drag that started on the canvas goes on reporting moves beyond it.
+    mMouseOver = canvas() != nullptr && canvas()->rect().contains(mMousePosition);
     Veskar::Point lCentre;
     Veskar::Point lPeripheral;
     if (mMainTestReady && mPickingEnabled) {
@@ -141,12 +170,29 @@ void PlotPicker::widgetMouseMoveEvent(QMouseEvent *aEvent)
             lPeripheral = pointAt(aEvent->localPos().toPoint(), false);
         }
     }
+    updateCrossHair();
     emit signal_UpdateCoordinates(lCentre, lPeripheral);
+}
+
+void PlotPicker::widgetEnterEvent(QEvent *aEvent)
+{
+    if (const QEnterEvent *lEnter = dynamic_cast<const QEnterEvent *>(aEvent))
+        mMousePosition = lEnter->localPos().toPoint();
+    mMouseOver = true;
+    updateCrossHair();
+    QwtPlotPicker::widgetEnterEvent(aEvent);
+}
+
+void PlotPicker::widgetLeaveEvent(QEvent *aEvent)
+{
+    mMouseOver = false;
+    updateCrossHair();
+    QwtPlotPicker::widgetLeaveEvent(aEvent);
 }
 
 QwtText PlotPicker::trackerText(const QPoint &aPosition) const
 {
-    if (mMainTestReady)
+    if (mCrossHairPtr->isVisible())
         moveCrossHair(aPosition);
     return QwtText();
 }

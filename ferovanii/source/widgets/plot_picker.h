@@ -13,10 +13,12 @@ class QwtPlotMarker;
 
 Q_DECLARE_METATYPE(Veskar::Point)
 
-// The mouse handler on the flicker plot's canvas. After a test it shows a vertical cross-hair
-// that follows the mouse and, in detailed mode, turns the mouse position into a point on the
-// centre or the peripheral fitted curve: moves report both points, a left click picks the
-// centre one (Shift alone: the peripheral one) as the graph-adjusted minimum.
+// The mouse handler on the flicker plot's canvas. In detailed mode, after a test, it turns the
+// mouse position into a point on the centre or the peripheral fitted curve: moves report both
+// points, a left click picks the centre one (Shift alone: the peripheral one) as the
+// graph-adjusted minimum. A vertical cross-hair follows the mouse while such a pick can change
+// the shown result, and only while the mouse is over the canvas: a black line left standing
+// elsewhere would read as a graph adjustment.
 //
 // Built and owned by the plot, which must outlive it (the cross-hair is one of the plot's
 // items). The result data is the plot's shown eye's, not owned: whoever replaces or frees it
@@ -34,6 +36,15 @@ public:
     bool isPickingEnabled() const { return mPickingEnabled; }
     // True from the end of a test until the next test's data arrive.
     bool isMainTestReady() const { return mMainTestReady; }
+
+    // Whether the shown data may be graph adjusted, as the plot's owner knows it (the testing
+    // screen: only the current test's eye tested last); true until said otherwise. The
+    // cross-hair shows only while it is; clicks are still reported, so that the owner can say
+    // why nothing changed.
+    void setAdjustable(bool aAdjustable);
+    // A left click would pick a point that changes the shown result: a test ended here, in
+    // detailed mode, on adjustable data that has a fitted curve.
+    bool isPickPossible() const;
 
     // The shown eye's data, or null.
     void setResultData(Veskar::ResultData *aResultData);
@@ -68,13 +79,21 @@ protected:
     using QwtPicker::reset;
     void widgetMousePressEvent(QMouseEvent *aEvent) override;
     void widgetMouseMoveEvent(QMouseEvent *aEvent) override;
+    void widgetEnterEvent(QEvent *aEvent) override;
+    void widgetLeaveEvent(QEvent *aEvent) override;
 
 private:
     bool hasValidData() const;
     void moveCrossHair(const QPoint &aPosition) const;
+    // Shows the cross-hair at the mouse exactly while a pick is possible and the mouse is over
+    // the canvas.
+    void updateCrossHair();
 
     bool mPickingEnabled = false;
     QwtPlotMarker *mCrossHairPtr = nullptr;
     bool mMainTestReady = false;
     Veskar::ResultData *mResultDataPtr = nullptr;
+    bool mAdjustable = true;
+    bool mMouseOver = false;
+    QPoint mMousePosition;
 };

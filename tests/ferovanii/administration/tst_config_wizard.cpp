@@ -9,6 +9,7 @@
 #include "administration/practice_details_form.h"
 #include "backup/backup_manager.h"
 #include "built_in_passwords.h"
+#include "style_sheet.h"
 
 #include "model/model.h"
 
@@ -24,6 +25,8 @@
 #include <QSettings>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,6 +59,17 @@ QComboBox *languageBox(QWizard &aWizard)
 void submitPassword(QWizard &aWizard, const QString &aPassword)
 {
     FvAdminTest::submitPassword(aWizard.page(ConfigWizard::LoginPageId), aPassword);
+}
+
+// The darkest grey value drawn in the widget: its text, on a button.
+int darkestGrey(QWidget *aWidget)
+{
+    const QImage lImage = aWidget->grab().toImage();
+    int lDarkest = 255;
+    for (int y = 0; y < lImage.height(); ++y)
+        for (int x = 0; x < lImage.width(); ++x)
+            lDarkest = qMin(lDarkest, qGray(lImage.pixel(x, y)));
+    return lDarkest;
 }
 
 QStringList entries(QComboBox *aBox)
@@ -330,6 +344,35 @@ private slots:
         lWizard.button(QWizard::FinishButton)->click();
         QCOMPARE(lWizard.result(), int(QDialog::Accepted));
         QVERIFY(lMain.calls.isEmpty());
+    }
+
+    // Under the program's style sheet, the buttons that the password page disables are drawn
+    // with grey text, the others with the dark text of every enabled button.
+    void aDisabledButtonLooksDisabled()
+    {
+        qApp->setStyleSheet(StyleSheet::read());
+        const auto lUnstyled = qScopeGuard([]() { qApp->setStyleSheet(QString()); });
+        MainWindowStub lMain;
+        BackupManager lBackups;
+        ConfigWizard lWizard(&lBackups, QStringLiteral("Ann"), QString(), BuiltInPasswords::administratorPasswordHash(), &lMain);
+        lWizard.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lWizard));
+        lWizard.next();
+        QCOMPARE(lWizard.currentId(), int(ConfigWizard::LoginPageId));
+        for (QWizard::WizardButton lButton : {QWizard::NextButton, QWizard::FinishButton}) {
+            QVERIFY(!lWizard.button(lButton)->isEnabled());
+            const int lGrey = darkestGrey(lWizard.button(lButton));
+            QVERIFY2(lGrey >= 0x80, qPrintable(lWizard.buttonText(lButton) + QStringLiteral(": %1").arg(lGrey)));
+        }
+        for (QWizard::WizardButton lButton : {QWizard::BackButton, QWizard::CancelButton}) {
+            QVERIFY(lWizard.button(lButton)->isEnabled());
+            const int lGrey = darkestGrey(lWizard.button(lButton));
+            QVERIFY2(lGrey <= 0x40, qPrintable(lWizard.buttonText(lButton) + QStringLiteral(": %1").arg(lGrey)));
+        }
+        // Back on the language page, Next leads on and looks so.
+        lWizard.back();
+        QVERIFY(lWizard.button(QWizard::NextButton)->isEnabled());
+        QVERIFY(darkestGrey(lWizard.button(QWizard::NextButton)) <= 0x40);
     }
 
     void theButtonsFollowTheLanguage()

@@ -11,11 +11,15 @@
 #include "backup/backup_manager_dialog.h"
 #include "backup/backup_manager_form.h"
 #include "backup/backup_manager_page.h"
+#include "display/file_dialogs.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
+#include <QTreeView>
 #include <QTranslator>
 #include <QLabel>
 #include <QLineEdit>
@@ -805,6 +809,114 @@ private slots:
         QTRY_COMPARE(lCut(), QString());
         if (!failed)
             QVERIFY(lForm->mapTo(lShown, QPoint(0, lForm->height())).y() <= lShown->height());
+    }
+
+    // The restore file dialog as the program shows it (its style sheet, English and German):
+    // on a 1366 x 768 screen, each backup's whole name, size, type and "Date Modified" in its
+    // detail view, under the filter as written. On a smaller screen it stays on the screen.
+    void theRestoreDialogShowsEachBackupWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("filter");
+        // The screen's area left to windows, a taskbar below.
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<bool>("whole");
+        const QRect lLaptop(0, 0, 1366, 728);
+        QTest::newRow("English") << "en" << "Backup files(*.backup)" << lLaptop << true;
+        QTest::newRow("German") << "de" << "Sicherungsdateien(*.backup)" << lLaptop << true;
+        QTest::newRow("German, a small screen") << "de" << "Sicherungsdateien(*.backup)" << QRect(0, 0, 640, 440) << false;
+    }
+    void theRestoreDialogShowsEachBackupWhole()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, filter);
+        QFETCH(QRect, area);
+        QFETCH(bool, whole);
+        QTranslator lProgram;
+        QTranslator lToolkit;
+        if (language == "de") {
+            QVERIFY(lProgram.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+            QVERIFY(lToolkit.load(QStringLiteral("qtbase_de"), QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lProgram);
+            QCoreApplication::installTranslator(&lToolkit);
+        }
+        qApp->setStyleSheet(StyleSheet::read());
+        FileDialogs::setScreenArea(area);
+        const auto lRestore = qScopeGuard([&] {
+            FileDialogs::setScreenArea(QRect());
+            qApp->setStyleSheet(QString());
+            QCoreApplication::removeTranslator(&lToolkit);
+            QCoreApplication::removeTranslator(&lProgram);
+        });
+        // A second backup within one second has the longest name the program gives a backup.
+        const QStringList lBackups{"FerovanII_2025_03_01_16_00_00.backup", "FerovanII_2025_03_01_16_00_00_2.backup"};
+        for (const QString &lName : lBackups) {
+            QFile lBackup(mFolder->filePath(lName));
+            QVERIFY(lBackup.open(QIODevice::WriteOnly));
+            QVERIFY(lBackup.write(QByteArray(34456, 'b')) == 34456);
+        }
+        mEnvironment->dirtyResult = 0;
+        auto lManager = manager();
+        BackupManagerForm lForm(lManager.get(), false);
+        lForm.show();
+
+        bool lListed = false;
+        QStringList lCut;
+        QStringList lFilters;
+        QRect lFrame;
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButtonText(language == "de" ? QStringLiteral("Nein, nur wiederherstellen") : QStringLiteral("No, just restore"));
+        lAnswerer.then([&](QWidget *aDialog) {
+            const auto lClose = qScopeGuard([aDialog] { static_cast<QDialog *>(aDialog)->reject(); });
+            auto *lFiles = qobject_cast<QFileDialog *>(aDialog);
+            auto *lView = lFiles ? lFiles->findChild<QTreeView *>(QStringLiteral("treeView")) : nullptr;
+            if (!lView)
+                return;
+            lFilters = lFiles->nameFilters();
+            lFrame = lFiles->frameGeometry();
+            const QAbstractItemModel *lModel = lView->model();
+            const auto lRowOf = [&](const QString &aName) {
+                for (int lRow = 0; lRow < lModel->rowCount(lView->rootIndex()); ++lRow)
+                    if (lModel->index(lRow, 0, lView->rootIndex()).data().toString() == aName)
+                        return lRow;
+                return -1;
+            };
+            // The folder is read on the toolkit's own thread.
+            lListed = QTest::qWaitFor([&] { return lRowOf(lBackups[0]) >= 0 && lRowOf(lBackups[1]) >= 0; }, 10000);
+            QStyleOptionViewItem lOption;
+            lOption.initFrom(lView);
+            lOption.font = lView->font();
+            lOption.fontMetrics = lView->fontMetrics();
+            const int lIcon = lView->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, lView);
+            lOption.decorationSize = lView->iconSize().isValid() ? lView->iconSize() : QSize(lIcon, lIcon);
+            QHeaderView *lHeader = lView->header();
+            for (int lColumn = 0; lColumn < lHeader->count(); ++lColumn) {
+                const QString lTitle = lModel->headerData(lColumn, Qt::Horizontal).toString();
+                if (lHeader->sectionSizeHint(lColumn) > lHeader->sectionSize(lColumn))
+                    lCut << QStringLiteral("the title \"%1\"").arg(lTitle);
+                for (const QString &lName : lBackups) {
+                    const QModelIndex lIndex = lModel->index(lRowOf(lName), lColumn, lView->rootIndex());
+                    const QRect lShown = lView->visualRect(lIndex);
+                    if (lView->itemDelegate()->sizeHint(lOption, lIndex).width() > lHeader->sectionSize(lColumn)
+                        || lShown.right() >= lView->viewport()->width())
+                        lCut << QStringLiteral("%1 of %2").arg(lTitle, lName);
+                }
+            }
+        });
+        child<QPushButton>(&lForm, "restoreButton")->click();
+        QCOMPARE(lAnswerer.seen().size(), 2);
+        QVERIFY(lListed);
+        if (whole)
+            QCOMPARE(lCut, QStringList());
+        else
+            QVERIFY(!lCut.isEmpty());
+        QCOMPARE(lFilters, QStringList{filter});
+        QVERIFY2(area.contains(lFrame), qPrintable(QStringLiteral("%1 x %2 at %3, %4")
+                                                       .arg(lFrame.width())
+                                                       .arg(lFrame.height())
+                                                       .arg(lFrame.x())
+                                                       .arg(lFrame.y())));
+        QCOMPARE(mEnvironment->restoredFiles.size(), 0);
     }
 
     // A failed restore is reported by the main window, which also takes back the busy cursor.

@@ -2,6 +2,7 @@
 
 #include "modal_box_answerer.h"
 #include "pdf_reader.h"
+#include "plot_test_support.h"
 #include "report_seams.h"
 #include "shell_test_support.h"
 
@@ -725,6 +726,72 @@ private slots:
         QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
+    // The cross-hair reads as a graph adjustment: after a test it stands under the mouse only
+    // where a click would adjust the shown result, the current test's eye tested last in
+    // detailed mode; never on the other eye, a saved result, in standard mode or beside the
+    // mouse.
+    void theCrossHairStandsOnlyWhereTheGraphCanBeAdjusted_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        // After a test of the right eye (central, and peripheral in detailed mode) with the mouse
+        // over the graph, in order: "switch eye", "test" (the shown eye likewise), "save", "leave" (the mouse leaves the graph), "enter" (it
+        // comes back), "next patient" (another patient opened in the same mode).
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("the eye just tested") << true << QStringList() << true;
+        QTest::newRow("standard mode") << false << QStringList() << false;
+        QTest::newRow("the other eye") << true << QStringList{"switch eye"} << false;
+        QTest::newRow("back on the eye tested") << true << QStringList{"switch eye", "switch eye"} << true;
+        QTest::newRow("the other eye tested too") << true << QStringList{"switch eye", "test"} << true;
+        QTest::newRow("the eye tested before the other")
+            << true << QStringList{"switch eye", "test", "switch eye"} << false;
+        QTest::newRow("the result saved") << true << QStringList{"save"} << false;
+        QTest::newRow("the mouse gone") << true << QStringList{"leave"} << false;
+        QTest::newRow("the mouse back") << true << QStringList{"leave", "enter"} << true;
+        QTest::newRow("the next patient tested") << true << QStringList{"next patient", "test"} << true;
+        QTest::newRow("the next patient tested, mouse gone")
+            << true << QStringList{"leave", "next patient", "test"} << false;
+        QTest::newRow("the next patient tested in standard mode") << false << QStringList{"next patient", "test"} << false;
+    }
+    void theCrossHairStandsOnlyWhereTheGraphCanBeAdjusted()
+    {
+        QFETCH(bool, detailed);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, drawn);
+        TestingScreen lScreen(QStringLiteral("cross_hair"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::Answer lDiabetes = detailed ? Veskar::AnswerYes : Veskar::AnswerNo;
+        ModalBoxAnswerer lAnswerer;
+        QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("First"), lDiabetes)));
+        QCOMPARE(lScreen.form().isDetailedMode(), detailed);
+        Plot *lPlot = lScreen.widget<Plot>("graphContainer");
+        QWidget *lCanvas = lPlot->canvas();
+        const QPoint lMouse(qRound(lPlot->transform(QwtPlot::xBottom, 6.0)), lCanvas->height() / 2);
+        // Both sides in detailed mode: the saved result then opens in the mode it was tested in.
+        const auto lTest = [&]() { return lScreen.runTest(true) && (!detailed || lScreen.runTest(false)); };
+        FvPlotTest::mouseEnters(lCanvas, lMouse);
+        QVERIFY(lTest());
+        for (const QString &lStep : steps) {
+            if (lStep == QLatin1String("switch eye")) {
+                lScreen.button("switchEyeButton")->click();
+            } else if (lStep == QLatin1String("test")) {
+                QVERIFY(lTest());
+            } else if (lStep == QLatin1String("save")) {
+                lScreen.button("saveDataButton")->click();
+                QVERIFY(!lScreen.button("saveDataButton")->isEnabled());
+            } else if (lStep == QLatin1String("leave")) {
+                FvPlotTest::mouseLeaves(lCanvas);
+            } else if (lStep == QLatin1String("enter")) {
+                FvPlotTest::mouseEnters(lCanvas, lMouse);
+            } else {
+                QVERIFY(lScreen.open(TestingScreen::addPatient(QStringLiteral("Next"), lDiabetes)));
+            }
+        }
+        QCOMPARE(FvPlotTest::crossHairDrawnAt(lCanvas, lMouse.x()), drawn);
+        QCOMPARE(lPlot->picker()->crossHairMarker()->isVisible(), drawn);
+        QCOMPARE(lAnswerer.seen().size(), 0);
+    }
+
     // A pick on the right eye, then a test of the left eye: the right eye's pick stays where
     // it was, with the value it gave.
     void testingTheOtherEyeKeepsAPick()
@@ -917,6 +984,67 @@ private slots:
             lText, {"Pat Reported", "Date (Time) of Test:", lDateAndTime, "MP Value:", lMp, "Operator Name:", "Ivana",
                     "Instrument Serial Number:", "T7-REPORTED-7"});
         QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
+    }
+
+    // After Save the screen shows the result just saved, found by its identity, also when a
+    // stored result of the patient is dated later (a clock put back, a restored database): the
+    // status, the values and the report are of the saved result.
+    void theSavedResultIsShownByItsIdentity_data()
+    {
+        // The other stored result's date, in days from today.
+        QTest::addColumn<int>("otherDays");
+        // Where the saved result stands among the two, oldest first.
+        QTest::addColumn<unsigned>("index");
+        QTest::newRow("another result dated after now") << 365 << 1u;
+        QTest::newRow("another result dated today") << 0 << 2u;
+        QTest::newRow("another result dated before") << -365 << 2u;
+    }
+    void theSavedResultIsShownByItsIdentity()
+    {
+        QFETCH(int, otherDays);
+        QFETCH(unsigned, index);
+        TestingScreen lScreen(QStringLiteral("saved_identity"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Saved"));
+        // The other result has the right eye only; the saved one will have the left eye only.
+        QVERIFY(TestingScreen::storeResult(lPatient, Veskar::EyeRight));
+        const int64_t lOtherId = TestingScreen::storedResults(lPatient).at(0).pId();
+        QVERIFY(lScreen.fixture().exec(QStringLiteral("UPDATE results SET date_entry = CURRENT_DATE + (%1) WHERE result_id = %2")
+                                           .arg(otherDays)
+                                           .arg(lOtherId)));
+        QVERIFY(lScreen.open(lPatient));
+        lScreen.button("switchEyeButton")->click();
+        QVERIFY(lScreen.runTest(true));
+        const QString lLeftValue = lScreen.text("estimatedMpLeftEyeValue");
+        QVERIFY(lLeftValue != QLatin1String("-"));
+
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("saveDataButton")->click();
+        TestingScreen::deliver();
+        const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
+        QCOMPARE(lStored.size(), std::size_t(2));
+        const int64_t lSavedId = lStored.at(index - 1).pId();
+        QVERIFY(lSavedId != lOtherId);
+        QCOMPARE(lScreen.form().shownEntryIndex(), index);
+        QCOMPARE(lScreen.text("oneOfNText"), QStringLiteral("%1 of 2").arg(index));
+        QCOMPARE(lScreen.widget<Plot>("graphContainer")->result()->pId(), lSavedId);
+        QCOMPARE(lScreen.form().shownEye(), Veskar::EyeLeft);
+        QCOMPARE(lScreen.text("estimatedMpLeftEyeValue"), lLeftValue);
+        QCOMPARE(lScreen.text("estimatedMpRightEyeValue"), QStringLiteral("-"));
+        QCOMPARE(lScreen.status(), QStringLiteral("Test result saved successfully"));
+        QCOMPARE(lScreen.display(), QStringLiteral("Accept"));
+
+        QTemporaryDir lFolder;
+        const QString lPath = lFolder.filePath(QStringLiteral("saved.pdf"));
+        ReportSeams lSeams;
+        lSeams.answer(lPath);
+        lScreen.button("reportButton")->click();
+        QCOMPARE(lSeams.opened, QList<QUrl>{QUrl::fromLocalFile(lPath)});
+        const QString lText = FvPdf::text(lPath);
+        const QString lMissing
+            = FvPdf::missingInOrder(lText, {"MP Value:", QStringLiteral("Right Eye: - / Left Eye: %1").arg(lLeftValue)});
+        QVERIFY2(lMissing.isEmpty(), qPrintable(lMissing + QLatin1Char('\n') + lText));
+        QCOMPARE(lAnswerer.seen().size(), 0);
     }
 
     // A finished test can always be saved: a NUL that reached its notes (which no database text

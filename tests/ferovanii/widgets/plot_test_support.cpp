@@ -3,6 +3,12 @@
 #include "model/mp_test_driver.h"
 
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace FvPlotTest {
 
@@ -34,6 +40,42 @@ void deliverEvents()
 {
     Veskar::MPTestDriver::waitForEvents();
     QCoreApplication::processEvents();
+}
+
+bool crossHairDrawnAt(QWidget *aCanvas, int aX)
+{
+    const QImage lImage = aCanvas->grab().toImage();
+    int lMost = 0;
+    for (int lX = std::max(0, aX - 1); lX <= std::min(lImage.width() - 1, aX + 1); ++lX) {
+        int lBlack = 0;
+        for (int lY = 0; lY < lImage.height(); ++lY) {
+            const QColor lColour = lImage.pixelColor(lX, lY);
+            if (lColour.red() < 64 && lColour.green() < 64 && lColour.blue() < 64)
+                ++lBlack;
+        }
+        lMost = std::max(lMost, lBlack);
+    }
+    // A dash-dot line inks about half of the column.
+    return lMost > lImage.height() / 4;
+}
+
+void mouseEnters(QWidget *aCanvas, const QPoint &aPixel)
+{
+    QEnterEvent lEnter(aPixel, aPixel, aCanvas->mapToGlobal(aPixel));
+    QCoreApplication::sendEvent(aCanvas, &lEnter);
+    mouseMoves(aCanvas, aPixel);
+}
+
+void mouseMoves(QWidget *aCanvas, const QPoint &aPixel)
+{
+    QMouseEvent lMove(QEvent::MouseMove, aPixel, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(aCanvas, &lMove);
+}
+
+void mouseLeaves(QWidget *aCanvas)
+{
+    QEvent lLeave(QEvent::Leave);
+    QCoreApplication::sendEvent(aCanvas, &lLeave);
 }
 
 } // namespace FvPlotTest

@@ -17,7 +17,9 @@ enum DataKind
 {
     ValidData,
     NoData,
-    InvalidData
+    InvalidData,
+    // Data without smoothed points, as a discarded test leaves it: no curve to pick on.
+    NoCurveData
 };
 
 // A plot of a finished right-eye result on screen, at the testing screen's size.
@@ -47,6 +49,10 @@ struct ShownPlot
             plot.setResult(nullptr, EyeRight);
         if (aData == InvalidData)
             result.setInvalidData(EyeRight);
+        if (aData == NoCurveData) {
+            result.getResultData(EyeRight)->centreSmoothPoints().clear();
+            result.getResultData(EyeRight)->peripheralSmoothPoints().clear();
+        }
         if (aFinished)
             finish();
     }
@@ -63,6 +69,7 @@ struct ShownPlot
         QMouseEvent lEvent(QEvent::MouseMove, aPixel, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(plot.canvas(), &lEvent);
     }
+    bool crossHairDrawnAt(const QPoint &aPixel) { return FvPlotTest::crossHairDrawnAt(plot.canvas(), aPixel.x()); }
     void press(const QPoint &aPixel, Qt::MouseButton aButton, Qt::KeyboardModifiers aModifiers)
     {
         QMouseEvent lEvent(QEvent::MouseButtonPress, aPixel, aButton, aButton, aModifiers);
@@ -98,6 +105,8 @@ private slots:
         QFETCH(QList<int>, hints);
         QFETCH(bool, ready);
         ShownPlot lShown(true);
+        // With the mouse over the graph, the cross-hair shows exactly while ready.
+        FvPlotTest::mouseEnters(lShown.plot.canvas(), lShown.pixel(6.0));
         for (int lHint : hints)
             lShown.finish(static_cast<MPTestEvent::Hint>(lHint));
         QCOMPARE(lShown.plot.picker()->isMainTestReady(), ready);
@@ -108,12 +117,70 @@ private slots:
         QVERIFY(!lShown.plot.picker()->crossHairMarker()->isVisible());
     }
 
-    void theCrossHairShowsUntilTheFirstReset()
+    void theCrossHairIsAVerticalLineHiddenUntilAPickIsPossible()
     {
         Plot lPlot;
-        QVERIFY(lPlot.picker()->crossHairMarker()->isVisible());
+        QVERIFY(!lPlot.picker()->crossHairMarker()->isVisible());
         QCOMPARE(lPlot.picker()->crossHairMarker()->lineStyle(), QwtPlotMarker::VLine);
         QVERIFY(lPlot.picker()->trackerText(QPoint(10, 10)).isEmpty());
+    }
+
+    // The cross-hair reads as a graph adjustment: it is drawn only while a click could make
+    // one, and only where the mouse is.
+    void theCrossHairIsDrawnOnlyWhileAPickIsPossibleUnderTheMouse_data()
+    {
+        QTest::addColumn<bool>("detailed");
+        QTest::addColumn<int>("data");
+        // In order: "enter" (the mouse comes onto the graph), "leave", "finish" (the test
+        // ends), "locked" and "unlocked" (the owner's word on adjusting the shown data).
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("drawn");
+        const int lValid = ValidData;
+        QTest::newRow("the mouse over the graph as the test ends")
+            << true << lValid << QStringList{"enter", "finish"} << true;
+        QTest::newRow("the mouse coming after the test") << true << lValid << QStringList{"finish", "enter"} << true;
+        QTest::newRow("the mouse never over the graph") << true << lValid << QStringList{"finish"} << false;
+        QTest::newRow("the mouse gone before the test ends")
+            << true << lValid << QStringList{"enter", "leave", "finish"} << false;
+        QTest::newRow("the mouse gone after the test") << true << lValid << QStringList{"enter", "finish", "leave"} << false;
+        QTest::newRow("the mouse back again")
+            << true << lValid << QStringList{"enter", "finish", "leave", "enter"} << true;
+        QTest::newRow("standard mode") << false << lValid << QStringList{"enter", "finish"} << false;
+        QTest::newRow("no test ended") << true << lValid << QStringList{"enter"} << false;
+        QTest::newRow("no data") << true << int(NoData) << QStringList{"enter", "finish"} << false;
+        QTest::newRow("invalid data") << true << int(InvalidData) << QStringList{"enter", "finish"} << false;
+        QTest::newRow("no fitted curve") << true << int(NoCurveData) << QStringList{"enter", "finish"} << false;
+        QTest::newRow("data its owner will not adjust")
+            << true << lValid << QStringList{"enter", "finish", "locked"} << false;
+        QTest::newRow("adjustable again") << true << lValid << QStringList{"locked", "enter", "finish", "unlocked"} << true;
+    }
+    void theCrossHairIsDrawnOnlyWhileAPickIsPossibleUnderTheMouse()
+    {
+        QFETCH(bool, detailed);
+        QFETCH(int, data);
+        QFETCH(QStringList, steps);
+        QFETCH(bool, drawn);
+        ShownPlot lShown(detailed);
+        lShown.prepare(DataKind(data), false);
+        QWidget *lCanvas = lShown.plot.canvas();
+        const QPoint lMouse = lShown.pixel(6.0);
+        for (const QString &lStep : steps) {
+            if (lStep == QLatin1String("enter"))
+                FvPlotTest::mouseEnters(lCanvas, lMouse);
+            else if (lStep == QLatin1String("leave"))
+                FvPlotTest::mouseLeaves(lCanvas);
+            else if (lStep == QLatin1String("finish"))
+                lShown.finish();
+            else
+                lShown.plot.picker()->setAdjustable(lStep == QLatin1String("unlocked"));
+        }
+        QCOMPARE(lShown.crossHairDrawnAt(lMouse), drawn);
+        const QwtPlotMarker *lCrossHair = lShown.plot.picker()->crossHairMarker();
+        QCOMPARE(lCrossHair->isVisible(), drawn);
+        if (drawn)
+            QCOMPARE(lCrossHair->xValue(), lShown.blueAt(lMouse));
+        // Nowhere else either: not where the mouse was last seen on another column.
+        QVERIFY(!lShown.crossHairDrawnAt(lShown.pixel(4.0)));
     }
 
     void movesReportThePointsOnBothCurves_data()
