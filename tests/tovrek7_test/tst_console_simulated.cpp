@@ -17,8 +17,24 @@
 
 #include <signal.h>
 #include <sys/types.h>
+#include <sys/wait.h>
 
 using CLibraryLinkMaker = CLinkwellLinkMaker<Veskar::USB::CLinkwell_Factory, Veskar::USB::CLinkwell, Veskar::USB::CFirmware>;
+
+namespace {
+
+// True once every thread of the child aPid has stopped. kill() only posts SIGSTOP: each thread
+// stops when it next runs, so on a busy machine the simulator can go on answering the bus for
+// a while after kill() returned. The kernel reports the stop only when the last thread has
+// stopped; WNOWAIT leaves the report in place for the next look.
+bool hasStopped(pid_t aPid)
+{
+    siginfo_t lInfo = {};
+    return ::waitid(P_PID, id_t(aPid), &lInfo, WSTOPPED | WNOHANG | WNOWAIT) == 0 && lInfo.si_pid == aPid &&
+           lInfo.si_code == CLD_STOPPED;
+}
+
+} // namespace
 
 class TestConsoleSimulated : public QObject
 {
@@ -26,10 +42,12 @@ class TestConsoleSimulated : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void stoppedInstrumentEndsANewRunInBoundedTime();
 
 private:
     QTemporaryDir mBus;
+    QString mRunLog;
 };
 
 void TestConsoleSimulated::initTestCase()
@@ -45,6 +63,14 @@ void TestConsoleSimulated::cleanupTestCase()
     qunsetenv("TOVREK7_USB_TIMEOUT_MS");
 }
 
+void TestConsoleSimulated::cleanup()
+{
+    // The checks name what was missing; the log says what the run did instead.
+    if (QTest::currentTestFailed())
+        qInfo().noquote() << "The run's log:\n" << mRunLog;
+    mRunLog.clear();
+}
+
 void TestConsoleSimulated::stoppedInstrumentEndsANewRunInBoundedTime()
 {
     QProcess lSimulator;
@@ -54,7 +80,9 @@ void TestConsoleSimulated::stoppedInstrumentEndsANewRunInBoundedTime()
     while (!lSimulatorOut.contains("on the bus") && lSimulator.waitForReadyRead(30000))
         lSimulatorOut += QString::fromUtf8(lSimulator.readAll());
     QVERIFY2(lSimulatorOut.contains("on the bus"), qPrintable(lSimulatorOut));
-    QCOMPARE(::kill(pid_t(lSimulator.processId()), SIGSTOP), 0);
+    const pid_t lSimulatorPid = pid_t(lSimulator.processId());
+    QCOMPARE(::kill(lSimulatorPid, SIGSTOP), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(hasStopped(lSimulatorPid), 30000);
 
     // Its socket is on the bus, but nothing answers: the start-up probe of each
     // communications object gives up in time, no instrument is found, and the run fails.
@@ -72,15 +100,15 @@ void TestConsoleSimulated::stoppedInstrumentEndsANewRunInBoundedTime()
     CLibraryLinkMaker lMaker;
     const int lResult = runConsole(int(lArgv.size()), lArgv.data(), &lMaker, lIn, lOut, lSettings);
 
-    ::kill(pid_t(lSimulator.processId()), SIGCONT);
+    ::kill(lSimulatorPid, SIGCONT);
     lSimulator.terminate();
     lSimulator.waitForFinished(-1);
-    QCOMPARE(lResult, -1);
     QFile lLog(lLogPath);
     QVERIFY(lLog.open(QIODevice::ReadOnly));
-    const QString lText = QString::fromUtf8(lLog.readAll());
-    QCOMPARE(lText.count("testForDevice: Did not locate VendorID:123 ProductID:321"), 2);
-    QVERIFY(lText.contains("TOVREK7_TEST: Timed out waiting for usb init"));
+    mRunLog = QString::fromUtf8(lLog.readAll());
+    QCOMPARE(lResult, -1);
+    QCOMPARE(mRunLog.count("testForDevice: Did not locate VendorID:123 ProductID:321"), 2);
+    QVERIFY(mRunLog.contains("TOVREK7_TEST: Timed out waiting for usb init"));
 }
 
 QTEST_GUILESS_MAIN(TestConsoleSimulated)
