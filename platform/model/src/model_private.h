@@ -36,7 +36,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();
