@@ -226,7 +226,9 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
     }
     QSqlQuery lQuery(lDb);
     QString lError;
-    int lResult = aBody(lDb, lQuery, lError);
+    int lResult = refuseNewerSchema(lDb, lQuery, lError);
+    if (lResult == 0)
+        lResult = aBody(lDb, lQuery, lError);
     if (lResult == 0 && !insertAudit(lQuery, aAuthor, aAuditText, "OK", lError))
         lResult = failureCode(lQuery, lDb);
     if (lResult == 0 && !lDb.commit()) {
@@ -259,6 +261,26 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
         notifyDatabaseChange(lHint);
     notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
     return 0;
+}
+
+int ModelPrivate::refuseNewerSchema(QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError)
+{
+    // The row stays locked for the share of a key: writes do not wait for each other, but a
+    // desk that migrates takes the row for update first, so a write ends before the migration
+    // starts or reads the version it leaves.
+    if (!exec(aQuery, {QStringLiteral("SELECT schema_version FROM fv_meta FOR KEY SHARE"), {}}, aError))
+        return failureCode(aQuery, aDb);
+    if (!aQuery.next()) {
+        aError = QStringLiteral("the database holds no schema version");
+        return ErrorCodes::Failed;
+    }
+    const int lVersion = aQuery.value(0).toInt();
+    aQuery.finish();
+    if (lVersion <= SchemaVersion)
+        return 0;
+    // Nothing goes into the trail either: its table may be another now.
+    Logging::log(Model::logPerComponent().error, "Model: nothing written, the database is of a newer version: ", lVersion);
+    return ErrorCodes::DatabaseNewer;
 }
 
 bool ModelPrivate::markSession(QSqlQuery &aQuery, SessionMark &aMark, QString &aError)
@@ -486,11 +508,14 @@ int ModelPrivate::migrateSchema(QSqlDatabase &aDb)
     if (!aDb.transaction())
         return InitialiseCodes::CannotOpen;
     // Desks that start together on an older database: one migrates while the others wait
-    // here, then find the version they need.
+    // here, then find the version they need. The version row is taken for update before
+    // anything changes: a write under way at a desk left running ends first, and every later
+    // one reads the new version (refuseNewerSchema).
     QSqlQuery lQuery(aDb);
     QString lError;
     if (!exec(lQuery, {QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaCreationLock}}, lError)
-        || !exec(lQuery, {QStringLiteral("SELECT schema_version FROM fv_meta"), {}}, lError) || !lQuery.next()) {
+        || !exec(lQuery, {QStringLiteral("SELECT schema_version FROM fv_meta FOR UPDATE"), {}}, lError)
+        || !lQuery.next()) {
         aDb.rollback();
         return InitialiseCodes::ImportFailed;
     }

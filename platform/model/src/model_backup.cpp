@@ -1270,10 +1270,17 @@ int Model::exportDb(const std::string &aPath, const std::string &aOperatorName)
                        QString::fromStdString(lEntry.note())});
         }
     }
-    if (!lFile.commit())
-        return ErrorCodes::NotWritten;
+    // The file takes its name only in the write that records it: a write refused (a newer
+    // database) leaves no file either.
     return d->write(
-        aOperatorName, "Export results to " + aPath, [](QSqlDatabase &, QSqlQuery &, QString &) { return 0; }, {});
+        aOperatorName, "Export results to " + aPath,
+        [&lFile](QSqlDatabase &, QSqlQuery &, QString &aError) {
+            if (lFile.commit())
+                return 0;
+            aError = lFile.errorString();
+            return ErrorCodes::NotWritten;
+        },
+        {});
 }
 
 } // namespace Veskar
