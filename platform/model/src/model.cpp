@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <set>
 
 namespace Veskar {
 
@@ -121,6 +122,13 @@ QVariantList patientValues(const Patient &aPatient)
                             static_cast<int>(aPatient.eyeColour()), folded(lName.givenName()),
                             folded(trimmed(lName.familyName())), folded(aPatient.medicalReference())};
     return lValues;
+}
+
+// An operator's name in the trail as it was given, unless it showed nothing and is stored
+// under another.
+std::string shownInTrail(const std::string &aGiven, const std::string &aStored)
+{
+    return Operator::normalisedName(aGiven).empty() ? aStored : aGiven;
 }
 
 QString placeholders(int aCount)
@@ -803,12 +811,33 @@ int Model::addThisDosage(const Dosage &aDosage, const std::string &aOperatorName
 
 // --- Operators and practice ------------------------------------------------------------------
 
+int ModelPrivate::visibleOperatorName(const std::string &aName, int64_t aOwnId, std::string &aStored)
+{
+    aStored = Operator::normalisedName(aName);
+    if (!aStored.empty())
+        return 0;
+    DbRows lKeys;
+    if (const int lResult = select({QStringLiteral("SELECT name_key FROM operators WHERE operator_id <> ?"), {qlonglong(aOwnId)}},
+                                   lKeys))
+        return lResult;
+    std::set<std::string> lTaken;
+    for (const std::vector<std::string> &lRow : lKeys)
+        lTaken.insert(lRow.empty() ? std::string() : lRow.front());
+    // Another desk may take the same name meanwhile: the database's unique key then refuses
+    // this write, as it would any name taken at the same moment.
+    for (int lNumber = 1; aStored.empty() || lTaken.count(Operator::nameKey(aStored)) > 0; ++lNumber)
+        aStored = Operator::numberedName(aName, lNumber);
+    return 0;
+}
+
 int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
 {
     int64_t lNewId = -1;
-    const std::string lName = Operator::normalisedName(aOperator.name());
+    std::string lName;
+    if (const int lNamed = d->visibleOperatorName(aOperator.name(), -1, lName))
+        return lNamed;
     const int lResult = d->write(
-        aAuthor, "Add operator " + aOperator.name(),
+        aAuthor, "Add operator " + shownInTrail(aOperator.name(), lName),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO operators (name, active, name_key) VALUES (?, ?, ?)"
@@ -830,12 +859,15 @@ int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
 
 int Model::renameOperator(const std::string &aOldName, const std::string &aNewName, int64_t aId)
 {
+    std::string lName;
+    if (const int lNamed = d->visibleOperatorName(aNewName, aId, lName))
+        return lNamed;
     return d->write(
-        aNewName, "Rename operator " + aOldName + " to " + aNewName,
+        aNewName, "Rename operator " + aOldName + " to " + shownInTrail(aNewName, lName),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE operators SET name = ?, name_key = ? WHERE operator_id = ?"),
-                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), qlonglong(aId)}},
+                          {text(lName), text(Operator::nameKey(lName)), qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
@@ -858,14 +890,17 @@ int Model::activateOperator(const std::string &aName, bool aActive, int64_t aId)
 
 int Model::updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId)
 {
+    std::string lName;
+    if (const int lNamed = d->visibleOperatorName(aNewName, aId, lName))
+        return lNamed;
     return d->write(
         aNewName,
-        "Rename operator " + aOldName + " to " + aNewName + " and " + (aActive ? "activate" : "deactivate") + " it",
+        "Rename operator " + aOldName + " to " + shownInTrail(aNewName, lName) + " and "
+            + (aActive ? "activate" : "deactivate") + " it",
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE operators SET name = ?, name_key = ?, active = ? WHERE operator_id = ?"),
-                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), aActive,
-                           qlonglong(aId)}},
+                          {text(lName), text(Operator::nameKey(lName)), aActive, qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;

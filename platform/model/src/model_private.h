@@ -66,6 +66,10 @@ public:
     // to a newer schema than this program's since it started, whose rules this desk does not
     // know; 0 to go on; else the failure code.
     int refuseNewerSchema(QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError);
+    // The name an operator is stored under: aName as Operator::normalisedName makes it, or,
+    // when that shows nothing, the first Operator::numberedName that no other operator than
+    // aOwnId (-1: none) holds.
+    int visibleOperatorName(const std::string &aName, int64_t aOwnId, std::string &aStored);
     // The session a keyed write runs on, read inside its transaction: after a connection that
     // broke during the commit, settleLostWrite ends that very session, if it still runs, so
     // that its transaction is over one way or the other before the write is looked up.

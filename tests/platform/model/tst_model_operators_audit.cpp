@@ -186,6 +186,39 @@ private slots:
         QCOMPARE(mModel->renameOperator(stored.section('|', 0, 0).toStdString(), "eve", lAnn.pId()), 0);
     }
 
+    // A name that shows nothing is stored under a visible one, numbered when another operator
+    // holds it, and the trail names what was stored.
+    void aNameThatShowsNothingIsStoredUnderAVisibleOne()
+    {
+        FvTest::TestDatabase lDb("operator_invisible");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lFirst(QString::fromUtf8("\u200b").toStdString(), true);
+        QCOMPARE(mModel->addThisOperator(lFirst, "admin"), 0);
+        QCOMPARE(lFirst.name(), std::string("Unnamed operator"));
+        Operator lSecond(QString::fromUtf8(" \u2060 ").toStdString(), true);
+        QCOMPARE(mModel->addThisOperator(lSecond, "admin"), 0);
+        Operator lBob("Bob", true);
+        QCOMPARE(mModel->addThisOperator(lBob, "admin"), 0);
+        QCOMPARE(mModel->renameOperator("Bob", QString::fromUtf8("\u00a0").toStdString(), lBob.pId()), 0);
+        // Its own visible name is not another's.
+        QCOMPARE(mModel->updateOperator("Unnamed operator", QString(QChar(0xfeff)).toStdString(), false, lFirst.pId()), 0);
+
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec("SELECT name || '|' || name_key || '|' || active FROM operators ORDER BY operator_id"));
+        QStringList lStored;
+        while (lQuery.next())
+            lStored << lQuery.value(0).toString();
+        QCOMPARE(lStored, (QStringList{"Unnamed operator|unnamed operator|false", "Unnamed operator (2)|unnamed operator (2)|true",
+                                       "Unnamed operator (3)|unnamed operator (3)|true"}));
+        QVERIFY(lQuery.exec("SELECT value FROM audit_log ORDER BY audit_id"));
+        QStringList lTrail;
+        while (lQuery.next())
+            lTrail << lQuery.value(0).toString();
+        QCOMPARE(lTrail, (QStringList{"Add operator Unnamed operator", "Add operator Unnamed operator (2)", "Add operator Bob",
+                                      "Rename operator Bob to Unnamed operator (3)",
+                                      "Rename operator Unnamed operator to Unnamed operator and deactivate it"}));
+    }
+
     void orderedReadsEndWithTheIdentifier_data()
     {
         QTest::addColumn<QString>("clause");
