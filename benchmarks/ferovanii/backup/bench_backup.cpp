@@ -26,7 +26,7 @@ QString gDatabase;
 QString gBackup;
 
 const char *const gFill[] = {
-    "INSERT INTO operators (name) VALUES ('Olga')",
+    "INSERT INTO operators (name, name_key) VALUES ('Olga', 'olga')",
     "INSERT INTO patients (title, given_name, family_name, birth_year, birth_month, birth_day, address_line1, city,"
     " medical_reference, notes, given_folded, family_folded, reference_folded)"
     " SELECT 'Ms', 'Given' || g, 'Family' || md5(g::text), 1920 + g % 90, 1 + g % 12, 1 + g % 28,"

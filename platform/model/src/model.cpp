@@ -18,6 +18,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <set>
 
 namespace Veskar {
 
@@ -123,6 +124,13 @@ QVariantList patientValues(const Patient &aPatient)
     return lValues;
 }
 
+// An operator's name in the trail as it was given, unless it showed nothing and is stored
+// under another.
+std::string shownInTrail(const std::string &aGiven, const std::string &aStored)
+{
+    return Operator::normalisedName(aGiven).empty() ? aStored : aGiven;
+}
+
 QString placeholders(int aCount)
 {
     QString lText;
@@ -226,7 +234,9 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
     }
     QSqlQuery lQuery(lDb);
     QString lError;
-    int lResult = aBody(lDb, lQuery, lError);
+    int lResult = refuseNewerSchema(lDb, lQuery, lError);
+    if (lResult == 0)
+        lResult = aBody(lDb, lQuery, lError);
     if (lResult == 0 && !insertAudit(lQuery, aAuthor, aAuditText, "OK", lError))
         lResult = failureCode(lQuery, lDb);
     if (lResult == 0 && !lDb.commit()) {
@@ -259,6 +269,26 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
         notifyDatabaseChange(lHint);
     notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
     return 0;
+}
+
+int ModelPrivate::refuseNewerSchema(QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError)
+{
+    // The row stays locked for the share of a key: writes do not wait for each other, but a
+    // desk that migrates takes the row for update first, so a write ends before the migration
+    // starts or reads the version it leaves.
+    if (!exec(aQuery, {QStringLiteral("SELECT schema_version FROM fv_meta FOR KEY SHARE"), {}}, aError))
+        return failureCode(aQuery, aDb);
+    if (!aQuery.next()) {
+        aError = QStringLiteral("the database holds no schema version");
+        return ErrorCodes::Failed;
+    }
+    const int lVersion = aQuery.value(0).toInt();
+    aQuery.finish();
+    if (lVersion <= SchemaVersion)
+        return 0;
+    // Nothing goes into the trail either: its table may be another now.
+    Logging::log(Model::logPerComponent().error, "Model: nothing written, the database is of a newer version: ", lVersion);
+    return ErrorCodes::DatabaseNewer;
 }
 
 bool ModelPrivate::markSession(QSqlQuery &aQuery, SessionMark &aMark, QString &aError)
@@ -486,11 +516,14 @@ int ModelPrivate::migrateSchema(QSqlDatabase &aDb)
     if (!aDb.transaction())
         return InitialiseCodes::CannotOpen;
     // Desks that start together on an older database: one migrates while the others wait
-    // here, then find the version they need.
+    // here, then find the version they need. The version row is taken for update before
+    // anything changes: a write under way at a desk left running ends first, and every later
+    // one reads the new version (refuseNewerSchema).
     QSqlQuery lQuery(aDb);
     QString lError;
     if (!exec(lQuery, {QStringLiteral("SELECT pg_advisory_xact_lock(?)"), {SchemaCreationLock}}, lError)
-        || !exec(lQuery, {QStringLiteral("SELECT schema_version FROM fv_meta"), {}}, lError) || !lQuery.next()) {
+        || !exec(lQuery, {QStringLiteral("SELECT schema_version FROM fv_meta FOR UPDATE"), {}}, lError)
+        || !lQuery.next()) {
         aDb.rollback();
         return InitialiseCodes::ImportFailed;
     }
@@ -778,12 +811,33 @@ int Model::addThisDosage(const Dosage &aDosage, const std::string &aOperatorName
 
 // --- Operators and practice ------------------------------------------------------------------
 
+int ModelPrivate::visibleOperatorName(const std::string &aName, int64_t aOwnId, std::string &aStored)
+{
+    aStored = Operator::normalisedName(aName);
+    if (!aStored.empty())
+        return 0;
+    DbRows lKeys;
+    if (const int lResult = select({QStringLiteral("SELECT name_key FROM operators WHERE operator_id <> ?"), {qlonglong(aOwnId)}},
+                                   lKeys))
+        return lResult;
+    std::set<std::string> lTaken;
+    for (const std::vector<std::string> &lRow : lKeys)
+        lTaken.insert(lRow.empty() ? std::string() : lRow.front());
+    // Another desk may take the same name meanwhile: the database's unique key then refuses
+    // this write, as it would any name taken at the same moment.
+    for (int lNumber = 1; aStored.empty() || lTaken.count(Operator::nameKey(aStored)) > 0; ++lNumber)
+        aStored = Operator::numberedName(aName, lNumber);
+    return 0;
+}
+
 int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
 {
     int64_t lNewId = -1;
-    const std::string lName = Operator::normalisedName(aOperator.name());
+    std::string lName;
+    if (const int lNamed = d->visibleOperatorName(aOperator.name(), -1, lName))
+        return lNamed;
     const int lResult = d->write(
-        aAuthor, "Add operator " + aOperator.name(),
+        aAuthor, "Add operator " + shownInTrail(aOperator.name(), lName),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
                          {QStringLiteral("INSERT INTO operators (name, active, name_key) VALUES (?, ?, ?)"
@@ -805,12 +859,15 @@ int Model::addThisOperator(Operator &aOperator, const std::string &aAuthor)
 
 int Model::renameOperator(const std::string &aOldName, const std::string &aNewName, int64_t aId)
 {
+    std::string lName;
+    if (const int lNamed = d->visibleOperatorName(aNewName, aId, lName))
+        return lNamed;
     return d->write(
-        aNewName, "Rename operator " + aOldName + " to " + aNewName,
+        aNewName, "Rename operator " + aOldName + " to " + shownInTrail(aNewName, lName),
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE operators SET name = ?, name_key = ? WHERE operator_id = ?"),
-                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), qlonglong(aId)}},
+                          {text(lName), text(Operator::nameKey(lName)), qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;
@@ -833,14 +890,17 @@ int Model::activateOperator(const std::string &aName, bool aActive, int64_t aId)
 
 int Model::updateOperator(const std::string &aOldName, const std::string &aNewName, bool aActive, int64_t aId)
 {
+    std::string lName;
+    if (const int lNamed = d->visibleOperatorName(aNewName, aId, lName))
+        return lNamed;
     return d->write(
         aNewName,
-        "Rename operator " + aOldName + " to " + aNewName + " and " + (aActive ? "activate" : "deactivate") + " it",
+        "Rename operator " + aOldName + " to " + shownInTrail(aNewName, lName) + " and "
+            + (aActive ? "activate" : "deactivate") + " it",
         [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
             if (!d->exec(aQuery,
                          {QStringLiteral("UPDATE operators SET name = ?, name_key = ?, active = ? WHERE operator_id = ?"),
-                          {text(Operator::normalisedName(aNewName)), text(Operator::nameKey(aNewName)), aActive,
-                           qlonglong(aId)}},
+                          {text(lName), text(Operator::nameKey(lName)), aActive, qlonglong(aId)}},
                          aError))
                 return ErrorCodes::Failed;
             return aQuery.numRowsAffected() == 1 ? 0 : ErrorCodes::NotFound;

@@ -905,6 +905,147 @@ const char *const gRestoreEnd =
     "INSERT INTO public.audit_log (value, database_response, operator_name) VALUES (:'fv_text', 'OK', :'fv_author');\n"
     "COMMIT;\n";
 
+// COPY's text form of one value: the format in which psql passes rows between the restore and
+// the server without making them part of a statement.
+QByteArray copyField(const QString &aValue)
+{
+    if (aValue.isNull())
+        return QByteArrayLiteral("\\N");
+    QByteArray lField;
+    for (const char lChar : aValue.toUtf8()) {
+        switch (lChar) {
+        case '\\': lField += "\\\\"; break;
+        case '\n': lField += "\\n"; break;
+        case '\r': lField += "\\r"; break;
+        case '\t': lField += "\\t"; break;
+        default: lField += lChar;
+        }
+    }
+    return lField;
+}
+
+QString fromCopyField(const QByteArray &aField)
+{
+    if (aField == "\\N")
+        return QString();
+    QByteArray lBytes;
+    for (int i = 0; i < aField.size(); ++i) {
+        if (aField[i] != '\\' || i + 1 == aField.size()) {
+            lBytes += aField[i];
+            continue;
+        }
+        const char lNext = aField[++i];
+        switch (lNext) {
+        case 'b': lBytes += '\b'; break;
+        case 'f': lBytes += '\f'; break;
+        case 'n': lBytes += '\n'; break;
+        case 'r': lBytes += '\r'; break;
+        case 't': lBytes += '\t'; break;
+        case 'v': lBytes += '\v'; break;
+        // COPY TO writes no octal or hexadecimal sequences; any other character stands for itself.
+        default: lBytes += lNext;
+        }
+    }
+    // An empty text is a value, not NULL.
+    return lBytes.isEmpty() ? QStringLiteral("") : QString::fromUtf8(lBytes);
+}
+
+// The restore's psql as the session a migration runs on, inside the restore's transaction:
+// what the migration sends goes into psql's input; rows it asks for come back on psql's output
+// between two lines that name the request; rows it adds go in as COPY data. No value ever
+// becomes part of a statement.
+class PsqlMigrationSession : public MigrationSession
+{
+public:
+    PsqlMigrationSession(ClientProcess &aPsql, ClientWait &aWait) : mPsql(aPsql), mWait(aWait)
+    {
+        // The archive's text sets it too: rows come and go as UTF-8 whatever the server holds.
+        QString lIgnored;
+        send("SET client_encoding TO 'UTF8';\n", lIgnored);
+    }
+
+    // The migration stopped because psql made no progress.
+    bool stalled() const { return mStalled; }
+
+    bool exec(const QString &aSql, QString &aError) override { return send(aSql.toUtf8() + ";\n", aError); }
+
+    bool rows(const QString &aSql, QVector<QStringList> &aRows, QString &aError) override
+    {
+        const QByteArray lTag = "fv-rows-" + QByteArray::number(QRandomGenerator::system()->generate64(), 16);
+        const QByteArray lBegin = '\n' + lTag + " begin\n";
+        const QByteArray lEnd = '\n' + lTag + " end\n";
+        if (!send("COPY (SELECT '" + lTag + " begin') TO STDOUT;\nCOPY (" + aSql.toUtf8() + ") TO STDOUT;\nCOPY (SELECT '"
+                      + lTag + " end') TO STDOUT;\n",
+                  aError))
+            return false;
+        // What psql printed before is the archive's and the earlier statements' output.
+        QByteArray lOutput("\n");
+        for (;;) {
+            const QByteArray lMore = mPsql.readAllStandardOutput();
+            mRead += lMore.size();
+            lOutput += lMore;
+            const int lFrom = lOutput.indexOf(lBegin);
+            const int lStart = lFrom + lBegin.size();
+            const int lTo = lFrom < 0 ? -1 : lOutput.indexOf(lEnd, lStart - 1);
+            if (lTo >= 0) {
+                for (const QByteArray &lLine : lOutput.mid(lStart, lTo + 1 - lStart).split('\n')) {
+                    if (lLine.isEmpty())
+                        continue;
+                    QStringList lRow;
+                    for (const QByteArray &lField : lLine.split('\t'))
+                        lRow << fromCopyField(lField);
+                    aRows << lRow;
+                }
+                return true;
+            }
+            if (lFrom < 0 && lOutput.size() > lBegin.size())
+                lOutput = lOutput.right(lBegin.size());
+            if (mPsql.state() != QProcess::Running) {
+                aError = QStringLiteral("psql ended before it answered");
+                return false;
+            }
+            mWait.mark(mSent - mPsql.bytesToWrite() + mRead);
+            if (mWait.stalled()) {
+                mStalled = true;
+                aError = QStringLiteral("psql made no progress");
+                return false;
+            }
+            mWait.idle();
+            mPsql.waitForReadyRead(WaitSliceMs);
+        }
+    }
+
+    bool append(const QString &aTable, const QStringList &aColumns, const QVector<QStringList> &aRows,
+                QString &aError) override
+    {
+        QByteArray lText = "COPY " + aTable.toUtf8() + " (" + aColumns.join(QStringLiteral(", ")).toUtf8() + ") FROM STDIN;\n";
+        for (const QStringList &lRow : aRows) {
+            for (int i = 0; i < aColumns.size(); ++i)
+                lText += (i == 0 ? "" : "\t") + copyField(lRow.value(i));
+            lText += '\n';
+        }
+        return send(lText + "\\.\n", aError);
+    }
+
+private:
+    bool send(const QByteArray &aText, QString &aError)
+    {
+        if (mPsql.state() != QProcess::Running) {
+            aError = QStringLiteral("psql ended");
+            return false;
+        }
+        mPsql.write(aText);
+        mSent += aText.size();
+        return true;
+    }
+
+    ClientProcess &mPsql;
+    ClientWait &mWait;
+    qint64 mSent = 0;
+    qint64 mRead = 0;
+    bool mStalled = false;
+};
+
 } // namespace
 
 int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits)
@@ -953,7 +1094,6 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath, c
     });
     ClientProcess lReader(QStringLiteral("pg_restore"), aLimits);
     ClientProcess lWriter(QStringLiteral("psql"), aLimits);
-    lWriter.setStandardOutputFile(QProcess::nullDevice());
     lWriter.startProgram({QStringLiteral("--no-psqlrc"), QStringLiteral("--quiet"), QStringLiteral("--set=ON_ERROR_STOP=1"),
                           QStringLiteral("--set=fv_author=") + QString::fromStdString(aAuthor),
                           QStringLiteral("--set=fv_text=") + lAuditText,
@@ -990,6 +1130,8 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath, c
             lRead += lText.size();
             lWriter.write(lText);
         }
+        // What psql prints of the archive's statements says nothing.
+        lWriter.readAllStandardOutput();
         lWait.mark(2 * lRead - lWriter.bytesToWrite());
         if (lWait.stalled()) {
             lStalled = true;
@@ -1011,29 +1153,37 @@ int Model::restoreDb(const std::string &aAuthor, const std::string &aFilePath, c
     };
     lWaitForEnd(lReader);
     const bool lArchiveRead = !lStatementFailed && !lStalled && lReader.succeeded();
-    if (lArchiveRead) {
-        // A backup of an older version becomes one of this version before it is checked. The
-        // archive's text leaves the search path empty; the version 1 trigger function names
-        // its table without a schema.
-        QString lEnd;
-        if (lArchiveVersion < ModelPrivate::SchemaVersion)
-            lEnd = QStringLiteral("SELECT pg_catalog.set_config('search_path', 'public', true);\n")
-                   + Schema::migrationScript(lArchiveVersion);
-        lEnd += QLatin1String(gSequencesKept);
+    bool lMigrationFailed = false;
+    if (lArchiveRead && lArchiveVersion < ModelPrivate::SchemaVersion) {
+        // A backup of an older version becomes one of this version before it is checked, by
+        // the migration a desk runs at its start, on psql's session. The archive's text leaves
+        // the search path empty; the version 1 trigger function names its table without a
+        // schema.
+        lWriter.write("SELECT pg_catalog.set_config('search_path', 'public', true);\n");
+        PsqlMigrationSession lSession(lWriter, lWait);
+        QString lError;
+        if (!Schema::migrate(lSession, lArchiveVersion, lError)) {
+            Logging::log(logPerComponent().error, "Model: the restored backup could not be migrated: " + lError.toStdString());
+            lMigrationFailed = true;
+            lStalled = lSession.stalled();
+        }
+    }
+    if (lArchiveRead && !lMigrationFailed) {
+        QString lEnd = QLatin1String(gSequencesKept);
         lEnd += QString::fromLatin1(gRestoreEnd)
                     .arg(QString::fromLatin1(gColumnsQuery).arg(QStringLiteral("pg_catalog.current_setting('fv.restore_tables')")));
         lWriter.write(lEnd.toUtf8());
         lWriter.closeWriteChannel();
         lWaitForEnd(lWriter);
     }
-    if (!lArchiveRead || lStalled) {
+    if (!lArchiveRead || lMigrationFailed || lStalled) {
         // No commit was sent, or psql never got to it: the server drops the transaction with
         // the session, which is ended too when it waits.
         lWriter.end();
         if (lStalled)
             endSession(d.get(), lWriter.sessionName());
     }
-    if (!lArchiveRead || lStalled || !lWriter.succeeded()) {
+    if (!lArchiveRead || lMigrationFailed || lStalled || !lWriter.succeeded()) {
         QByteArray lErrors = lReader.readAllStandardError() + lWriter.readAllStandardError();
         if (lStalled)
             lErrors += lWriter.stallText();
@@ -1120,10 +1270,17 @@ int Model::exportDb(const std::string &aPath, const std::string &aOperatorName)
                        QString::fromStdString(lEntry.note())});
         }
     }
-    if (!lFile.commit())
-        return ErrorCodes::NotWritten;
+    // The file takes its name only in the write that records it: a write refused (a newer
+    // database) leaves no file either.
     return d->write(
-        aOperatorName, "Export results to " + aPath, [](QSqlDatabase &, QSqlQuery &, QString &) { return 0; }, {});
+        aOperatorName, "Export results to " + aPath,
+        [&lFile](QSqlDatabase &, QSqlQuery &, QString &aError) {
+            if (lFile.commit())
+                return 0;
+            aError = lFile.errorString();
+            return ErrorCodes::NotWritten;
+        },
+        {});
 }
 
 } // namespace Veskar

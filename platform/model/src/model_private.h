@@ -36,7 +36,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();
@@ -62,6 +62,14 @@ public:
               const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints);
     bool insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
                      const std::string &aResponse, QString &aError);
+    // Inside a write, before it changes anything: DatabaseNewer when the database was brought
+    // to a newer schema than this program's since it started, whose rules this desk does not
+    // know; 0 to go on; else the failure code.
+    int refuseNewerSchema(QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError);
+    // The name an operator is stored under: aName as Operator::normalisedName makes it, or,
+    // when that shows nothing, the first Operator::numberedName that no other operator than
+    // aOwnId (-1: none) holds.
+    int visibleOperatorName(const std::string &aName, int64_t aOwnId, std::string &aStored);
     // The session a keyed write runs on, read inside its transaction: after a connection that
     // broke during the commit, settleLostWrite ends that very session, if it still runs, so
     // that its transaction is over one way or the other before the write is looked up.

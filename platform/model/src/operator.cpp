@@ -7,13 +7,26 @@ namespace Veskar {
 
 namespace {
 
+// What an operator whose name shows nothing is stored as: every name in the list must be
+// visible.
+const char *const UnnamedOperator = "Unnamed operator";
+
 QString normalised(const std::string &aName)
 {
-    // The format characters go first: what they stood between may then compose.
+    // NUL (which the database cannot store) and the format characters go first: what they
+    // stood between may then compose. Each code point is appended as it is:
+    // QString::fromUcs4 takes a lone U+FEFF for a byte-order mark and gives nothing.
     QString lShown;
-    for (const uint lCode : QString::fromStdString(aName).toUcs4())
-        if (QChar::category(lCode) != QChar::Other_Format)
-            lShown += QString::fromUcs4(&lCode, 1);
+    for (const uint lCode : QString::fromStdString(aName).toUcs4()) {
+        if (lCode == 0 || QChar::category(lCode) == QChar::Other_Format)
+            continue;
+        if (QChar::requiresSurrogates(lCode)) {
+            lShown += QChar(QChar::highSurrogate(lCode));
+            lShown += QChar(QChar::lowSurrogate(lCode));
+        } else {
+            lShown += QChar(static_cast<char16_t>(lCode));
+        }
+    }
     return lShown.normalized(QString::NormalizationForm_C).trimmed();
 }
 
@@ -27,6 +40,14 @@ std::string Operator::normalisedName(const std::string &aName)
 std::string Operator::nameKey(const std::string &aName)
 {
     return normalised(aName).toCaseFolded().toStdString();
+}
+
+std::string Operator::numberedName(const std::string &aName, int aNumber)
+{
+    std::string lName = normalisedName(aName);
+    if (lName.empty())
+        lName = UnnamedOperator;
+    return aNumber <= 1 ? lName : lName + " (" + std::to_string(aNumber) + ")";
 }
 
 } // namespace Veskar

@@ -2,11 +2,18 @@
 
 #include "model_private.h"
 
+#include "model/operator.h"
+
 #include <QChar>
+#include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <iterator>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace Veskar {
 
@@ -98,6 +105,17 @@ QString sqlLiteral(QString aText)
     return QLatin1Char('\'') + aText.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
+// One code point as text. Not QString::fromUcs4, which takes a lone U+FEFF for a byte-order
+// mark and gives an empty string.
+QString codePoint(uint aCode)
+{
+    if (QChar::requiresSurrogates(aCode)) {
+        const QChar lPair[] = {QChar(QChar::highSurrogate(aCode)), QChar(QChar::lowSurrogate(aCode))};
+        return QString(lPair, 2);
+    }
+    return QString(QChar(static_cast<char16_t>(aCode)));
+}
+
 const FoldingTables &foldingTables()
 {
     static const FoldingTables sTables = [] {
@@ -105,7 +123,7 @@ const FoldingTables &foldingTables()
         for (uint lCode = 0; lCode <= QChar::LastValidCodePoint; ++lCode) {
             if (QChar::isSurrogate(lCode))
                 continue;
-            const QString lChar = QString::fromUcs4(&lCode, 1);
+            const QString lChar = codePoint(lCode);
             if (QChar::isSpace(lCode))
                 lTables.space += lChar;
             if (QChar::category(lCode) == QChar::Other_Format)
@@ -113,12 +131,19 @@ const FoldingTables &foldingTables()
             const uint lFolded = QChar::toCaseFolded(lCode);
             if (lFolded != lCode) {
                 lTables.upper += lChar;
-                lTables.folded += QString::fromUcs4(&lFolded, 1);
+                lTables.folded += codePoint(lFolded);
             }
         }
         return lTables;
     }();
     return sTables;
+}
+
+// What the renames of versions 2 and 5 number when a name shows nothing, as the program does
+// (Operator::numberedName): never a name that starts with a space.
+QString unnamedOperator()
+{
+    return sqlLiteral(QString::fromStdString(Operator::numberedName(std::string(), 1)));
 }
 
 // 2: a row version on the records that two desks may edit at once, from one sequence that a
@@ -153,7 +178,7 @@ QStringList toVersion2()
                        "      ORDER BY o.operator_id LOOP\n"
                        "    lNumber := 2;\n"
                        "    LOOP\n"
-                       "      lName := pg_catalog.btrim(lOperator.name, %1) || ' (' || lNumber || ')';\n"
+                       "      lName := coalesce(nullif(pg_catalog.btrim(lOperator.name, %1), ''), %2) || ' (' || lNumber || ')';\n"
                        "      EXIT WHEN NOT EXISTS (SELECT 1 FROM public.operators\n"
                        "          WHERE public.fv_operator_name_key(name) = public.fv_operator_name_key(lName));\n"
                        "      lNumber := lNumber + 1;\n"
@@ -163,7 +188,7 @@ QStringList toVersion2()
                        "      VALUES ('Rename operator ' || lOperator.name || ' to ' || lName, 'OK', 'System');\n"
                        "  END LOOP;\n"
                        "END $fv$")
-            .arg(lSpace),
+            .arg(lSpace, unnamedOperator()),
         QStringLiteral("CREATE UNIQUE INDEX operators_name_key ON public.operators (public.fv_operator_name_key(name))"),
     };
 }
@@ -253,7 +278,7 @@ QStringList toVersion5()
                        "      ORDER BY o.operator_id LOOP\n"
                        "    lNumber := 2;\n"
                        "    LOOP\n"
-                       "      lName := %1 || ' (' || lNumber || ')';\n"
+                       "      lName := coalesce(nullif(%1, ''), %2) || ' (' || lNumber || ')';\n"
                        "      EXIT WHEN NOT EXISTS (SELECT 1 FROM public.operators\n"
                        "          WHERE name_key = public.fv_operator_name_key(lName));\n"
                        "      lNumber := lNumber + 1;\n"
@@ -264,25 +289,138 @@ QStringList toVersion5()
                        "      VALUES ('Rename operator ' || lOperator.name || ' to ' || lName, 'OK', 'System');\n"
                        "  END LOOP;\n"
                        "END $fv$")
-            .arg(lShown.arg(QStringLiteral("lOperator.name"))),
+            .arg(lShown.arg(QStringLiteral("lOperator.name")), unnamedOperator()),
         QStringLiteral("ALTER TABLE public.operators ALTER COLUMN name_key SET NOT NULL"),
         QStringLiteral("CREATE UNIQUE INDEX operators_name_key ON public.operators (name_key)"),
         QStringLiteral("DROP FUNCTION public.fv_operator_name_key(text)"),
     };
 }
 
+// 6: every writer keeps an operator's name and its key in step. A desk of an earlier version
+// left running after the update, or any other client, that changes a name without its key
+// fails loudly instead of leaving a key that lets a look-alike in beside the new name. Whether
+// a statement set the key itself cannot be read from NEW, which holds the old value of every
+// column the statement leaves alone (a change of case keeps the key); a trigger on that column
+// alone fires exactly when the statement names it, and tells the check on the same row, which
+// fires after it (triggers fire in name order).
+QStringList operatorKeyStatements()
+{
+    return {
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.fv_operator_key_stated() RETURNS trigger LANGUAGE plpgsql AS $fv$\n"
+                       "BEGIN\n"
+                       "  PERFORM pg_catalog.set_config('fv.operator_key_stated', NEW.operator_id::text, true);\n"
+                       "  RETURN NEW;\n"
+                       "END $fv$"),
+        QStringLiteral("CREATE OR REPLACE FUNCTION public.fv_keep_operator_key() RETURNS trigger LANGUAGE plpgsql AS $fv$\n"
+                       "DECLARE\n"
+                       "  lStated boolean := pg_catalog.current_setting('fv.operator_key_stated', true)\n"
+                       "      IS NOT DISTINCT FROM NEW.operator_id::text;\n"
+                       "BEGIN\n"
+                       "  PERFORM pg_catalog.set_config('fv.operator_key_stated', '', true);\n"
+                       "  IF NEW.name_key IS NULL THEN\n"
+                       "    RAISE EXCEPTION 'operator % stored without a name key', NEW.operator_id\n"
+                       "      USING ERRCODE = 'not_null_violation';\n"
+                       "  END IF;\n"
+                       "  IF TG_OP = 'UPDATE' AND NEW.name IS DISTINCT FROM OLD.name AND NEW.name_key = OLD.name_key\n"
+                       "      AND NOT lStated THEN\n"
+                       "    RAISE EXCEPTION 'operator % renamed without its name key', NEW.operator_id\n"
+                       "      USING ERRCODE = 'integrity_constraint_violation';\n"
+                       "  END IF;\n"
+                       "  RETURN NEW;\n"
+                       "END $fv$"),
+        QStringLiteral("CREATE TRIGGER operators_key_stated BEFORE UPDATE OF name_key ON public.operators"
+                       " FOR EACH ROW EXECUTE FUNCTION public.fv_operator_key_stated()"),
+        QStringLiteral("CREATE TRIGGER operators_name_key BEFORE INSERT OR UPDATE ON public.operators"
+                       " FOR EACH ROW EXECUTE FUNCTION public.fv_keep_operator_key()"),
+    };
+}
+
+QStringList toVersion6()
+{
+    return operatorKeyStatements();
+}
+
+// Also 6: the operators' name keys as the program computes them. Version 5 computed them in
+// SQL, from tables that lacked U+FEFF, and so kept it in the key of a name that carried it:
+// two names that look alike could both be stored. Every stored row now gets the key
+// Operator::nameKey gives; a name that then repeats an earlier row's key is renamed "<name>
+// (2)", "(3)" ..., later rows first, as version 5 did; and a name that shows nothing (only
+// format characters or spaces) is given a visible one. Each rename is audited.
+bool keyOperatorsAsTheProgram(MigrationSession &aSession, QString &aError)
+{
+    // The names are read only to compute with: a session that drops a leading U+FEFF (QtSql
+    // takes it for a byte-order mark) changes no key and no new name, the key dropping format
+    // characters anyway. What is stored and audited as the old name is read by the server.
+    QVector<QStringList> lRows;
+    if (!aSession.rows(QStringLiteral("SELECT operator_id, name, name_key FROM public.operators ORDER BY operator_id"),
+                       lRows, aError))
+        return false;
+    std::vector<std::string> lKeys;
+    std::set<std::string> lTaken;
+    for (const QStringList &lRow : lRows) {
+        lKeys.push_back(Operator::nameKey(lRow.value(1).toStdString()));
+        lTaken.insert(lKeys.back());
+    }
+    std::set<std::string> lKept;
+    // Operator, new name (null: kept) and key, for the rows that change.
+    QVector<QStringList> lChanged;
+    for (int i = 0; i < lRows.size(); ++i) {
+        const std::string lName = lRows[i].value(1).toStdString();
+        if (!Operator::normalisedName(lName).empty() && lKept.insert(lKeys[i]).second) {
+            if (QString::fromStdString(lKeys[i]) != lRows[i].value(2))
+                lChanged.push_back({lRows[i].value(0), QString(), QString::fromStdString(lKeys[i])});
+            continue;
+        }
+        // Never a name that another row holds, or that a later row keeps.
+        std::string lNewName;
+        std::string lNewKey;
+        for (int lNumber = 1; lNewName.empty() || lTaken.count(lNewKey) > 0; ++lNumber) {
+            lNewName = Operator::numberedName(lName, lNumber);
+            lNewKey = Operator::nameKey(lNewName);
+        }
+        lTaken.insert(lNewKey);
+        lKept.insert(lNewKey);
+        lChanged.push_back({lRows[i].value(0), QString::fromStdString(lNewName), QString::fromStdString(lNewKey)});
+    }
+    if (lChanged.isEmpty())
+        return true;
+    // The index comes back once all keys are right: one statement changes them all, and on the
+    // way a row may take a key that a row not yet changed still holds.
+    return aSession.exec(QStringLiteral("DROP INDEX public.operators_name_key"), aError)
+           && aSession.exec(QStringLiteral("CREATE TEMPORARY TABLE fv_operator_names (operator_id bigint PRIMARY KEY,"
+                                           " name text, name_key text NOT NULL) ON COMMIT DROP"),
+                            aError)
+           && aSession.append(QStringLiteral("pg_temp.fv_operator_names"),
+                              {QStringLiteral("operator_id"), QStringLiteral("name"), QStringLiteral("name_key")}, lChanged,
+                              aError)
+           && aSession.exec(QStringLiteral("INSERT INTO public.audit_log (value, database_response, operator_name)"
+                                           " SELECT 'Rename operator ' || o.name || ' to ' || n.name, 'OK', 'System'"
+                                           " FROM public.operators o JOIN pg_temp.fv_operator_names n USING (operator_id)"
+                                           " WHERE n.name IS NOT NULL ORDER BY o.operator_id"),
+                            aError)
+           && aSession.exec(QStringLiteral("UPDATE public.operators o SET name = coalesce(n.name, o.name), name_key = n.name_key"
+                                           " FROM pg_temp.fv_operator_names n WHERE o.operator_id = n.operator_id"),
+                            aError)
+           && aSession.exec(QStringLiteral("DROP TABLE pg_temp.fv_operator_names"), aError)
+           && aSession.exec(QStringLiteral("CREATE UNIQUE INDEX operators_name_key ON public.operators (name_key)"), aError);
+}
+
 struct Migration
 {
     int version;
     QStringList (*statements)();
+    // Run after the statements, where the program computes what a rule of its own makes of
+    // the rows already stored; or none.
+    bool (*rows)(MigrationSession &, QString &);
 };
 
 // In version order. The next one is appended here and ModelPrivate::SchemaVersion raised to it.
 constexpr Migration gMigrations[] = {
-    {2, &toVersion2},
-    {3, &toVersion3},
-    {4, &toVersion4},
-    {5, &toVersion5},
+    {2, &toVersion2, nullptr},
+    {3, &toVersion3, nullptr},
+    {4, &toVersion4, nullptr},
+    {5, &toVersion5, nullptr},
+    {6, &toVersion6, &keyOperatorsAsTheProgram},
 };
 
 static_assert(gMigrations[std::size(gMigrations) - 1].version == ModelPrivate::SchemaVersion,
@@ -296,17 +434,56 @@ bool run(QSqlQuery &aQuery, const QString &aSql, QString &aError)
     return false;
 }
 
-} // namespace
-
-QStringList Schema::migrationStatements(int aFrom)
+// The program's own session.
+class QueryMigrationSession : public MigrationSession
 {
-    QStringList lStatements;
-    for (const Migration &lMigration : gMigrations)
-        if (lMigration.version > aFrom)
-            lStatements += lMigration.statements();
-    lStatements += QStringLiteral("UPDATE public.fv_meta SET schema_version = %1").arg(ModelPrivate::SchemaVersion);
-    return lStatements;
-}
+public:
+    explicit QueryMigrationSession(QSqlQuery &aQuery) : mQuery(aQuery) {}
+
+    bool exec(const QString &aSql, QString &aError) override { return run(mQuery, aSql, aError); }
+
+    bool rows(const QString &aSql, QVector<QStringList> &aRows, QString &aError) override
+    {
+        if (!run(mQuery, aSql, aError))
+            return false;
+        const int lColumns = mQuery.record().count();
+        while (mQuery.next()) {
+            QStringList lRow;
+            for (int i = 0; i < lColumns; ++i)
+                lRow << (mQuery.isNull(i) ? QString() : mQuery.value(i).toString());
+            aRows << lRow;
+        }
+        mQuery.finish();
+        return true;
+    }
+
+    bool append(const QString &aTable, const QStringList &aColumns, const QVector<QStringList> &aRows,
+                QString &aError) override
+    {
+        QStringList lMarks;
+        for (int i = 0; i < aColumns.size(); ++i)
+            lMarks << QStringLiteral("?");
+        if (!mQuery.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(aTable, aColumns.join(QStringLiteral(", ")), lMarks.join(QStringLiteral(", "))))) {
+            aError = mQuery.lastError().text();
+            return false;
+        }
+        for (const QStringList &lRow : aRows) {
+            for (int i = 0; i < aColumns.size(); ++i)
+                mQuery.bindValue(i, lRow.value(i).isNull() ? QVariant(QVariant::String) : QVariant(lRow.value(i)));
+            if (!mQuery.exec()) {
+                aError = mQuery.lastError().text();
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    QSqlQuery &mQuery;
+};
+
+} // namespace
 
 bool Schema::create(QSqlQuery &aQuery, QString &aError)
 {
@@ -318,20 +495,42 @@ bool Schema::create(QSqlQuery &aQuery, QString &aError)
 
 bool Schema::migrate(QSqlQuery &aQuery, int aFrom, QString &aError)
 {
-    for (const QString &lSql : migrationStatements(aFrom))
-        if (!run(aQuery, lSql, aError))
+    QueryMigrationSession lSession(aQuery);
+    return migrate(lSession, aFrom, aError);
+}
+
+bool Schema::migrate(MigrationSession &aSession, int aFrom, QString &aError)
+{
+    for (const Migration &lMigration : gMigrations) {
+        if (lMigration.version <= aFrom)
+            continue;
+        for (const QString &lSql : lMigration.statements())
+            if (!aSession.exec(lSql, aError))
+                return false;
+        if (lMigration.rows != nullptr && !lMigration.rows(aSession, aError))
             return false;
-    return true;
+    }
+    return aSession.exec(QStringLiteral("UPDATE public.fv_meta SET schema_version = %1").arg(ModelPrivate::SchemaVersion),
+                         aError);
 }
 
 QStringList Schema::tablesAddedAfter(int aVersion)
 {
-    return aVersion < 4 ? QStringList{QStringLiteral("fv_backups")} : QStringList{};
-}
-
-QString Schema::migrationScript(int aFrom)
-{
-    return migrationStatements(aFrom).join(QStringLiteral(";\n")) + QStringLiteral(";\n");
+    // Only statements make tables that stay: a migration's own step makes temporary ones.
+    static const QRegularExpression sCreated(
+        QStringLiteral("^\\s*CREATE\\s+TABLE\\s+(?:IF\\s+NOT\\s+EXISTS\\s+)?(?:public\\.)?(\\w+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList lTables;
+    for (const Migration &lMigration : gMigrations) {
+        if (lMigration.version <= aVersion)
+            continue;
+        for (const QString &lSql : lMigration.statements()) {
+            const QRegularExpressionMatch lMatch = sCreated.match(lSql);
+            if (lMatch.hasMatch())
+                lTables << lMatch.captured(1);
+        }
+    }
+    return lTables;
 }
 
 } // namespace Veskar

@@ -1,3 +1,4 @@
+#include "operator_names.h"
 #include "recording_listeners.h"
 #include "test_database.h"
 
@@ -518,6 +519,69 @@ private slots:
         std::vector<Result> lResults;
         QCOMPARE(mModel->getAllResultsBetweenDates(Operator(), EDate(), EDate(), lResults), 0);
         QCOMPARE(lResults.size(), std::size_t(2));
+    }
+
+    // The restore's migration gives every operator the key the program computes, as a desk's
+    // start does: every code point the key treats apart from a plain letter, in a backup of a
+    // version that stored other keys.
+    void anOlderBackupGetsTheProgramsOperatorKeys()
+    {
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_v5.backup");
+        QMap<qlonglong, QString> lBefore;
+        {
+            FvTest::TestDatabase lSource("v5_source");
+            const QString lLoaded = lSource.runScript(QStringLiteral(FV_MODEL_FIXTURES "/practice_schema_v5.sql"));
+            QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+            const QString lAdded = addOperatorsWithStaleKeys(lSource.connection(), namesOverEveryKeyedCodePoint());
+            QVERIFY2(lAdded.isEmpty(), qPrintable(lAdded));
+            lBefore = operatorNames(lSource.connection());
+            QVERIFY(dumpDatabase(lSource.name(), lFile));
+        }
+        FvTest::TestDatabase lDb("v5_restore");
+        QCOMPARE(mModel->initialise(false), 0);
+
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), 0);
+        const QString lWrong = keyedAsTheProgramKeysThem(lDb.connection(), lBefore);
+        QVERIFY2(lWrong.isEmpty(), qPrintable(lWrong));
+        // The operator whose key held U+FEFF kept its name; its look-alike was renamed.
+        std::vector<Operator> lOperators;
+        QCOMPARE(mModel->getAll(" WHERE operator_id IN (7, 8) ORDER BY operator_id", lOperators), 0);
+        QCOMPARE(lOperators.size(), std::size_t(2));
+        QCOMPARE(lOperators[1].name(), std::string("Cid Dunn (2)"));
+        QCOMPARE(mModel->updateOperator(lOperators[0].name(), lOperators[0].name(), false, 7), 0);
+    }
+
+    // A restore whose migration fails half-way, after psql answered the rows it was asked for,
+    // or before, changes nothing.
+    void aRestoreWhoseMigrationFailsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("prepare");
+        QTest::newRow("the key's index is not where the migration drops it")
+            << "ALTER INDEX operators_name_key RENAME TO operators_other_key";
+        QTest::newRow("the operators' rows cannot be read") << "ALTER TABLE operators DROP COLUMN name_key";
+    }
+    void aRestoreWhoseMigrationFailsChangesNothing()
+    {
+        QFETCH(QString, prepare);
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath("FerovanII_v5.backup");
+        {
+            FvTest::TestDatabase lSource("v5_broken");
+            const QString lLoaded = lSource.runScript(QStringLiteral(FV_MODEL_FIXTURES "/practice_schema_v5.sql"));
+            QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+            QVERIFY(execAll(lSource.connection(), {prepare}));
+            QVERIFY(dumpDatabase(lSource.name(), lFile));
+        }
+        FvTest::TestDatabase lDb("v5_not_restored");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Current");
+        const int lAudit = auditCount();
+
+        QCOMPARE(mModel->restoreDb("op", lFile.toStdString()), int(ErrorCodes::Failed));
+        QCOMPARE(familyNames(), QStringList{"Current"});
+        QCOMPARE(auditCount(), lAudit);
+        QTRY_COMPARE_WITH_TIMEOUT(clientSessions(lDb.connection(), "psql", false), 0, 20000);
     }
 
     void aBackupIntoAMissingFolderWritesNothing()

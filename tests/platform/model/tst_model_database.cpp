@@ -3,8 +3,10 @@
 
 #include "model/model.h"
 
+#include <QDir>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -129,6 +131,26 @@ int runAction(const QString &aAction, FerovanPid aId)
     }
     int64_t lCount = 0;
     return lModel->dbManager->connection->countRows("patients", lCount);
+}
+
+// Every row of every table of the database and where each sequence stands, as one text.
+QString everythingStored(QSqlDatabase aDb)
+{
+    QSqlQuery lQuery(aDb);
+    QStringList lTables;
+    lQuery.exec(QStringLiteral("SELECT table_name FROM information_schema.tables WHERE table_schema = 'public' ORDER BY 1"));
+    while (lQuery.next())
+        lTables << lQuery.value(0).toString();
+    QString lText;
+    for (const QString &lTable : lTables) {
+        lQuery.exec(QStringLiteral("SELECT count(*) || ' ' || md5(coalesce(string_agg(t::text, E'\\n' ORDER BY t::text), ''))"
+                                   " FROM public.%1 t")
+                        .arg(lTable));
+        lText += lTable + QLatin1Char(' ') + (lQuery.next() ? lQuery.value(0).toString() : QStringLiteral("?")) + QLatin1Char('\n');
+    }
+    lQuery.exec(QStringLiteral("SELECT string_agg(sequencename || ' ' || coalesce(last_value, 0), ', ' ORDER BY 1)"
+                               " FROM pg_sequences WHERE schemaname = 'public'"));
+    return lText + (lQuery.next() ? lQuery.value(0).toString() : QStringLiteral("?"));
 }
 
 void actions()
@@ -957,6 +979,95 @@ private slots:
         std::vector<Patient> lAll;
         QCOMPARE(mModel->findPatient("", Patient(), lAll, false), 0);
         QCOMPARE(familyNames(lAll), std::vector<std::string>{"After"});
+    }
+
+    // A desk left running while a newer version of the program brought the database up to its
+    // own schema writes nothing more: whatever it writes is refused with its own code, before
+    // anything is stored (the audit trail and the sequences included) or announced.
+    void everyWriteIsRefusedOnceTheDatabaseIsNewer_data()
+    {
+        QTest::addColumn<QString>("write");
+        for (const char *lWrite : {"add a patient", "edit a patient", "add a dosage", "add an operator", "rename an operator",
+                                   "deactivate an operator", "update an operator", "add the practice", "edit the practice",
+                                   "save a result", "back up", "export"})
+            QTest::newRow(lWrite) << QString::fromLatin1(lWrite);
+    }
+    void everyWriteIsRefusedOnceTheDatabaseIsNewer()
+    {
+        QFETCH(QString, write);
+        FvTest::TestDatabase lDb("newer");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Stored", "", "");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        Operator lAnn("Ann", true);
+        QCOMPARE(mModel->addThisOperator(lAnn, "op"), 0);
+        Practice lPractice;
+        lPractice.setName("Eye Care");
+        if (write == "edit the practice")
+            QCOMPARE(mModel->addThePractice(lPractice, "op"), 0);
+        if (write == "save a result") {
+            Patient lUnderTest;
+            QCOMPARE(mModel->setPatientUnderTest(lPatient.pId(), EyeRight, lUnderTest), 0);
+            mModel->clearCurrentResult();
+            Instrument::instance()->setState(Instrument::Ready);
+            QCOMPARE(mModel->startMPTest(lPatient.pId(), EyeRight, true), 0);
+            MPTestDriver::runToEnd();
+        }
+        QTemporaryDir lFolder;
+        const auto lRun = [&]() -> int {
+            if (write == "add a patient") {
+                Patient lNew = makePatient("New", "", "");
+                return mModel->addThisPatient(lNew, "op");
+            }
+            if (write == "edit a patient") {
+                Patient lEdited = lPatient;
+                lEdited.setNotes("edited");
+                return mModel->editThisPatient(lEdited, "op");
+            }
+            if (write == "add a dosage") {
+                Dosage lDosage;
+                lDosage.setPatientId(lPatient.pId());
+                lDosage.setDescription("Lutein");
+                return mModel->addThisDosage(lDosage, "op");
+            }
+            if (write == "add an operator") {
+                Operator lBob("Bob", true);
+                return mModel->addThisOperator(lBob, "op");
+            }
+            if (write == "rename an operator")
+                return mModel->renameOperator("Ann", "Anna", lAnn.pId());
+            if (write == "deactivate an operator")
+                return mModel->activateOperator("Ann", false, lAnn.pId());
+            if (write == "update an operator")
+                return mModel->updateOperator("Ann", "Anna", false, lAnn.pId());
+            if (write == "add the practice")
+                return mModel->addThePractice(lPractice, "op");
+            if (write == "edit the practice") {
+                Practice lEdited = lPractice;
+                lEdited.setName("Eye Care & Co");
+                return mModel->editThePractice(lEdited, "op");
+            }
+            if (write == "save a result")
+                return mModel->saveCurrentResultToDb("Ann");
+            if (write == "back up")
+                return mModel->backupDb("op", lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup").toStdString());
+            return mModel->exportDb(lFolder.filePath("results.csv").toStdString(), "op");
+        };
+        MPTestDriver::waitForEvents();
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec("UPDATE fv_meta SET schema_version = schema_version + 1"));
+        const QString lBefore = everythingStored(lDb.connection());
+        RecordingListeners lListeners;
+
+        QCOMPARE(lRun(), int(ErrorCodes::DatabaseNewer));
+        QCOMPARE(everythingStored(lDb.connection()), lBefore);
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(lListeners.take(), std::vector<std::string>());
+
+        // The version alone refused it: back at this program's, the same write is stored.
+        QVERIFY(lSql.exec("UPDATE fv_meta SET schema_version = schema_version - 1"));
+        QCOMPARE(lRun(), 0);
+        QVERIFY(everythingStored(lDb.connection()) != lBefore);
     }
 
     void rawQueriesGiveTextRowsAndCountRowsTakesOnlyPlainNames_data()

@@ -109,6 +109,8 @@ private slots:
         QTest::newRow("a zero-width space after") << QString::fromUtf8("Ann Baker\u200b") << true;
         QTest::newRow("a zero-width space inside") << QString::fromUtf8("Ann\u200b Baker") << true;
         QTest::newRow("a soft hyphen and a word joiner") << QString::fromUtf8("Ann Ba\u00adker\u2060") << true;
+        // The NUL goes before the name is composed: the mark then composes with its letter.
+        QTest::newRow("a NUL between a letter and its mark") << QString::fromUtf8("o\0\xcc\x88zil", 7) << true;
         QTest::newRow("a no-break space inside") << QString::fromUtf8("Ann\u00a0Baker") << false;
         QTest::newRow("another name") << "Ann Bakers" << false;
     }
@@ -137,6 +139,84 @@ private slots:
         QCOMPARE(lStored[2].name(), std::string("Bob"));
         // The operator itself may take its own name in another case.
         QCOMPARE(mModel->renameOperator("Ann Baker", "ANN BAKER", lAnn.pId()), 0);
+    }
+
+    // Another writer (a desk of an earlier version left running after the update, or plain
+    // SQL) that changes a name without its key, or leaves no key, fails: a name can no longer
+    // be stored under a key that lets a look-alike in beside it. Whoever states the key with
+    // the name, as the program does, is not held up.
+    void anotherWriterChangesANameOnlyWithItsKey_data()
+    {
+        QTest::addColumn<QString>("statement"); // %1: the operator's identifier
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("stored"); // name|key afterwards
+        QTest::newRow("a rename alone") << "UPDATE operators SET name = 'Eve' WHERE operator_id = %1" << true << "Ann|ann";
+        QTest::newRow("a change of case alone") << "UPDATE operators SET name = 'ANN' WHERE operator_id = %1" << true
+                                                << "Ann|ann";
+        QTest::newRow("a rename with its key") << "UPDATE operators SET name = 'Eve', name_key = 'eve' WHERE operator_id = %1"
+                                               << false << "Eve|eve";
+        QTest::newRow("a change of case with the key as it was")
+            << "UPDATE operators SET name_key = 'ann', name = 'ANN' WHERE operator_id = %1" << false << "ANN|ann";
+        QTest::newRow("the key taken away") << "UPDATE operators SET name_key = NULL WHERE operator_id = %1" << true
+                                            << "Ann|ann";
+        QTest::newRow("an operator added without a key") << "INSERT INTO operators (name) VALUES ('Eve')" << true
+                                                         << "Ann|ann";
+        QTest::newRow("a deactivation") << "UPDATE operators SET active = false WHERE operator_id = %1" << false
+                                        << "Ann|ann";
+    }
+    void anotherWriterChangesANameOnlyWithItsKey()
+    {
+        QFETCH(QString, statement);
+        QFETCH(bool, refused);
+        QFETCH(QString, stored);
+        FvTest::TestDatabase lDb("operator_key_kept");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lAnn("Ann", true);
+        QCOMPARE(mModel->addThisOperator(lAnn, "admin"), 0);
+
+        QSqlQuery lQuery(lDb.connection());
+        QCOMPARE(lQuery.exec(statement.arg(lAnn.pId())), !refused);
+        QVERIFY(lQuery.exec(QStringLiteral("SELECT name || '|' || name_key, (SELECT count(*) FROM operators) FROM operators"
+                                           " WHERE operator_id = %1")
+                                .arg(lAnn.pId())));
+        QVERIFY(lQuery.next());
+        QCOMPARE(lQuery.value(0).toString(), stored);
+        QCOMPARE(lQuery.value(1).toInt(), 1);
+        // The program's own change of case still goes through.
+        QCOMPARE(mModel->renameOperator(stored.section('|', 0, 0).toStdString(), "eve", lAnn.pId()), 0);
+    }
+
+    // A name that shows nothing is stored under a visible one, numbered when another operator
+    // holds it, and the trail names what was stored.
+    void aNameThatShowsNothingIsStoredUnderAVisibleOne()
+    {
+        FvTest::TestDatabase lDb("operator_invisible");
+        QCOMPARE(mModel->initialise(false), 0);
+        Operator lFirst(QString::fromUtf8("\u200b").toStdString(), true);
+        QCOMPARE(mModel->addThisOperator(lFirst, "admin"), 0);
+        QCOMPARE(lFirst.name(), std::string("Unnamed operator"));
+        Operator lSecond(QString::fromUtf8(" \u2060 ").toStdString(), true);
+        QCOMPARE(mModel->addThisOperator(lSecond, "admin"), 0);
+        Operator lBob("Bob", true);
+        QCOMPARE(mModel->addThisOperator(lBob, "admin"), 0);
+        QCOMPARE(mModel->renameOperator("Bob", QString::fromUtf8("\u00a0").toStdString(), lBob.pId()), 0);
+        // Its own visible name is not another's.
+        QCOMPARE(mModel->updateOperator("Unnamed operator", QString(QChar(0xfeff)).toStdString(), false, lFirst.pId()), 0);
+
+        QSqlQuery lQuery(lDb.connection());
+        QVERIFY(lQuery.exec("SELECT name || '|' || name_key || '|' || active FROM operators ORDER BY operator_id"));
+        QStringList lStored;
+        while (lQuery.next())
+            lStored << lQuery.value(0).toString();
+        QCOMPARE(lStored, (QStringList{"Unnamed operator|unnamed operator|false", "Unnamed operator (2)|unnamed operator (2)|true",
+                                       "Unnamed operator (3)|unnamed operator (3)|true"}));
+        QVERIFY(lQuery.exec("SELECT value FROM audit_log ORDER BY audit_id"));
+        QStringList lTrail;
+        while (lQuery.next())
+            lTrail << lQuery.value(0).toString();
+        QCOMPARE(lTrail, (QStringList{"Add operator Unnamed operator", "Add operator Unnamed operator (2)", "Add operator Bob",
+                                      "Rename operator Bob to Unnamed operator (3)",
+                                      "Rename operator Unnamed operator to Unnamed operator and deactivate it"}));
     }
 
     void orderedReadsEndWithTheIdentifier_data()

@@ -142,6 +142,41 @@ private slots:
         QVERIFY(lPadded == lName);
     }
 
+    // What an operator's name is stored as and the key two names must not share. NUL and
+    // format characters go before the name is composed, so what they stood between composes;
+    // an operator whose name shows nothing gets a visible one, numbered after the first.
+    void operatorNamesAreStoredAsTheyLook_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("third"); // Operator::numberedName(typed, 3)
+        QTest::newRow("plain") << "Ann Baker" << "Ann Baker" << "ann baker" << "Ann Baker (3)";
+        QTest::newRow("a NUL before a mark") << QString::fromUtf8("E\0\xcc\x81ve", 6) << QString::fromUtf8("\u00c9ve")
+                                             << QString::fromUtf8("\u00e9ve") << QString::fromUtf8("\u00c9ve (3)");
+        QTest::newRow("a zero-width no-break space before a mark")
+            << QString::fromUtf8("E\ufeff\xcc\x81ve") << QString::fromUtf8("\u00c9ve") << QString::fromUtf8("\u00e9ve")
+            << QString::fromUtf8("\u00c9ve (3)");
+        QTest::newRow("white space at both ends") << QString::fromUtf8("\u3000Ann\t") << "Ann" << "ann" << "Ann (3)";
+        QTest::newRow("outside the basic plane") << QString::fromUtf8("\U00010400x") << QString::fromUtf8("\U00010400x")
+                                                 << QString::fromUtf8("\U00010428x") << QString::fromUtf8("\U00010400x (3)");
+        QTest::newRow("format characters only") << QString(QChar(0xfeff)) + QChar(0x200b) << "" << ""
+                                                << "Unnamed operator (3)";
+        QTest::newRow("empty") << "" << "" << "" << "Unnamed operator (3)";
+    }
+    void operatorNamesAreStoredAsTheyLook()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, key);
+        QFETCH(QString, third);
+        const std::string lTyped = typed.toStdString();
+        QCOMPARE(QString::fromStdString(Operator::normalisedName(lTyped)), stored);
+        QCOMPARE(QString::fromStdString(Operator::nameKey(lTyped)), key);
+        QCOMPARE(QString::fromStdString(Operator::numberedName(lTyped, 1)), stored.isEmpty() ? "Unnamed operator" : stored);
+        QCOMPARE(QString::fromStdString(Operator::numberedName(lTyped, 3)), third);
+    }
+
     void patientsCompareEveryStoredField()
     {
         Patient lPatient;

@@ -104,8 +104,9 @@ private:
                     && lQuery.exec(QStringLiteral("UPDATE patients SET given_name = '%1' WHERE family_name = '%2'")
                                        .arg(lTransaction)
                                        .arg(lDesk))
-                    && lQuery.exec(QStringLiteral("UPDATE operators SET name = '%1 op ' || operator_id || ' of %2'"
-                                                  " WHERE name LIKE '%1 %'")
+                    // A rename states a key with the name, as the database requires.
+                    && lQuery.exec(QStringLiteral("UPDATE operators SET name = '%1 op ' || operator_id || ' of %2',"
+                                                  " name_key = gen_random_uuid()::text WHERE name LIKE '%1 %'")
                                        .arg(lDesk)
                                        .arg(lTransaction))
                     && lDb.commit();

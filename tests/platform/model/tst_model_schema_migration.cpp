@@ -1,5 +1,6 @@
 // A practice's database made by an earlier version of the program opens in this one: it is
 // migrated in one transaction and keeps every row, and ends up as a new database is made.
+#include "operator_names.h"
 #include "test_database.h"
 
 #include "model/model.h"
@@ -16,6 +17,7 @@ using namespace Veskar;
 namespace {
 
 const QString VersionOne = QStringLiteral(FV_MODEL_FIXTURES "/practice_schema_v1.sql");
+const QString VersionFive = QStringLiteral(FV_MODEL_FIXTURES "/practice_schema_v5.sql");
 
 QStringList column(QSqlDatabase aDb, const QString &aSql)
 {
@@ -176,6 +178,7 @@ private slots:
         QTest::newRow("decomposed") << QString::fromUtf8("Zoe\u0308 \u00d8lberg") << QString::fromUtf8("Zo\u00eb \u00d8lberg (2)");
         QTest::newRow("a zero-width space") << QString::fromUtf8("Ann\u200b Baker") << QStringLiteral("Ann Baker (4)");
         QTest::newRow("a soft hyphen, another case") << QString::fromUtf8("BEN CAR\u00adTER") << QStringLiteral("BEN CARTER (3)");
+        QTest::newRow("a zero-width no-break space") << QString::fromUtf8("Ann\ufeff Baker") << QStringLiteral("Ann Baker (4)");
         QTest::newRow("unlike any other") << QStringLiteral("Cid Dunn") << QString();
     }
     void lookAlikeOperatorNamesAreToldApartOnMigration()
@@ -212,6 +215,116 @@ private slots:
         // The look-alike is refused as a new name now.
         Operator lAgain(added.toStdString(), true);
         QCOMPARE(mModel->addThisOperator(lAgain, "admin"), int(ErrorCodes::Failed));
+    }
+
+    // A name that shows nothing (format characters and white space only) is given a visible
+    // one on migration, audited, and never one that starts with a space; further ones, and
+    // one whose visible name another operator holds, are numbered.
+    void namesThatShowNothingAreGivenVisibleOnes_data()
+    {
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("stored");
+        QTest::newRow("format characters only") << QStringList{QString::fromUtf8("\u200b\u2060")}
+                                                << QStringList{"Unnamed operator"};
+        QTest::newRow("white space only") << QStringList{QString::fromUtf8("\u3000 ")} << QStringList{"Unnamed operator"};
+        QTest::newRow("three of them")
+            << QStringList{QString::fromUtf8("\u200b"), QStringLiteral("  "), QString(QChar(0xfeff))}
+            << QStringList{"Unnamed operator", "Unnamed operator (2)", "Unnamed operator (3)"};
+        QTest::newRow("after an operator of that name") << QStringList{"Unnamed operator", QString::fromUtf8("\u200b")}
+                                                        << QStringList{"Unnamed operator", "Unnamed operator (2)"};
+        QTest::newRow("before an operator of that name") << QStringList{QString::fromUtf8("\u200b"), "UNNAMED OPERATOR"}
+                                                         << QStringList{"Unnamed operator (2)", "UNNAMED OPERATOR"};
+    }
+    void namesThatShowNothingAreGivenVisibleOnes()
+    {
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, stored);
+        FvTest::TestDatabase lDb("v1_invisible");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        const QString lLoaded = lDb.runScript(VersionOne);
+        QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+        QSqlDatabase lSql = lDb.connection();
+        const QString lLastOperator = value(lSql, QStringLiteral("SELECT max(operator_id) FROM operators"));
+        QSqlQuery lQuery(lSql);
+        for (const QString &lName : added) {
+            QVERIFY(lQuery.prepare(QStringLiteral("INSERT INTO operators (name) VALUES (?)")));
+            lQuery.addBindValue(lName);
+            QVERIFY2(lQuery.exec(), qPrintable(lQuery.lastError().text()));
+        }
+
+        QCOMPARE(mModel->initialise(false), 0);
+
+        QCOMPARE(column(lSql, QStringLiteral("SELECT name FROM operators WHERE operator_id > %1 ORDER BY operator_id")
+                                  .arg(lLastOperator)),
+                 stored);
+        for (int i = 0; i < added.size(); ++i) {
+            if (added[i] == stored[i])
+                continue;
+            QSqlQuery lAudit(lSql);
+            QVERIFY(lAudit.prepare(QStringLiteral("SELECT count(*) FROM audit_log WHERE value = ? AND operator_name = 'System'")));
+            lAudit.addBindValue(QStringLiteral("Rename operator %1 to %2").arg(added[i], stored[i]));
+            QVERIFY(lAudit.exec() && lAudit.next());
+            QCOMPARE(lAudit.value(0).toInt(), 1);
+        }
+    }
+
+    // A database that version 5 migrated holds the keys it computed in SQL: U+FEFF kept in
+    // the key of a name that carried it, so that a look-alike of that name was stored beside
+    // it, and a name that showed nothing kept. The program's own keys replace them, the
+    // look-alike is renamed and the invisible names get visible ones, each audited.
+    void aVersionFiveDatabaseGetsTheProgramsKeys()
+    {
+        FvTest::TestDatabase lDb("v5");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        const QString lLoaded = lDb.runScript(VersionFive);
+        QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+        QSqlDatabase lSql = lDb.connection();
+        const QString lLastAudit = value(lSql, QStringLiteral("SELECT max(audit_id) FROM audit_log"));
+
+        QCOMPARE(mModel->initialise(false), 0);
+
+        QCOMPARE(value(lSql, QStringLiteral("SELECT schema_version FROM fv_meta")).toInt(), mNewVersion);
+        QCOMPARE(schemaShape(lSql), mNewShape);
+        QCOMPARE(column(lSql, QStringLiteral("SELECT operator_id || ' ' || name || '|' || name_key FROM operators"
+                                             " ORDER BY operator_id")),
+                 (QStringList{"1 Ann Baker|ann baker", "2 Ben Carter|ben carter", QString::fromUtf8("3 Zoë Ølberg|zoë ølberg"),
+                              "4 Ann Baker (2)|ann baker (2)", "5 ANN BAKER (3)|ann baker (3)", "6 ben carter (2)|ben carter (2)",
+                              QString::fromUtf8("7 Cid\ufeff Dunn|cid dunn"), "8 Cid Dunn (2)|cid dunn (2)",
+                              "9 Unnamed operator|unnamed operator", "10 Unnamed operator (2)|unnamed operator (2)"}));
+        QCOMPARE(column(lSql, QStringLiteral("SELECT operator_name || '|' || value || '|' || database_response FROM audit_log"
+                                             " WHERE audit_id > %1 ORDER BY audit_id")
+                                  .arg(lLastAudit)),
+                 (QStringList{"System|Rename operator Cid Dunn to Cid Dunn (2)|OK",
+                              QString::fromUtf8("System|Rename operator \u200b to Unnamed operator|OK"),
+                              QString::fromUtf8("System|Rename operator \ufeff to Unnamed operator (2)|OK")}));
+
+        // The operator that kept its name can be deactivated under it, and its look-alike is
+        // refused as a new name.
+        const std::string lCid = QString::fromUtf8("Cid\ufeff Dunn").toStdString();
+        QCOMPARE(mModel->updateOperator(lCid, lCid, false, 7), 0);
+        Operator lAgain("CID DUNN", true);
+        QCOMPARE(mModel->addThisOperator(lAgain, "admin"), int(ErrorCodes::Failed));
+    }
+
+    // Every code point the key treats apart from a plain letter, in names stored by an earlier
+    // version under keys that are not the program's: each gets the key the program computes.
+    void everyKeyedCodePointGetsTheProgramsKeyOnMigration()
+    {
+        FvTest::TestDatabase lDb("v5_code_points");
+        QVERIFY2(lDb.isReady(), qPrintable(lDb.error()));
+        const QString lLoaded = lDb.runScript(VersionFive);
+        QVERIFY2(lLoaded.isEmpty(), qPrintable(lLoaded));
+        QSqlDatabase lSql = lDb.connection();
+        const QStringList lNames = namesOverEveryKeyedCodePoint();
+        QVERIFY(lNames.size() > 3000);
+        const QString lAdded = addOperatorsWithStaleKeys(lSql, lNames);
+        QVERIFY2(lAdded.isEmpty(), qPrintable(lAdded));
+        const QMap<qlonglong, QString> lBefore = operatorNames(lSql);
+
+        QCOMPARE(mModel->initialise(false), 0);
+
+        const QString lWrong = keyedAsTheProgramKeysThem(lSql, lBefore);
+        QVERIFY2(lWrong.isEmpty(), qPrintable(lWrong));
     }
 
     // A result kept one pick per side for both eyes; each eye now keeps its own. The picks go to

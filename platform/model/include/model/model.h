@@ -47,7 +47,9 @@ struct ClientLimits
 // thread, after the change they report has been committed, never from inside an operation. A
 // listener set's lock is held while its listeners are called, so that once erase() returns the
 // listener is never called again; a handler must therefore only hand the event on (a queued
-// signal), never wait for the thread that erases.
+// signal), never wait for the thread that erases. Every operation that writes (restoreDb
+// aside) returns 11 (DatabaseNewer), nothing written, once a newer version of the program
+// brought the database up to its own schema.
 class Model
 {
 public:
@@ -110,7 +112,10 @@ public:
     int addThisDosage(const Dosage &aDosage, const std::string &aOperatorName);
 
     // --- Operators and practice ---
-    // Stores a new operator and writes its identifier into aOperator.
+    // Stores a new operator and writes its identifier and stored name into aOperator. Names
+    // are stored as Operator::normalisedName makes them; one that shows nothing as the first
+    // free Operator::numberedName ("Unnamed operator", "Unnamed operator (2)" ...), here and
+    // in the renames below.
     int addThisOperator(Operator &aOperator, const std::string &aAuthor);
     int renameOperator(const std::string &aOldName, const std::string &aNewName, int64_t aId);
     int activateOperator(const std::string &aName, bool aActive, int64_t aId);

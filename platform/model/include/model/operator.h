@@ -22,14 +22,18 @@ public:
     bool active() const { return mActive; }
     void setActive(bool aActive) { mActive = aActive; }
 
-    // A name as it is stored: in Unicode's composed form (NFC), without format characters
-    // (category Cf, such as zero-width spaces) and without white space at either end, so that
-    // names that look alike are stored alike.
+    // A name as it is stored: without NUL, in Unicode's composed form (NFC), without format
+    // characters (category Cf, such as zero-width spaces) and without white space at either
+    // end, so that names that look alike are stored alike.
     static std::string normalisedName(const std::string &aName);
     // What two operators' names must not share: the stored name, case-folded. The program
     // computes it for the database's unique key as well as for its own check, so the two
     // never differ.
     static std::string nameKey(const std::string &aName);
+    // The name tried in place aNumber (1, 2, ...) for an operator whose name is taken by a
+    // look-alike or shows nothing: the stored form of aName, or "Unnamed operator" when that
+    // is empty, then the same with " (2)", " (3)" ... The first whose key is free is taken.
+    static std::string numberedName(const std::string &aName, int aNumber);
 
     bool operator==(const Operator &aOther) const
     {
