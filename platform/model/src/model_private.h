@@ -56,8 +56,19 @@ public:
     // Maps a failed query to the model's code: 2 when the server is gone, else 1.
     int failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb);
 
+    // How long a write waits for a lock that another session holds (a desk in the middle of
+    // its own write, or one that went away in the middle of it) before it gives up with
+    // InUse: long enough for any sound write of another desk to end, short enough that the
+    // user can be told and try again.
+    static constexpr int WriteLockWaitMs = 5000;
+    // Inside a write's transaction: no statement of it waits longer than WriteLockWaitMs for
+    // a lock.
+    int limitLockWait(QSqlQuery &aQuery, QSqlDatabase &aDb, QString &aError);
+    // Whether the query's last statement failed because it waited too long for a lock.
+    static bool waitedTooLongForALock(const QSqlQuery &aQuery);
     // Runs aBody and writes the audit row in one transaction; the change hints are sent after
-    // the commit. A failure rolls everything back and is audited on its own.
+    // the commit. A failure rolls everything back and is audited on its own; a statement that
+    // could not get its lock in time makes it InUse.
     int write(const std::string &aAuthor, const std::string &aAuditText,
               const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints);
     bool insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
