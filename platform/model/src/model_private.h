@@ -2,6 +2,7 @@
 
 #include "event_thread.h"
 #include "model/model.h"
+#include "result_save_state.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -76,11 +77,7 @@ public:
     // The session a keyed write runs on, read inside its transaction: after a connection that
     // broke during the commit, settleLostWrite ends that very session, if it still runs, so
     // that its transaction is over one way or the other before the write is looked up.
-    struct SessionMark
-    {
-        qlonglong pid = 0;
-        QString start;
-    };
+    using SessionMark = Veskar::SessionMark;
     bool markSession(QSqlQuery &aQuery, SessionMark &aMark, QString &aError);
     // After a write on the marked session ended with 2: on a new session, ends that session
     // and waits a bounded time until it is gone, then runs aLookUp. 0 with aRows read; 2 when
@@ -126,28 +123,8 @@ public:
     // The MP test; touched only on the thread that runs the test.
     std::unique_ptr<MPTestSequence> sequence;
     Result currentResult;
-    // The key the current result is stored under, made at its first save: a save sent again
-    // after a lost answer finds the result stored rather than storing it twice. Empty until
-    // then, and again once the result is cleared.
-    QString currentResultKey;
-    // What was sent under that key. A result changed after a save whose outcome is unknown
-    // is not the one sent: it gets a key of its own, so that the change is stored too.
-    QByteArray currentResultKeyContent;
-    // Keys of earlier sends of the current result, changed since, that may have been stored:
-    // the save that stores the result as it is now removes what they stored, so that no test
-    // is stored twice.
-    QStringList supersededKeys;
-    // The session of the last save of the current result whose outcome could not be told: it
-    // is ended before that save's key is given up, so that it can no longer commit unseen.
-    SessionMark untoldSession;
-    // After the current result was stored or let go: its next save is a result of its own.
-    void forgetCurrentResultSends()
-    {
-        currentResultKey.clear();
-        currentResultKeyContent.clear();
-        supersededKeys.clear();
-        untoldSession = SessionMark();
-    }
+    // What the saves of the current result have sent.
+    ResultSaveState currentResultSave{*this};
     bool hasPatientUnderTest = false;
     Patient patientUnderTest;
     Eye eyeUnderTest = EyeRight;
