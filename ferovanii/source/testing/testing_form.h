@@ -179,6 +179,9 @@ private:
     bool confirmSaveResult();
     // Saves the current result; false (after telling the user) when the model refused.
     bool saveResult();
+    // After the current result was let go: tells the user when a save of it whose outcome was
+    // not known turned out stored (true: the patient's results changed), or is still not known.
+    bool tellEarlierSave();
     void setIndex(unsigned aIndex);
     void leavePage();
     bool isCurrentTestShown() const;
