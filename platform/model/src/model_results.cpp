@@ -678,35 +678,36 @@ struct StoredResult
 // Inside the save's transaction: stores the current result under its key, in place of what
 // the superseded sends stored, and counts its tests with the patient. Changed, with nothing
 // written, when a result is stored under the key already.
-int insertCurrentResult(ModelPrivate &d, QSqlQuery &aQuery, const std::string &aOperatorName,
+int insertCurrentResult(ModelPrivate &aModel, QSqlQuery &aQuery, const std::string &aOperatorName,
                         const QVariantList &aResultValues, const QVariantList aEyeValues[2], StoredResult &aStored,
                         QString &aError)
 {
-    const qlonglong lPatient = qlonglong(d.currentResult.patientId());
+    const qlonglong lPatient = qlonglong(aModel.currentResult.patientId());
     // A restore at another desk may have taken the patient away while the test ran; the key
     // share lock keeps it until the result is in.
-    if (!d.exec(aQuery, {QStringLiteral("SELECT 1 FROM patients WHERE patient_id = ? FOR KEY SHARE"), {lPatient}}, aError))
+    if (!aModel.exec(aQuery, {QStringLiteral("SELECT 1 FROM patients WHERE patient_id = ? FOR KEY SHARE"), {lPatient}},
+                     aError))
         return ErrorCodes::Failed;
     if (!aQuery.next()) {
         aError = QStringLiteral("the patient is no longer stored");
         return ErrorCodes::NotFound;
     }
-    if (!d.operatorIdByName(aQuery, aOperatorName, aStored.operatorId, aError))
+    if (!aModel.operatorIdByName(aQuery, aOperatorName, aStored.operatorId, aError))
         return ErrorCodes::Failed;
     // What earlier sends of this result stored goes, with the tests it counted.
     int lReplaced[2] = {0, 0};
-    if (!d.currentResultSave.removeSuperseded(aQuery, lPatient, lReplaced, aError))
+    if (!aModel.currentResultSave.removeSuperseded(aQuery, lPatient, lReplaced, aError))
         return ErrorCodes::Failed;
-    // The key's unique index stands in for a save of the same key still in flight; when that
-    // one was stored, this one stores nothing.
+    // The key's unique index waits (a few seconds at most) for a save of the same key still in
+    // flight; when that one was stored, this one stores nothing.
     const QVariant lOperator = aStored.operatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(aStored.operatorId));
-    if (!d.exec(aQuery,
-                {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
-                                " note, expert_mode, save_key) VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?::uuid)"
-                                " ON CONFLICT (save_key) DO NOTHING RETURNING result_id"),
-                 {aResultValues.at(0), lOperator, aResultValues.at(1), aResultValues.at(2), aResultValues.at(3),
-                  aResultValues.at(4), aResultValues.at(5), d.currentResultSave.key()}},
-                aError))
+    if (!aModel.exec(aQuery,
+                     {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
+                                     " note, expert_mode, save_key) VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?::uuid)"
+                                     " ON CONFLICT (save_key) DO NOTHING RETURNING result_id"),
+                      {aResultValues.at(0), lOperator, aResultValues.at(1), aResultValues.at(2), aResultValues.at(3),
+                       aResultValues.at(4), aResultValues.at(5), aModel.currentResultSave.key()}},
+                     aError))
         return ErrorCodes::Failed;
     if (!aQuery.next())
         return ErrorCodes::Changed;
@@ -717,20 +718,20 @@ int insertCurrentResult(ModelPrivate &d, QSqlQuery &aQuery, const std::string &a
         if (aEyeValues[lSide].isEmpty())
             continue;
         qint64 lKey = -1;
-        if (!d.insertRow(aQuery, QStringLiteral("result_data"), lColumns,
-                         QVariantList{qlonglong(aStored.resultId)} + aEyeValues[lSide], QStringLiteral("result_data_id"),
-                         lKey, aError))
+        if (!aModel.insertRow(aQuery, QStringLiteral("result_data"), lColumns,
+                              QVariantList{qlonglong(aStored.resultId)} + aEyeValues[lSide],
+                              QStringLiteral("result_data_id"), lKey, aError))
             return ErrorCodes::Failed;
         aStored.dataIds[lSide] = lKey;
     }
     // The search lists the counts of thousands of patients at once, so they are kept with the
     // patient and change with the result, in the same transaction.
-    if (!d.exec(aQuery,
-                {QStringLiteral("UPDATE patients SET tests_left = tests_left + ?, tests_right = tests_right + ?"
-                                " WHERE patient_id = ?"),
-                 {(aStored.dataIds[0] > 0 ? 1 : 0) - lReplaced[0], (aStored.dataIds[1] > 0 ? 1 : 0) - lReplaced[1],
-                  lPatient}},
-                aError))
+    if (!aModel.exec(aQuery,
+                     {QStringLiteral("UPDATE patients SET tests_left = tests_left + ?, tests_right = tests_right + ?"
+                                     " WHERE patient_id = ?"),
+                      {(aStored.dataIds[0] > 0 ? 1 : 0) - lReplaced[0], (aStored.dataIds[1] > 0 ? 1 : 0) - lReplaced[1],
+                       lPatient}},
+                     aError))
         return ErrorCodes::Failed;
     return 0;
 }
