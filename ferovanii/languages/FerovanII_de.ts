@@ -4047,6 +4047,21 @@ Roh</translation>
         <comment>Status line on the Testing form</comment>
         <translation>Die grafische Anpassung wurde nicht übernommen (Fehler %1)</translation>
     </message>
+    <message>
+        <source>Result Saved</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation>Ergebnis gespeichert</translation>
+    </message>
+    <message>
+        <source>The earlier save of this result was stored</source>
+        <comment>Message box text on the Testing form, after a save whose outcome was not known</comment>
+        <translation>Dieses Ergebnis wurde beim früheren Speichern doch gespeichert</translation>
+    </message>
+    <message>
+        <source>It is still not known whether the earlier save of this result was stored, as the database cannot be reached. Look for it among the patient&apos;s results once it can.</source>
+        <comment>Message box text on the Testing form, after a save whose outcome was not known</comment>
+        <translation>Ob das frühere Speichern dieses Ergebnisses gelungen ist, ist noch immer nicht bekannt, da die Datenbank nicht erreichbar ist. Sehen Sie unter den Ergebnissen des Patienten nach, sobald sie wieder erreichbar ist.</translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>

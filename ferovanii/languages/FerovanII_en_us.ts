@@ -4000,6 +4000,21 @@ Raw</source>
         <comment>Status line on the Testing form</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Result Saved</source>
+        <comment>Message box title on the Testing form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The earlier save of this result was stored</source>
+        <comment>Message box text on the Testing form, after a save whose outcome was not known</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is still not known whether the earlier save of this result was stored, as the database cannot be reached. Look for it among the patient&apos;s results once it can.</source>
+        <comment>Message box text on the Testing form, after a save whose outcome was not known</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>UserListModel</name>

@@ -3,6 +3,7 @@
 
 #include "add_user_dialog.h"
 #include "user_list_model.h"
+#include "display/display_helpers.h"
 #include "settings/settings_writer.h"
 
 #include "model/model.h"
@@ -216,6 +217,12 @@ void ManageUsersForm::selectOperator(const Veskar::Operator &aOperator)
     updateButtons();
 }
 
+QString ManageUsersForm::refusalOr(const QString &aFailure) const
+{
+    const QString lRefusal = writeRefusalText(model->lastWriteResult());
+    return lRefusal.isEmpty() ? aFailure : lRefusal;
+}
+
 void ManageUsersForm::on_addUserButton_clicked()
 {
     if (model->isReadOnly())
@@ -227,8 +234,8 @@ void ManageUsersForm::on_addUserButton_clicked()
     const QString lName = lDialog.operatorName();
     Veskar::Operator lOperator(lName.toUtf8().toStdString(), lDialog.isActive());
     if (!model->addOperator(lOperator, currentOperatorName)) {
-        QMessageBox::critical(this, tr("Database Error"), tr("The addition of this operator to the database failed."),
-                              QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Database Error"),
+                              refusalOr(tr("The addition of this operator to the database failed.")), QMessageBox::Ok);
     } else {
         resort();
         scrollToRow(model->rowOfOperatorName(lName));
@@ -303,7 +310,8 @@ void ManageUsersForm::editOperator(const QModelIndex &aProxyIndex)
     const bool lActive = lDialog.isActive();
     const bool lCurrentBox = lDialog.isCurrent();
     if (!model->updateOperator(lSource.row(), lNewName, lActive)) {
-        QMessageBox::critical(this, tr("Database Error"), tr("This user could not be updated."), QMessageBox::Ok);
+        QMessageBox::critical(this, tr("Database Error"), refusalOr(tr("This user could not be updated.")),
+                              QMessageBox::Ok);
         emit signal_ContentsChanged();
         return;
     }

@@ -64,6 +64,9 @@ private:
     bool isOnlyActiveOperator(const Veskar::Operator &aOperator) const;
     void renameCurrentOperator(const QString &aNewName);
     void clearCurrentOperator();
+    // What a failed write tells: the words every screen shows for another desk holding the
+    // record or a newer database, else aFailure.
+    QString refusalOr(const QString &aFailure) const;
 
     Ui::ManageUsersForm *ui;
     QString currentOperatorName;

@@ -1,6 +1,7 @@
 #include "practice_details_form.h"
 #include "ui_practicedetailsform.h"
 
+#include "display/display_helpers.h"
 #include "model/model.h"
 #include "widgets/nul_free_validator.h"
 #include "stale_edit.h"
@@ -204,11 +205,13 @@ bool PracticeDetailsForm::savePractice(Veskar::Practice &aPractice)
         return false;
     }
     if (lResult != 0) {
-        QMessageBox::critical(this, tr("Database Error"),
-                              lAdding ? tr("The creation of the practice details in the database failed. Check your "
-                                           "database installation.")
-                                      : tr("Editing of the practice details failed. Check your database installation."),
-                              QMessageBox::Ok);
+        // Another desk holding the record, or a newer database, is no fault of the installation.
+        QString lText = writeRefusalText(lResult);
+        if (lText.isEmpty())
+            lText = lAdding ? tr("The creation of the practice details in the database failed. Check your "
+                                 "database installation.")
+                            : tr("Editing of the practice details failed. Check your database installation.");
+        QMessageBox::critical(this, tr("Database Error"), lText, QMessageBox::Ok);
         // The attempt is in the audit trail. The entries stay for another try or Cancel.
         emit signal_DatabaseChanged();
         return false;

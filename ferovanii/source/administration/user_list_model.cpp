@@ -159,6 +159,7 @@ void UserListModel::refreshAll()
 bool UserListModel::addOperator(Veskar::Operator &aOperator, const QString &aAuthor)
 {
     const int lResult = Veskar::Model::instance()->addThisOperator(aOperator, aAuthor.toUtf8().toStdString());
+    writeResult = lResult;
     loadOperators();
     return lResult == 0 && aOperator.isValid();
 }
@@ -172,6 +173,7 @@ bool UserListModel::updateOperator(int aRow, const QString &aNewName, bool aActi
     // operator that nobody asked for.
     const int lResult = Veskar::Model::instance()->updateOperator(lOperator.name(), aNewName.toUtf8().toStdString(),
                                                                    aActive, lOperator.pId());
+    writeResult = lResult;
     loadOperators();
     return lResult == 0;
 }

@@ -53,6 +53,9 @@ public:
     // Renames and (de)activates the operator of that row, both or neither; false when the row
     // does not exist or the database refused. The table is read again after every attempt.
     bool updateOperator(int aRow, const QString &aNewName, bool aActive);
+    // The model's code of the last add or update that reached the database (0: stored), so
+    // that the form can tell why it was refused.
+    int lastWriteResult() const { return writeResult; }
 
 private:
     bool isValidRow(const QModelIndex &aIndex) const;
@@ -62,4 +65,5 @@ private:
     bool readOnly;
     QString currentOperatorName;
     QPixmap icon;
+    int writeResult = 0;
 };

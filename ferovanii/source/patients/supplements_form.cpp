@@ -3,6 +3,7 @@
 
 #include "add_supplement_dialog.h"
 #include "dosage_list_model.h"
+#include "display/display_helpers.h"
 
 #include "logging/logging.h"
 #include "model/model.h"
@@ -93,12 +94,13 @@ void SupplementsForm::slot_AddSupplementation()
             return;
         }
         Veskar::Logging::log(2, "SupplementForm: Failed to add a new supplement. Error ", lResult);
+        QString lHeading = writeRefusalText(lResult);
+        if (lHeading.isEmpty())
+            lHeading = tr("The supplement could not be saved to the database (error %1).",
+                          "Heading of the message box when a supplement could not be stored")
+                           .arg(lResult);
         QMessageBox::warning(this, tr("Supplement Not Saved", "Title of the message box when a supplement could not be stored"),
-                             QStringLiteral("<p align='left'><b>")
-                                 + tr("The supplement could not be saved to the database (error %1).",
-                                      "Heading of the message box when a supplement could not be stored")
-                                       .arg(lResult)
-                                 + QStringLiteral("</b><br>")
+                             QStringLiteral("<p align='left'><b>") + lHeading + QStringLiteral("</b><br>")
                                  + tr("The entry is shown again: press OK to try once more, or Cancel to discard it.",
                                       "Detail of the message box when a supplement could not be stored")
                                  + QStringLiteral("</p>"),

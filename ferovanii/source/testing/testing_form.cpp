@@ -183,6 +183,9 @@ Veskar::ErrorCode TestingForm::setPatientUnderTest(Veskar::FerovanPid patientId,
         lModel->clearCurrentResult();
         mTestedEye = -1;
     }
+    // The result let go may have been stored after all, perhaps as this patient's.
+    if (tellEarlierSave())
+        loadStoredResults();
 
     applyTestMode();
 

@@ -181,6 +181,9 @@ private:
     bool saveResult();
     // The entry index of the stored result with that identifier; 0 when it is not listed.
     unsigned storedEntryOf(int64_t aResultId) const;
+    // After the current result was let go: tells the user when a save of it whose outcome was
+    // not known turned out stored (true: the patient's results changed), or is still not known.
+    bool tellEarlierSave();
     void setIndex(unsigned aIndex);
     void leavePage();
     bool isCurrentTestShown() const;

@@ -4,6 +4,8 @@
 #include "testing_form.h"
 #include "ui_testingform.h"
 
+#include "display/display_helpers.h"
+
 #include "instrument/instrument.h"
 #include "logging/logging.h"
 #include "model/model.h"
@@ -189,11 +191,13 @@ bool TestingForm::saveResult()
         return false;
     }
     if (lResult != 0) {
-        QMessageBox::critical(
-            this, tr("Error saving the result", "Message box title on the Testing form"),
-            tr("The result was not saved to the database. Error %1.", "Message box text on the Testing form")
-                .arg(lResult),
-            QMessageBox::Ok);
+        // Another desk holding the record, or a newer database, is no fault to report by number.
+        QString lText = writeRefusalText(lResult);
+        if (lText.isEmpty())
+            lText = tr("The result was not saved to the database. Error %1.", "Message box text on the Testing form")
+                        .arg(lResult);
+        QMessageBox::critical(this, tr("Error saving the result", "Message box title on the Testing form"), lText,
+                              QMessageBox::Ok);
         return false;
     }
     // Found again by its identity: a stored result dated later (a clock put back, a restored
@@ -220,6 +224,28 @@ unsigned TestingForm::storedEntryOf(int64_t aResultId) const
         if (mStoredResults[i].pId() == aResultId)
             return static_cast<unsigned>(i + 1);
     return 0;
+}
+
+bool TestingForm::tellEarlierSave()
+{
+    switch (Veskar::Model::instance()->takeEarlierSaveOutcome()) {
+    case Veskar::Model::EarlierSave::Stored:
+        QMessageBox::information(this, tr("Result Saved", "Message box title on the Testing form"),
+                                 tr("The earlier save of this result was stored",
+                                    "Message box text on the Testing form, after a save whose outcome was not known"),
+                                 QMessageBox::Ok);
+        return true;
+    case Veskar::Model::EarlierSave::NotKnown:
+        QMessageBox::warning(this, tr("Error saving the result", "Message box title on the Testing form"),
+                             tr("It is still not known whether the earlier save of this result was stored, as the "
+                                "database cannot be reached. Look for it among the patient's results once it can.",
+                                "Message box text on the Testing form, after a save whose outcome was not known"),
+                             QMessageBox::Ok);
+        return false;
+    case Veskar::Model::EarlierSave::NothingToTell:
+        break;
+    }
+    return false;
 }
 
 bool TestingForm::confirmDiscardCurrentTest(bool aCentral, Veskar::Eye aEye)
@@ -298,6 +324,10 @@ bool TestingForm::confirmSaveResult()
     if (lBox.clickedButton() == lDiscard) {
         // Both eyes: the question may have come from the eye that is not shown.
         Veskar::Model::instance()->clearCurrentResult();
+        if (tellEarlierSave()) {
+            loadStoredResults();
+            showPatientDetails();
+        }
         refresh();
         return true;
     }

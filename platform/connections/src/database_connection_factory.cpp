@@ -30,6 +30,38 @@ DatabaseConnectionFactory::Parameters DatabaseConnectionFactory::parameters()
     return lParameters;
 }
 
+QString DatabaseConnectionFactory::clientOptions()
+{
+    return QStringLiteral("connect_timeout=5 keepalives=1 keepalives_idle=%1 keepalives_interval=%2 keepalives_count=%3"
+                          " tcp_user_timeout=%4")
+        .arg(KeepaliveIdleS)
+        .arg(KeepaliveIntervalS)
+        .arg(KeepaliveCount)
+        .arg(UserTimeoutMs);
+}
+
+QString DatabaseConnectionFactory::serverOptions(int aIdleInTransactionMs)
+{
+    // On a Unix socket the server ignores its keepalive settings; they cost nothing there.
+    const QString lOwn = QStringLiteral("-c tcp_keepalives_idle=%1 -c tcp_keepalives_interval=%2"
+                                        " -c tcp_keepalives_count=%3 -c tcp_user_timeout=%4"
+                                        " -c idle_in_transaction_session_timeout=%5")
+                             .arg(KeepaliveIdleS)
+                             .arg(KeepaliveIntervalS)
+                             .arg(KeepaliveCount)
+                             .arg(UserTimeoutMs)
+                             .arg(aIdleInTransactionMs);
+    const QString lGiven = qEnvironmentVariable("PGOPTIONS").trimmed();
+    return lGiven.isEmpty() ? lOwn : lGiven + QLatin1Char(' ') + lOwn;
+}
+
+QString DatabaseConnectionFactory::quotedValue(const QString &aValue)
+{
+    QString lQuoted = aValue;
+    lQuoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
+    return QLatin1Char('\'') + lQuoted + QLatin1Char('\'');
+}
+
 QSqlDatabase DatabaseConnectionFactory::createConnection(const QString &aConnectionName)
 {
     const Parameters lParameters = parameters();
@@ -47,7 +79,8 @@ QSqlDatabase DatabaseConnectionFactory::createConnection(const QString &aConnect
         lDb.setUserName(lParameters.user);
     if (!lParameters.database.isEmpty())
         lDb.setDatabaseName(lParameters.database);
-    lDb.setConnectOptions(QStringLiteral("connect_timeout=5"));
+    // QPSQL turns every ';' of these into ' ': only an option of PGOPTIONS could hold one.
+    lDb.setConnectOptions(clientOptions() + QStringLiteral(" options=") + quotedValue(serverOptions()));
     if (lDb.open()) {
         Logging::log(logPerComponent().info, "DatabaseConnectionFactory: opened database " + lParameters.database.toStdString());
     } else {

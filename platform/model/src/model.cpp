@@ -216,6 +216,21 @@ bool ModelPrivate::insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, co
                 aError);
 }
 
+int ModelPrivate::limitLockWait(QSqlQuery &aQuery, QSqlDatabase &aDb, QString &aError)
+{
+    // Not prepared: the server prepares no SET.
+    if (aQuery.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(WriteLockWaitMs)))
+        return 0;
+    aError = aQuery.lastError().text();
+    return failureCode(aQuery, aDb);
+}
+
+bool ModelPrivate::waitedTooLongForALock(const QSqlQuery &aQuery)
+{
+    // lock_not_available: the statement gave up waiting and the transaction is to be rolled back.
+    return aQuery.lastError().nativeErrorCode() == QLatin1String("55P03");
+}
+
 int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditText,
                         const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody,
                         const std::vector<int> &aHints)
@@ -234,11 +249,15 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
     }
     QSqlQuery lQuery(lDb);
     QString lError;
-    int lResult = refuseNewerSchema(lDb, lQuery, lError);
+    int lResult = limitLockWait(lQuery, lDb, lError);
+    if (lResult == 0)
+        lResult = refuseNewerSchema(lDb, lQuery, lError);
     if (lResult == 0)
         lResult = aBody(lDb, lQuery, lError);
     if (lResult == 0 && !insertAudit(lQuery, aAuthor, aAuditText, "OK", lError))
         lResult = failureCode(lQuery, lDb);
+    if (lResult != 0 && lResult != ErrorCodes::NoConnection && waitedTooLongForALock(lQuery))
+        lResult = ErrorCodes::InUse;
     if (lResult == 0 && !lDb.commit()) {
         lError = lDb.lastError().text();
         lResult = ErrorCodes::Failed;

@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -114,6 +115,13 @@ public:
         if (!lParameters.database.isEmpty())
             lEnvironment.insert(QStringLiteral("PGDATABASE"), lParameters.database);
         lEnvironment.insert(QStringLiteral("PGAPPNAME"), mSessionName);
+        // The server bounds these sessions as it does the model's own, above the watchdog that
+        // ends a run standing still. pg_dump, and the archive's text that psql runs, switch the
+        // idle-in-transaction bound off for themselves: from then on the watchdog, the death
+        // signal below and the keepalives end a session whose run went away.
+        const qint64 lIdleMs = qint64(aLimits.stallTimeoutMs) + DatabaseConnectionFactory::IdleInTransactionMs;
+        lEnvironment.insert(QStringLiteral("PGOPTIONS"),
+                            DatabaseConnectionFactory::serverOptions(int(qMin<qint64>(lIdleMs, std::numeric_limits<int>::max()))));
         // Errors are told apart by their text (a full disk), so they must not come translated.
         lEnvironment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         lEnvironment.remove(QStringLiteral("LANGUAGE"));
@@ -227,12 +235,11 @@ QString currentDatabase(ModelPrivate *aModel)
 }
 
 // The --dbname argument as a connection string, so that no database name is ever read as
-// one (a name with '=' would be).
+// one (a name with '=' would be), with the client's keepalives of the model's own sessions.
 QString dbnameArgument(const QString &aDatabase)
 {
-    QString lQuoted = aDatabase;
-    lQuoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QStringLiteral("--dbname=dbname='") + lQuoted + QLatin1Char('\'');
+    return QStringLiteral("--dbname=dbname=") + DatabaseConnectionFactory::quotedValue(aDatabase) + QLatin1Char(' ')
+           + DatabaseConnectionFactory::clientOptions();
 }
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "event_thread.h"
 #include "model/model.h"
+#include "result_save_state.h"
 
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -56,8 +57,19 @@ public:
     // Maps a failed query to the model's code: 2 when the server is gone, else 1.
     int failureCode(const QSqlQuery &aQuery, QSqlDatabase &aDb);
 
+    // How long a write waits for a lock that another session holds (a desk in the middle of
+    // its own write, or one that went away in the middle of it) before it gives up with
+    // InUse: long enough for any sound write of another desk to end, short enough that the
+    // user can be told and try again.
+    static constexpr int WriteLockWaitMs = 5000;
+    // Inside a write's transaction: no statement of it waits longer than WriteLockWaitMs for
+    // a lock.
+    int limitLockWait(QSqlQuery &aQuery, QSqlDatabase &aDb, QString &aError);
+    // Whether the query's last statement failed because it waited too long for a lock.
+    static bool waitedTooLongForALock(const QSqlQuery &aQuery);
     // Runs aBody and writes the audit row in one transaction; the change hints are sent after
-    // the commit. A failure rolls everything back and is audited on its own.
+    // the commit. A failure rolls everything back and is audited on its own; a statement that
+    // could not get its lock in time makes it InUse.
     int write(const std::string &aAuthor, const std::string &aAuditText,
               const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints);
     bool insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
@@ -73,11 +85,7 @@ public:
     // The session a keyed write runs on, read inside its transaction: after a connection that
     // broke during the commit, settleLostWrite ends that very session, if it still runs, so
     // that its transaction is over one way or the other before the write is looked up.
-    struct SessionMark
-    {
-        qlonglong pid = 0;
-        QString start;
-    };
+    using SessionMark = Veskar::SessionMark;
     bool markSession(QSqlQuery &aQuery, SessionMark &aMark, QString &aError);
     // After a write on the marked session ended with 2: on a new session, ends that session
     // and waits a bounded time until it is gone, then runs aLookUp. 0 with aRows read; 2 when
@@ -123,28 +131,8 @@ public:
     // The MP test; touched only on the thread that runs the test.
     std::unique_ptr<MPTestSequence> sequence;
     Result currentResult;
-    // The key the current result is stored under, made at its first save: a save sent again
-    // after a lost answer finds the result stored rather than storing it twice. Empty until
-    // then, and again once the result is cleared.
-    QString currentResultKey;
-    // What was sent under that key. A result changed after a save whose outcome is unknown
-    // is not the one sent: it gets a key of its own, so that the change is stored too.
-    QByteArray currentResultKeyContent;
-    // Keys of earlier sends of the current result, changed since, that may have been stored:
-    // the save that stores the result as it is now removes what they stored, so that no test
-    // is stored twice.
-    QStringList supersededKeys;
-    // The session of the last save of the current result whose outcome could not be told: it
-    // is ended before that save's key is given up, so that it can no longer commit unseen.
-    SessionMark untoldSession;
-    // After the current result was stored or let go: its next save is a result of its own.
-    void forgetCurrentResultSends()
-    {
-        currentResultKey.clear();
-        currentResultKeyContent.clear();
-        supersededKeys.clear();
-        untoldSession = SessionMark();
-    }
+    // What the saves of the current result have sent.
+    ResultSaveState currentResultSave{*this};
     bool hasPatientUnderTest = false;
     Patient patientUnderTest;
     Eye eyeUnderTest = EyeRight;

@@ -14,7 +14,6 @@
 #include <QSaveFile>
 #include <QSqlError>
 #include <QThread>
-#include <QUuid>
 
 #include <algorithm>
 #include <charconv>
@@ -500,7 +499,7 @@ int Model::setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatien
         return lResult;
     if (!d->hasPatientUnderTest || d->patientUnderTest.pId() != aPatientId) {
         d->currentResult.clear();
-        d->forgetCurrentResultSends();
+        d->currentResultSave.forget();
         d->currentResult.setPatientId(aPatientId);
     }
     d->hasPatientUnderTest = true;
@@ -573,7 +572,7 @@ Result *Model::getCurrentResult()
 void Model::clearCurrentResult()
 {
     d->currentResult.clear();
-    d->forgetCurrentResultSends();
+    d->currentResultSave.forget();
 }
 
 void Model::clearCurrentResult(Eye aEye)
@@ -625,6 +624,120 @@ int Model::setGraphEstimatedMPValue(const Point &aPoint, bool aCentral, Eye aEye
     return setGraphEstimatedMPValue(aPoint, aCentral);
 }
 
+namespace {
+
+// A result's row as saveCurrentResultToDb stores it: patient, date, time, instrument, note,
+// detailed mode.
+QVariantList resultValues(const Result &aResult, const EDate &aDate, const ETime &aTime, const std::string &aSerial)
+{
+    return {qlonglong(aResult.patientId()), sqlDate(aDate),
+            QStringLiteral("%1:%2:%3").arg(aTime.hour()).arg(aTime.minute()).arg(aTime.second()),
+            QString::fromStdString(aSerial), QString::fromStdString(aResult.note()), aResult.isExpertModeResult()};
+}
+
+// An eye's row less its result's identifier; empty for an eye without a test.
+QVariantList eyeValues(const Result &aResult, Eye aEye)
+{
+    const ResultData &lData = *aResult.getResultData(aEye);
+    if (!lData.containsCentralResult() && !lData.containsPeripheralResult())
+        return {};
+    return {static_cast<int>(aEye), pointsText(lData.centreFlickerPoints()), pointsText(lData.peripheralFlickerPoints()),
+            pointsText(lData.centreRawPoints()), pointsText(lData.peripheralRawPoints()),
+            pointsText(lData.centreSmoothPoints()), pointsText(lData.peripheralSmoothPoints()),
+            lData.minimumCentrePoint().blueIntensity(), lData.minimumCentrePoint().frequency(),
+            lData.minimumPeripheralPoint().blueIntensity(), lData.minimumPeripheralPoint().frequency(),
+            lData.centreFlickerAdjustment(), lData.peripheralFlickerAdjustment(), optionalValue(lData, MPValueEstimated),
+            optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
+            static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
+            lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid(),
+            lData.centreGraphEstimatedBlueIntensity(), lData.peripheralGraphEstimatedBlueIntensity()};
+}
+
+// The identifiers of a stored result: its own, its operator's and each eye's data (left,
+// right; -1 without).
+struct StoredResult
+{
+    int64_t resultId = -1;
+    int64_t operatorId = -1;
+    int64_t dataIds[2] = {-1, -1};
+
+    // From the rows of ResultSaveState::storedLookUp; false when there are none.
+    bool take(const DbRows &aRows)
+    {
+        if (aRows.empty())
+            return false;
+        resultId = std::stoll(aRows[0][0]);
+        operatorId = aRows[0][1].empty() ? -1 : std::stoll(aRows[0][1]);
+        for (const std::vector<std::string> &lRow : aRows)
+            if (!lRow[2].empty())
+                dataIds[std::stoi(lRow[2]) == EyeRight ? 1 : 0] = std::stoll(lRow[3]);
+        return true;
+    }
+};
+
+// Inside the save's transaction: stores the current result under its key, in place of what
+// the superseded sends stored, and counts its tests with the patient. Changed, with nothing
+// written, when a result is stored under the key already.
+int insertCurrentResult(ModelPrivate &aModel, QSqlQuery &aQuery, const std::string &aOperatorName,
+                        const QVariantList &aResultValues, const QVariantList aEyeValues[2], StoredResult &aStored,
+                        QString &aError)
+{
+    const qlonglong lPatient = qlonglong(aModel.currentResult.patientId());
+    // A restore at another desk may have taken the patient away while the test ran; the key
+    // share lock keeps it until the result is in.
+    if (!aModel.exec(aQuery, {QStringLiteral("SELECT 1 FROM patients WHERE patient_id = ? FOR KEY SHARE"), {lPatient}},
+                     aError))
+        return ErrorCodes::Failed;
+    if (!aQuery.next()) {
+        aError = QStringLiteral("the patient is no longer stored");
+        return ErrorCodes::NotFound;
+    }
+    if (!aModel.operatorIdByName(aQuery, aOperatorName, aStored.operatorId, aError))
+        return ErrorCodes::Failed;
+    // What earlier sends of this result stored goes, with the tests it counted.
+    int lReplaced[2] = {0, 0};
+    if (!aModel.currentResultSave.removeSuperseded(aQuery, lPatient, lReplaced, aError))
+        return ErrorCodes::Failed;
+    // The key's unique index waits (a few seconds at most) for a save of the same key still in
+    // flight; when that one was stored, this one stores nothing.
+    const QVariant lOperator = aStored.operatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(aStored.operatorId));
+    if (!aModel.exec(aQuery,
+                     {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
+                                     " note, expert_mode, save_key) VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?::uuid)"
+                                     " ON CONFLICT (save_key) DO NOTHING RETURNING result_id"),
+                      {aResultValues.at(0), lOperator, aResultValues.at(1), aResultValues.at(2), aResultValues.at(3),
+                       aResultValues.at(4), aResultValues.at(5), aModel.currentResultSave.key()}},
+                     aError))
+        return ErrorCodes::Failed;
+    if (!aQuery.next())
+        return ErrorCodes::Changed;
+    aStored.resultId = aQuery.value(0).toLongLong();
+    QString lColumns = QLatin1String(gResultDataColumns);
+    lColumns = lColumns.mid(lColumns.indexOf(QLatin1Char(',')) + 1);
+    for (int lSide : {0, 1}) {
+        if (aEyeValues[lSide].isEmpty())
+            continue;
+        qint64 lKey = -1;
+        if (!aModel.insertRow(aQuery, QStringLiteral("result_data"), lColumns,
+                              QVariantList{qlonglong(aStored.resultId)} + aEyeValues[lSide],
+                              QStringLiteral("result_data_id"), lKey, aError))
+            return ErrorCodes::Failed;
+        aStored.dataIds[lSide] = lKey;
+    }
+    // The search lists the counts of thousands of patients at once, so they are kept with the
+    // patient and change with the result, in the same transaction.
+    if (!aModel.exec(aQuery,
+                     {QStringLiteral("UPDATE patients SET tests_left = tests_left + ?, tests_right = tests_right + ?"
+                                     " WHERE patient_id = ?"),
+                      {(aStored.dataIds[0] > 0 ? 1 : 0) - lReplaced[0], (aStored.dataIds[1] > 0 ? 1 : 0) - lReplaced[1],
+                       lPatient}},
+                     aError))
+        return ErrorCodes::Failed;
+    return 0;
+}
+
+} // namespace
+
 int Model::saveCurrentResultToDb(const std::string &aOperatorName)
 {
     ErrorCode lInjected = 0;
@@ -642,159 +755,45 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
     const EDate lDate = lStamped ? lCurrent.dateEntry() : EDate::today();
     const ETime lTime = lStamped ? lCurrent.timeEntry() : ETime::now();
     const std::string lSerial = lStamped ? lCurrent.instrumentation().serialNumber() : Instrument::instance()->serialNumber();
-    int64_t lResultId = -1;
-    int64_t lOperatorId = -1;
-    int64_t lDataIds[2] = {-1, -1};
-    const QVariantList lResultValues{qlonglong(lCurrent.patientId()), sqlDate(lDate),
-                                     QStringLiteral("%1:%2:%3").arg(lTime.hour()).arg(lTime.minute()).arg(lTime.second()),
-                                     QString::fromStdString(lSerial), QString::fromStdString(lCurrent.note()),
-                                     lCurrent.isExpertModeResult()};
-    // Each eye's row less its result's identifier; none for an eye without a test.
-    QVariantList lEyeValues[2];
-    for (Eye lEye : {EyeLeft, EyeRight}) {
-        const ResultData &lData = *lCurrent.getResultData(lEye);
-        if (!lData.containsCentralResult() && !lData.containsPeripheralResult())
-            continue;
-        lEyeValues[lEye == EyeRight ? 1 : 0] = QVariantList{
-            static_cast<int>(lEye), pointsText(lData.centreFlickerPoints()),
-            pointsText(lData.peripheralFlickerPoints()), pointsText(lData.centreRawPoints()),
-            pointsText(lData.peripheralRawPoints()), pointsText(lData.centreSmoothPoints()),
-            pointsText(lData.peripheralSmoothPoints()), lData.minimumCentrePoint().blueIntensity(),
-            lData.minimumCentrePoint().frequency(), lData.minimumPeripheralPoint().blueIntensity(),
-            lData.minimumPeripheralPoint().frequency(), lData.centreFlickerAdjustment(),
-            lData.peripheralFlickerAdjustment(), optionalValue(lData, MPValueEstimated),
-            optionalValue(lData, MPValueAbsolute), optionalValue(lData, MPValueGraphAdjusted),
-            static_cast<int>(lData.centreConfidenceLevel()), static_cast<int>(lData.peripheralConfidenceLevel()),
-            lData.gradedMacularPigment(), lData.invalidCentrePoints(), lData.isValid(),
-            lData.centreGraphEstimatedBlueIntensity(), lData.peripheralGraphEstimatedBlueIntensity()};
-    }
+    const QVariantList lResultValues = resultValues(lCurrent, lDate, lTime, lSerial);
+    const QVariantList lEyeValues[2] = {eyeValues(lCurrent, EyeLeft), eyeValues(lCurrent, EyeRight)};
     QByteArray lContent;
     {
         QDataStream lStream(&lContent, QIODevice::WriteOnly);
         lStream << lResultValues << lEyeValues[0] << lEyeValues[1];
     }
-    // The session of an earlier save whose outcome could not be told may still be open on
-    // the server, its transaction holding the patient's row: it is ended first, so that it can
-    // neither commit after this save looked nor hold this save up for as long as the server
-    // takes to notice the lost client.
-    if (d->untoldSession.pid > 0) {
-        DbRows lIgnored;
-        if (d->settleLostWrite(d->untoldSession, {QStringLiteral("SELECT 1"), {}}, lIgnored) != 0)
-            return ErrorCodes::Unconfirmed;
-        d->untoldSession = ModelPrivate::SessionMark();
-    }
-    // A save sent again (its earlier answer was lost) stores nothing when the result is there,
-    // unless the result changed since: a test or note added after the unknown outcome would
-    // otherwise be taken for stored. The changed result is stored under a key of its own, in
-    // place of what the earlier send stored, if anything.
-    if (!d->currentResultKey.isEmpty() && d->currentResultKeyContent != lContent) {
-        d->supersededKeys << d->currentResultKey;
-        d->currentResultKey.clear();
-    }
-    const bool lSentBefore = !d->currentResultKey.isEmpty();
-    if (!lSentBefore) {
-        d->currentResultKey = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        d->currentResultKeyContent = lContent;
-    }
-    const Statement lStored{QStringLiteral("SELECT r.result_id, r.operator_id, d.eye, d.result_data_id FROM results r"
-                                           " LEFT JOIN result_data d ON d.result_id = r.result_id WHERE r.save_key = ?::uuid"),
-                            {d->currentResultKey}};
-    // The stored result's identifiers, from the rows of lStored; false when there are none.
-    const auto lTakeStored = [&](const DbRows &aRows) {
-        if (aRows.empty())
-            return false;
-        lResultId = std::stoll(aRows[0][0]);
-        lOperatorId = aRows[0][1].empty() ? -1 : std::stoll(aRows[0][1]);
-        for (const std::vector<std::string> &lRow : aRows)
-            if (!lRow[2].empty())
-                lDataIds[std::stoi(lRow[2]) == EyeRight ? 1 : 0] = std::stoll(lRow[3]);
-        return true;
-    };
+    ResultSaveState &lSends = d->currentResultSave;
+    if (const int lEnded = lSends.endUntoldSession())
+        return lEnded;
+    // A save sent again (its earlier answer was lost) stores nothing when the result is there.
+    const bool lSentBefore = lSends.send(lContent);
+    const Statement lStored = lSends.storedLookUp();
+    StoredResult lIds;
     DbRows lStoredRows;
+    // Reads what is stored under the key; 9 when the database cannot be asked.
+    const auto lReadStored = [&]() {
+        lStoredRows.clear();
+        const int lRead = d->select(lStored, lStoredRows);
+        if (lRead != ErrorCodes::NoConnection)
+            return lRead;
+        lSends.untold();
+        return ErrorCodes::Unconfirmed;
+    };
     bool lAlreadyStored = false;
     if (lSentBefore) {
-        if (const int lRead = d->select(lStored, lStoredRows))
-            return lRead == ErrorCodes::NoConnection ? ErrorCodes::Unconfirmed : lRead;
-        lAlreadyStored = lTakeStored(lStoredRows);
+        if (const int lRead = lReadStored())
+            return lRead;
+        lAlreadyStored = lIds.take(lStoredRows);
     }
     ModelPrivate::SessionMark lSession;
     const int lResult = lAlreadyStored ? 0 : d->write(
         aOperatorName,
         "Save result for patient " + std::to_string(lCurrent.patientId())
-            + (d->supersededKeys.isEmpty() ? "" : ", in place of what an earlier save of it whose outcome was not known stored"),
+            + (lSends.replaces() ? ", in place of what an earlier save of it whose outcome was not known stored" : ""),
         [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
             if (!d->markSession(aQuery, lSession, aError))
                 return d->failureCode(aQuery, aDb);
-            // A restore at another desk may have taken the patient away while the test ran; the
-            // key share lock keeps it until the result is in.
-            if (!d->exec(aQuery,
-                         {QStringLiteral("SELECT 1 FROM patients WHERE patient_id = ? FOR KEY SHARE"),
-                          {qlonglong(lCurrent.patientId())}},
-                         aError))
-                return ErrorCodes::Failed;
-            if (!aQuery.next()) {
-                aError = QStringLiteral("the patient is no longer stored");
-                return ErrorCodes::NotFound;
-            }
-            if (!d->operatorIdByName(aQuery, aOperatorName, lOperatorId, aError))
-                return ErrorCodes::Failed;
-            // What earlier sends of this result stored goes, with the tests it counted.
-            int lReplaced[2] = {0, 0};
-            if (!d->supersededKeys.isEmpty()) {
-                const Statement lSuperseded{
-                    QStringLiteral(" FROM results r WHERE r.patient_id = ? AND r.save_key = ANY (?::uuid[])"),
-                    {qlonglong(lCurrent.patientId()),
-                     QLatin1Char('{') + d->supersededKeys.join(QLatin1Char(',')) + QLatin1Char('}')}};
-                if (!d->exec(aQuery,
-                             {QStringLiteral("SELECT d.eye, count(*) FROM result_data d WHERE d.result_id IN (SELECT r.result_id")
-                                  + lSuperseded.sql + QStringLiteral(") GROUP BY d.eye"),
-                              lSuperseded.values},
-                             aError))
-                    return ErrorCodes::Failed;
-                while (aQuery.next())
-                    lReplaced[aQuery.value(0).toInt() == EyeRight ? 1 : 0] += aQuery.value(1).toInt();
-                if (!d->exec(aQuery, {QStringLiteral("DELETE") + lSuperseded.sql, lSuperseded.values}, aError))
-                    return ErrorCodes::Failed;
-            }
-            // The key's unique index waits for a save of the same key still in flight; when
-            // that one was stored, this one stores nothing.
-            if (!d->exec(aQuery,
-                         {QStringLiteral("INSERT INTO results (patient_id, operator_id, date_entry, time_entry, serial_number,"
-                                         " note, expert_mode, save_key)"
-                                         " VALUES (?, ?, ?::date, ?::time, ?, ?, ?, ?::uuid) ON CONFLICT (save_key) DO NOTHING"
-                                         " RETURNING result_id"),
-                          {lResultValues.at(0), lOperatorId < 0 ? QVariant(QVariant::LongLong) : QVariant(qlonglong(lOperatorId)),
-                           lResultValues.at(1), lResultValues.at(2), lResultValues.at(3), lResultValues.at(4),
-                           lResultValues.at(5), d->currentResultKey}},
-                         aError))
-                return ErrorCodes::Failed;
-            if (!aQuery.next()) {
-                lAlreadyStored = true;
-                return ErrorCodes::Changed;
-            }
-            lResultId = aQuery.value(0).toLongLong();
-            for (int lSide : {0, 1}) {
-                if (lEyeValues[lSide].isEmpty())
-                    continue;
-                QString lColumns = QLatin1String(gResultDataColumns);
-                lColumns = lColumns.mid(lColumns.indexOf(QLatin1Char(',')) + 1);
-                qint64 lKey = -1;
-                if (!d->insertRow(aQuery, QStringLiteral("result_data"), lColumns,
-                                  QVariantList{qlonglong(lResultId)} + lEyeValues[lSide], QStringLiteral("result_data_id"),
-                                  lKey, aError))
-                    return ErrorCodes::Failed;
-                lDataIds[lSide] = lKey;
-            }
-            // The search lists the counts of thousands of patients at once, so they are kept
-            // with the patient and change with the result, in the same transaction.
-            if (!d->exec(aQuery,
-                         {QStringLiteral("UPDATE patients SET tests_left = tests_left + ?, tests_right = tests_right + ?"
-                                         " WHERE patient_id = ?"),
-                          {(lDataIds[0] > 0 ? 1 : 0) - lReplaced[0], (lDataIds[1] > 0 ? 1 : 0) - lReplaced[1],
-                           qlonglong(lCurrent.patientId())}},
-                         aError))
-                return ErrorCodes::Failed;
-            return 0;
+            return insertCurrentResult(*d, aQuery, aOperatorName, lResultValues, lEyeValues, lIds, aError);
         },
         // The patient's test counts changed with the result: lists of patients must reload.
         {DatabaseChangeEvent::ResultsChanged, DatabaseChangeEvent::PatientEdited});
@@ -802,38 +801,43 @@ int Model::saveCurrentResultToDb(const std::string &aOperatorName)
         // The answer to the commit may be what was lost: whether the result is stored decides.
         lStoredRows.clear();
         if (d->settleLostWrite(lSession, lStored, lStoredRows) != 0) {
-            d->untoldSession = lSession;
+            lSends.untold(lSession);
             return ErrorCodes::Unconfirmed;
         }
-        if (!lTakeStored(lStoredRows))
+        if (!lIds.take(lStoredRows))
             return ErrorCodes::NoConnection;
         Logging::log(logPerComponent().info, "Model: the connection broke during the commit; the result was stored");
-        d->notifyDatabaseChange(DatabaseChangeEvent::ResultsChanged);
-        d->notifyDatabaseChange(DatabaseChangeEvent::PatientEdited);
-        d->notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
-    } else if (lAlreadyStored && lResult == ErrorCodes::Changed) {
-        lStoredRows.clear();
-        if (const int lRead = d->select(lStored, lStoredRows))
-            return lRead == ErrorCodes::NoConnection ? ErrorCodes::Unconfirmed : lRead;
-        if (!lTakeStored(lStoredRows))
+        for (int lHint : {DatabaseChangeEvent::ResultsChanged, DatabaseChangeEvent::PatientEdited,
+                          DatabaseChangeEvent::AuditChanged})
+            d->notifyDatabaseChange(lHint);
+    } else if (lResult == ErrorCodes::Changed) {
+        // Stored under this key by the earlier send, whose commit the key's index waited for.
+        if (const int lRead = lReadStored())
+            return lRead;
+        if (!lIds.take(lStoredRows))
             return ErrorCodes::Failed;
     } else if (lResult != 0) {
         return lResult;
     }
     for (Eye lEye : {EyeLeft, EyeRight}) {
-        lCurrent.getResultData(lEye)->setPId(lDataIds[lEye == EyeRight ? 1 : 0]);
-        if (lDataIds[lEye == EyeRight ? 1 : 0] > 0)
+        const int64_t lDataId = lIds.dataIds[lEye == EyeRight ? 1 : 0];
+        lCurrent.getResultData(lEye)->setPId(lDataId);
+        if (lDataId > 0)
             d->patientUnderTest.setNumberOfTests(lEye, d->patientUnderTest.numberOfTests(lEye) + 1);
     }
-    lCurrent.setPId(lResultId);
-    lCurrent.setOperatorId(lOperatorId);
+    lCurrent.setPId(lIds.resultId);
+    lCurrent.setOperatorId(lIds.operatorId);
     lCurrent.setDateEntry(lDate);
     lCurrent.setTimeEntry(lTime);
     lCurrent.setInstrumentation(Instrumentation(lSerial));
     lCurrent.setClean();
-    // Stored: whatever is tested and saved from here on is a result of its own.
-    d->forgetCurrentResultSends();
+    lSends.stored();
     return 0;
+}
+
+Model::EarlierSave Model::takeEarlierSaveOutcome()
+{
+    return d->currentResultSave.takeOutcome();
 }
 
 } // namespace Veskar

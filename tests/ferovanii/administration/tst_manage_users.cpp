@@ -2,6 +2,7 @@
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
 #include "shell_test_support.h"
+#include "silent_desk.h"
 
 #include "administration/add_user_dialog.h"
 #include "administration/manage_users_dialog.h"
@@ -252,10 +253,27 @@ private slots:
         QCOMPARE(lForm.currentOperator(), QStringLiteral("Ann"));
     }
 
+    // The database refuses the write, or another desk holds the records it needs past a few
+    // seconds (a desk that stopped in the middle of its own write): the latter is told in the
+    // words every screen uses for it.
+    void aFailedAddIsReportedAndStillCountsAsAChange_data()
+    {
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the database refuses it") << false << "The addition of this operator to the database failed.";
+        QTest::newRow("another desk holds the records") << true << "The record is in use at another desk; try again";
+    }
     void aFailedAddIsReportedAndStillCountsAsAChange()
     {
+        QFETCH(bool, heldElsewhere);
+        QFETCH(QString, message);
         addOperators({{"Ann", true}});
-        QVERIFY(FvAdminTest::refuseWrites(*mFixture, QStringLiteral("operators"), QStringLiteral("INSERT")));
+        FvTest::SilentDesk lElsewhere;
+        if (heldElsewhere)
+            QVERIFY2(lElsewhere.hold(QStringLiteral("UPDATE fv_meta SET change_count = change_count")),
+                     qPrintable(lElsewhere.error()));
+        else
+            QVERIFY(FvAdminTest::refuseWrites(*mFixture, QStringLiteral("operators"), QStringLiteral("INSERT")));
         ManageUsersForm lForm(QStringLiteral("Ann"), false);
         QSignalSpy lContents(&lForm, &ManageUsersForm::signal_ContentsChanged);
         ModalBoxAnswerer lAnswerer;
@@ -264,7 +282,7 @@ private slots:
         button(&lForm, "addUserButton")->click();
         QCOMPARE(lAnswerer.seen().size(), 2);
         QCOMPARE(lAnswerer.seen().at(1).title, QStringLiteral("Database Error"));
-        QCOMPARE(lAnswerer.seen().at(1).text, QStringLiteral("The addition of this operator to the database failed."));
+        QCOMPARE(lAnswerer.seen().at(1).text, message);
         QCOMPARE(lAnswerer.seen().at(1).icon, QMessageBox::Critical);
         QCOMPARE(lContents.count(), 1);
         QCOMPARE(lForm.currentOperator(), QStringLiteral("Ann"));
@@ -454,11 +472,25 @@ private slots:
                      !expected.isEmpty() && lView->index(lRow, 3).data().toString() == expected);
     }
 
+    void aFailedEditIsReportedAndTheTableShowsTheDatabase_data()
+    {
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("the database refuses it") << false << "This user could not be updated.";
+        QTest::newRow("another desk holds the operator") << true << "The record is in use at another desk; try again";
+    }
     void aFailedEditIsReportedAndTheTableShowsTheDatabase()
     {
+        QFETCH(bool, heldElsewhere);
+        QFETCH(QString, message);
         addOperators({{"Ann", true}, {"Bob", true}});
-        QVERIFY(FvAdminTest::refuseWrites(*mFixture, QStringLiteral("operators"), QStringLiteral("UPDATE"),
-                                          QStringLiteral("active")));
+        FvTest::SilentDesk lElsewhere;
+        if (heldElsewhere)
+            QVERIFY2(lElsewhere.hold(QStringLiteral("SELECT 1 FROM operators WHERE name = 'Ann' FOR UPDATE")),
+                     qPrintable(lElsewhere.error()));
+        else
+            QVERIFY(FvAdminTest::refuseWrites(*mFixture, QStringLiteral("operators"), QStringLiteral("UPDATE"),
+                                              QStringLiteral("active")));
         ManageUsersForm lForm(QStringLiteral("Ann"), false);
         QSignalSpy lRenamed(&lForm, &ManageUsersForm::signal_CurrentOperatorNameChanged);
         QSignalSpy lContents(&lForm, &ManageUsersForm::signal_ContentsChanged);
@@ -468,7 +500,7 @@ private slots:
         lForm.editOperator(table(&lForm)->model()->index(viewRow(&lForm, QStringLiteral("Ann")), 3));
         QCOMPARE(lAnswerer.seen().size(), 2);
         QCOMPARE(lAnswerer.seen().at(1).title, QStringLiteral("Database Error"));
-        QCOMPARE(lAnswerer.seen().at(1).text, QStringLiteral("This user could not be updated."));
+        QCOMPARE(lAnswerer.seen().at(1).text, message);
         QCOMPARE(lContents.count(), 1);
         QCOMPARE(lRenamed.count(), 0);
         QCOMPARE(lForm.currentOperator(), QStringLiteral("Ann"));

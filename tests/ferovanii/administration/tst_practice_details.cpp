@@ -2,6 +2,7 @@
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
 #include "shell_test_support.h"
+#include "silent_desk.h"
 
 #include "administration/practice_details_dialog.h"
 #include "administration/practice_details_form.h"
@@ -378,24 +379,35 @@ private slots:
         }
     }
 
+    // The database refuses the save, or another desk holds the practice past a few seconds (a
+    // desk that stopped in the middle of its own write); the latter is told in the words every
+    // screen uses for it, not as a fault of the installation.
     void aFailedSaveKeepsTheEntriesAndGoesNowhere_data()
     {
         QTest::addColumn<bool>("stored"); // a practice is stored already: the save is an edit
+        QTest::addColumn<bool>("heldElsewhere");
         QTest::addColumn<QString>("message");
-        QTest::newRow("adding") << false
+        QTest::newRow("adding") << false << false
                                 << "The creation of the practice details in the database failed. Check your database installation.";
-        QTest::newRow("editing") << true << "Editing of the practice details failed. Check your database installation.";
+        QTest::newRow("editing") << true << false << "Editing of the practice details failed. Check your database installation.";
+        QTest::newRow("editing while another desk holds it")
+            << true << true << "The record is in use at another desk; try again";
     }
     void aFailedSaveKeepsTheEntriesAndGoesNowhere()
     {
         QFETCH(bool, stored);
+        QFETCH(bool, heldElsewhere);
         QFETCH(QString, message);
         if (stored) {
             Veskar::Practice lStored = practice("Eye Care", "Bern", "BE");
             QCOMPARE(Veskar::Model::instance()->addThePractice(lStored, "test"), 0);
         }
-        QVERIFY(FvAdminTest::refuseWrites(*mFixture, QStringLiteral("practices"),
-                                          stored ? QStringLiteral("UPDATE") : QStringLiteral("INSERT")));
+        FvTest::SilentDesk lElsewhere;
+        if (heldElsewhere)
+            QVERIFY2(lElsewhere.hold(QStringLiteral("SELECT 1 FROM practices FOR UPDATE")), qPrintable(lElsewhere.error()));
+        else
+            QVERIFY(FvAdminTest::refuseWrites(*mFixture, QStringLiteral("practices"),
+                                              stored ? QStringLiteral("UPDATE") : QStringLiteral("INSERT")));
 
         PracticeDetailsDialog lDialog(QStringLiteral("Ann"), BuiltInPasswords::administratorPasswordHash(), QString());
         lDialog.show();
@@ -430,7 +442,10 @@ private slots:
         QCOMPARE(lWizard.currentId(), 0);
 
         // Once the database takes it, the retry saves the entries kept.
-        QVERIFY(mFixture->exec(QStringLiteral("DROP FUNCTION fv_test_refuse() CASCADE")));
+        if (heldElsewhere)
+            lElsewhere.letGo();
+        else
+            QVERIFY(mFixture->exec(QStringLiteral("DROP FUNCTION fv_test_refuse() CASCADE")));
         lDialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
         QCOMPARE(lDialog.result(), int(QDialog::Accepted));
         QCOMPARE(storedPractice().name(), std::string("New Name"));

@@ -7,6 +7,7 @@
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
 #include "shell_test_support.h"
+#include "silent_desk.h"
 
 #include "logging/log_capture.h"
 
@@ -285,8 +286,20 @@ private slots:
         QCOMPARE(storedDosages(lFixture), 2);
     }
 
+    // The database refuses the dosage, or another desk holds the patient past a few seconds
+    // (a desk that stopped in the middle of its own write); the latter is told in the words
+    // every screen uses for it.
+    void aRefusedDosageIsReportedAndKeptInTheDialog_data()
+    {
+        QTest::addColumn<bool>("heldElsewhere");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("the database refuses it") << false << "The supplement could not be saved to the database (error 1).";
+        QTest::newRow("another desk holds the patient") << true << "The record is in use at another desk; try again";
+    }
     void aRefusedDosageIsReportedAndKeptInTheDialog()
     {
+        QFETCH(bool, heldElsewhere);
+        QFETCH(QString, heading);
         ModelFixture lFixture(QStringLiteral("dosage_refused"));
         QVERIFY(lFixture.isReady());
         const Patient lPatient = storedPatient(lFixture);
@@ -297,7 +310,12 @@ private slots:
         lForm.setPatient(lPatient, QStringLiteral("Ann"));
         QVERIFY(lLoaded.wait(10000));
         // The database takes no new dosage.
-        QVERIFY(lFixture.exec(QStringLiteral("ALTER TABLE dosages ADD CONSTRAINT refuse_new CHECK (false) NOT VALID")));
+        FvTest::SilentDesk lElsewhere;
+        if (heldElsewhere)
+            QVERIFY2(lElsewhere.hold(QStringLiteral("SELECT 1 FROM patients WHERE patient_id = %1 FOR UPDATE").arg(lPatient.pId())),
+                     qPrintable(lElsewhere.error()));
+        else
+            QVERIFY(lFixture.exec(QStringLiteral("ALTER TABLE dosages ADD CONSTRAINT refuse_new CHECK (false) NOT VALID")));
 
         int lShownAmount = -1;
         int lShownPerDay = -1;
@@ -310,7 +328,10 @@ private slots:
             lShownAmount = aDialog->findChild<QSpinBox *>(QStringLiteral("valueSpinBox"))->value();
             lShownPerDay = aDialog->findChild<QSpinBox *>(QStringLiteral("intakeSpinBox"))->value();
             lShownDescription = aDialog->findChild<QLineEdit *>(QStringLiteral("descLineEdit"))->text();
-            lFixture.exec(QStringLiteral("ALTER TABLE dosages DROP CONSTRAINT refuse_new"));
+            if (heldElsewhere)
+                lElsewhere.letGo();
+            else
+                lFixture.exec(QStringLiteral("ALTER TABLE dosages DROP CONSTRAINT refuse_new"));
             aDialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
         });
         LogCapture lLog;
@@ -320,6 +341,8 @@ private slots:
         QCOMPARE(lAnswerer.seen().size(), 3);
         QCOMPARE(lAnswerer.seen().at(1).title, QStringLiteral("Supplement Not Saved"));
         QCOMPARE(lAnswerer.seen().at(1).icon, QMessageBox::Warning);
+        QVERIFY2(lAnswerer.seen().at(1).text.startsWith(QStringLiteral("<p align='left'><b>") + heading + QStringLiteral("</b><br>")),
+                 qPrintable(lAnswerer.seen().at(1).text));
         QCOMPARE(lAnswerer.seen().at(2).className, QStringLiteral("AddSupplementDialog"));
         QCOMPARE(lShownAmount, 40);
         QCOMPARE(lShownPerDay, 3);

@@ -5,6 +5,7 @@
 #include "plot_test_support.h"
 #include "report_seams.h"
 #include "shell_test_support.h"
+#include "silent_desk.h"
 
 #include "display/display_helpers.h"
 #include "instrument/instrument.h"
@@ -1063,6 +1064,51 @@ private slots:
         const std::vector<Veskar::Result> lStored = TestingScreen::storedResults(lPatient);
         QCOMPARE(lStored.size(), std::size_t(1));
         QCOMPARE(lStored.front().note(), std::string("before"));
+    }
+
+    // Save refused for no fault of the result: another desk holds what the save needs past a
+    // few seconds (it stopped in the middle of its own write), or the database was updated by
+    // a newer program. The screen says so in the words every screen uses, stores nothing and
+    // keeps the result to be saved again, which then works.
+    void aSaveRefusedForAnotherDeskOrANewerDatabaseSaysWhy_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("another desk holds the records")
+            << int(Veskar::ErrorCodes::InUse) << QStringLiteral("The record is in use at another desk; try again");
+        QTest::newRow("the database is newer")
+            << int(Veskar::ErrorCodes::DatabaseNewer)
+            << QStringLiteral("This database was updated by a newer version of the program; close the program and update it.");
+    }
+    void aSaveRefusedForAnotherDeskOrANewerDatabaseSaysWhy()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, text);
+        TestingScreen lScreen(QStringLiteral("refused"));
+        QVERIFY(lScreen.isReady());
+        const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Refused"));
+        QVERIFY(lScreen.open(lPatient));
+        QVERIFY(lScreen.runTest(true));
+        FvTest::SilentDesk lElsewhere;
+        if (code == Veskar::ErrorCodes::InUse)
+            QVERIFY2(lElsewhere.hold(QStringLiteral("UPDATE fv_meta SET change_count = change_count")), qPrintable(lElsewhere.error()));
+        else
+            MPTestDriver::injectFailure(code);
+        {
+            ModalBoxAnswerer lAnswerer;
+            lAnswerer.pressButton(QMessageBox::Ok);
+            lScreen.button("saveDataButton")->click();
+            QTRY_COMPARE(lAnswerer.pending(), 0);
+            QCOMPARE(lAnswerer.seenTitles(), QStringList{QStringLiteral("Error saving the result")});
+            QCOMPARE(lAnswerer.seen().value(0).text, text);
+        }
+        QVERIFY(TestingScreen::storedResults(lPatient).empty());
+        QVERIFY(lScreen.button("saveDataButton")->isEnabled());
+        lElsewhere.letGo();
+        ModalBoxAnswerer lAnswerer;
+        lScreen.button("saveDataButton")->click();
+        QCOMPARE(lAnswerer.seen().size(), 0);
+        QCOMPARE(TestingScreen::storedResults(lPatient).size(), std::size_t(1));
     }
 
     // A restore at another desk took the patient away while the screen held a finished test:

@@ -3,11 +3,49 @@
 #include "connections/database_connection_factory.h"
 
 #include <QSettings>
+#include <QSqlDriver>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <libpq-fe.h>
+
 using namespace Veskar;
+
+namespace {
+
+// The session's settings as the server took them: "name=value (source)".
+QStringList serverSettings(QSqlDatabase aDb)
+{
+    QSqlQuery lQuery(aDb);
+    lQuery.exec("SELECT name, setting, source FROM pg_settings WHERE name IN ('idle_in_transaction_session_timeout',"
+                " 'tcp_keepalives_idle', 'tcp_keepalives_interval', 'tcp_keepalives_count', 'tcp_user_timeout')"
+                " ORDER BY name");
+    QStringList lSettings;
+    while (lQuery.next())
+        lSettings << lQuery.value(0).toString() + "=" + lQuery.value(1).toString() + " (" + lQuery.value(2).toString() + ")";
+    return lSettings;
+}
+
+// The client's connection options that bound a wait on a lost server, as libpq uses them.
+QStringList clientSettings(QSqlDatabase aDb)
+{
+    const QVariant lHandle = aDb.driver()->handle();
+    PGconn *lConnection = lHandle.isValid() && qstrcmp(lHandle.typeName(), "PGconn*") == 0 ? *static_cast<PGconn *const *>(lHandle.data())
+                                                                                          : nullptr;
+    QStringList lSettings;
+    PQconninfoOption *lOptions = lConnection == nullptr ? nullptr : PQconninfo(lConnection);
+    for (PQconninfoOption *lOption = lOptions; lOption != nullptr && lOption->keyword != nullptr; ++lOption) {
+        const QString lKeyword = QString::fromLatin1(lOption->keyword);
+        if (lKeyword.startsWith("keepalives") || lKeyword == "tcp_user_timeout" || lKeyword == "connect_timeout")
+            lSettings << lKeyword + "=" + QString::fromUtf8(lOption->val);
+    }
+    PQconninfoFree(lOptions);
+    lSettings.sort();
+    return lSettings;
+}
+
+} // namespace
 
 class TestDatabaseConnectionFactory : public QObject
 {
@@ -59,6 +97,63 @@ private slots:
         qputenv("PGDATABASE", "fv_no_such_database");
         QVERIFY(!DatabaseConnectionFactory::createConnection("factory_missing").isOpen());
         QSqlDatabase::removeDatabase("factory_missing");
+    }
+
+    // A desk that goes away in the middle of a transaction (a lost network, a crash, a hang)
+    // holds its locks no longer than the server's bounds on the session: its keepalives, which
+    // notice a silent desk within a minute, and the idle-in-transaction time-out. The desk
+    // itself gives up on a lost server within the same minute. A session opened again keeps
+    // them. On the tests' Unix socket the server reads its keepalives as 0, but took them.
+    void aSessionIsBoundedAgainstAPeerThatWentAway()
+    {
+        FvTest::TestDatabase lDb("bounds");
+        QVERIFY(lDb.isReady());
+        const QStringList lServer{"idle_in_transaction_session_timeout=300000 (client)", "tcp_keepalives_count=0 (client)",
+                                  "tcp_keepalives_idle=0 (client)", "tcp_keepalives_interval=0 (client)",
+                                  "tcp_user_timeout=0 (client)"};
+        const QStringList lClient{"connect_timeout=5", "keepalives=1", "keepalives_count=4", "keepalives_idle=20",
+                                  "keepalives_interval=5", "tcp_user_timeout=50000"};
+        // A desk notices a lost peer within a minute, whichever side went silent.
+        QVERIFY(DatabaseConnectionFactory::KeepaliveIdleS
+                    + DatabaseConnectionFactory::KeepaliveIntervalS * DatabaseConnectionFactory::KeepaliveCount
+                < 60);
+        QVERIFY(DatabaseConnectionFactory::UserTimeoutMs < 60000);
+        {
+            QSqlDatabase lConnection = DatabaseConnectionFactory::createConnection("factory_bounds");
+            QVERIFY(lConnection.isOpen());
+            QCOMPARE(serverSettings(lConnection), lServer);
+            QCOMPARE(clientSettings(lConnection), lClient);
+            lConnection.close();
+            QVERIFY(lConnection.open());
+            QCOMPARE(serverSettings(lConnection), lServer);
+            QCOMPARE(clientSettings(lConnection), lClient);
+            lConnection.close();
+        }
+        QSqlDatabase::removeDatabase("factory_bounds");
+    }
+
+    // Options the environment gives the server are kept beside the program's own.
+    void optionsOfTheEnvironmentAreKept()
+    {
+        FvTest::TestDatabase lDb("options");
+        QVERIFY(lDb.isReady());
+        const QByteArray lGiven = qgetenv("PGOPTIONS");
+        qputenv("PGOPTIONS", "-c application_name=fv_it's_mine");
+        {
+            QSqlDatabase lConnection = DatabaseConnectionFactory::createConnection("factory_options");
+            QVERIFY(lConnection.isOpen());
+            QSqlQuery lQuery(lConnection);
+            QVERIFY(lQuery.exec("SELECT current_setting('application_name'), current_setting('idle_in_transaction_session_timeout')")
+                    && lQuery.next());
+            QCOMPARE(lQuery.value(0).toString(), QString("fv_it's_mine"));
+            QCOMPARE(lQuery.value(1).toString(), QString("5min"));
+            lConnection.close();
+        }
+        QSqlDatabase::removeDatabase("factory_options");
+        if (lGiven.isNull())
+            qunsetenv("PGOPTIONS");
+        else
+            qputenv("PGOPTIONS", lGiven);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "recording_listeners.h"
+#include "silent_desk.h"
 #include "test_database.h"
 
 #include "model/model.h"
@@ -469,6 +470,76 @@ private slots:
         QCOMPARE(lSql.value(0).toInt(), 1);
         lStored.setName("Eye Care & Co");
         QCOMPARE(mModel->editThePractice(lStored, "A"), 0);
+    }
+
+    // Another desk's session that locked what a write needs and then went silent, never
+    // committing (a desk that hung or lost its network in the middle of a write): the write
+    // gives up after a few seconds with InUse and leaves nothing half-written, and works as
+    // soon as that session is gone. Its change of any record also holds the change counter
+    // that every write moves, so any write waits on it.
+    void aWriteGivesUpOnALockHeldElsewhereAndWritesNothing_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("action");
+        const QString lPatientRow = QStringLiteral("SELECT 1 FROM patients WHERE patient_id = :patient FOR UPDATE");
+        const QString lOtherChange = QStringLiteral("UPDATE patients SET notes = notes WHERE patient_id = :other");
+        QTest::newRow("the patient's row, editing the patient") << lPatientRow << "edit a patient";
+        QTest::newRow("the patient's row, adding a dosage") << lPatientRow << "add a dosage";
+        QTest::newRow("another patient changed, adding a patient") << lOtherChange << "add a patient";
+        QTest::newRow("another patient changed, renaming an operator") << lOtherChange << "rename an operator";
+        QTest::newRow("the practices locked, entering the practice")
+            << QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE") << "edit the practice";
+    }
+    void aWriteGivesUpOnALockHeldElsewhereAndWritesNothing()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, action);
+        FvTest::TestDatabase lDb("inuse");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lPatient = makePatient("Held", "Hal", "H1");
+        Patient lOther = makePatient("Other", "Olga", "O1");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        QCOMPARE(mModel->addThisPatient(lOther, "op"), 0);
+        Operator lOperator("Olive", true);
+        QCOMPARE(mModel->addThisOperator(lOperator, "op"), 0);
+        const QString lData = QStringLiteral(
+            "SELECT concat_ws('|', (SELECT string_agg(concat_ws(',', patient_id, notes, row_version), ';' ORDER BY patient_id)"
+            " FROM patients), (SELECT count(*) FROM dosages), (SELECT string_agg(name, ',' ORDER BY operator_id)"
+            " FROM operators), (SELECT count(*) FROM practices), (SELECT change_count FROM fv_meta))");
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec(lData) && lSql.next());
+        const QString lBefore = lSql.value(0).toString();
+
+        const auto lRun = [&]() {
+            if (action == "add a dosage") {
+                Dosage lDosage;
+                lDosage.setPatientId(lPatient.pId());
+                lDosage.setDescription("Lutein");
+                return mModel->addThisDosage(lDosage, "op");
+            }
+            if (action == "rename an operator")
+                return mModel->renameOperator("Olive", "Olivia", lOperator.pId());
+            if (action == "edit the practice") {
+                Practice lPractice;
+                lPractice.setName("Eye Care");
+                return mModel->editThePractice(lPractice, "op");
+            }
+            return runAction(action, lPatient.pId());
+        };
+        {
+            FvTest::SilentDesk lElsewhere;
+            const QString lHeld = QString(held)
+                                      .replace(QLatin1String(":patient"), QString::number(lPatient.pId()))
+                                      .replace(QLatin1String(":other"), QString::number(lOther.pId()));
+            QVERIFY2(lElsewhere.hold(lHeld), qPrintable(lElsewhere.error()));
+            QCOMPARE(lRun(), int(ErrorCodes::InUse));
+            QVERIFY(!lElsewhere.wasCutOff());
+            QVERIFY(lSql.exec(lData) && lSql.next());
+            QCOMPARE(lSql.value(0).toString(), lBefore);
+        }
+        QCOMPARE(lRun(), 0);
+        QVERIFY(lSql.exec(lData) && lSql.next());
+        QVERIFY(lSql.value(0).toString() != lBefore);
     }
 
     // Two desks find no practice stored and both enter one: the first is stored, the second

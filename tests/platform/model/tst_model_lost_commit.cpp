@@ -2,6 +2,7 @@
 // server: the server may have committed (its answer was lost) or not (the commit never got
 // there). The desk tells which truthfully, and a write sent again never stores twice.
 #include "commit_proxy.h"
+#include "recording_listeners.h"
 #include "test_database.h"
 
 #include "model/model.h"
@@ -10,10 +11,12 @@
 #include "instrument/instrument.h"
 
 #include <QDir>
+#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -28,6 +31,14 @@ int scalar(QSqlDatabase aDb, const QString &aSql)
 {
     QSqlQuery lQuery(aDb);
     return lQuery.exec(aSql) && lQuery.next() ? lQuery.value(0).toInt() : -1;
+}
+
+// Sessions of the database that are inside a transaction they do not go on with, as one
+// whose COMMIT the proxy holds back.
+int stalledSessions(QSqlDatabase aDb)
+{
+    return scalar(aDb, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
+                                      " AND state = 'idle in transaction'"));
 }
 
 // The model's sessions go through the proxy from here on.
@@ -56,6 +67,8 @@ public:
         QSqlDatabase::removeDatabase(QStringLiteral("direct"));
     }
     bool isReady() const { return mReady && mDirect.isOpen(); }
+    // Where the server itself listens, for desks that do not go through the proxy.
+    QByteArray serverHost() const { return mHost; }
     // A session of the test's own, straight to the server.
     QSqlDatabase direct() const { return mDirect; }
     FvTest::CommitProxy &proxy() { return mProxy; }
@@ -163,28 +176,39 @@ private slots:
     void aResultChangedAfterAnUntoldOutcomeIsStoredWhole_data()
     {
         QTest::addColumn<int>("loss");
-        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost);
-        QTest::newRow("the commit arrives late") << int(FvTest::CommitProxy::CommitHeld);
+        // When a held commit reaches the server: 0 never (it was not held), 1 before the next
+        // save, whose delete must then take its result away, 2 while the next save runs (a save
+        // that does not end the old session first waits for its locks until then).
+        QTest::addColumn<int>("lateCommit");
+        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost) << 0;
+        QTest::newRow("the commit arrives late") << int(FvTest::CommitProxy::CommitHeld) << 1;
+        QTest::newRow("the commit arrives during the next save") << int(FvTest::CommitProxy::CommitHeld) << 2;
     }
     void aResultChangedAfterAnUntoldOutcomeIsStoredWhole()
     {
         QFETCH(int, loss);
+        QFETCH(int, lateCommit);
         FvTest::TestDatabase lDb("changedafter");
         ThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const FerovanPid lPatient = testedPatient();
         QVERIFY(lPatient > 0);
+        const QString lResults = QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient);
 
         lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), true);
         QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
         lThrough.proxy().setRefusing(false);
+        if (lateCommit == 1) {
+            lThrough.proxy().release();
+            QTRY_COMPARE(scalar(lThrough.direct(), lResults), 1);
+        }
         Patient lFilled;
         QCOMPARE(mModel->setPatientUnderTest(lPatient, EyeLeft, lFilled), 0);
         QCOMPARE(mModel->startMPTest(lPatient, EyeLeft, true), 0);
         MPTestDriver::runToEnd();
-        // A held commit arrives while the next save runs (a save that does not end the old
-        // session waits for its lock on the patient until then).
-        std::thread lLate([&lThrough] {
+        std::thread lLate([&lThrough, lateCommit] {
+            if (lateCommit != 2)
+                return;
             std::this_thread::sleep_for(std::chrono::seconds(1));
             lThrough.proxy().release();
         });
@@ -202,7 +226,7 @@ private slots:
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_left FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
         // And the right eye's test, which the earlier save did store, is not stored a second
         // time beside it: one result, each eye once.
-        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
+        QCOMPARE(scalar(lThrough.direct(), lResults), 1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM result_data d JOIN results r USING (result_id)"
                                                           " WHERE r.patient_id = %1 AND d.eye = %2")
                                                 .arg(lPatient)
@@ -248,6 +272,121 @@ private slots:
         lWatch.join();
         QVERIFY2(!lLetGo, "the save waited for the session of the untold one");
         QCOMPARE(lSaved, 0);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
+    }
+
+    // A result whose save ended with an outcome that could not be told is let go unsaved
+    // (cleared, or its patient left): its session is ended on the server and the result looked
+    // up, so that a commit on its way can no longer store it unseen, and what was found is
+    // there to be told, once. A result found stored is announced, so lists reload.
+    void aResultLetGoAfterAnUntoldSaveIsLookedUp_data()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<bool>("reachable");     // the database can be asked when it is let go
+        QTest::addColumn<bool>("otherPatient");  // let go by putting another patient under test
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<int>("stored");
+        const int lHeld = FvTest::CommitProxy::CommitHeld;
+        const int lLost = FvTest::CommitProxy::AnswerLost;
+        const int lNothing = int(Model::EarlierSave::NothingToTell);
+        const int lStored = int(Model::EarlierSave::Stored);
+        QTest::newRow("stored after all, cleared") << lLost << true << false << lStored << 1;
+        QTest::newRow("stored after all, another patient") << lLost << true << true << lStored << 1;
+        QTest::newRow("commit held, cleared") << lHeld << true << false << lNothing << 0;
+        QTest::newRow("commit held, another patient") << lHeld << true << true << lNothing << 0;
+        QTest::newRow("the database cannot be asked") << lLost << false << false << int(Model::EarlierSave::NotKnown) << 1;
+    }
+    void aResultLetGoAfterAnUntoldSaveIsLookedUp()
+    {
+        QFETCH(int, loss);
+        QFETCH(bool, reachable);
+        QFETCH(bool, otherPatient);
+        QFETCH(int, outcome);
+        QFETCH(int, stored);
+        FvTest::TestDatabase lDb("letgo");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        Patient lOther;
+        lOther.setName(Name("Next", "Patient"));
+        QCOMPARE(mModel->addThisPatient(lOther, "op"), 0);
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+        const QString lResults = QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), true);
+        QCOMPARE(mModel->saveCurrentResultToDb("op"), ErrorCodes::Unconfirmed);
+        lThrough.proxy().setRefusing(!reachable);
+        RecordingListeners lListeners;
+        if (otherPatient) {
+            Patient lFilled;
+            QCOMPARE(mModel->setPatientUnderTest(lOther.pId(), EyeRight, lFilled), 0);
+        } else {
+            mModel->clearCurrentResult();
+        }
+        QCOMPARE(int(mModel->takeEarlierSaveOutcome()), outcome);
+        QCOMPARE(int(mModel->takeEarlierSaveOutcome()), int(Model::EarlierSave::NothingToTell));
+        const std::vector<std::string> lEvents = lListeners.take();
+        QCOMPARE(std::count(lEvents.begin(), lEvents.end(), "db " + std::to_string(DatabaseChangeEvent::ResultsChanged)),
+                 outcome == int(Model::EarlierSave::Stored) ? 1 : 0);
+
+        // A held commit sent on now finds its session gone.
+        lThrough.proxy().setRefusing(false);
+        lThrough.proxy().release();
+        QTRY_COMPARE(stalledSessions(lThrough.direct()), 0);
+        QCOMPARE(scalar(lThrough.direct(), lResults), stored);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)),
+                 stored);
+        // What is tested next is a result of its own.
+        if (!otherPatient) {
+            QCOMPARE(mModel->startMPTest(lPatient, EyeRight, true), 0);
+            MPTestDriver::runToEnd();
+            QCOMPARE(mModel->saveCurrentResultToDb("op"), 0);
+            QCOMPARE(scalar(lThrough.direct(), lResults), stored + 1);
+        }
+    }
+
+    // Desk A's save is held on its way to the server; A is told that its outcome is not known
+    // and discards the result. Desk B then saves a result for the same patient: B's save neither
+    // waits for A's session nor ends up beside A's result. The patient's results are what each
+    // user was told: none of A's, B's one.
+    void aDiscardedUntoldSaveHoldsNoOtherDesk()
+    {
+        FvTest::TestDatabase lDb("deskheld");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        for (const char *lName : {"Desk A", "Desk B"}) {
+            Operator lOperator(lName, true);
+            QCOMPARE(mModel->addThisOperator(lOperator, "op"), 0);
+        }
+        const FerovanPid lPatient = testedPatient();
+        QVERIFY(lPatient > 0);
+
+        lThrough.proxy().arm(FvTest::CommitProxy::CommitHeld, true);
+        QCOMPARE(mModel->saveCurrentResultToDb("Desk A"), ErrorCodes::Unconfirmed);
+        lThrough.proxy().setRefusing(false);
+        mModel->clearCurrentResult();
+        QCOMPARE(int(mModel->takeEarlierSaveOutcome()), int(Model::EarlierSave::NothingToTell));
+
+        QProcess lDeskB;
+        QProcessEnvironment lEnvironment = QProcessEnvironment::systemEnvironment();
+        lEnvironment.insert(QStringLiteral("PGHOST"), QFile::decodeName(lThrough.serverHost()));
+        lDeskB.setProcessEnvironment(lEnvironment);
+        lDeskB.start(QStringLiteral(FV_DESK_SAVE), {QString::number(lPatient)});
+        QVERIFY(lDeskB.waitForStarted());
+        // A save that waits on A's session without end is let go by sending A's commit on,
+        // after a generous bound, and fails the test.
+        const bool lReturned = lDeskB.waitForFinished(60000);
+        lThrough.proxy().release();
+        QVERIFY2(lReturned, "desk B's save waited for desk A's session");
+        QCOMPARE(lDeskB.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lDeskB.readAllStandardOutput().trimmed(), QByteArray("saved 0"));
+        QTRY_COMPARE(stalledSessions(lThrough.direct()), 0);
+        QCOMPARE(scalar(lThrough.direct(),
+                        QStringLiteral("SELECT count(*) FROM results r JOIN operators o USING (operator_id)"
+                                       " WHERE r.patient_id = %1 AND o.name = 'Desk B'")
+                            .arg(lPatient)),
+                 1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM results WHERE patient_id = %1").arg(lPatient)), 1);
         QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT tests_right FROM patients WHERE patient_id = %1").arg(lPatient)), 1);
     }

@@ -47,9 +47,10 @@ struct ClientLimits
 // thread, after the change they report has been committed, never from inside an operation. A
 // listener set's lock is held while its listeners are called, so that once erase() returns the
 // listener is never called again; a handler must therefore only hand the event on (a queued
-// signal), never wait for the thread that erases. Every operation that writes (restoreDb
-// aside) returns 11 (DatabaseNewer), nothing written, once a newer version of the program
-// brought the database up to its own schema.
+// signal), never wait for the thread that erases. A write waits a few seconds at most for a
+// record that another session holds, then returns 10 (InUse) with nothing written. Every
+// operation that writes (restoreDb aside) returns 11 (DatabaseNewer), nothing written, once a
+// newer version of the program brought the database up to its own schema.
 class Model
 {
 public:
@@ -166,7 +167,7 @@ public:
 
     // --- The MP test ---
     // Makes the patient the one under test and fills aPatient; a different patient gets a
-    // fresh current result.
+    // fresh current result, the earlier one let go as clearCurrentResult() does.
     int setPatientUnderTest(FerovanPid aPatientId, Eye aEye, Patient &aPatient);
     // Starts a central (or peripheral) test of that eye; 0 accepted, then the events follow
     // from the model's thread. Refused (6) unless the instrument is ready and no test runs.
@@ -181,6 +182,10 @@ public:
     // The result being measured; the same object for the model's life. Null only before a
     // patient was set under test.
     Result *getCurrentResult();
+    // Lets the current result go. When a save of it ended with 9 (outcome not known), its
+    // session is ended on the server and the result looked up, so that it can no longer be
+    // stored unseen; what was found is kept for takeEarlierSaveOutcome(). The same happens
+    // when setPatientUnderTest() takes another patient.
     void clearCurrentResult();
     void clearCurrentResult(Eye aEye);
     void clearCurrentResult(bool aCentral, Eye aEye);
@@ -194,8 +199,18 @@ public:
     // written, and the result stays as it is. When the connection breaks during the commit,
     // whether the result was stored is looked up on a new session: 0 when it was, 2 when it
     // was not, 9 when that cannot be told. The result carries a key from its first save until
-    // it is stored or cleared, so a save sent again never stores it twice.
+    // it is stored or cleared, so a save sent again never stores it twice. A save after a 9
+    // first ends that save's session (9 again when it cannot).
     int saveCurrentResultToDb(const std::string &aOperatorName);
+    // What became of a save of unknown outcome (9) of a result that was let go unsaved since.
+    enum class EarlierSave
+    {
+        NothingToTell, // no such save, or it was not stored
+        Stored,        // it was stored after all: the result is among the patient's results
+        NotKnown       // the database could not be asked: whether it was stored is still not known
+    };
+    // The last such outcome, once: NothingToTell until a result is let go again.
+    EarlierSave takeEarlierSaveOutcome();
     // Sets the graph-adjusted minimum of the current result's eye under test and its MP value.
     int setGraphEstimatedMPValue(const Point &aPoint, bool aCentral);
     // The same for a caller that knows which eye it picked on: refused (6) for any other eye
