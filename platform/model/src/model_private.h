@@ -19,6 +19,7 @@
 namespace Veskar {
 
 class MPTestSequence;
+class PatientWrites;
 
 // Now, as the results of tests are dated (MPTestDriver::setClock).
 QDateTime resultClockNow();
@@ -36,7 +37,7 @@ public:
     explicit ModelPrivate(Model *aModel);
     ~ModelPrivate();
 
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     // The calling thread's session, or an invalid one when the model is not initialised.
     QSqlDatabase database();
@@ -111,6 +112,8 @@ public:
 
     Model *q;
     EventThread events;
+    // Adds and edits of patients, with those whose outcome could not be told.
+    std::unique_ptr<PatientWrites> patientWrites;
 
     // The MP test; touched only on the thread that runs the test.
     std::unique_ptr<MPTestSequence> sequence;

@@ -271,6 +271,17 @@ QStringList toVersion5()
     };
 }
 
+// 6: a patient carries the key the desk that added it sent the add under, so that a desk whose
+// connection broke during the commit of an add can look up whether the patient was stored, and
+// an add sent again never stores the patient twice. Earlier patients have none.
+QStringList patientAddKeys()
+{
+    return {
+        QStringLiteral("ALTER TABLE public.patients ADD COLUMN add_key uuid"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS patients_add_key ON public.patients (add_key)"),
+    };
+}
+
 struct Migration
 {
     int version;
@@ -283,6 +294,7 @@ constexpr Migration gMigrations[] = {
     {3, &toVersion3},
     {4, &toVersion4},
     {5, &toVersion5},
+    {6, &patientAddKeys},
 };
 
 static_assert(gMigrations[std::size(gMigrations) - 1].version == ModelPrivate::SchemaVersion,
