@@ -403,6 +403,30 @@ private slots:
         QCOMPARE(text(lThrough.direct(), lNotes), QStringLiteral("edited afterwards"));
     }
 
+    // An add of unknown outcome that did store the patient, changed at another desk before the
+    // add is sent again: the send again adds nothing, overwrites nothing, and says the patient
+    // was changed elsewhere, with the identifier it is stored under.
+    void anAddSentAgainOverAnotherDesksChangeOverwritesNothing()
+    {
+        FvTest::TestDatabase lDb("lostaddchanged");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        Patient lPatient;
+        lPatient.setName(Name("Added", "Once"));
+        lPatient.setNotes("as first sent");
+        lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), int(ErrorCodes::Unconfirmed));
+        lThrough.proxy().setRefusing(false);
+        QSqlQuery lElsewhere(lThrough.direct());
+        QVERIFY(lElsewhere.exec("UPDATE patients SET city = 'Elsewhere'"));
+
+        lPatient.setNotes("changed before the retry");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), int(ErrorCodes::Changed));
+        QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM patients"), 1);
+        QCOMPARE(scalar(lThrough.direct(), "SELECT patient_id FROM patients"), int(lPatient.pId()));
+        QCOMPARE(text(lThrough.direct(), "SELECT notes || ' ' || city FROM patients"), QStringLiteral("as first sent Elsewhere"));
+    }
+
 private:
     // Sends a held COMMIT on after a generous bound, so that a write that waits for the session
     // holding it ends the test with a failure instead of hanging it; let go (true) when that was
