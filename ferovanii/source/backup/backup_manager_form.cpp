@@ -286,9 +286,11 @@ void BackupManagerForm::updateStatusTexts()
         setInError(ui->lastScheduledBackupResult, true);
         break;
     case BackupManager::BackupUnconfirmed:
+        // Two lines, as every result here, and the file name never on the last: the form gives
+        // the line no room below it for the name's underscores.
         //: Appears on Backup Manager form when a backup's file was kept but its record could not be confirmed; %1 is the file
-        ui->lastScheduledBackupResult->setText(tr("The last backup could not be confirmed. Its file was kept:\n%1")
-                                                   .arg(manager->unconfirmedBackupFile));
+        ui->lastScheduledBackupResult->setText(
+            tr("File kept: %1\nThe last backup could not be confirmed.").arg(manager->unconfirmedBackupFile));
         setInError(ui->lastScheduledBackupResult, true);
         break;
     default:

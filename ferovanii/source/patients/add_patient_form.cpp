@@ -449,19 +449,27 @@ QString AddPatientForm::notSavedText(int aCode) const
         return lRefusal;
     switch (aCode) {
     case Veskar::ErrorCodes::NoConnection:
-        return mEditMode ? tr("The connection to the database was lost, so your changes to the patient have not been "
-                              "saved. Save again once the database can be reached.")
-                         : tr("The connection to the database was lost, so the patient has not been added. Save again "
-                              "once the database can be reached.");
+        if (mEditMode) {
+            //: Message when the connection broke and a patient's changes were not stored
+            return tr("The connection to the database was lost, so your changes to the patient have not been saved. "
+                      "Save again once the database can be reached.");
+        }
+        //: Message when the connection broke and a new patient was not stored
+        return tr("The connection to the database was lost, so the patient has not been added. Save again once the "
+                  "database can be reached.");
     case Veskar::ErrorCodes::Unconfirmed:
         // Sent again, the write finds what the first send stored: the patient is never stored
         // twice, and the user's own change is never taken for another desk's.
-        return mEditMode ? tr("The connection to the database was lost while your changes were being saved, so it "
-                              "cannot be told yet whether they were stored. Save again once the database can be "
-                              "reached: the patient is then stored as this page shows it.")
-                         : tr("The connection to the database was lost while the patient was being added, so it "
-                              "cannot be told yet whether the patient was stored. Save again once the database can be "
-                              "reached: the patient is then stored once, as this page shows it.");
+        if (mEditMode) {
+            //: Message when the connection broke while a patient's changes were stored and whether they were is not known
+            return tr("The connection to the database was lost while your changes were being saved, so it cannot be "
+                      "told yet whether they were stored. Save again once the database can be reached: the patient is "
+                      "then stored as this page shows it.");
+        }
+        //: Message when the connection broke while a new patient was stored and whether it was is not known
+        return tr("The connection to the database was lost while the patient was being added, so it cannot be told "
+                  "yet whether the patient was stored. Save again once the database can be reached: the patient is "
+                  "then stored once, as this page shows it.");
     default:
         return QString();
     }

@@ -419,7 +419,7 @@ private slots:
                               << "The last backup failed. The backup location did not have enough disk space.\nPlease select another existing writeable folder.";
         // The model keeps the whole file: the form names it.
         QTest::newRow("record not confirmed") << int(Veskar::ErrorCodes::Unconfirmed) << "Backup could not be confirmed"
-                                              << "The last backup could not be confirmed. Its file was kept:\n<file>";
+                                              << "File kept: <file>\nThe last backup could not be confirmed.";
     }
     void backupNowReportsAFailure()
     {
