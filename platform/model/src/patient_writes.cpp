@@ -121,7 +121,6 @@ int PatientWrites::addNew(Patient &aPatient, const std::string &aAuthor)
     if (d.settleLostWrite(lSession, addedUnder(lKey), lRows) != 0) {
         Untold lUntold;
         lUntold.session = lSession;
-        lUntold.patientId = lId;
         lUntold.writtenVersion = lVersion;
         lUntold.values = C::Table.writtenValues(lRow, false);
         keep(mAdds, lKey, std::move(lUntold));
@@ -137,31 +136,52 @@ int PatientWrites::addNew(Patient &aPatient, const std::string &aAuthor)
     return lFound == lVersion ? 0 : ErrorCodes::Changed;
 }
 
+int PatientWrites::lookUp(const Untold &aEarlier, const Statement &aLookUp, DbRows &aRows)
+{
+    return aEarlier.session.pid > 0 ? d.settleLostWrite(aEarlier.session, aLookUp, aRows) : d.select(aLookUp, aRows);
+}
+
 int PatientWrites::addAgain(Patient &aPatient, const std::string &aAuthor, Untold aEarlier)
 {
     const QString lKey = QString::fromStdString(aPatient.addKey());
     DbRows lRows;
-    if (d.settleLostWrite(aEarlier.session, addedUnder(lKey), lRows) != 0) {
+    if (lookUp(aEarlier, addedUnder(lKey), lRows) != 0) {
         keep(mAdds, lKey, std::move(aEarlier));
         return ErrorCodes::Unconfirmed;
     }
     if (lRows.empty())
         return addNew(aPatient, aAuthor);
-    Logging::log(Model::logPerComponent().info, "Model: an add sent again found the patient stored by the earlier send");
-    announce(DatabaseChangeEvent::PatientAdded);
+    if (aEarlier.session.pid > 0) {
+        Logging::log(Model::logPerComponent().info, "Model: an add sent again found the patient stored by the earlier send");
+        announce(DatabaseChangeEvent::PatientAdded);
+    }
     const qint64 lFound = number(lRows[0][1]);
+    const qint64 lWritten = aEarlier.writtenVersion > 0 ? aEarlier.writtenVersion : lFound;
     aPatient.setPId(number(lRows[0][0]));
-    return goOnFromStored(aPatient, aAuthor, aEarlier.writtenVersion > 0 ? aEarlier.writtenVersion : lFound, lFound,
-                          aEarlier.values, C::Table.writtenValues(C::patientRow(aPatient), false));
+    if (lFound == lWritten && aEarlier.values == C::Table.writtenValues(C::patientRow(aPatient), false)) {
+        aPatient.setRowVersion(lFound);
+        return 0;
+    }
+    // Changed on the page since that send: the change is an edit of what it stored, and only of
+    // that; an edit of it sent before, whose outcome was not known either, is gone on from.
+    aPatient.setRowVersion(lWritten);
+    const int lResult = edit(aPatient, aAuthor);
+    if (lResult == ErrorCodes::Unconfirmed) {
+        // Its session is ended and the patient found: a send again needs only the look-up.
+        aEarlier.session = ModelPrivate::SessionMark();
+        keep(mAdds, lKey, std::move(aEarlier));
+    }
+    return lResult;
 }
 
 int PatientWrites::goOnFromStored(Patient &aPatient, const std::string &aAuthor, qint64 aWritten, qint64 aFound,
                                   const QVariantList &aSentValues, const QVariantList &aValues)
 {
-    if (aFound == aWritten && aSentValues == aValues) {
-        aPatient.setRowVersion(aFound);
+    // The caller's copy is of that version from here on, whatever follows, so that a send again
+    // of this edit is known as one.
+    aPatient.setRowVersion(aWritten);
+    if (aFound == aWritten && aSentValues == aValues)
         return 0;
-    }
     // Changed on the page since that send: the change goes over what it stored, and only over
     // that.
     return editOver(aPatient, aAuthor, aWritten, aValues);
@@ -179,7 +199,7 @@ int PatientWrites::edit(Patient &aPatient, const std::string &aAuthor)
         // An earlier edit of this patient may still hold the row, or have stored it: a send
         // again of that edit goes on from what it stored, any other edit over what it read.
         DbRows lRows;
-        if (d.settleLostWrite(lEarlier.session, versionOf(aPatient.pId()), lRows) != 0) {
+        if (lookUp(lEarlier, versionOf(aPatient.pId()), lRows) != 0) {
             keep(mEdits, qint64(aPatient.pId()), std::move(lEarlier));
             return ErrorCodes::Unconfirmed;
         }
@@ -232,7 +252,6 @@ int PatientWrites::editOver(Patient &aPatient, const std::string &aAuthor, qint6
     if (d.settleLostWrite(lSession, versionOf(lId), lRows) != 0) {
         Untold lUntold;
         lUntold.session = lSession;
-        lUntold.patientId = lId;
         lUntold.fromVersion = aFrom;
         lUntold.writtenVersion = lWritten;
         lUntold.values = aValues;

@@ -35,8 +35,8 @@ private:
     // A write whose outcome could not be told.
     struct Untold
     {
+        // Its session, while it may still be open; none once ended.
         ModelPrivate::SessionMark session;
-        qint64 patientId = -1;
         // An edit's: the version it was sent over.
         qint64 fromVersion = 0;
         // The version the row has if the write was stored; 0 when the answer to its statement
@@ -51,11 +51,13 @@ private:
     int addAgain(Patient &aPatient, const std::string &aAuthor, Untold aEarlier);
     // Stores aValues over the patient's row of version aFrom.
     int editOver(Patient &aPatient, const std::string &aAuthor, qint64 aFrom, const QVariantList &aValues);
-    // The patient as an earlier send stored it, at aWritten, now at aFound: the same when
-    // nothing changed since; otherwise aValues go over what that send stored (8 when another
+    // The patient as an earlier edit stored it, at aWritten, now at aFound: the same when
+    // nothing changed since; otherwise aValues go over what that edit stored (8 when another
     // desk changed it since).
     int goOnFromStored(Patient &aPatient, const std::string &aAuthor, qint64 aWritten, qint64 aFound,
                        const QVariantList &aSentValues, const QVariantList &aValues);
+    // Ends the earlier write's session, when it has one still to end, then runs aLookUp.
+    int lookUp(const Untold &aEarlier, const Statement &aLookUp, DbRows &aRows);
     // Change events of a write whose commit was not announced when it happened.
     void announce(int aHint);
 

@@ -427,6 +427,45 @@ private slots:
         QCOMPARE(text(lThrough.direct(), "SELECT notes || ' ' || city FROM patients"), QStringLiteral("as first sent Elsewhere"));
     }
 
+    // A save again whose own answer is lost too, the user changing the patient in between:
+    // each send goes on from what the one before stored, so the last one stores the patient
+    // once, as the user left it, and none is refused as another desk's change.
+    void aSendAgainWhoseAnswerIsLostTooGoesOnFromWhatWasStored_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("an add") << true;
+        QTest::newRow("an edit") << false;
+    }
+    void aSendAgainWhoseAnswerIsLostTooGoesOnFromWhatWasStored()
+    {
+        QFETCH(bool, adding);
+        FvTest::TestDatabase lDb("lostagain");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        Patient lPatient;
+        lPatient.setName(Name("Sent", "Often"));
+        if (!adding)
+            QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        const auto lSave = [&] {
+            return adding ? mModel->addThisPatient(lPatient, "op") : mModel->editThisPatient(lPatient, "op");
+        };
+        for (const char *lNotes : {"first", "second"}) {
+            lPatient.setNotes(lNotes);
+            lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+            QCOMPARE(lSave(), int(ErrorCodes::Unconfirmed));
+            lThrough.proxy().setRefusing(false);
+            QCOMPARE(text(lThrough.direct(), "SELECT notes FROM patients"), QString::fromLatin1(lNotes));
+        }
+        lPatient.setNotes("third");
+        QCOMPARE(lSave(), 0);
+        QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM patients"), 1);
+        QCOMPARE(scalar(lThrough.direct(), "SELECT patient_id FROM patients"), int(lPatient.pId()));
+        QCOMPARE(text(lThrough.direct(), "SELECT notes FROM patients"), QStringLiteral("third"));
+        lPatient.setNotes("afterwards");
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        QCOMPARE(text(lThrough.direct(), "SELECT notes FROM patients"), QStringLiteral("afterwards"));
+    }
+
 private:
     // Sends a held COMMIT on after a generous bound, so that a write that waits for the session
     // holding it ends the test with a failure instead of hanging it; let go (true) when that was

@@ -101,8 +101,8 @@ public:
     // connection breaks during the commit, whether the patient was stored is looked up on a new
     // session: 0 when it was, 2 when it was not, 9 when that cannot be told yet. After 9,
     // aPatient keeps the key the add was sent under (Patient::addKey): added again with it, the
-    // patient is stored once, as aPatient is then, whatever the first send did; 8 (with the
-    // identifier set) when the first send stored it and another desk has changed it since.
+    // patient is stored once, as aPatient is then, whatever the earlier sends did; 8 (with the
+    // identifier set) when an earlier send stored it and another desk has changed it since.
     int addThisPatient(Patient &aPatient, const std::string &aOperatorName);
     // Overwrites the stored patient with aPatient's identifier, but only while it is still the
     // version aPatient was read as; the new version is written into aPatient. 8 (Changed) when
