@@ -264,6 +264,46 @@
         <extracomment>Button that keeps the unsaved changes on the page</extracomment>
         <translation>Meine Änderungen behalten</translation>
     </message>
+    <message>
+        <source>Changes Not Confirmed</source>
+        <extracomment>Title of the message when it is not known whether a patient&apos;s changes were stored</extracomment>
+        <translation>Änderungen nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <extracomment>Title of the message when a patient&apos;s changes were not stored</extracomment>
+        <translation>Änderungen nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Patient Not Confirmed</source>
+        <extracomment>Title of the message when it is not known whether a new patient was stored</extracomment>
+        <translation>Patient nicht bestätigt</translation>
+    </message>
+    <message>
+        <source>Patient Not Added</source>
+        <extracomment>Title of the message when a new patient was not stored</extracomment>
+        <translation>Patient nicht angelegt</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost, so your changes to the patient have not been saved. Save again once the database can be reached.</source>
+        <extracomment>Message when the connection broke and a patient&apos;s changes were not stored</extracomment>
+        <translation>Die Verbindung zur Datenbank ist abgebrochen, daher wurden Ihre Änderungen am Patienten nicht gespeichert. Speichern Sie erneut, sobald die Datenbank wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost, so the patient has not been added. Save again once the database can be reached.</source>
+        <extracomment>Message when the connection broke and a new patient was not stored</extracomment>
+        <translation>Die Verbindung zur Datenbank ist abgebrochen, daher wurde der Patient nicht angelegt. Speichern Sie erneut, sobald die Datenbank wieder erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost while your changes were being saved, so it cannot be told yet whether they were stored. Save again once the database can be reached: the patient is then stored as this page shows it.</source>
+        <extracomment>Message when the connection broke while a patient&apos;s changes were stored and whether they were is not known</extracomment>
+        <translation>Die Verbindung zur Datenbank ist abgebrochen, während Ihre Änderungen gespeichert wurden; ob sie gespeichert sind, lässt sich daher noch nicht sagen. Speichern Sie erneut, sobald die Datenbank wieder erreichbar ist: Der Patient wird dann so gespeichert, wie diese Seite ihn zeigt.</translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost while the patient was being added, so it cannot be told yet whether the patient was stored. Save again once the database can be reached: the patient is then stored once, as this page shows it.</source>
+        <extracomment>Message when the connection broke while a new patient was stored and whether it was is not known</extracomment>
+        <translation>Die Verbindung zur Datenbank ist abgebrochen, während der Patient angelegt wurde; ob er gespeichert ist, lässt sich daher noch nicht sagen. Speichern Sie erneut, sobald die Datenbank wieder erreichbar ist: Der Patient wird dann einmal gespeichert, so wie diese Seite ihn zeigt.</translation>
+    </message>
 </context>
 <context>
     <name>AddSupplementDialog</name>
@@ -479,6 +519,16 @@
         <source>None</source>
         <comment>Type of the last backup on Backup Manager form</comment>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Backup could not be confirmed</source>
+        <extracomment>Title of the message when a backup file was written but its record could not be confirmed</extracomment>
+        <translation>Sicherung konnte nicht bestätigt werden</translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; was written and is kept, but the connection to the database was lost while the backup was being recorded, so it cannot be confirmed as the last backup. Check the connection to the database and back up again.</source>
+        <extracomment>Message when a backup file was written but its record could not be confirmed; %1 is the file</extracomment>
+        <translation>Die Sicherungsdatei „%1“ wurde geschrieben und bleibt erhalten, aber die Verbindung zur Datenbank ist abgebrochen, während die Sicherung vermerkt wurde. Sie kann daher nicht als letzte Sicherung bestätigt werden. Prüfen Sie die Verbindung zur Datenbank und sichern Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -850,6 +900,13 @@ Nach einem Klick auf OK können Sie die wiederherzustellende Sicherungsdatei aus
         <source>Restoring the database...</source>
         <extracomment>Shown on the Backup Manager form while a restore runs</extracomment>
         <translation>Die Datenbank wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>File kept: %1
+The last backup could not be confirmed.</source>
+        <extracomment>Appears on Backup Manager form when a backup&apos;s file was kept but its record could not be confirmed; %1 is the file</extracomment>
+        <translation>Datei erhalten: %1
+Die letzte Sicherung konnte nicht bestätigt werden.</translation>
     </message>
 </context>
 <context>
@@ -1641,6 +1698,11 @@ wechseln</translation>
     <message>
         <source>English</source>
         <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>Backup not confirmed</source>
+        <extracomment>Backup state in the status bar when a backup&apos;s file was kept but its record could not be confirmed</extracomment>
+        <translation>Sicherung nicht bestätigt</translation>
     </message>
 </context>
 <context>

@@ -264,6 +264,46 @@
         <extracomment>Button that keeps the unsaved changes on the page</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Changes Not Confirmed</source>
+        <extracomment>Title of the message when it is not known whether a patient&apos;s changes were stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Changes Not Saved</source>
+        <extracomment>Title of the message when a patient&apos;s changes were not stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Not Confirmed</source>
+        <extracomment>Title of the message when it is not known whether a new patient was stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patient Not Added</source>
+        <extracomment>Title of the message when a new patient was not stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost, so your changes to the patient have not been saved. Save again once the database can be reached.</source>
+        <extracomment>Message when the connection broke and a patient&apos;s changes were not stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost, so the patient has not been added. Save again once the database can be reached.</source>
+        <extracomment>Message when the connection broke and a new patient was not stored</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost while your changes were being saved, so it cannot be told yet whether they were stored. Save again once the database can be reached: the patient is then stored as this page shows it.</source>
+        <extracomment>Message when the connection broke while a patient&apos;s changes were stored and whether they were is not known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database was lost while the patient was being added, so it cannot be told yet whether the patient was stored. Save again once the database can be reached: the patient is then stored once, as this page shows it.</source>
+        <extracomment>Message when the connection broke while a new patient was stored and whether it was is not known</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>AddSupplementDialog</name>
@@ -477,6 +517,16 @@
     <message>
         <source>None</source>
         <comment>Type of the last backup on Backup Manager form</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup could not be confirmed</source>
+        <extracomment>Title of the message when a backup file was written but its record could not be confirmed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The backup file &quot;%1&quot; was written and is kept, but the connection to the database was lost while the backup was being recorded, so it cannot be confirmed as the last backup. Check the connection to the database and back up again.</source>
+        <extracomment>Message when a backup file was written but its record could not be confirmed; %1 is the file</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -837,6 +887,12 @@ On pressing OK, the backup file to restore can be selected.</source>
     <message>
         <source>Restoring the database...</source>
         <extracomment>Shown on the Backup Manager form while a restore runs</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File kept: %1
+The last backup could not be confirmed.</source>
+        <extracomment>Appears on Backup Manager form when a backup&apos;s file was kept but its record could not be confirmed; %1 is the file</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1624,6 +1680,11 @@ Operator</source>
     <message>
         <source>English</source>
         <translation>English (US)</translation>
+    </message>
+    <message>
+        <source>Backup not confirmed</source>
+        <extracomment>Backup state in the status bar when a backup&apos;s file was kept but its record could not be confirmed</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -1,3 +1,4 @@
+#include "backup/fake_backup_environment.h"
 #include "main_window_probe.h"
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
@@ -103,7 +104,8 @@ private slots:
 
     void backupStates_data()
     {
-        QTest::addColumn<int>("situation"); // 0 missed, 1 required, 2 backed up, 3..6 error slots, 7..8 failures
+        QTest::addColumn<int>("situation"); // 0 missed, 1 required, 2 backed up, 3..6 error slots, 7..8 failures,
+                                            // 9..10 a backup whose record was not confirmed
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("inError");
         QTest::newRow("missed") << 0 << QStringLiteral("Backup Missed") << true;
@@ -115,6 +117,8 @@ private slots:
         QTest::newRow("does not exist") << 6 << QStringLiteral("Backup error") << true;
         QTest::newRow("dump failed") << 7 << QStringLiteral("Backup error") << true;
         QTest::newRow("failed, then the data changed") << 8 << QStringLiteral("Backup error") << true;
+        QTest::newRow("record not confirmed") << 9 << QStringLiteral("Backup not confirmed") << true;
+        QTest::newRow("record not confirmed, then the data changed") << 10 << QStringLiteral("Backup not confirmed") << true;
     }
 
     void backupStates()
@@ -160,6 +164,16 @@ private slots:
             lManager->backupDirectory = lBackups.path();
             ConnectionSwap lNoDatabase(nullptr);
             QCOMPARE(lManager->backupDatabase(BackupManager::BackupManual), 3);
+            break;
+        }
+        case 9:
+        case 10: {
+            lManager->backupDirectory = lBackups.path();
+            FakeBackupEnvironment lLost;
+            lLost.backupResults = {Veskar::ErrorCodes::Unconfirmed};
+            QCOMPARE(lManager->backupDatabase(BackupManager::BackupManual), int(BackupManager::BackupUnconfirmed));
+            if (situation == 10)
+                emit lWindow->signal_DatabaseStateChanged();
             break;
         }
         default:

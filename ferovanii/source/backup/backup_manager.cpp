@@ -224,6 +224,14 @@ int BackupManager::backupDatabase(int aType)
         }
         schedule.missedBackup = false;
         emit signal_BackupCompleted();
+    } else if (lResult == Veskar::ErrorCodes::Unconfirmed) {
+        // The file is whole and stays, but it is no backup the schedule may count: the database
+        // may not hold its record. So nothing is recorded as the last backup, and a backup that
+        // was due stays due, to be made again.
+        log(QStringLiteral("Backup %1 written, its record could not be confirmed").arg(lFile));
+        lastBackupStatus = BackupUnconfirmed;
+        unconfirmedBackupFile = lFile;
+        emit signal_BackupUnconfirmed();
     } else if (lResult == Veskar::ErrorCodes::NotWritten && !QFileInfo(QDir::fromNativeSeparators(backupDirectory)).isDir()) {
         lastBackupStatus = LocationNotAccessible;
         emit signal_BackupDirectoryDoesntExist();
@@ -335,6 +343,9 @@ QString BackupManager::backupResultTitle(int aStatus)
         return tr("The backup location is reserved");
     case LocationFull:
         return tr("The backup location is full");
+    case BackupUnconfirmed:
+        //: Title of the message when a backup file was written but its record could not be confirmed
+        return tr("Backup could not be confirmed");
     default:
         return tr("Database Backed Up Successfully");
     }
@@ -360,6 +371,12 @@ QString BackupManager::backupResultMessage(int aStatus)
         return tr("The backup location \"%1\" does not have enough disk space. Please select another existing "
                   "writeable folder.")
             .arg(backupDirectory);
+    case BackupUnconfirmed:
+        //: Message when a backup file was written but its record could not be confirmed; %1 is the file
+        return tr("The backup file \"%1\" was written and is kept, but the connection to the database was lost while "
+                  "the backup was being recorded, so it cannot be confirmed as the last backup. Check the connection "
+                  "to the database and back up again.")
+            .arg(unconfirmedBackupFile);
     default:
         return tr("The following backup file has been successfully created:\n \"%1\".").arg(lastBackupFile);
     }

@@ -37,7 +37,10 @@ public:
         LocationNotWriteable = 2,
         DumpFailed = 3,
         LocationReserved = 4,
-        LocationFull = 5
+        LocationFull = 5,
+        // The file was written and is kept, but the connection to the database broke while the
+        // backup was recorded: whether it counts as the last backup is not known.
+        BackupUnconfirmed = 6
     };
 
     BackupManager();
@@ -96,6 +99,8 @@ public:
     int lastBackupType = BackupNone;
     int lastBackupStatus = BackupSucceeded;
     QString lastBackupFile;
+    // The file of the last backup whose record could not be confirmed (BackupUnconfirmed).
+    QString unconfirmedBackupFile;
     QString backupDirectory;
     bool schedulerRunning = false;
     QString operatorName;
@@ -114,6 +119,8 @@ signals:
     void signal_BackupDirectoryDoesntExist();
     void signal_RestoreSuccessful();
     void signal_RestoreUnsuccessful();
+    // A backup wrote its file, which is kept, but its record could not be confirmed.
+    void signal_BackupUnconfirmed();
 
 public slots:
     void slot_ScheduleHandler();

@@ -119,6 +119,7 @@ void BackupManagerForm::setBackupManager(BackupManager *aManager)
         // A failed dump and a reserved folder show here like the other failures.
         connect(manager, SIGNAL(signal_BackupUnsuccessful()), this, SLOT(slot_BackupCompleted()));
         connect(manager, SIGNAL(signal_BackupDirectoryReserved()), this, SLOT(slot_BackupCompleted()));
+        connect(manager, SIGNAL(signal_BackupUnconfirmed()), this, SLOT(slot_BackupCompleted()));
     }
     updateEnabledState();
 }
@@ -282,6 +283,14 @@ void BackupManagerForm::updateStatusTexts()
         ui->lastScheduledBackupResult->setText(tr("The last backup failed. The backup location did not have enough "
                                                   "disk space.\nPlease select another existing writeable folder.",
                                                   "Appears on Backup Manager form"));
+        setInError(ui->lastScheduledBackupResult, true);
+        break;
+    case BackupManager::BackupUnconfirmed:
+        // Two lines, as every result here, and the file name never on the last: the form gives
+        // the line no room below it for the name's underscores.
+        //: Appears on Backup Manager form when a backup's file was kept but its record could not be confirmed; %1 is the file
+        ui->lastScheduledBackupResult->setText(
+            tr("File kept: %1\nThe last backup could not be confirmed.").arg(manager->unconfirmedBackupFile));
         setInError(ui->lastScheduledBackupResult, true);
         break;
     default:

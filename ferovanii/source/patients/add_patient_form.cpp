@@ -371,9 +371,18 @@ bool AddPatientForm::savePatient(bool aThenTest)
                             : Veskar::Model::instance()->addThisPatient(mEditedPatient, lOperator);
     }
     if (lResult != 0) {
-        if (mEditMode && lResult == Veskar::ErrorCodes::Changed)
+        if (!mEditMode && lResult == Veskar::ErrorCodes::Changed && mEditedPatient.isValid()) {
+            // An earlier save whose outcome was not known did add the patient, and another desk
+            // has changed it since: the page edits that patient from here on, never adding it
+            // again.
+            Veskar::Patient lAdded;
+            lAdded.setPId(mEditedPatient.pId());
+            mStoredPatient = lAdded;
+            mEditMode = true;
             offerReload();
-        else if (mEditMode && lResult == Veskar::ErrorCodes::NotFound)
+        } else if (mEditMode && lResult == Veskar::ErrorCodes::Changed) {
+            offerReload();
+        } else if (mEditMode && lResult == Veskar::ErrorCodes::NotFound) {
             QMessageBox::critical(this,
                                   //: Title of the message when a patient being edited was removed at another desk
                                   tr("Patient No Longer Stored"),
@@ -381,14 +390,17 @@ bool AddPatientForm::savePatient(bool aThenTest)
                                   tr("This patient is no longer in the database: it was removed at another desk, for "
                                      "example by a restore of a backup. Your changes have not been saved."),
                                   QMessageBox::Ok);
-        else if (mEditMode)
+        } else if (const QString lWords = notSavedText(lResult); !lWords.isEmpty()) {
+            QMessageBox::critical(this, notSavedTitle(lResult), lWords, QMessageBox::Ok);
+        } else if (mEditMode) {
             QMessageBox::critical(this, tr("Error editing patient"),
                                   tr("There has been an error editing the patient. Error %1").arg(lResult),
                                   QMessageBox::Ok);
-        else
+        } else {
             QMessageBox::critical(this, tr("Error adding patient"),
                                   tr("There has been an error adding the patient to the database. Error %1").arg(lResult),
                                   QMessageBox::Ok);
+        }
         return false;
     }
     if (!mEditMode) {
@@ -410,6 +422,57 @@ bool AddPatientForm::savePatient(bool aThenTest)
     if (aThenTest)
         emit signal_RequestNewTestScreen(mEditedPatient.pId(), true);
     return true;
+}
+
+QString AddPatientForm::notSavedTitle(int aCode) const
+{
+    const bool lUnknown = aCode == Veskar::ErrorCodes::Unconfirmed;
+    if (mEditMode && lUnknown) {
+        //: Title of the message when it is not known whether a patient's changes were stored
+        return tr("Changes Not Confirmed");
+    }
+    if (mEditMode) {
+        //: Title of the message when a patient's changes were not stored
+        return tr("Changes Not Saved");
+    }
+    if (lUnknown) {
+        //: Title of the message when it is not known whether a new patient was stored
+        return tr("Patient Not Confirmed");
+    }
+    //: Title of the message when a new patient was not stored
+    return tr("Patient Not Added");
+}
+
+QString AddPatientForm::notSavedText(int aCode) const
+{
+    if (const QString lRefusal = writeRefusalText(aCode); !lRefusal.isEmpty())
+        return lRefusal;
+    switch (aCode) {
+    case Veskar::ErrorCodes::NoConnection:
+        if (mEditMode) {
+            //: Message when the connection broke and a patient's changes were not stored
+            return tr("The connection to the database was lost, so your changes to the patient have not been saved. "
+                      "Save again once the database can be reached.");
+        }
+        //: Message when the connection broke and a new patient was not stored
+        return tr("The connection to the database was lost, so the patient has not been added. Save again once the "
+                  "database can be reached.");
+    case Veskar::ErrorCodes::Unconfirmed:
+        // Sent again, the write finds what the first send stored: the patient is never stored
+        // twice, and the user's own change is never taken for another desk's.
+        if (mEditMode) {
+            //: Message when the connection broke while a patient's changes were stored and whether they were is not known
+            return tr("The connection to the database was lost while your changes were being saved, so it cannot be "
+                      "told yet whether they were stored. Save again once the database can be reached: the patient is "
+                      "then stored as this page shows it.");
+        }
+        //: Message when the connection broke while a new patient was stored and whether it was is not known
+        return tr("The connection to the database was lost while the patient was being added, so it cannot be told "
+                  "yet whether the patient was stored. Save again once the database can be reached: the patient is "
+                  "then stored once, as this page shows it.");
+    default:
+        return QString();
+    }
 }
 
 void AddPatientForm::offerReload()

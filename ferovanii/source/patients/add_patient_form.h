@@ -97,6 +97,11 @@ private:
     // either way the page goes on from the patient as stored now, with the fields the user
     // changed put back on it when they keep their changes.
     void offerReload();
+    // The title and words of a save that stored nothing, or perhaps nothing, for a reason that
+    // is no fault of the patient's details (the connection, another desk, a newer database);
+    // empty words for any other code.
+    QString notSavedTitle(int aCode) const;
+    QString notSavedText(int aCode) const;
     void updateSaveButton();
     void updateTestButton();
     void updateNoteIndicator();

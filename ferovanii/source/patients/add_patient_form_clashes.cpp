@@ -66,13 +66,15 @@ bool AddPatientForm::findMatchingPatients(const Veskar::Patient &aProbe, int &aC
     if (aCode != 0)
         return false;
     // The patient being edited is stored too, so it always matches itself: known by its
-    // identifier, whatever its name now reads.
-    if (mStoredPatient.isValid())
-        lFound.erase(std::remove_if(lFound.begin(), lFound.end(),
-                                    [this](const Veskar::Patient &aFound) {
-                                        return aFound.pId() == mStoredPatient.pId();
-                                    }),
-                     lFound.end());
+    // identifier, whatever its name now reads. So may be the patient this page's add sent,
+    // when its outcome was not known: known by the key the add went under.
+    const std::string &lOwnAdd = mEditedPatient.addKey();
+    lFound.erase(std::remove_if(lFound.begin(), lFound.end(),
+                                [this, &lOwnAdd](const Veskar::Patient &aFound) {
+                                    return (mStoredPatient.isValid() && aFound.pId() == mStoredPatient.pId())
+                                           || (!mEditMode && !lOwnAdd.empty() && aFound.addKey() == lOwnAdd);
+                                }),
+                 lFound.end());
     mMatchingPatients = std::move(lFound);
     mErrorContainer->setVisible(!mMatchingPatients.empty());
     return true;

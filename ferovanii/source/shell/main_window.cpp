@@ -189,6 +189,7 @@ void MainWindow::makeConnections()
     connect(backupManager, SIGNAL(signal_BackupDirectoryNotWriteable()), this, SLOT(slot_BackupDirectoryNotWriteable()));
     connect(backupManager, SIGNAL(signal_BackupLocationFull()), this, SLOT(slot_BackupLocationFull()));
     connect(backupManager, SIGNAL(signal_BackupUnsuccessful()), this, SLOT(slot_BackupUnsuccessful()));
+    connect(backupManager, SIGNAL(signal_BackupUnconfirmed()), this, SLOT(slot_BackupChanged()));
     connect(backupManager, SIGNAL(signal_RestoreSuccessful()), this, SLOT(slot_RestoreSuccesful()));
     connect(backupManager, SIGNAL(signal_RestoreUnsuccessful()), this, SLOT(slot_RestoreUnsuccessful()));
     connect(backupManager, SIGNAL(signal_RestoreCorruptFileUnsuccessful()), this,

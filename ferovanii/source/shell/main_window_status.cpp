@@ -101,6 +101,13 @@ void MainWindow::slot_BackupChanged()
 {
     if (!backupManager)
         return;
+    // A backup whose file is kept but whose record is not known is neither made nor missed: it
+    // stays shown until a backup succeeds, like a failure, in words of its own.
+    if (backupManager->lastBackupStatus == BackupManager::BackupUnconfirmed) {
+        //: Backup state in the status bar when a backup's file was kept but its record could not be confirmed
+        setBackupStatus(tr("Backup not confirmed"), true, QStringLiteral(":/icons/backuperror"));
+        return;
+    }
     // Until a backup succeeds again, a failed one stays shown: a scheduled backup that keeps
     // failing must never look fine.
     if (!backupManager->schedule.missedBackup && backupManager->lastBackupStatus != BackupManager::BackupSucceeded) {

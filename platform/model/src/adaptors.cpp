@@ -1,6 +1,7 @@
 #include "model/adaptors.h"
 
 #include "patient_columns.h"
+#include "practice_columns.h"
 #include "row_reader.h"
 
 #include <utility>
@@ -16,14 +17,13 @@ const std::string PatientAdaptor::pIdStr = "patient_id";
 const std::string AuditAdaptor::tableNameStr = "audit_log";
 const std::string AuditAdaptor::pIdStr = "audit_id";
 const std::string OperatorAdaptor::columnsStr = "operator_id, name, active";
-const std::string PracticeAdaptor::columnsStr = "practice_id, name, address_line1, address_line2, city, province, zip,"
-                                                " country, telephone, mobile, fax, email, website, row_version";
+const std::string PracticeAdaptor::columnsStr = PracticeColumns::list();
 const std::string PatientAdaptor::columnsStr = PatientColumns::list();
 const std::string AuditAdaptor::columnsStr = "audit_id, time, value, database_response, operator_name";
 
 namespace {
 
-// The eleven address columns, in the order of the table and of the select lists, from aFirst.
+// The eleven address columns, which the select lists name one after the other from aFirst.
 Address readAddress(RowReader &aReader, std::size_t aFirst)
 {
     Address lAddress;
@@ -58,14 +58,15 @@ int OperatorAdaptor::fromRow(const std::vector<std::string> &aRow, Operator &aOp
 
 int PracticeAdaptor::fromRow(const std::vector<std::string> &aRow, Practice &aPractice)
 {
-    RowReader lReader(aRow, 14);
+    namespace C = PracticeColumns;
+    RowReader lReader(aRow, C::ReadCount);
     if (!lReader.ok())
         return 1;
     Practice lPractice;
-    lPractice.setPId(lReader.integer(0, -1));
-    lPractice.setRowVersion(lReader.integer(13));
-    lPractice.setName(lReader.text(1));
-    lPractice.setAddress(readAddress(lReader, 2));
+    lPractice.setPId(lReader.integer(C::Id, -1));
+    lPractice.setRowVersion(lReader.integer(C::RowVersion));
+    lPractice.setName(lReader.text(C::Name));
+    lPractice.setAddress(readAddress(lReader, C::AddressLine1));
     if (!lReader.ok())
         return 1;
     aPractice = lPractice;
@@ -75,12 +76,13 @@ int PracticeAdaptor::fromRow(const std::vector<std::string> &aRow, Practice &aPr
 int PatientAdaptor::fromRow(const std::vector<std::string> &aRow, Patient &aPatient)
 {
     namespace C = PatientColumns;
-    RowReader lReader(aRow, C::Count);
+    RowReader lReader(aRow, C::ReadCount);
     if (!lReader.ok())
         return 1;
     Patient lPatient;
     lPatient.setPId(lReader.integer(C::Id, -1));
     lPatient.setRowVersion(lReader.integer(C::RowVersion));
+    lPatient.setAddKey(lReader.text(C::AddKey));
     lPatient.setName(Name(lReader.text(C::FamilyName), lReader.text(C::GivenName), lReader.text(C::Title)));
     lPatient.setSex(static_cast<Sex>(lReader.integer(C::Sex)));
     lPatient.setDateBirth(EDate(static_cast<uint16_t>(lReader.integer(C::BirthYear)),

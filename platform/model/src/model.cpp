@@ -4,6 +4,8 @@
 #include "model_private.h"
 #include "native_rows.h"
 #include "patient_columns.h"
+#include "patient_writes.h"
+#include "practice_columns.h"
 #include "patient_list_reader.h"
 #include "mp_test_sequence.h"
 #include "row_reader.h"
@@ -31,22 +33,6 @@ QVariant text(const std::string &aText)
 {
     return QVariant(QString::fromStdString(aText));
 }
-
-QVariantList addressValues(const Address &aAddress)
-{
-    return {text(aAddress.addressLine1()), text(aAddress.addressLine2()), text(aAddress.city()),
-            text(aAddress.province()), text(aAddress.zip()), text(aAddress.country()), text(aAddress.telephone()),
-            text(aAddress.mobile()), text(aAddress.fax()), text(aAddress.email()), text(aAddress.website())};
-}
-
-const char *const gPatientColumns =
-    "title, given_name, family_name, sex, birth_year, birth_month, birth_day, address_line1, address_line2, city,"
-    " province, zip, country, telephone, mobile, fax, email, website, medical_reference, notes, iol_left, iol_right,"
-    " eye_age_left, eye_age_right, diabetes, weight, height, fags_per_day, alcohol_per_week,"
-    " vegetable_portions_per_day, amd_family_history, eye_colour, given_folded, family_folded, reference_folded";
-
-const char *const gPracticeColumns = "name, address_line1, address_line2, city, province, zip, country, telephone,"
-                                     " mobile, fax, email, website";
 
 // What a search reads: every field of the record, the test counts and the folded names to
 // sort by, at the places of PatientColumns.
@@ -104,24 +90,8 @@ Patient readPatient(const QSqlQuery &aQuery)
     lPatient.setNumberOfTests(EyeLeft, lInt(C::TestsLeft));
     lPatient.setNumberOfTests(EyeRight, lInt(C::TestsRight));
     lPatient.setRowVersion(aQuery.value(C::RowVersion).toLongLong());
+    lPatient.setAddKey(lText(C::AddKey));
     return lPatient;
-}
-
-QVariantList patientValues(const Patient &aPatient)
-{
-    const Name &lName = aPatient.name();
-    QVariantList lValues{text(lName.title()), text(lName.givenName()), text(lName.familyName()),
-                         static_cast<int>(aPatient.sex()), aPatient.dateBirth().year(), aPatient.dateBirth().month(),
-                         aPatient.dateBirth().day()};
-    lValues += addressValues(aPatient.address());
-    lValues += QVariantList{text(aPatient.medicalReference()), text(aPatient.notes()),
-                            aPatient.isIntraOcularLensFitted(EyeLeft), aPatient.isIntraOcularLensFitted(EyeRight),
-                            aPatient.eyeAge(EyeLeft), aPatient.eyeAge(EyeRight), static_cast<int>(aPatient.diabetes()),
-                            aPatient.weight(), aPatient.height(), aPatient.fagsPerDay(), aPatient.alcoholPerWeek(),
-                            aPatient.vegetablePortionsPerDay(), static_cast<int>(aPatient.AMDFamilyHistory()),
-                            static_cast<int>(aPatient.eyeColour()), folded(lName.givenName()),
-                            folded(trimmed(lName.familyName())), folded(aPatient.medicalReference())};
-    return lValues;
 }
 
 // An operator's name in the trail as it was given, unless it showed nothing and is stored
@@ -131,20 +101,12 @@ std::string shownInTrail(const std::string &aGiven, const std::string &aStored)
     return Operator::normalisedName(aGiven).empty() ? aStored : aGiven;
 }
 
-QString placeholders(int aCount)
-{
-    QString lText;
-    for (int i = 0; i < aCount; ++i)
-        lText += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
-    return lText;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
 // ModelPrivate
 
-ModelPrivate::ModelPrivate(Model *aModel) : q(aModel)
+ModelPrivate::ModelPrivate(Model *aModel) : q(aModel), patientWrites(new PatientWrites(*this))
 {
 }
 
@@ -705,59 +667,12 @@ int Model::getPatient(Patient &aPatient, bool aWithoutCounts)
 
 int Model::addThisPatient(Patient &aPatient, const std::string &aOperatorName)
 {
-    int64_t lNewId = -1;
-    int64_t lVersion = 0;
-    const int lResult = d->write(
-        aOperatorName, "Add patient",
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            qint64 lKey = -1;
-            if (!d->insertRow(aQuery, QStringLiteral("patients"), QLatin1String(gPatientColumns),
-                              patientValues(aPatient), QStringLiteral("patient_id, row_version"), lKey, aError))
-                return ErrorCodes::Failed;
-            lNewId = lKey;
-            lVersion = aQuery.value(1).toLongLong();
-            return 0;
-        },
-        {DatabaseChangeEvent::PatientAdded});
-    if (lResult == 0) {
-        aPatient.setPId(lNewId);
-        aPatient.setRowVersion(lVersion);
-        aPatient.setNumberOfTests(EyeLeft, 0);
-        aPatient.setNumberOfTests(EyeRight, 0);
-        Logging::log(logPerComponent().info, "Model: added patient ", static_cast<long long>(lNewId));
-    }
-    return lResult;
+    return d->patientWrites->add(aPatient, aOperatorName);
 }
 
 int Model::editThisPatient(Patient &aPatient, const std::string &aOperatorName)
 {
-    if (!aPatient.isValid())
-        return ErrorCodes::InvalidArgument;
-    int64_t lVersion = 0;
-    const int lResult = d->write(
-        aOperatorName, "Edit patient " + std::to_string(aPatient.pId()),
-        [&](QSqlDatabase &, QSqlQuery &aQuery, QString &aError) {
-            const QVariantList lValues = patientValues(aPatient);
-            // Stored only over the version that was read: another desk's change since then is
-            // never overwritten. The database draws the new version, for every writer alike.
-            if (!d->exec(aQuery,
-                         {QStringLiteral("UPDATE patients SET (") + QLatin1String(gPatientColumns)
-                              + QStringLiteral(") = (") + placeholders(lValues.size())
-                              + QStringLiteral(") WHERE patient_id = ? AND row_version = ? RETURNING row_version"),
-                          lValues + QVariantList{qlonglong(aPatient.pId()), qlonglong(aPatient.rowVersion())}},
-                         aError))
-                return ErrorCodes::Failed;
-            if (aQuery.next()) {
-                lVersion = aQuery.value(0).toLongLong();
-                return 0;
-            }
-            return d->missingOrChanged(aQuery, QStringLiteral("patients"), QStringLiteral("patient_id"), aPatient.pId(),
-                                       aError);
-        },
-        {DatabaseChangeEvent::PatientEdited});
-    if (lResult == 0)
-        aPatient.setRowVersion(lVersion);
-    return lResult;
+    return d->patientWrites->edit(aPatient, aOperatorName);
 }
 
 int Model::getDosagesFromThisPatient(const Patient &aPatient, std::vector<Dosage> &aDosages)
@@ -954,10 +869,10 @@ int ModelPrivate::insertFirstPractice(QSqlDatabase &aDb, QSqlQuery &aQuery, cons
         aError = aQuery.lastError().text();
         return failureCode(aQuery, aDb);
     }
-    QVariantList lValues{text(aPractice.name())};
-    lValues += addressValues(aPractice.address());
+    namespace C = PracticeColumns;
+    const QVariantList lValues = C::Table.writtenValues(C::practiceRow(aPractice), true);
     if (!exec(aQuery,
-              {QStringLiteral("INSERT INTO practices (") + QLatin1String(gPracticeColumns) + QStringLiteral(") SELECT ")
+              {QStringLiteral("INSERT INTO practices (") + C::Table.writtenList(true) + QStringLiteral(") SELECT ")
                    + placeholders(lValues.size())
                    + QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM practices) RETURNING practice_id, row_version"),
                lValues},
@@ -978,13 +893,13 @@ int Model::editThePractice(Practice &aPractice, const std::string &aAuthor)
     const int lResult = d->write(
         aAuthor, "Edit practice " + aPractice.name(),
         [&](QSqlDatabase &aDb, QSqlQuery &aQuery, QString &aError) {
-            QVariantList lValues{text(aPractice.name())};
-            lValues += addressValues(aPractice.address());
+            namespace C = PracticeColumns;
+            const QVariantList lValues = C::Table.writtenValues(C::practiceRow(aPractice), false);
             if (aPractice.isValid()) {
                 // The current practice is the newest record, stored only over the version that
                 // was read.
                 if (!d->exec(aQuery,
-                             {QStringLiteral("UPDATE practices SET (") + QLatin1String(gPracticeColumns)
+                             {QStringLiteral("UPDATE practices SET (") + C::Table.writtenList(false)
                                   + QStringLiteral(") = (") + placeholders(lValues.size())
                                   + QStringLiteral(") WHERE practice_id = ? AND row_version = ?"
                                                    " AND practice_id = (SELECT max(practice_id) FROM practices)"

@@ -20,6 +20,7 @@
 namespace Veskar {
 
 class MPTestSequence;
+class PatientWrites;
 
 // Now, as the results of tests are dated (MPTestDriver::setClock).
 QDateTime resultClockNow();
@@ -127,6 +128,8 @@ public:
 
     Model *q;
     EventThread events;
+    // Adds and edits of patients, with those whose outcome could not be told.
+    std::unique_ptr<PatientWrites> patientWrites;
 
     // The MP test; touched only on the thread that runs the test.
     std::unique_ptr<MPTestSequence> sequence;

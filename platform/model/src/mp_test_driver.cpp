@@ -3,6 +3,7 @@
 #include "model/model.h"
 #include "model_private.h"
 #include "mp_test_sequence.h"
+#include "patient_writes.h"
 
 #include <mutex>
 
@@ -58,6 +59,11 @@ void MPTestDriver::setOutcome(Outcome aOutcome)
 void MPTestDriver::injectFailure(ErrorCode aCode)
 {
     Model::instance()->d->injectedFailure = aCode;
+}
+
+void MPTestDriver::injectPatientWriteFailure(ErrorCode aCode)
+{
+    Model::instance()->d->patientWrites->injectedFailure = aCode;
 }
 
 void MPTestDriver::waitForEvents()

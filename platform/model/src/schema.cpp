@@ -296,13 +296,24 @@ QStringList toVersion5()
     };
 }
 
-// 6: every writer keeps an operator's name and its key in step. A desk of an earlier version
-// left running after the update, or any other client, that changes a name without its key
-// fails loudly instead of leaving a key that lets a look-alike in beside the new name. Whether
-// a statement set the key itself cannot be read from NEW, which holds the old value of every
-// column the statement leaves alone (a change of case keeps the key); a trigger on that column
-// alone fires exactly when the statement names it, and tells the check on the same row, which
-// fires after it (triggers fire in name order).
+// 6, patients: a patient carries the key the desk that added it sent the add under, so that a
+// desk whose connection broke during the commit of an add can look up whether the patient was
+// stored, and an add sent again never stores the patient twice. Earlier patients have none.
+QStringList patientAddKeys()
+{
+    return {
+        QStringLiteral("ALTER TABLE public.patients ADD COLUMN add_key uuid"),
+        QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS patients_add_key ON public.patients (add_key)"),
+    };
+}
+
+// 6, operators: every writer keeps an operator's name and its key in step. A desk of an earlier
+// version left running after the update, or any other client, that changes a name without its key
+// fails loudly instead of leaving a key that lets a look-alike in beside the new name. Whether a
+// statement set the key itself cannot be read from NEW, which holds the old value of every column
+// the statement leaves alone (a change of case keeps the key); a trigger on that column alone fires
+// exactly when the statement names it, and tells the check on the same row, which fires after it
+// (triggers fire in name order).
 QStringList operatorKeyStatements()
 {
     return {
@@ -337,10 +348,10 @@ QStringList operatorKeyStatements()
 
 QStringList toVersion6()
 {
-    return operatorKeyStatements();
+    return operatorKeyStatements() + patientAddKeys();
 }
 
-// Also 6: the operators' name keys as the program computes them. Version 5 computed them in
+// 6, operators, too: the operators' name keys as the program computes them. Version 5 computed them in
 // SQL, from tables that lacked U+FEFF, and so kept it in the key of a name that carried it:
 // two names that look alike could both be stored. Every stored row now gets the key
 // Operator::nameKey gives; a name that then repeats an earlier row's key is renamed "<name>

@@ -30,4 +30,12 @@ QVariant boundValue(const QVariant &aValue)
     return QString(lText).remove(QChar(0));
 }
 
+QString placeholders(int aCount)
+{
+    QString lText;
+    for (int i = 0; i < aCount; ++i)
+        lText += i == 0 ? QStringLiteral("?") : QStringLiteral(", ?");
+    return lText;
+}
+
 } // namespace Veskar

@@ -22,5 +22,7 @@ QString folded(const std::string &aText);
 // pasted into a note or a name would fail the whole write (or cut the text short, through
 // libpq), so it is dropped here, where every statement binds its values.
 QVariant boundValue(const QVariant &aValue);
+// "?, ?, ?": aCount parameter marks.
+QString placeholders(int aCount);
 
 } // namespace Veskar

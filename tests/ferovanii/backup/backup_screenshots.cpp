@@ -83,6 +83,15 @@ int main(int argc, char *argv[])
 
         ClosedownErrorDialog lClosedown(&lManager, BackupManager::DumpFailed, nullptr);
         save(lClosedown, lOutput + QStringLiteral("/closedown_error_%1.png").arg(lLanguage));
+
+        // A backup whose file was kept but whose record could not be confirmed.
+        lManager.backupDirectory = QStringLiteral("/media/practice/backups");
+        lManager.lastBackupStatus = BackupManager::BackupUnconfirmed;
+        lManager.unconfirmedBackupFile = QStringLiteral("/media/practice/backups/FerovanII_2025_03_07_10_15_30.backup");
+        BackupManagerDialog lUnconfirmed(&lManager, QStringLiteral("unused"));
+        save(lUnconfirmed, lOutput + QStringLiteral("/manage_backups_unconfirmed_%1.png").arg(lLanguage));
+        ClosedownErrorDialog lClosedownUnconfirmed(&lManager, BackupManager::BackupUnconfirmed, nullptr);
+        save(lClosedownUnconfirmed, lOutput + QStringLiteral("/closedown_unconfirmed_%1.png").arg(lLanguage));
         QCoreApplication::removeTranslator(&lApplication);
         QCoreApplication::removeTranslator(&lToolkit);
     }

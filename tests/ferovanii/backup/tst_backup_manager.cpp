@@ -23,7 +23,8 @@ const char *const Signals[] = {
     SIGNAL(signal_BackupUnsuccessful()),          SIGNAL(signal_BackupLocationFull()),
     SIGNAL(signal_RestoreCorruptFileUnsuccessful()), SIGNAL(signal_BackupDirectoryReserved()),
     SIGNAL(signal_BackupDirectoryNotWriteable()), SIGNAL(signal_BackupDirectoryDoesntExist()),
-    SIGNAL(signal_RestoreSuccessful()),           SIGNAL(signal_RestoreUnsuccessful())};
+    SIGNAL(signal_RestoreSuccessful()),           SIGNAL(signal_RestoreUnsuccessful()),
+    SIGNAL(signal_BackupUnconfirmed())};
 
 // Counts every signal of a manager; names() lists those that came, in signal order.
 class SignalLog
@@ -252,6 +253,50 @@ private slots:
             QVERIFY(!lManager.lastBackupDate.isValid());
             QVERIFY(lManager.schedule.missedBackup);
         }
+    }
+
+    // A dump whose record could not be confirmed (the connection to the database broke while
+    // it was recorded) leaves its whole file, which the model keeps: it is not taken for
+    // another desk's backup under the name, and it is neither counted as the last backup nor
+    // as a failure. It is told in words of its own, with the file's name.
+    void aBackupWhoseRecordIsNotConfirmedKeepsItsFileUncounted()
+    {
+        FakeBackupEnvironment lEnvironment;
+        lEnvironment.clock = at(7, 16, 0, 5);
+        QTemporaryDir lFolder;
+        BackupManager lManager;
+        lManager.backupDirectory = lFolder.path();
+        lManager.lastBackupFile = "before";
+        lManager.lastBackupType = BackupManager::BackupScheduled;
+        lManager.schedule.missedBackup = true;
+        const QString lName = lFolder.filePath("FerovanII_2025_03_07_16_00_05.backup");
+        lEnvironment.backupResults = {Veskar::ErrorCodes::Unconfirmed};
+        lEnvironment.duringDump = [](const QString &aFile) {
+            QFile lKept(aFile);
+            if (lKept.open(QIODevice::WriteOnly))
+                lKept.write("a whole backup");
+        };
+        SignalLog lSignals(lManager);
+
+        QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), int(BackupManager::BackupUnconfirmed));
+        QCOMPARE(lManager.lastBackupStatus, int(BackupManager::BackupUnconfirmed));
+        QCOMPARE(lSignals.names(), QStringList{"signal_BackupUnconfirmed"});
+        QCOMPARE(lEnvironment.files, QStringList{lName});
+        QCOMPARE(filesIn(lFolder.path()), QStringList{QFileInfo(lName).fileName()});
+        QCOMPARE(lManager.unconfirmedBackupFile, lName);
+        // Nothing is claimed: the record of the last backup is the old one, and a backup that
+        // was missed is still missed.
+        QCOMPARE(lManager.lastBackupFile, QStringLiteral("before"));
+        QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupScheduled));
+        QVERIFY(!lManager.lastBackupDate.isValid());
+        QVERIFY(lManager.schedule.missedBackup);
+        QVERIFY(!QSettings().contains("lastBackupFilename"));
+        QCOMPARE(lManager.backupResultTitle(lManager.lastBackupStatus), QStringLiteral("Backup could not be confirmed"));
+        QCOMPARE(lManager.backupResultMessage(lManager.lastBackupStatus),
+                 QStringLiteral("The backup file \"%1\" was written and is kept, but the connection to the database was "
+                                "lost while the backup was being recorded, so it cannot be confirmed as the last backup. "
+                                "Check the connection to the database and back up again.")
+                     .arg(lName));
     }
 
     void authors_data()
@@ -538,18 +583,30 @@ private slots:
     }
 
     // A failed scheduled backup keeps its time and is tried again at every check, each time
-    // into a file of its own name, until one succeeds.
+    // into a file of its own name, until one succeeds. So does one whose record could not be
+    // confirmed: the database may not hold it.
+    void aFailedBackupIsRetried_data()
+    {
+        QTest::addColumn<int>("dumpResult");
+        QTest::addColumn<int>("status");
+        QTest::newRow("the dump failed") << 1 << int(BackupManager::DumpFailed);
+        QTest::newRow("the record could not be confirmed")
+            << int(Veskar::ErrorCodes::Unconfirmed) << int(BackupManager::BackupUnconfirmed);
+    }
     void aFailedBackupIsRetried()
     {
+        QFETCH(int, dumpResult);
+        QFETCH(int, status);
         FakeBackupEnvironment lEnvironment;
         lEnvironment.clock = at(7, 15, 0);
-        lEnvironment.backupResults = {1, 1, 0};
+        lEnvironment.backupResults = {dumpResult, dumpResult, 0};
         BackupManager lManager;
         lManager.backupDirectory = mFolder().path();
         lEnvironment.clock = at(7, 16, 0, 30);
         lManager.startScheduler();
         QCOMPARE(lEnvironment.files.size(), 1);
-        QCOMPARE(lManager.lastBackupStatus, 3);
+        QCOMPARE(lManager.lastBackupStatus, status);
+        QVERIFY(!lManager.lastBackupDate.isValid());
         QCOMPARE(lManager.schedule.nextScheduledBackup, at(7, 16, 0));
         for (int lMinute = 1; lMinute <= 2; ++lMinute) {
             lEnvironment.clock = at(7, 16, lMinute);

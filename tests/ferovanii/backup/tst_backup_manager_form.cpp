@@ -421,6 +421,9 @@ private slots:
         QTest::newRow("dump failed") << 1 << "Database could not be backed up" << "The last backup failed.";
         QTest::newRow("full") << 5 << "The backup location is full"
                               << "The last backup failed. The backup location did not have enough disk space.\nPlease select another existing writeable folder.";
+        // The model keeps the whole file: the form names it.
+        QTest::newRow("record not confirmed") << int(Veskar::ErrorCodes::Unconfirmed) << "Backup could not be confirmed"
+                                              << "File kept: <file>\nThe last backup could not be confirmed.";
     }
     void backupNowReportsAFailure()
     {
@@ -435,8 +438,11 @@ private slots:
         child<QPushButton>(&lForm, "backupNowButton")->click();
         QCOMPARE(lAnswerer.seenTitles(), QStringList{title});
         QCOMPARE(lAnswerer.seen().value(0).icon, QMessageBox::Critical);
-        QCOMPARE(text(&lForm, "lastScheduledBackupResult"), result);
+        QCOMPARE(mEnvironment->files.size(), 1);
+        const QString lFile = mEnvironment->files.first();
+        QCOMPARE(text(&lForm, "lastScheduledBackupResult"), result.replace("<file>", lFile));
         QVERIFY(inError(&lForm, "lastScheduledBackupResult"));
+        QCOMPARE(lAnswerer.seen().value(0).text.contains(lFile), dumpResult == int(Veskar::ErrorCodes::Unconfirmed));
     }
 
     void okAppliesAndCancelKeepsTheSchedule_data()

@@ -25,21 +25,32 @@ private slots:
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("germanWord");
         QTest::newRow("missing folder")
             << 1
             << "The backup location \"/media/stick/backups\" is not accessible. Please select an existing writeable "
-               "folder or, if the location specifies a removable drive, ensure the device is connected.";
+               "folder or, if the location specifies a removable drive, ensure the device is connected."
+            << "Sicherungsort";
         QTest::newRow("dump failed")
-            << 3 << "The database could not be backed up. Check that PostgreSQL is installed and configured correctly.";
+            << 3 << "The database could not be backed up. Check that PostgreSQL is installed and configured correctly."
+            << "PostgreSQL";
+        QTest::newRow("record not confirmed")
+            << 6
+            << "The backup file \"/media/stick/backups/FerovanII_2025_03_07_16_00_05.backup\" was written and is kept, "
+               "but the connection to the database was lost while the backup was being recorded, so it cannot be "
+               "confirmed as the last backup. Check the connection to the database and back up again."
+            << "/media/stick/backups/FerovanII_2025_03_07_16_00_05.backup";
     }
     void theFailureIsExplained()
     {
         QFETCH(int, status);
         QFETCH(QString, text);
+        QFETCH(QString, germanWord);
         FakeBackupEnvironment lEnvironment;
         lEnvironment.dirtyResult = 0;
         BackupManager lManager;
         lManager.backupDirectory = "/media/stick/backups";
+        lManager.unconfirmedBackupFile = "/media/stick/backups/FerovanII_2025_03_07_16_00_05.backup";
         ClosedownErrorDialog lDialog(&lManager, status, nullptr);
         QCOMPARE(lDialog.objectName(), QStringLiteral("ClosedownErrorDialog"));
         QCOMPARE(lDialog.windowTitle(), QStringLiteral("Backup on Close Error"));
@@ -49,7 +60,7 @@ private slots:
         QCoreApplication::installTranslator(&lGerman);
         QCoreApplication::processEvents();
         QCOMPARE(lDialog.windowTitle(), QStringLiteral("Fehler bei der Sicherung beim Beenden"));
-        QVERIFY(lDialog.findChild<QLabel *>("errorDetailstext")->text().contains(status == 1 ? "Sicherungsort" : "PostgreSQL"));
+        QVERIFY(lDialog.findChild<QLabel *>("errorDetailstext")->text().contains(germanWord));
         QVERIFY(lDialog.findChild<QLabel *>("errorDetailstext")->text() != text);
         QCoreApplication::removeTranslator(&lGerman);
         QCoreApplication::processEvents();

@@ -1,4 +1,5 @@
 #include "add_patient_page_driver.h"
+#include "commit_proxy.h"
 #include "main_window_probe.h"
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
@@ -9,10 +10,12 @@
 #include "display/display_helpers.h"
 
 #include "model/model.h"
+#include "model/mp_test_driver.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGroupBox>
@@ -48,6 +51,35 @@ Veskar::Patient readPatient(Veskar::FerovanPid aId)
         qWarning("patient %lld cannot be read", static_cast<long long>(aId));
     return lPatient;
 }
+
+// The model's sessions go through a proxy that can lose the answer to a commit, or the commit
+// itself, for as long as it lives.
+class ProxiedModel
+{
+public:
+    ProxiedModel()
+        : mHost(qgetenv("PGHOST"))
+        , mProxy(QString::fromLocal8Bit(mHost), qEnvironmentVariableIntValue("PGPORT"))
+    {
+        qputenv("PGHOST", QFile::encodeName(mProxy.folder()));
+        mReady = mProxy.isReady() && Veskar::Model::instance()->initialise(false) == 0;
+    }
+    ~ProxiedModel()
+    {
+        qputenv("PGHOST", mHost);
+        Veskar::Model::instance()->initialise(false);
+    }
+    ProxiedModel(const ProxiedModel &) = delete;
+    ProxiedModel &operator=(const ProxiedModel &) = delete;
+
+    bool isReady() const { return mReady; }
+    FvTest::CommitProxy &proxy() { return mProxy; }
+
+private:
+    QByteArray mHost;
+    FvTest::CommitProxy mProxy;
+    bool mReady = false;
+};
 } // namespace
 
 // The add or edit patient page against a database of its own: modes, saving, leaving with
@@ -361,6 +393,192 @@ private slots:
         QCOMPARE(lAnswerer.unexpected(), 0);
         QCOMPARE(readPatient(lId).address().addressLine1(), std::string("2 Low St"));
         QCOMPARE(readPatient(lId).address().city(), std::string("York"));
+    }
+
+    // A save whose connection broke during the commit says what the database holds, each in
+    // its own words: nothing when the patient was stored, and the page then edits it; that
+    // nothing was stored; or that it cannot be told yet. Saved again, the patient is stored
+    // once as the page shows it, never refused as a duplicate of itself nor as a change made
+    // at another desk, and the page edits it.
+    void aSaveWhoseCommitWentWrongSaysWhatWasStored_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<bool>("refusing");
+        QTest::addColumn<bool>("thenTest");
+        QTest::addColumn<QString>("title"); // empty: none, the save stored the patient
+        QTest::addColumn<QString>("text");
+        const int lAnswerLost = FvTest::CommitProxy::AnswerLost;
+        const int lCommitLost = FvTest::CommitProxy::CommitLost;
+        const QString lNotAdded = "The connection to the database was lost, so the patient has not been added. Save "
+                                  "again once the database can be reached.";
+        const QString lAddUnknown = "The connection to the database was lost while the patient was being added, so it "
+                                    "cannot be told yet whether the patient was stored. Save again once the database "
+                                    "can be reached: the patient is then stored once, as this page shows it.";
+        const QString lNotSaved = "The connection to the database was lost, so your changes to the patient have not "
+                                  "been saved. Save again once the database can be reached.";
+        const QString lEditUnknown = "The connection to the database was lost while your changes were being saved, so "
+                                     "it cannot be told yet whether they were stored. Save again once the database can "
+                                     "be reached: the patient is then stored as this page shows it.";
+        QTest::newRow("adding, the answer is lost") << false << lAnswerLost << false << false << "" << "";
+        QTest::newRow("adding, the commit is lost") << false << lCommitLost << false << false << "Patient Not Added" << lNotAdded;
+        QTest::newRow("adding, stored but not known")
+            << false << lAnswerLost << true << false << "Patient Not Confirmed" << lAddUnknown;
+        QTest::newRow("adding to test, stored but not known")
+            << false << lAnswerLost << true << true << "Patient Not Confirmed" << lAddUnknown;
+        QTest::newRow("editing, the answer is lost") << true << lAnswerLost << false << false << "" << "";
+        QTest::newRow("editing, the commit is lost") << true << lCommitLost << false << false << "Changes Not Saved" << lNotSaved;
+        QTest::newRow("editing, stored but not known")
+            << true << lAnswerLost << true << false << "Changes Not Confirmed" << lEditUnknown;
+    }
+    void aSaveWhoseCommitWentWrongSaysWhatWasStored()
+    {
+        QFETCH(bool, editing);
+        QFETCH(int, loss);
+        QFETCH(bool, refusing);
+        QFETCH(bool, thenTest);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        mPage->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mPage.get()));
+        Veskar::FerovanPid lId = -1;
+        if (editing) {
+            lId = addStored(storedSmith("1 High St", "Leeds"));
+            QVERIFY(mPage->startEditPatient(lId));
+            page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+        } else {
+            mPage->startAddPatient();
+            page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+        }
+        ProxiedModel lProxied;
+        QVERIFY(lProxied.isReady());
+        const auto lSave = [&] { page().click(thenTest ? QStringLiteral("testPatientButton") : QStringLiteral("saveButton")); };
+        QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
+        ModalBoxAnswerer lAnswerer;
+        if (!title.isEmpty())
+            lAnswerer.pressButton(QMessageBox::Ok);
+
+        lProxied.proxy().arm(FvTest::CommitProxy::Loss(loss), refusing);
+        lSave();
+        QVERIFY(lProxied.proxy().hasActed());
+        lProxied.proxy().setRefusing(false);
+        QCOMPARE(lAnswerer.seenTitles(), title.isEmpty() ? QStringList() : QStringList{title});
+        if (!title.isEmpty()) {
+            QCOMPARE(lAnswerer.seen().first().text, text);
+            QCOMPARE(lAnswerer.seen().first().icon, QMessageBox::Critical);
+            // Nothing is claimed: the page is as it was, its changes still to be saved.
+            QCOMPARE(mPage->isEditMode(), editing);
+            QCOMPARE(page().widget<QGroupBox>(QStringLiteral("addNewPatientGroupBox"))->title(),
+                     editing ? QStringLiteral("Editing Existing Patient") : QStringLiteral("Adding New Patient"));
+            QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
+            QCOMPARE(lTests.count(), 0);
+            // The patient the unknown add stored is no match of its own.
+            QVERIFY(mPage->matchingPatients().empty());
+            lSave();
+            QCOMPARE(lAnswerer.seenTitles().size(), 1);
+            QCOMPARE(lAnswerer.unexpected(), 0);
+        }
+
+        QCOMPARE(storedPatients(), 1);
+        QVERIFY(mPage->isEditMode());
+        const Veskar::FerovanPid lStored = mPage->editedPatient().pId();
+        QVERIFY(lStored > 0);
+        if (editing)
+            QCOMPARE(lStored, lId);
+        QCOMPARE(readPatient(lStored).address().city(), std::string(editing ? "York" : ""));
+        QCOMPARE(readPatient(lStored).name().familyName(), std::string(editing ? "Smith" : "Jones"));
+        QVERIFY(mPage->storedPatient() == readPatient(lStored));
+        QVERIFY(mPage->editedPatient() == mPage->storedPatient());
+        QVERIFY(!page().isEnabled(QStringLiteral("saveButton")));
+        QCOMPARE(page().widget<QGroupBox>(QStringLiteral("addNewPatientGroupBox"))->title(),
+                 QStringLiteral("Editing Existing Patient"));
+        QCOMPARE(lTests.count(), thenTest ? 1 : 0);
+        if (thenTest)
+            QCOMPARE(lTests.first().at(0).value<Veskar::FerovanPid>(), lStored);
+        // It goes on from what is stored: the next change is saved like any other.
+        page().type(QStringLiteral("cityEditor1"), QStringLiteral("Hull"));
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(readPatient(lStored).address().city(), std::string("Hull"));
+    }
+
+    // The patient an add of unknown outcome stored was changed at another desk before the
+    // save again: the page edits that patient from then on, offers to reload it as the other
+    // desk left it, and never adds it a second time.
+    void anAddOfUnknownOutcomeChangedElsewhereIsEditedFromThen()
+    {
+        mPage->startAddPatient();
+        page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+        ProxiedModel lProxied;
+        QVERIFY(lProxied.isReady());
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        lProxied.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+        page().click(QStringLiteral("saveButton"));
+        lProxied.proxy().setRefusing(false);
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{"Patient Not Confirmed"});
+        QVERIFY(mFixture->exec(QStringLiteral("UPDATE patients SET city = 'Elsewhere'")));
+
+        lAnswerer.pressButtonText(QStringLiteral("Keep My Changes"));
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.seenTitles(), (QStringList{"Patient Not Confirmed", "Patient Changed at Another Desk"}));
+        QCOMPARE(storedPatients(), 1);
+        QVERIFY(mPage->isEditMode());
+        const Veskar::FerovanPid lStored = mPage->storedPatient().pId();
+        QVERIFY(mPage->storedPatient() == readPatient(lStored));
+        QCOMPARE(page().widget<QLineEdit>(QStringLiteral("familyNameEditor"))->text(), QStringLiteral("Jones"));
+        QCOMPARE(page().widget<QLineEdit>(QStringLiteral("cityEditor1"))->text(), QStringLiteral("Elsewhere"));
+        page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(lAnswerer.seenTitles().size(), 2);
+        QCOMPARE(storedPatients(), 1);
+        QCOMPARE(readPatient(lStored).address().city(), std::string("York"));
+    }
+
+    // A refusal that is no fault of the patient's details (another desk holds the record, the
+    // database is newer than the program) is told in the words every screen uses for it; the
+    // page stays as it was, with the changes still to be saved.
+    void aRefusalThatIsNoFaultOfTheDetailsIsToldPlainly_data()
+    {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString lInUse = "The record is in use at another desk; try again";
+        const QString lNewer = "This database was updated by a newer version of the program; close the program and "
+                               "update it.";
+        QTest::newRow("adding, in use") << false << int(Veskar::ErrorCodes::InUse) << "Patient Not Added" << lInUse;
+        QTest::newRow("adding, newer database") << false << int(Veskar::ErrorCodes::DatabaseNewer) << "Patient Not Added" << lNewer;
+        QTest::newRow("editing, in use") << true << int(Veskar::ErrorCodes::InUse) << "Changes Not Saved" << lInUse;
+        QTest::newRow("editing, newer database") << true << int(Veskar::ErrorCodes::DatabaseNewer) << "Changes Not Saved" << lNewer;
+    }
+    void aRefusalThatIsNoFaultOfTheDetailsIsToldPlainly()
+    {
+        QFETCH(bool, editing);
+        QFETCH(int, code);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        if (editing) {
+            QVERIFY(mPage->startEditPatient(addStored(storedSmith("1 High St", "Leeds"))));
+            page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
+        } else {
+            mPage->startAddPatient();
+            page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
+        }
+        const Veskar::Patient lStored = mPage->storedPatient();
+        ModalBoxAnswerer lAnswerer;
+        lAnswerer.pressButton(QMessageBox::Ok);
+        Veskar::MPTestDriver::injectPatientWriteFailure(code);
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{title});
+        QCOMPARE(lAnswerer.seen().first().text, text);
+        QCOMPARE(mPage->isEditMode(), editing);
+        QVERIFY(mPage->storedPatient() == lStored);
+        QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
+        QCOMPARE(storedPatients(), editing ? 1 : 0);
+        if (editing)
+            QCOMPARE(readPatient(lStored.pId()).address().city(), std::string("Leeds"));
     }
 
     // Two stored patients with the same name and birthday at different addresses, A and B.

@@ -320,6 +320,28 @@ private slots:
         }
     }
 
+    // A patient carries the key it was added under; a copy of it added as a new patient is one:
+    // it is stored beside it under a key of its own, never taken for a send again of the first
+    // add.
+    void aStoredPatientAddedAgainIsANewPatient()
+    {
+        FvTest::TestDatabase lDb("copyadd");
+        QCOMPARE(mModel->initialise(false), 0);
+        Patient lFirst = makePatient("Copied", "Cora", "C1");
+        QCOMPARE(mModel->addThisPatient(lFirst, "op"), 0);
+        QVERIFY(lFirst.addKey().empty());
+        Patient lCopy;
+        lCopy.setPId(lFirst.pId());
+        QCOMPARE(mModel->getPatient(lCopy), 0);
+        QVERIFY(!lCopy.addKey().empty());
+        lCopy.setPId(-1);
+        QCOMPARE(mModel->addThisPatient(lCopy, "op"), 0);
+        QVERIFY(lCopy.pId() > lFirst.pId());
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec("SELECT count(DISTINCT add_key) FROM patients WHERE family_name = 'Copied'") && lSql.next());
+        QCOMPARE(lSql.value(0).toInt(), 2);
+    }
+
     void codesOutsideTheProgramsRangeComeBackAsStored_data()
     {
         QTest::addColumn<int>("sex");

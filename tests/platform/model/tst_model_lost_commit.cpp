@@ -80,6 +80,7 @@ private:
     bool mReady = false;
 };
 
+
 } // namespace
 
 class TestModelLostCommit : public QObject
@@ -434,6 +435,241 @@ private slots:
         // Nothing else is left in the folder: no claim, no dump in progress.
         QCOMPARE(QDir(lFolder.path()).entryList(QDir::Files | QDir::Hidden),
                  fileKept ? QStringList{QFileInfo(lFile).fileName()} : QStringList());
+    }
+    // An add whose commit went wrong says what the database holds: stored (0), not stored (2),
+    // or not known yet (9). Saved again, as the user does after anything but 0, the patient is
+    // there once, as the last save had it, under the identifier the desk was given; a commit
+    // still held is ended by the save again, so it can never add the patient a second time.
+    void anAddTellsWhetherThePatientWasStoredAndIsStoredOnce_data() { patientLosses(); }
+    void anAddTellsWhetherThePatientWasStoredAndIsStoredOnce()
+    {
+        QFETCH(int, loss);
+        QFETCH(bool, refusing);
+        QFETCH(bool, changedBeforeRetry);
+        QFETCH(int, code);
+        FvTest::TestDatabase lDb("lostadd");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        const QString lCount = QStringLiteral("SELECT count(*) FROM patients WHERE family_name = 'Added'");
+        Patient lPatient;
+        lPatient.setName(Name("Added", "Once"));
+        lPatient.setDateBirth(EDate(1970, 3, 2, false));
+        lPatient.setNotes("as first sent");
+
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), refusing);
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), code);
+        QVERIFY(lThrough.proxy().hasActed());
+        lThrough.proxy().setRefusing(false);
+        const bool lStored = loss == FvTest::CommitProxy::AnswerLost;
+        QCOMPARE(scalar(lThrough.direct(), lCount), lStored ? 1 : 0);
+        QCOMPARE(lPatient.pId() > 0, code == 0);
+        // Only an add whose outcome is not known keeps the key it was sent under.
+        QCOMPARE(lPatient.addKey().empty(), code != int(ErrorCodes::Unconfirmed));
+
+        if (code != 0) {
+            if (changedBeforeRetry)
+                lPatient.setNotes("changed before the retry");
+            HeldCommitWatch lWatch(lThrough.proxy());
+            const int lRetried = mModel->addThisPatient(lPatient, "op");
+            QVERIFY2(!lWatch.returned(), "the save again waited for the session of the first send");
+            QCOMPARE(lRetried, 0);
+        }
+        lThrough.proxy().release();
+        QVERIFY(lPatient.pId() > 0);
+        QVERIFY(lPatient.addKey().empty());
+        QCOMPARE(scalar(lThrough.direct(), lCount), 1);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT patient_id FROM patients WHERE family_name = 'Added'")),
+                 int(lPatient.pId()));
+        QCOMPARE(text(lThrough.direct(), QStringLiteral("SELECT notes FROM patients")),
+                 QString::fromStdString(lPatient.notes()));
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT count(*) FROM audit_log WHERE value = 'Add patient'")), 1);
+        // The desk goes on from the version stored: its next edit is not refused.
+        lPatient.setNotes("edited afterwards");
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        QCOMPARE(text(lThrough.direct(), QStringLiteral("SELECT notes FROM patients")), QStringLiteral("edited afterwards"));
+    }
+
+    // The same for an edit: saved again, it is stored once, never refused as a change made at
+    // another desk when it was its own first send that changed the patient.
+    void anEditTellsWhetherItWasStoredAndIsNotRefusedAsAnotherDesks_data() { patientLosses(); }
+    void anEditTellsWhetherItWasStoredAndIsNotRefusedAsAnotherDesks()
+    {
+        QFETCH(int, loss);
+        QFETCH(bool, refusing);
+        QFETCH(bool, changedBeforeRetry);
+        QFETCH(int, code);
+        FvTest::TestDatabase lDb("lostedit");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        Patient lPatient;
+        lPatient.setName(Name("Edited", "Once"));
+        lPatient.setDateBirth(EDate(1970, 3, 2, false));
+        lPatient.setNotes("as added");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        const QString lNotes = QStringLiteral("SELECT notes FROM patients WHERE patient_id = %1").arg(lPatient.pId());
+        const QString lEdits =
+            QStringLiteral("SELECT count(*) FROM audit_log WHERE value = 'Edit patient %1' AND database_response = 'OK'")
+                .arg(lPatient.pId());
+        lPatient.setNotes("as first sent");
+
+        lThrough.proxy().arm(FvTest::CommitProxy::Loss(loss), refusing);
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), code);
+        QVERIFY(lThrough.proxy().hasActed());
+        lThrough.proxy().setRefusing(false);
+        const bool lStored = loss == FvTest::CommitProxy::AnswerLost;
+        QCOMPARE(text(lThrough.direct(), lNotes), lStored ? QStringLiteral("as first sent") : QStringLiteral("as added"));
+
+        int lStoredEdits = lStored ? 1 : 0;
+        if (code != 0) {
+            if (changedBeforeRetry)
+                lPatient.setNotes("changed before the retry");
+            HeldCommitWatch lWatch(lThrough.proxy());
+            const int lRetried = mModel->editThisPatient(lPatient, "op");
+            QVERIFY2(!lWatch.returned(), "the save again waited for the session of the first send");
+            QCOMPARE(lRetried, 0);
+            // A send again of what is stored already writes nothing more.
+            if (!lStored || changedBeforeRetry)
+                ++lStoredEdits;
+        }
+        lThrough.proxy().release();
+        QCOMPARE(text(lThrough.direct(), lNotes), QString::fromStdString(lPatient.notes()));
+        QCOMPARE(scalar(lThrough.direct(), lEdits), lStoredEdits);
+        QCOMPARE(scalar(lThrough.direct(), QStringLiteral("SELECT row_version FROM patients WHERE patient_id = %1")
+                                               .arg(lPatient.pId())),
+                 int(lPatient.rowVersion()));
+        lPatient.setNotes("edited afterwards");
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        QCOMPARE(text(lThrough.direct(), lNotes), QStringLiteral("edited afterwards"));
+    }
+
+    // An add of unknown outcome that did store the patient, changed at another desk before the
+    // add is sent again: the send again adds nothing, overwrites nothing, and says the patient
+    // was changed elsewhere, with the identifier it is stored under.
+    void anAddSentAgainOverAnotherDesksChangeOverwritesNothing()
+    {
+        FvTest::TestDatabase lDb("lostaddchanged");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        Patient lPatient;
+        lPatient.setName(Name("Added", "Once"));
+        lPatient.setNotes("as first sent");
+        lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), int(ErrorCodes::Unconfirmed));
+        lThrough.proxy().setRefusing(false);
+        QSqlQuery lElsewhere(lThrough.direct());
+        QVERIFY(lElsewhere.exec("UPDATE patients SET city = 'Elsewhere'"));
+
+        lPatient.setNotes("changed before the retry");
+        QCOMPARE(mModel->addThisPatient(lPatient, "op"), int(ErrorCodes::Changed));
+        QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM patients"), 1);
+        QCOMPARE(scalar(lThrough.direct(), "SELECT patient_id FROM patients"), int(lPatient.pId()));
+        QCOMPARE(text(lThrough.direct(), "SELECT notes || ' ' || city FROM patients"), QStringLiteral("as first sent Elsewhere"));
+    }
+
+    // A save again whose own answer is lost too, the user changing the patient in between:
+    // each send goes on from what the one before stored, so the last one stores the patient
+    // once, as the user left it, and none is refused as another desk's change.
+    void aSendAgainWhoseAnswerIsLostTooGoesOnFromWhatWasStored_data()
+    {
+        QTest::addColumn<bool>("adding");
+        QTest::newRow("an add") << true;
+        QTest::newRow("an edit") << false;
+    }
+    void aSendAgainWhoseAnswerIsLostTooGoesOnFromWhatWasStored()
+    {
+        QFETCH(bool, adding);
+        FvTest::TestDatabase lDb("lostagain");
+        ThroughProxy lThrough;
+        QVERIFY(lThrough.isReady());
+        Patient lPatient;
+        lPatient.setName(Name("Sent", "Often"));
+        if (!adding)
+            QCOMPARE(mModel->addThisPatient(lPatient, "op"), 0);
+        const auto lSave = [&] {
+            return adding ? mModel->addThisPatient(lPatient, "op") : mModel->editThisPatient(lPatient, "op");
+        };
+        for (const char *lNotes : {"first", "second"}) {
+            lPatient.setNotes(lNotes);
+            lThrough.proxy().arm(FvTest::CommitProxy::AnswerLost, true);
+            QCOMPARE(lSave(), int(ErrorCodes::Unconfirmed));
+            lThrough.proxy().setRefusing(false);
+            QCOMPARE(text(lThrough.direct(), "SELECT notes FROM patients"), QString::fromLatin1(lNotes));
+        }
+        lPatient.setNotes("third");
+        QCOMPARE(lSave(), 0);
+        QCOMPARE(scalar(lThrough.direct(), "SELECT count(*) FROM patients"), 1);
+        QCOMPARE(scalar(lThrough.direct(), "SELECT patient_id FROM patients"), int(lPatient.pId()));
+        QCOMPARE(text(lThrough.direct(), "SELECT notes FROM patients"), QStringLiteral("third"));
+        lPatient.setNotes("afterwards");
+        QCOMPARE(mModel->editThisPatient(lPatient, "op"), 0);
+        QCOMPARE(text(lThrough.direct(), "SELECT notes FROM patients"), QStringLiteral("afterwards"));
+    }
+
+private:
+    // Sends a held COMMIT on after a generous bound, so that a write that waits for the session
+    // holding it ends the test with a failure instead of hanging it; let go (true) when that was
+    // needed.
+    class HeldCommitWatch
+    {
+    public:
+        explicit HeldCommitWatch(FvTest::CommitProxy &aProxy)
+            : mThread([this, &aProxy] {
+                std::unique_lock<std::mutex> lLock(mMutex);
+                if (!mDone.wait_for(lLock, std::chrono::seconds(60), [this] { return mReturned; })) {
+                    mLetGo = true;
+                    aProxy.release();
+                }
+            })
+        {
+        }
+        ~HeldCommitWatch() { returned(); }
+        // The write returned; true when the held commit had to be let go for it to return.
+        bool returned()
+        {
+            {
+                std::lock_guard<std::mutex> lLock(mMutex);
+                mReturned = true;
+            }
+            mDone.notify_all();
+            if (mThread.joinable())
+                mThread.join();
+            return mLetGo;
+        }
+
+    private:
+        std::mutex mMutex;
+        std::condition_variable mDone;
+        bool mReturned = false;
+        bool mLetGo = false;
+        std::thread mThread;
+    };
+
+    // The ways a write's commit goes wrong, for the patients' writes: the loss, whether the
+    // database can be reached afterwards to look the write up, whether the user changes the
+    // patient before saving again, and what the first save answers.
+    static void patientLosses()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::addColumn<bool>("refusing");
+        QTest::addColumn<bool>("changedBeforeRetry");
+        QTest::addColumn<int>("code");
+        QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost) << false << false << 0;
+        QTest::newRow("the commit never arrives") << int(FvTest::CommitProxy::CommitLost) << false << false << 2;
+        QTest::newRow("the commit is held") << int(FvTest::CommitProxy::CommitHeld) << false << false << 2;
+        QTest::newRow("stored, cannot be looked up")
+            << int(FvTest::CommitProxy::AnswerLost) << true << false << int(ErrorCodes::Unconfirmed);
+        QTest::newRow("stored, cannot be looked up, changed before the retry")
+            << int(FvTest::CommitProxy::AnswerLost) << true << true << int(ErrorCodes::Unconfirmed);
+        QTest::newRow("held, cannot be looked up")
+            << int(FvTest::CommitProxy::CommitHeld) << true << false << int(ErrorCodes::Unconfirmed);
+        QTest::newRow("held, cannot be looked up, changed before the retry")
+            << int(FvTest::CommitProxy::CommitHeld) << true << true << int(ErrorCodes::Unconfirmed);
+    }
+
+    static QString text(QSqlDatabase aDb, const QString &aSql)
+    {
+        QSqlQuery lQuery(aDb);
+        return lQuery.exec(aSql) && lQuery.next() ? lQuery.value(0).toString() : QStringLiteral("<none>");
     }
 };
 

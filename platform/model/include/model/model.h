@@ -100,11 +100,18 @@ public:
     // Fills the patient whose identifier is set, the test counts included. aWithoutCounts
     // true leaves the counts at 0.
     int getPatient(Patient &aPatient, bool aWithoutCounts = false);
-    // Stores a new patient and writes its identifier and row version into aPatient.
+    // Stores a new patient and writes its identifier and row version into aPatient. When the
+    // connection breaks during the commit, whether the patient was stored is looked up on a new
+    // session: 0 when it was, 2 when it was not, 9 when that cannot be told yet. After 9,
+    // aPatient keeps the key the add was sent under (Patient::addKey): added again with it, the
+    // patient is stored once, as aPatient is then, whatever the earlier sends did; 8 (with the
+    // identifier set) when an earlier send stored it and another desk has changed it since.
     int addThisPatient(Patient &aPatient, const std::string &aOperatorName);
     // Overwrites the stored patient with aPatient's identifier, but only while it is still the
     // version aPatient was read as; the new version is written into aPatient. 8 (Changed) when
-    // the patient was changed since, 3 when it no longer exists: nothing is written then.
+    // the patient was changed since, 3 when it no longer exists: nothing is written then. A
+    // commit whose answer is lost is looked up as an add's is (0, 2 or 9); an edit sent again
+    // after 9 goes on from what its first send stored, never refused as a change made elsewhere.
     int editThisPatient(Patient &aPatient, const std::string &aOperatorName);
     // Appends the patient's dosages, oldest first.
     int getDosagesFromThisPatient(const Patient &aPatient, std::vector<Dosage> &aDosages);

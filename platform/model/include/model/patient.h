@@ -25,6 +25,13 @@ public:
     // is stored only over that very version, so it never overwrites a change made elsewhere.
     int64_t rowVersion() const { return mRowVersion; }
     void setRowVersion(int64_t aVersion) { mRowVersion = aVersion; }
+    // The key an add of this patient was sent under, made by the model, stored with the
+    // patient and read back with it. Model::addThisPatient leaves it set only when the add's
+    // outcome could not be told (9): sent again with it, the add finds the patient if the first
+    // send stored it, instead of adding it twice. Empty for a patient added before keys were
+    // made. Not compared.
+    const std::string &addKey() const { return mAddKey; }
+    void setAddKey(std::string aKey) { mAddKey = std::move(aKey); }
 
     const Name &name() const { return mName; }
     void setName(Name aName) { mName = std::move(aName); }
@@ -72,8 +79,8 @@ public:
     // Every field back to its unknown value, id -1.
     void clear();
 
-    // Compares every stored field, the identifier included; the test counts and the row version
-    // are not compared.
+    // Compares every stored field, the identifier included; the test counts, the row version and
+    // the add key are not compared.
     bool operator==(const Patient &aOther) const;
     bool operator!=(const Patient &aOther) const { return !(*this == aOther); }
 
@@ -82,6 +89,7 @@ private:
 
     FerovanPid mPId = -1;
     int64_t mRowVersion = 0;
+    std::string mAddKey;
     Name mName;
     Sex mSex = SexUnknown;
     EDate mDateBirth;
