@@ -178,10 +178,10 @@ bool ModelPrivate::insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, co
                 aError);
 }
 
-int ModelPrivate::limitLockWait(QSqlQuery &aQuery, QSqlDatabase &aDb, QString &aError)
+int ModelPrivate::limitLockWait(QSqlQuery &aQuery, QSqlDatabase &aDb, QString &aError, int aMilliseconds)
 {
     // Not prepared: the server prepares no SET.
-    if (aQuery.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(WriteLockWaitMs)))
+    if (aQuery.exec(QStringLiteral("SET LOCAL lock_timeout = %1").arg(aMilliseconds)))
         return 0;
     aError = aQuery.lastError().text();
     return failureCode(aQuery, aDb);
@@ -195,7 +195,7 @@ bool ModelPrivate::waitedTooLongForALock(const QSqlQuery &aQuery)
 
 int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditText,
                         const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody,
-                        const std::vector<int> &aHints)
+                        const std::vector<int> &aHints, const std::function<int(QString &)> &aFinish)
 {
     QSqlDatabase lDb = database();
     if (!lDb.isOpen())
@@ -220,6 +220,8 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
         lResult = failureCode(lQuery, lDb);
     if (lResult != 0 && lResult != ErrorCodes::NoConnection && waitedTooLongForALock(lQuery))
         lResult = ErrorCodes::InUse;
+    if (lResult == 0 && aFinish)
+        lResult = aFinish(lError);
     if (lResult == 0 && !lDb.commit()) {
         lError = lDb.lastError().text();
         lResult = ErrorCodes::Failed;
@@ -237,12 +239,16 @@ int ModelPrivate::write(const std::string &aAuthor, const std::string &aAuditTex
     if (lResult != 0) {
         lDb.rollback();
         Logging::log(Model::logPerComponent().error, "Model: " + aAuditText + " failed: " + lError.toStdString());
-        if (!lError.isEmpty()) {
-            // The failure itself goes into the trail, on its own, so the attempt is not lost.
+        if (!lError.isEmpty() && lDb.transaction()) {
+            // The failure itself goes into the trail, on its own, so the attempt is not lost;
+            // but never at the cost of a wait on a trail that a restore holds.
             QSqlQuery lAudit(lDb);
             QString lIgnored;
-            if (insertAudit(lAudit, aAuthor, aAuditText, "Failed: " + lError.toStdString(), lIgnored))
+            if (limitLockWait(lAudit, lDb, lIgnored, FailureAuditLockWaitMs) == 0
+                && insertAudit(lAudit, aAuthor, aAuditText, "Failed: " + lError.toStdString(), lIgnored) && lDb.commit())
                 notifyDatabaseChange(DatabaseChangeEvent::AuditChanged);
+            else
+                lDb.rollback();
         }
         return lResult;
     }

@@ -579,9 +579,14 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath, co
         return ErrorCodes::Failed;
     }
     DbRows lRows;
-    int lResult = d->select({QStringLiteral("SELECT change_count FROM fv_meta"), {}}, lRows);
+    int lResult = d->select({QStringLiteral("SELECT change_count, schema_version FROM fv_meta"), {}}, lRows);
     if (lResult != 0)
         return lResult;
+    // The write that records the backup would refuse it: no dump of the whole database for that,
+    // each time a due backup is tried again.
+    if (!lRows.empty() && lRows[0].size() > 1
+        && QString::fromStdString(lRows[0][1]).toInt() > ModelPrivate::SchemaVersion)
+        return ErrorCodes::DatabaseNewer;
     // Counted before the dump: changes made while it runs stay marked as not backed up.
     const QString lCount = lRows.empty() || lRows[0].empty() ? QStringLiteral("0") : QString::fromStdString(lRows[0][0]);
     const QString lDatabase = currentDatabase(d.get());
@@ -636,13 +641,15 @@ int Model::backupDb(const std::string &aAuthor, const std::string &aFilePath, co
                              {lKey, lTarget.absoluteFilePath()}},
                             aError))
                 return ErrorCodes::Failed;
-            if (!lFiles.fill()) {
-                aError = QStringLiteral("the dump could not take the backup's name");
-                return QFileInfo(lTarget.absolutePath()).isDir() ? ErrorCodes::Failed : ErrorCodes::NotWritten;
-            }
             return ErrorCodes::Success;
         },
-        {});
+        {},
+        [&](QString &aError) {
+            if (lFiles.fill())
+                return ErrorCodes::Success;
+            aError = QStringLiteral("the dump could not take the backup's name");
+            return QFileInfo(lTarget.absolutePath()).isDir() ? ErrorCodes::Failed : ErrorCodes::NotWritten;
+        });
     if (lResult == ErrorCodes::NoConnection && lSession.pid > 0) {
         // The answer to the commit may be what was lost: the record decides whether the file
         // is the newest backup or goes.
@@ -1278,16 +1285,15 @@ int Model::exportDb(const std::string &aPath, const std::string &aOperatorName)
         }
     }
     // The file takes its name only in the write that records it: a write refused (a newer
-    // database) leaves no file either.
+    // database, a record held elsewhere) leaves no file either.
     return d->write(
-        aOperatorName, "Export results to " + aPath,
-        [&lFile](QSqlDatabase &, QSqlQuery &, QString &aError) {
+        aOperatorName, "Export results to " + aPath, [](QSqlDatabase &, QSqlQuery &, QString &) { return 0; }, {},
+        [&lFile](QString &aError) {
             if (lFile.commit())
                 return 0;
             aError = lFile.errorString();
             return ErrorCodes::NotWritten;
-        },
-        {});
+        });
 }
 
 } // namespace Veskar

@@ -63,16 +63,22 @@ public:
     // InUse: long enough for any sound write of another desk to end, short enough that the
     // user can be told and try again.
     static constexpr int WriteLockWaitMs = 5000;
-    // Inside a write's transaction: no statement of it waits longer than WriteLockWaitMs for
-    // a lock.
-    int limitLockWait(QSqlQuery &aQuery, QSqlDatabase &aDb, QString &aError);
+    // How long the audit row of a failed write waits for the trail. Rows are added to it
+    // without waiting for each other: only a restore under way holds it, and the write's user
+    // has waited once already.
+    static constexpr int FailureAuditLockWaitMs = 1000;
+    // Inside a transaction: no statement of it waits longer than aMilliseconds for a lock.
+    int limitLockWait(QSqlQuery &aQuery, QSqlDatabase &aDb, QString &aError, int aMilliseconds = WriteLockWaitMs);
     // Whether the query's last statement failed because it waited too long for a lock.
     static bool waitedTooLongForALock(const QSqlQuery &aQuery);
     // Runs aBody and writes the audit row in one transaction; the change hints are sent after
     // the commit. A failure rolls everything back and is audited on its own; a statement that
-    // could not get its lock in time makes it InUse.
+    // could not get its lock in time makes it InUse. aFinish, when given, runs last, after the
+    // audit row, so that what it does outside the database (a file taking its name) happens
+    // only when nothing but the commit is left to refuse the write; its failure fails it.
     int write(const std::string &aAuthor, const std::string &aAuditText,
-              const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints);
+              const std::function<int(QSqlDatabase &, QSqlQuery &, QString &)> &aBody, const std::vector<int> &aHints,
+              const std::function<int(QString &)> &aFinish = {});
     bool insertAudit(QSqlQuery &aQuery, const std::string &aAuthor, const std::string &aText,
                      const std::string &aResponse, QString &aError);
     // Inside a write, before it changes anything: DatabaseNewer when the database was brought

@@ -1,5 +1,6 @@
 #include "operator_names.h"
 #include "recording_listeners.h"
+#include "silent_desk.h"
 #include "test_database.h"
 
 #include "model/model.h"
@@ -993,6 +994,76 @@ private slots:
         QVERIFY(lLocker.commit());
         QCOMPARE(familyNames(), (QStringList{"New", "Old"}));
         QCOMPARE(auditCount(), lAudit);
+    }
+
+    // Another desk holds what the write that records an export or a backup needs, and goes
+    // silent (a desk that hung in the middle of its own write, or a restore under way): the
+    // write gives up with InUse, and the file it would have recorded is not left behind, whose
+    // name it was to take only with the record. Nothing waits on that desk without end, the
+    // failure's own audit row included; once it is gone the same write works.
+    void aWriteThatCannotRecordItsFileLeavesNone_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<bool>("backup");
+        const QString lVersionRow = QStringLiteral("SELECT 1 FROM fv_meta FOR UPDATE");
+        const QString lAuditTrail = QStringLiteral("LOCK TABLE audit_log IN SHARE MODE");
+        QTest::newRow("a migration holds the version, exporting") << lVersionRow << false;
+        QTest::newRow("a restore holds the audit trail, exporting") << lAuditTrail << false;
+        QTest::newRow("another write holds the counter, backing up")
+            << QStringLiteral("UPDATE fv_meta SET change_count = change_count + 1") << true;
+        QTest::newRow("a restore holds the audit trail, backing up") << lAuditTrail << true;
+    }
+    void aWriteThatCannotRecordItsFileLeavesNone()
+    {
+        QFETCH(QString, held);
+        QFETCH(bool, backup);
+        FvTest::TestDatabase lDb("held");
+        QCOMPARE(mModel->initialise(false), 0);
+        addPatient("Stored");
+        QTemporaryDir lFolder;
+        const QString lFile = lFolder.filePath(backup ? "FerovanII_2026_01_02_03_04_05.backup" : "results.csv");
+        const auto lRun = [&]() {
+            return backup ? mModel->backupDb("op", lFile.toStdString()) : mModel->exportDb(lFile.toStdString(), "op");
+        };
+        const auto lRecorded = [&lDb]() {
+            QSqlQuery lQuery(lDb.connection());
+            return lQuery.exec("SELECT count(*) FROM audit_log WHERE database_response = 'OK'"
+                               " AND (value LIKE 'Backup to %' OR value LIKE 'Export results to %')")
+                           && lQuery.next()
+                       ? lQuery.value(0).toInt()
+                       : -1;
+        };
+        {
+            FvTest::SilentDesk lElsewhere;
+            QVERIFY2(lElsewhere.hold(held), qPrintable(lElsewhere.error()));
+            QCOMPARE(lRun(), int(ErrorCodes::InUse));
+            QVERIFY(!lElsewhere.wasCutOff());
+            QCOMPARE(QDir(lFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        }
+        QCOMPARE(lRecorded(), 0);
+        QCOMPARE(lRun(), 0);
+        QCOMPARE(lRecorded(), 1);
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(lFile).fileName()});
+    }
+
+    // A desk left running with an older version learns that its backup would be refused before
+    // it dumps the whole database, which a due backup would do again every minute: the dump
+    // never starts, so a table another desk holds cannot even hold it up.
+    void aNewerDatabaseIsRefusedBeforeTheDump()
+    {
+        FvTest::TestDatabase lDb("newer_dump");
+        QCOMPARE(mModel->initialise(false), 0);
+        QSqlQuery lSql(lDb.connection());
+        QVERIFY(lSql.exec("UPDATE fv_meta SET schema_version = schema_version + 1"));
+        FvTest::SilentDesk lElsewhere;
+        QVERIFY2(lElsewhere.hold("LOCK TABLE patients IN ACCESS EXCLUSIVE MODE"), qPrintable(lElsewhere.error()));
+        QTemporaryDir lFolder;
+        ClientLimits lLimits;
+        lLimits.stallTimeoutMs = 2000;
+        QCOMPARE(mModel->backupDb("op", lFolder.filePath("FerovanII_2026_01_02_03_04_05.backup").toStdString(), lLimits),
+                 int(ErrorCodes::DatabaseNewer));
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     void theExportHoldsOneRowPerResultAndEye()

@@ -511,6 +511,9 @@ private slots:
         QTest::newRow("another patient changed, renaming an operator") << lOtherChange << "rename an operator";
         QTest::newRow("the practices locked, entering the practice")
             << QStringLiteral("LOCK TABLE practices IN SHARE ROW EXCLUSIVE MODE") << "edit the practice";
+        // As a restore under way holds it: the refusal's own audit row does not wait for it either.
+        QTest::newRow("the audit trail locked, adding a patient")
+            << QStringLiteral("LOCK TABLE audit_log IN SHARE MODE") << "add a patient";
     }
     void aWriteGivesUpOnALockHeldElsewhereAndWritesNothing()
     {

@@ -231,7 +231,8 @@ public:
     // --- Export, backup and restore ---
 
     // Writes every stored result as CSV (RFC 4180), one row per result and tested eye, from
-    // one state of the database.
+    // one state of the database. The file takes its name only as the export is recorded: a
+    // refused record (10, 11) leaves no file.
     int exportDb(const std::string &aPath, const std::string &aOperatorName);
     // 0 written; 5 not written because the folder is missing or the disk is full; 1 other
     // (also when a file of that name exists or the name is claimed: a backup never replaces a
@@ -240,7 +241,8 @@ public:
     // is whole, a failed backup leaves none, and a backup never removes a file it did not
     // write, except another's dump in progress that is provably left behind. 9 when the
     // connection broke during the commit and the backup's record cannot be looked up: the
-    // whole file is kept. The file gets the permissions the process's umask gives a new file.
+    // whole file is kept. 10 and 11 when its record is refused, and a newer database (11) is
+    // found before the dump. The file gets the permissions the process's umask gives a new file.
     int backupDb(const std::string &aAuthor, const std::string &aFilePath, const ClientLimits &aLimits = ClientLimits());
     // Whether a backup cannot be made under that name: a file (or link) of that name exists, or
     // a backup under it is in progress.
