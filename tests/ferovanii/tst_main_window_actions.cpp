@@ -2,6 +2,7 @@
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
 #include "shell_test_support.h"
+#include "silent_desk.h"
 
 #include "administration/audit_viewer_dialog.h"
 #include "backup/backup_manager.h"
@@ -213,6 +214,50 @@ private slots:
         if (!failureBox.isEmpty())
             QCOMPARE(lAnswerer.seen().last().title, failureBox);
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // An export the database refuses says why: another desk holding the record and a newer
+    // database in the words every screen uses for them, not as a fault of the folder, which
+    // every other failure still points at. No file is left behind in any case.
+    void aRefusedExportSaysWhy_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("another desk holds the record") << "held" << "The record is in use at another desk; try again";
+        QTest::newRow("the database is newer")
+            << "newer"
+            << "This database was updated by a newer version of the program; close the program and update it.";
+        QTest::newRow("no connection") << "gone" << "Check that the folder exists and can be written to, then try again.";
+    }
+    void aRefusedExportSaysWhy()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, reason);
+        QTemporaryDir lFolder;
+        auto lWindow = Probe::openWindow();
+        ModalBoxAnswerer lAnswerer;
+        typePassword(lAnswerer, FvShellTest::deliveredExportPassword());
+        chooseFile(lAnswerer, lFolder.filePath(QStringLiteral("results.csv")), nullptr);
+        lAnswerer.pressButton(QMessageBox::Ok);
+
+        FvTest::SilentDesk lElsewhere;
+        std::unique_ptr<ConnectionSwap> lSwap;
+        if (refusal == "held")
+            QVERIFY2(lElsewhere.hold(QStringLiteral("SELECT 1 FROM fv_meta FOR UPDATE")), qPrintable(lElsewhere.error()));
+        else if (refusal == "newer")
+            QVERIFY(mFixture->exec(QStringLiteral("UPDATE fv_meta SET schema_version = schema_version + 1")));
+        else
+            lSwap.reset(new ConnectionSwap(nullptr));
+        Probe::action(*lWindow, "actionExportResults")->trigger();
+        lSwap.reset();
+
+        QCOMPARE(lAnswerer.pending(), 0);
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QVERIFY(!lElsewhere.wasCutOff());
+        QCOMPARE(lAnswerer.seen().last().title, QStringLiteral("Export Failed"));
+        QCOMPARE(lAnswerer.seen().last().text, QStringLiteral("<p align='left'><b>The results could not be exported.</b><br>")
+                                                   + reason + QStringLiteral("</p>"));
+        QCOMPARE(QDir(lFolder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // A practice's own export password, left in plain text by an earlier version, goes on

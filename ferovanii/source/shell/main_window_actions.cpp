@@ -65,13 +65,15 @@ void MainWindow::on_actionExportResults_triggered()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int lResult = model->exportDb(lFile.toUtf8().toStdString(), currentOperatorName.toUtf8().toStdString());
     QApplication::restoreOverrideCursor();
-    // A failed export must not look like a written file.
+    // A failed export must not look like a written file. Another desk holding the record, or a
+    // newer database, is no fault of the folder.
     if (lResult != 0) {
+        QString lReason = writeRefusalText(lResult);
+        if (lReason.isEmpty())
+            lReason = tr("Check that the folder exists and can be written to, then try again.");
         QMessageBox::warning(this, tr("Export Failed"),
                              QStringLiteral("<p align='left'><b>") + tr("The results could not be exported.")
-                                 + QStringLiteral("</b><br>")
-                                 + tr("Check that the folder exists and can be written to, then try again.")
-                                 + QStringLiteral("</p>"),
+                                 + QStringLiteral("</b><br>") + lReason + QStringLiteral("</p>"),
                              QMessageBox::Ok);
     }
 }
