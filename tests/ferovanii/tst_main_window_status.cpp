@@ -105,7 +105,8 @@ private slots:
     void backupStates_data()
     {
         QTest::addColumn<int>("situation"); // 0 missed, 1 required, 2 backed up, 3..6 error slots, 7..8 failures,
-                                            // 9..10 a backup whose record was not confirmed
+                                            // 9..10 a backup whose record was not confirmed, 11 one whose
+                                            // record was refused
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("inError");
         QTest::newRow("missed") << 0 << QStringLiteral("Backup Missed") << true;
@@ -119,6 +120,7 @@ private slots:
         QTest::newRow("failed, then the data changed") << 8 << QStringLiteral("Backup error") << true;
         QTest::newRow("record not confirmed") << 9 << QStringLiteral("Backup not confirmed") << true;
         QTest::newRow("record not confirmed, then the data changed") << 10 << QStringLiteral("Backup not confirmed") << true;
+        QTest::newRow("record refused, then the data changed") << 11 << QStringLiteral("Backup error") << true;
     }
 
     void backupStates()
@@ -174,6 +176,14 @@ private slots:
             QCOMPARE(lManager->backupDatabase(BackupManager::BackupManual), int(BackupManager::BackupUnconfirmed));
             if (situation == 10)
                 emit lWindow->signal_DatabaseStateChanged();
+            break;
+        }
+        case 11: {
+            lManager->backupDirectory = lBackups.path();
+            FakeBackupEnvironment lHeld;
+            lHeld.backupResults = {Veskar::ErrorCodes::InUse};
+            QCOMPARE(lManager->backupDatabase(BackupManager::BackupManual), int(BackupManager::RecordInUse));
+            emit lWindow->signal_DatabaseStateChanged();
             break;
         }
         default:

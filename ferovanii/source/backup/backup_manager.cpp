@@ -232,6 +232,11 @@ int BackupManager::backupDatabase(int aType)
         lastBackupStatus = BackupUnconfirmed;
         unconfirmedBackupFile = lFile;
         emit signal_BackupUnconfirmed();
+    } else if (lResult == Veskar::ErrorCodes::InUse || lResult == Veskar::ErrorCodes::DatabaseNewer) {
+        // No backup was made, as after a failed dump (and a due backup is tried again), but the
+        // installation is not at fault: the words say what is.
+        lastBackupStatus = lResult == Veskar::ErrorCodes::InUse ? RecordInUse : DatabaseNewer;
+        emit signal_BackupUnsuccessful();
     } else if (lResult == Veskar::ErrorCodes::NotWritten && !QFileInfo(QDir::fromNativeSeparators(backupDirectory)).isDir()) {
         lastBackupStatus = LocationNotAccessible;
         emit signal_BackupDirectoryDoesntExist();
@@ -338,6 +343,8 @@ QString BackupManager::backupResultTitle(int aStatus)
     case LocationNotWriteable:
         return tr("Unable to create backup file");
     case DumpFailed:
+    case RecordInUse:
+    case DatabaseNewer:
         return tr("Database could not be backed up");
     case LocationReserved:
         return tr("The backup location is reserved");
@@ -364,6 +371,10 @@ QString BackupManager::backupResultMessage(int aStatus)
             .arg(backupDirectory);
     case DumpFailed:
         return tr("The database could not be backed up. Check that PostgreSQL is installed and configured correctly.");
+    case RecordInUse:
+        return writeRefusalText(Veskar::ErrorCodes::InUse);
+    case DatabaseNewer:
+        return writeRefusalText(Veskar::ErrorCodes::DatabaseNewer);
     case LocationReserved:
         return tr("The selected folder contains installed programs or database information and cannot be used for "
                   "backup, please choose another folder.");

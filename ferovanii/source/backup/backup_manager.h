@@ -40,7 +40,11 @@ public:
         LocationFull = 5,
         // The file was written and is kept, but the connection to the database broke while the
         // backup was recorded: whether it counts as the last backup is not known.
-        BackupUnconfirmed = 6
+        BackupUnconfirmed = 6,
+        // The database refused the backup's record, and no file is kept: another desk held the
+        // record past a few seconds, or the database is of a newer program than this one.
+        RecordInUse = 7,
+        DatabaseNewer = 8
     };
 
     BackupManager();

@@ -293,6 +293,13 @@ void BackupManagerForm::updateStatusTexts()
             tr("File kept: %1\nThe last backup could not be confirmed.").arg(manager->unconfirmedBackupFile));
         setInError(ui->lastScheduledBackupResult, true);
         break;
+    case BackupManager::RecordInUse:
+    case BackupManager::DatabaseNewer:
+        // One flowing text: a newer database's words take more than the line they would get.
+        ui->lastScheduledBackupResult->setText(tr("The last backup failed.", "Appears on Backup Manager form")
+                                               + QLatin1Char(' ') + manager->backupResultMessage(manager->lastBackupStatus));
+        setInError(ui->lastScheduledBackupResult, true);
+        break;
     default:
         ui->lastScheduledBackupResult->setText(tr("The last backup failed.", "Appears on Backup Manager form"));
         setInError(ui->lastScheduledBackupResult, true);

@@ -15,11 +15,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 #include <QRadioButton>
 #include <QTranslator>
 #include <QWizard>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -92,6 +94,22 @@ int main(int argc, char *argv[])
         save(lUnconfirmed, lOutput + QStringLiteral("/manage_backups_unconfirmed_%1.png").arg(lLanguage));
         ClosedownErrorDialog lClosedownUnconfirmed(&lManager, BackupManager::BackupUnconfirmed, nullptr);
         save(lClosedownUnconfirmed, lOutput + QStringLiteral("/closedown_unconfirmed_%1.png").arg(lLanguage));
+
+        // Backups whose record the database refused.
+        for (const auto &lRefusal : {std::make_pair(int(BackupManager::RecordInUse), QStringLiteral("in_use")),
+                                     std::make_pair(int(BackupManager::DatabaseNewer), QStringLiteral("newer"))}) {
+            lManager.lastBackupStatus = lRefusal.first;
+            BackupManagerDialog lRefused(&lManager, QStringLiteral("unused"));
+            save(lRefused, lOutput + QStringLiteral("/manage_backups_%1_%2.png").arg(lRefusal.second, lLanguage));
+            ClosedownErrorDialog lClosedownRefused(&lManager, lRefusal.first, nullptr);
+            save(lClosedownRefused, lOutput + QStringLiteral("/closedown_%1_%2.png").arg(lRefusal.second, lLanguage));
+            QMessageBox lBox(QMessageBox::Critical, lManager.backupResultTitle(lRefusal.first),
+                             lManager.backupResultMessage(lRefusal.first), QMessageBox::Ok);
+            save(lBox, lOutput + QStringLiteral("/backup_now_%1_%2.png").arg(lRefusal.second, lLanguage));
+            QWizard lRefusedWizard;
+            lRefusedWizard.addPage(new BackupManagerPage(&lManager));
+            save(lRefusedWizard, lOutput + QStringLiteral("/wizard_page_%1_%2.png").arg(lRefusal.second, lLanguage));
+        }
         QCoreApplication::removeTranslator(&lApplication);
         QCoreApplication::removeTranslator(&lToolkit);
     }

@@ -1,6 +1,7 @@
 #include "fake_backup_environment.h"
 #include "model_fixture.h"
 #include "shell_test_support.h"
+#include "silent_desk.h"
 #include "table_lock.h"
 
 #include "backup/backup_manager.h"
@@ -165,6 +166,8 @@ private slots:
         QTest::newRow("folder gone during the dump") << "5 gone" << 1 << QStringList{"signal_BackupDirectoryDoesntExist"} << 1;
         QTest::newRow("the dump failed") << "1" << 3 << QStringList{"signal_BackupUnsuccessful"} << 1;
         QTest::newRow("no connection") << "2" << 3 << QStringList{"signal_BackupUnsuccessful"} << 1;
+        QTest::newRow("the record held at another desk") << "10" << 7 << QStringList{"signal_BackupUnsuccessful"} << 1;
+        QTest::newRow("the database is newer") << "11" << 8 << QStringList{"signal_BackupUnsuccessful"} << 1;
         QTest::newRow("another desk took the name") << "taken" << 0 << QStringList{"signal_BackupCompleted"} << 2;
         QTest::newRow("missing folder") << "missing" << 1 << QStringList{"signal_BackupDirectoryDoesntExist"} << 0;
         QTest::newRow("read-only folder") << "readonly" << 2 << QStringList{"signal_BackupDirectoryNotWriteable"} << 0;
@@ -194,7 +197,7 @@ private slots:
         lEarlier.write("another desk's backup");
         lEarlier.close();
         QStringList lOtherDesks{QFileInfo(lEarlier).fileName()};
-        if (situation == "5" || situation == "1" || situation == "2") {
+        if (QStringList{"5", "1", "2", "10", "11"}.contains(situation)) {
             lEnvironment.backupResults = {situation.toInt()};
         } else if (situation == "5 gone") {
             lEnvironment.backupResults = {5};
@@ -297,6 +300,56 @@ private slots:
                                 "lost while the backup was being recorded, so it cannot be confirmed as the last backup. "
                                 "Check the connection to the database and back up again.")
                      .arg(lName));
+    }
+
+    // The database refuses the backup's record: another desk holds it past a few seconds (a
+    // desk that stopped in the middle of its own write), or it is of a newer program. No file
+    // is left, nothing is recorded as the last backup, and the user reads why, not that the
+    // installation is at fault. The same backup works once the other desk is gone.
+    void aRefusedRecordLeavesNoBackupAndSaysWhy_data()
+    {
+        QTest::addColumn<bool>("newer");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("another desk holds the record")
+            << false << int(BackupManager::RecordInUse) << "The record is in use at another desk; try again";
+        QTest::newRow("the database is newer")
+            << true << int(BackupManager::DatabaseNewer)
+            << "This database was updated by a newer version of the program; close the program and update it.";
+    }
+    void aRefusedRecordLeavesNoBackupAndSaysWhy()
+    {
+        QFETCH(bool, newer);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QTemporaryDir lFolder;
+        BackupManager lManager;
+        lManager.backupDirectory = lFolder.path();
+        lManager.schedule.missedBackup = true;
+        SignalLog lSignals(lManager);
+        {
+            FvTest::SilentDesk lElsewhere;
+            if (newer)
+                QVERIFY(mFixture->exec(QStringLiteral("UPDATE fv_meta SET schema_version = schema_version + 1")));
+            else
+                QVERIFY2(lElsewhere.hold(QStringLiteral("UPDATE fv_meta SET change_count = change_count + 1")),
+                         qPrintable(lElsewhere.error()));
+            QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), status);
+            QVERIFY(!lElsewhere.wasCutOff());
+        }
+        QCOMPARE(lManager.lastBackupStatus, status);
+        QCOMPARE(lSignals.names(), QStringList{"signal_BackupUnsuccessful"});
+        QCOMPARE(filesIn(lFolder.path()), QStringList());
+        QVERIFY(lManager.lastBackupFile.isEmpty());
+        QVERIFY(!lManager.lastBackupDate.isValid());
+        QVERIFY(lManager.schedule.missedBackup);
+        QCOMPARE(lManager.backupResultTitle(status), QStringLiteral("Database could not be backed up"));
+        QCOMPARE(lManager.backupResultMessage(status), message);
+
+        if (newer)
+            QVERIFY(mFixture->exec(QStringLiteral("UPDATE fv_meta SET schema_version = schema_version - 1")));
+        QCOMPARE(lManager.backupDatabase(BackupManager::BackupManual), int(BackupManager::BackupSucceeded));
+        QCOMPARE(filesIn(lFolder.path()), QStringList{QFileInfo(lManager.lastBackupFile).fileName()});
     }
 
     void authors_data()
@@ -592,6 +645,8 @@ private slots:
         QTest::newRow("the dump failed") << 1 << int(BackupManager::DumpFailed);
         QTest::newRow("the record could not be confirmed")
             << int(Veskar::ErrorCodes::Unconfirmed) << int(BackupManager::BackupUnconfirmed);
+        QTest::newRow("the record held at another desk") << int(Veskar::ErrorCodes::InUse) << int(BackupManager::RecordInUse);
+        QTest::newRow("the database is newer") << int(Veskar::ErrorCodes::DatabaseNewer) << int(BackupManager::DatabaseNewer);
     }
     void aFailedBackupIsRetried()
     {

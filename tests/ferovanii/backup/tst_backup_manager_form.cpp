@@ -424,6 +424,13 @@ private slots:
         // The model keeps the whole file: the form names it.
         QTest::newRow("record not confirmed") << int(Veskar::ErrorCodes::Unconfirmed) << "Backup could not be confirmed"
                                               << "File kept: <file>\nThe last backup could not be confirmed.";
+        // Refused by the database, not failed in the installation: the form says why.
+        QTest::newRow("record held at another desk")
+            << int(Veskar::ErrorCodes::InUse) << "Database could not be backed up"
+            << "The last backup failed. The record is in use at another desk; try again";
+        QTest::newRow("database newer") << int(Veskar::ErrorCodes::DatabaseNewer) << "Database could not be backed up"
+                                        << "The last backup failed. This database was updated by a newer version of the "
+                                           "program; close the program and update it.";
     }
     void backupNowReportsAFailure()
     {

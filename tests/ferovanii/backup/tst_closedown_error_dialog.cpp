@@ -40,6 +40,11 @@ private slots:
                "but the connection to the database was lost while the backup was being recorded, so it cannot be "
                "confirmed as the last backup. Check the connection to the database and back up again."
             << "/media/stick/backups/FerovanII_2025_03_07_16_00_05.backup";
+        QTest::newRow("record held at another desk") << 7 << "The record is in use at another desk; try again"
+                                                     << "Arbeitsplatz";
+        QTest::newRow("database newer")
+            << 8 << "This database was updated by a newer version of the program; close the program and update it."
+            << "neueren Version";
     }
     void theFailureIsExplained()
     {
