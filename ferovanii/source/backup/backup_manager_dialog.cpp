@@ -23,6 +23,16 @@ BackupManagerDialog::BackupManagerDialog(BackupManager *aBackupManager, const QS
     ui->verticalLayout->insertWidget(0, mForm);
     ui->unlockButton->setEnabled(true);
     ui->okButton->setEnabled(false);
+    mForm->installEventFilter(this);
+}
+
+bool BackupManagerDialog::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    // A text of the form that changes (a backup's outcome, the language) may take more or fewer
+    // lines; the dialog grows with the form's minimum.
+    if (aWatched == mForm && (aEvent->type() == QEvent::LayoutRequest || aEvent->type() == QEvent::Resize))
+        mForm->fitHeightToWidth();
+    return QDialog::eventFilter(aWatched, aEvent);
 }
 
 BackupManagerDialog::~BackupManagerDialog()

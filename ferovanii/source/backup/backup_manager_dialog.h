@@ -25,6 +25,7 @@ public:
     BackupManagerForm *form() const { return mForm; }
 
 protected:
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     void showEvent(QShowEvent *aEvent) override;
     void changeEvent(QEvent *aEvent) override;
 

@@ -258,6 +258,15 @@ bool BackupManagerForm::updateChangesText()
     return true;
 }
 
+int BackupManagerForm::fitHeightToWidth()
+{
+    const int lHeight = heightForWidth(width());
+    if (lHeight <= 0)
+        return 0;
+    setMinimumHeight(lHeight);
+    return lHeight;
+}
+
 void BackupManagerForm::updateStatusTexts()
 {
     if (manager == nullptr)

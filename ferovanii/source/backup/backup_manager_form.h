@@ -32,6 +32,11 @@ public:
     void setReadOnly(bool aReadOnly);
     // A manual backup now; its BackupStatus.
     int backupNow();
+    // Makes the height the form needs at its present width its minimum, and returns it (0 when
+    // it cannot be told). Size hints do not know how many lines a word-wrapped label takes at
+    // that width (the more so in German): its owner calls this whenever the form's layout
+    // changes, or the labels are squeezed and lose their last lines.
+    int fitHeightToWidth();
 
     bool validateLocation();
     // Whether there is something to back up; always true.

@@ -86,13 +86,10 @@ bool BackupManagerPage::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 void BackupManagerPage::fitFormHeight()
 {
-    // The wizard sizes its pages by their size hints, which do not know that a word-wrapped
-    // label needs more lines at this narrow width (the more so in German): without this the
-    // labels are squeezed and lose their last lines.
-    const int lHeight = mForm->heightForWidth(mForm->width());
+    // The wizard sizes its pages by their size hints, and this page is narrow.
+    const int lHeight = mForm->fitHeightToWidth();
     if (lHeight <= 0)
         return;
-    mForm->setMinimumHeight(lHeight);
     mScroll->updateGeometry();
     // The wizard takes its pages' sizes when it is shown; a text that grows later (a failed
     // backup's message) makes a wizard that may grow do so by what the page now lacks.

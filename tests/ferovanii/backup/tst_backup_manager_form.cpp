@@ -11,6 +11,7 @@
 #include "backup/backup_manager_dialog.h"
 #include "backup/backup_manager_form.h"
 #include "backup/backup_manager_page.h"
+#include "display/display_helpers.h"
 #include "display/file_dialogs.h"
 
 #include <QCheckBox>
@@ -822,6 +823,56 @@ private slots:
         QTRY_COMPARE(lCut(), QString());
         if (!failed)
             QVERIFY(lForm->mapTo(lShown, QPoint(0, lForm->height())).y() <= lShown->height());
+    }
+
+    // Manage Backups as the program shows it: every line of its word-wrapped texts has room,
+    // also when Backup Now, refused by a newer database, puts the longest of the outcomes under
+    // the backup times while the dialog is open.
+    void theDialogShowsEveryLine_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("English") << "en" << false;
+        QTest::newRow("German") << "de" << false;
+        QTest::newRow("English, a backup refused") << "en" << true;
+        QTest::newRow("German, a backup refused") << "de" << true;
+    }
+    void theDialogShowsEveryLine()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, refused);
+        QTranslator lTranslator;
+        if (language == "de") {
+            QVERIFY(lTranslator.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
+            QCoreApplication::installTranslator(&lTranslator);
+        }
+        qApp->setStyleSheet(StyleSheet::read());
+        const auto lRestore = qScopeGuard([&] {
+            qApp->setStyleSheet(QString());
+            QCoreApplication::removeTranslator(&lTranslator);
+        });
+        auto lManager = manager();
+        BackupManagerDialog lDialog(lManager.get(), PasswordHash::hash(QString::fromLatin1(AdminPassword)));
+        lDialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lDialog));
+        if (refused) {
+            mEnvironment->backupResults = {Veskar::ErrorCodes::DatabaseNewer};
+            ModalBoxAnswerer lAnswerer;
+            lAnswerer.accept();
+            child<QPushButton>(&lDialog, "backupNowButton")->click();
+            QCOMPARE(lAnswerer.seen().size(), 1);
+            QVERIFY(text(&lDialog, "lastScheduledBackupResult")
+                        .endsWith(writeRefusalText(Veskar::ErrorCodes::DatabaseNewer)));
+        }
+        const auto lSqueezed = [&]() {
+            QStringList lNames;
+            for (QLabel *lLabel : lDialog.findChildren<QLabel *>()) {
+                if (lLabel->wordWrap() && lLabel->isVisible() && lLabel->height() < lLabel->heightForWidth(lLabel->width()))
+                    lNames << lLabel->objectName();
+            }
+            return lNames.join(QStringLiteral(", "));
+        };
+        QTRY_COMPARE(lSqueezed(), QString());
     }
 
     // The restore file dialog as the program shows it (its style sheet, English and German):
