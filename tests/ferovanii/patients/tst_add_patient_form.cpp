@@ -1,8 +1,8 @@
 #include "add_patient_page_driver.h"
-#include "commit_proxy.h"
 #include "main_window_probe.h"
 #include "modal_box_answerer.h"
 #include "model_fixture.h"
+#include "model_through_proxy.h"
 #include "shell_test_support.h"
 
 #include "patients/clashing_patient_entry.h"
@@ -15,7 +15,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QGroupBox>
@@ -52,34 +51,6 @@ Veskar::Patient readPatient(Veskar::FerovanPid aId)
     return lPatient;
 }
 
-// The model's sessions go through a proxy that can lose the answer to a commit, or the commit
-// itself, for as long as it lives.
-class ProxiedModel
-{
-public:
-    ProxiedModel()
-        : mHost(qgetenv("PGHOST"))
-        , mProxy(QString::fromLocal8Bit(mHost), qEnvironmentVariableIntValue("PGPORT"))
-    {
-        qputenv("PGHOST", QFile::encodeName(mProxy.folder()));
-        mReady = mProxy.isReady() && Veskar::Model::instance()->initialise(false) == 0;
-    }
-    ~ProxiedModel()
-    {
-        qputenv("PGHOST", mHost);
-        Veskar::Model::instance()->initialise(false);
-    }
-    ProxiedModel(const ProxiedModel &) = delete;
-    ProxiedModel &operator=(const ProxiedModel &) = delete;
-
-    bool isReady() const { return mReady; }
-    FvTest::CommitProxy &proxy() { return mProxy; }
-
-private:
-    QByteArray mHost;
-    FvTest::CommitProxy mProxy;
-    bool mReady = false;
-};
 } // namespace
 
 // The add or edit patient page against a database of its own: modes, saving, leaving with
@@ -450,7 +421,7 @@ private slots:
             mPage->startAddPatient();
             page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
         }
-        ProxiedModel lProxied;
+        FvTest::ModelThroughProxy lProxied;
         QVERIFY(lProxied.isReady());
         const auto lSave = [&] { page().click(thenTest ? QStringLiteral("testPatientButton") : QStringLiteral("saveButton")); };
         QSignalSpy lTests(mPage.get(), &AddPatientForm::signal_RequestNewTestScreen);
@@ -509,7 +480,7 @@ private slots:
     {
         mPage->startAddPatient();
         page().enterName(QStringLiteral("Ann"), QStringLiteral("Jones"));
-        ProxiedModel lProxied;
+        FvTest::ModelThroughProxy lProxied;
         QVERIFY(lProxied.isReady());
         ModalBoxAnswerer lAnswerer;
         lAnswerer.pressButton(QMessageBox::Ok);

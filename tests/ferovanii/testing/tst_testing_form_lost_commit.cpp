@@ -1,44 +1,18 @@
 // Saving a result while the connection to the server breaks during the commit (a proxy
 // between the desk and the server loses it): the screen says what the database holds, and
 // pressing Save again never stores the result twice.
-#include "commit_proxy.h"
 #include "modal_box_answerer.h"
+#include "model_through_proxy.h"
 #include "shell_test_support.h"
 #include "testing_screen.h"
 
 #include "model/model.h"
 #include "model/mp_test_driver.h"
 
-#include <QFile>
 #include <QSqlQuery>
 #include <QtTest>
 
 namespace {
-
-// The model's sessions go through a proxy that can lose a commit, from here on.
-class ModelThroughProxy
-{
-public:
-    ModelThroughProxy()
-        : mHost(qgetenv("PGHOST"))
-        , mProxy(QString::fromLocal8Bit(mHost), qEnvironmentVariableIntValue("PGPORT"))
-    {
-        qputenv("PGHOST", QFile::encodeName(mProxy.folder()));
-        mReady = mProxy.isReady() && Veskar::Model::instance()->initialise(false) == 0;
-    }
-    ~ModelThroughProxy()
-    {
-        qputenv("PGHOST", mHost);
-        Veskar::Model::instance()->initialise(false);
-    }
-    bool isReady() const { return mReady; }
-    FvTest::CommitProxy &proxy() { return mProxy; }
-
-private:
-    QByteArray mHost;
-    FvTest::CommitProxy mProxy;
-    bool mReady = false;
-};
 
 const QString SavedStatus = QStringLiteral("Test result saved successfully");
 
@@ -73,7 +47,7 @@ private slots:
         TestingScreen lScreen(QStringLiteral("lostcommit"));
         QVERIFY(lScreen.isReady());
         const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Lost"));
-        ModelThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         QVERIFY(lScreen.open(lPatient));
         QVERIFY(lScreen.runTest(true));
@@ -140,7 +114,7 @@ private slots:
         TestingScreen lScreen(QStringLiteral("untolddiscard"));
         QVERIFY(lScreen.isReady());
         const Veskar::FerovanPid lPatient = TestingScreen::addPatient(QStringLiteral("Untold"));
-        ModelThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         QVERIFY(lScreen.open(lPatient));
         QVERIFY(lScreen.runTest(true));

@@ -1,7 +1,7 @@
 // A desk whose connection breaks during the commit of a write, between the desk and the
 // server: the server may have committed (its answer was lost) or not (the commit never got
 // there). The desk tells which truthfully, and a write sent again never stores twice.
-#include "commit_proxy.h"
+#include "model_through_proxy.h"
 #include "recording_listeners.h"
 #include "test_database.h"
 
@@ -40,46 +40,6 @@ int stalledSessions(QSqlDatabase aDb)
     return scalar(aDb, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
                                       " AND state = 'idle in transaction'"));
 }
-
-// The model's sessions go through the proxy from here on.
-class ThroughProxy
-{
-public:
-    ThroughProxy()
-        : mHost(qgetenv("PGHOST"))
-        , mProxy(QString::fromLocal8Bit(mHost), qEnvironmentVariableIntValue("PGPORT"))
-    {
-        mDirect = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("direct"));
-        mDirect.setHostName(QString::fromLocal8Bit(mHost));
-        mDirect.setPort(qEnvironmentVariableIntValue("PGPORT"));
-        mDirect.setUserName(qEnvironmentVariable("PGUSER"));
-        mDirect.setDatabaseName(qEnvironmentVariable("PGDATABASE"));
-        mDirect.open();
-        qputenv("PGHOST", QFile::encodeName(mProxy.folder()));
-        mReady = mProxy.isReady() && Model::instance()->initialise(false) == 0;
-    }
-    ~ThroughProxy()
-    {
-        qputenv("PGHOST", mHost);
-        Model::instance()->initialise(false);
-        mDirect.close();
-        mDirect = QSqlDatabase();
-        QSqlDatabase::removeDatabase(QStringLiteral("direct"));
-    }
-    bool isReady() const { return mReady && mDirect.isOpen(); }
-    // Where the server itself listens, for desks that do not go through the proxy.
-    QByteArray serverHost() const { return mHost; }
-    // A session of the test's own, straight to the server.
-    QSqlDatabase direct() const { return mDirect; }
-    FvTest::CommitProxy &proxy() { return mProxy; }
-
-private:
-    QByteArray mHost;
-    FvTest::CommitProxy mProxy;
-    QSqlDatabase mDirect;
-    bool mReady = false;
-};
-
 
 } // namespace
 
@@ -127,7 +87,7 @@ private slots:
         QFETCH(int, code);
         QFETCH(int, stored);
         FvTest::TestDatabase lDb("lostsave");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const FerovanPid lPatient = testedPatient();
         QVERIFY(lPatient > 0);
@@ -153,7 +113,7 @@ private slots:
     void aSaveSentAgainAfterAnUntoldOutcomeStoresOnce()
     {
         FvTest::TestDatabase lDb("untoldsave");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const FerovanPid lPatient = testedPatient();
         QVERIFY(lPatient > 0);
@@ -190,7 +150,7 @@ private slots:
         QFETCH(int, loss);
         QFETCH(int, lateCommit);
         FvTest::TestDatabase lDb("changedafter");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const FerovanPid lPatient = testedPatient();
         QVERIFY(lPatient > 0);
@@ -244,7 +204,7 @@ private slots:
     void aSaveSentAgainDoesNotWaitForTheUntoldSession()
     {
         FvTest::TestDatabase lDb("heldsave");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const FerovanPid lPatient = testedPatient();
         QVERIFY(lPatient > 0);
@@ -306,7 +266,7 @@ private slots:
         QFETCH(int, outcome);
         QFETCH(int, stored);
         FvTest::TestDatabase lDb("letgo");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         Patient lOther;
         lOther.setName(Name("Next", "Patient"));
@@ -354,7 +314,7 @@ private slots:
     void aDiscardedUntoldSaveHoldsNoOtherDesk()
     {
         FvTest::TestDatabase lDb("deskheld");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         for (const char *lName : {"Desk A", "Desk B"}) {
             Operator lOperator(lName, true);
@@ -415,7 +375,7 @@ private slots:
         QFETCH(bool, recorded);
         QFETCH(bool, fileKept);
         FvTest::TestDatabase lDb("lostbackup");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         Patient lPatient;
         lPatient.setName(Name("Backed", "Up"));
@@ -448,7 +408,7 @@ private slots:
         QFETCH(bool, changedBeforeRetry);
         QFETCH(int, code);
         FvTest::TestDatabase lDb("lostadd");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         const QString lCount = QStringLiteral("SELECT count(*) FROM patients WHERE family_name = 'Added'");
         Patient lPatient;
@@ -499,7 +459,7 @@ private slots:
         QFETCH(bool, changedBeforeRetry);
         QFETCH(int, code);
         FvTest::TestDatabase lDb("lostedit");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         Patient lPatient;
         lPatient.setName(Name("Edited", "Once"));
@@ -548,7 +508,7 @@ private slots:
     void anAddSentAgainOverAnotherDesksChangeOverwritesNothing()
     {
         FvTest::TestDatabase lDb("lostaddchanged");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         Patient lPatient;
         lPatient.setName(Name("Added", "Once"));
@@ -579,7 +539,7 @@ private slots:
     {
         QFETCH(bool, adding);
         FvTest::TestDatabase lDb("lostagain");
-        ThroughProxy lThrough;
+        FvTest::ModelThroughProxy lThrough;
         QVERIFY(lThrough.isReady());
         Patient lPatient;
         lPatient.setName(Name("Sent", "Often"));
