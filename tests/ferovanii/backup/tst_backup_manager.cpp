@@ -61,6 +61,28 @@ QDateTime at(int aDay, int aHour, int aMinute, int aSecond = 0)
     return QDateTime(QDate(2025, 3, aDay), QTime(aHour, aMinute, aSecond));
 }
 
+// What a manager holds of its last backup, as one text: file, type, time, and whether a backup
+// was missed.
+QString lastBackupRecord(const BackupManager &aManager)
+{
+    return QStringList{aManager.lastBackupFile, QString::number(aManager.lastBackupType),
+                       aManager.lastBackupDate.toString(Qt::ISODate),
+                       aManager.schedule.missedBackup ? QStringLiteral("missed") : QString()}
+        .join(QLatin1Char('|'));
+}
+
+// The record of a scheduled backup made some time ago, with one missed since: what a backup
+// that made nothing must leave as it is.
+const QString EarlierRecord = QStringLiteral("before|2||missed");
+
+void giveEarlierRecord(BackupManager &aManager)
+{
+    aManager.lastBackupFile = QStringLiteral("before");
+    aManager.lastBackupType = BackupManager::BackupScheduled;
+    aManager.lastBackupDate = QDateTime();
+    aManager.schedule.missedBackup = true;
+}
+
 } // namespace
 
 // The backup manager: the location check, each backup and restore outcome with its status,
@@ -185,9 +207,7 @@ private slots:
         QTemporaryDir lFolder;
         BackupManager lManager;
         lManager.backupDirectory = lFolder.path();
-        lManager.lastBackupFile = "before";
-        lManager.lastBackupType = BackupManager::BackupScheduled;
-        lManager.schedule.missedBackup = true;
+        giveEarlierRecord(lManager);
         const QString lName = lFolder.filePath("FerovanII_2025_03_07_16_00_05.backup");
         const QString lOwnName = situation == "taken" ? lFolder.filePath("FerovanII_2025_03_07_16_00_05_2.backup") : lName;
         // Another desk's backups in the shared folder: an earlier one, and in one row one that
@@ -251,10 +271,7 @@ private slots:
             // The record is the old one.
             if (situation != "5 gone")
                 QCOMPARE(filesIn(lFolder.path()), lOtherDesks);
-            QCOMPARE(lManager.lastBackupFile, QStringLiteral("before"));
-            QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupScheduled));
-            QVERIFY(!lManager.lastBackupDate.isValid());
-            QVERIFY(lManager.schedule.missedBackup);
+            QCOMPARE(lastBackupRecord(lManager), EarlierRecord);
         }
     }
 
@@ -269,9 +286,7 @@ private slots:
         QTemporaryDir lFolder;
         BackupManager lManager;
         lManager.backupDirectory = lFolder.path();
-        lManager.lastBackupFile = "before";
-        lManager.lastBackupType = BackupManager::BackupScheduled;
-        lManager.schedule.missedBackup = true;
+        giveEarlierRecord(lManager);
         const QString lName = lFolder.filePath("FerovanII_2025_03_07_16_00_05.backup");
         lEnvironment.backupResults = {Veskar::ErrorCodes::Unconfirmed};
         lEnvironment.duringDump = [](const QString &aFile) {
@@ -289,10 +304,7 @@ private slots:
         QCOMPARE(lManager.unconfirmedBackupFile, lName);
         // Nothing is claimed: the record of the last backup is the old one, and a backup that
         // was missed is still missed.
-        QCOMPARE(lManager.lastBackupFile, QStringLiteral("before"));
-        QCOMPARE(lManager.lastBackupType, int(BackupManager::BackupScheduled));
-        QVERIFY(!lManager.lastBackupDate.isValid());
-        QVERIFY(lManager.schedule.missedBackup);
+        QCOMPARE(lastBackupRecord(lManager), EarlierRecord);
         QVERIFY(!QSettings().contains("lastBackupFilename"));
         QCOMPARE(lManager.backupResultTitle(lManager.lastBackupStatus), QStringLiteral("Backup could not be confirmed"));
         QCOMPARE(lManager.backupResultMessage(lManager.lastBackupStatus),
@@ -325,7 +337,7 @@ private slots:
         QTemporaryDir lFolder;
         BackupManager lManager;
         lManager.backupDirectory = lFolder.path();
-        lManager.schedule.missedBackup = true;
+        giveEarlierRecord(lManager);
         SignalLog lSignals(lManager);
         {
             FvTest::SilentDesk lElsewhere;
@@ -340,9 +352,8 @@ private slots:
         QCOMPARE(lManager.lastBackupStatus, status);
         QCOMPARE(lSignals.names(), QStringList{"signal_BackupUnsuccessful"});
         QCOMPARE(filesIn(lFolder.path()), QStringList());
-        QVERIFY(lManager.lastBackupFile.isEmpty());
-        QVERIFY(!lManager.lastBackupDate.isValid());
-        QVERIFY(lManager.schedule.missedBackup);
+        QCOMPARE(lastBackupRecord(lManager), EarlierRecord);
+        QVERIFY(!QSettings().contains("lastBackupFilename"));
         QCOMPARE(lManager.backupResultTitle(status), QStringLiteral("Database could not be backed up"));
         QCOMPARE(lManager.backupResultMessage(status), message);
 

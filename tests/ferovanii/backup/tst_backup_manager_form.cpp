@@ -64,6 +64,49 @@ bool inError(QWidget *aParent, const char *aName)
     return child(aParent, aName)->property("inerror").toBool();
 }
 
+// The program's look for as long as it lives: its style sheet and, for "de", its own and the
+// toolkit's German.
+class ProgramLook
+{
+public:
+    explicit ProgramLook(const QString &aLanguage)
+    {
+        if (aLanguage == QLatin1String("de")) {
+            mReady = mProgram.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES))
+                     && mToolkit.load(QStringLiteral("qtbase_de"), QStringLiteral(FV_LANGUAGES));
+            QCoreApplication::installTranslator(&mProgram);
+            QCoreApplication::installTranslator(&mToolkit);
+        }
+        qApp->setStyleSheet(StyleSheet::read());
+    }
+    ~ProgramLook()
+    {
+        qApp->setStyleSheet(QString());
+        QCoreApplication::removeTranslator(&mToolkit);
+        QCoreApplication::removeTranslator(&mProgram);
+    }
+    ProgramLook(const ProgramLook &) = delete;
+    ProgramLook &operator=(const ProgramLook &) = delete;
+
+    bool isReady() const { return mReady; }
+
+private:
+    QTranslator mProgram;
+    QTranslator mToolkit;
+    bool mReady = true;
+};
+
+// The word-wrapped labels shown below the height their text takes at their width: lines lost.
+QStringList squeezedLabels(QWidget *aWindow)
+{
+    QStringList lNames;
+    for (QLabel *lLabel : aWindow->findChildren<QLabel *>()) {
+        if (lLabel->wordWrap() && lLabel->isVisible() && lLabel->height() < lLabel->heightForWidth(lLabel->width()))
+            lNames << lLabel->objectName();
+    }
+    return lNames;
+}
+
 // Chooses a file or folder in a file dialog; an empty path cancels it.
 ModalBoxAnswerer::Action choose(const QString &aPath)
 {
@@ -776,16 +819,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(bool, failed);
         QFETCH(bool, warning);
-        QTranslator lTranslator;
-        if (language == "de") {
-            QVERIFY(lTranslator.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
-            QCoreApplication::installTranslator(&lTranslator);
-        }
-        qApp->setStyleSheet(StyleSheet::read());
-        const auto lRestore = qScopeGuard([&] {
-            qApp->setStyleSheet(QString());
-            QCoreApplication::removeTranslator(&lTranslator);
-        });
+        const ProgramLook lLook(language);
+        QVERIFY(lLook.isReady());
         auto lManager = manager();
         if (warning)
             lManager->backupDirectory = mFolder->filePath("gone");
@@ -808,11 +843,7 @@ private slots:
         // The labels squeezed below the height their text takes, and the part of the form the
         // page neither shows nor scrolls to.
         const auto lCut = [&]() {
-            QStringList lNames;
-            for (QLabel *lLabel : lPage->findChildren<QLabel *>()) {
-                if (lLabel->wordWrap() && lLabel->isVisible() && lLabel->height() < lLabel->heightForWidth(lLabel->width()))
-                    lNames << lLabel->objectName();
-            }
+            QStringList lNames = squeezedLabels(lPage);
             const int lHidden = lForm->mapTo(lShown, QPoint(0, lForm->height())).y() - lShown->height();
             if (lHidden > 0 && (!lScroll || !lScroll->verticalScrollBar()->isVisible() || lScroll->verticalScrollBar()->maximum() < lHidden))
                 lNames << QStringLiteral("%1 px out of reach").arg(lHidden);
@@ -841,16 +872,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(bool, refused);
-        QTranslator lTranslator;
-        if (language == "de") {
-            QVERIFY(lTranslator.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
-            QCoreApplication::installTranslator(&lTranslator);
-        }
-        qApp->setStyleSheet(StyleSheet::read());
-        const auto lRestore = qScopeGuard([&] {
-            qApp->setStyleSheet(QString());
-            QCoreApplication::removeTranslator(&lTranslator);
-        });
+        const ProgramLook lLook(language);
+        QVERIFY(lLook.isReady());
         auto lManager = manager();
         BackupManagerDialog lDialog(lManager.get(), PasswordHash::hash(QString::fromLatin1(AdminPassword)));
         lDialog.show();
@@ -864,15 +887,7 @@ private slots:
             QVERIFY(text(&lDialog, "lastScheduledBackupResult")
                         .endsWith(writeRefusalText(Veskar::ErrorCodes::DatabaseNewer)));
         }
-        const auto lSqueezed = [&]() {
-            QStringList lNames;
-            for (QLabel *lLabel : lDialog.findChildren<QLabel *>()) {
-                if (lLabel->wordWrap() && lLabel->isVisible() && lLabel->height() < lLabel->heightForWidth(lLabel->width()))
-                    lNames << lLabel->objectName();
-            }
-            return lNames.join(QStringLiteral(", "));
-        };
-        QTRY_COMPARE(lSqueezed(), QString());
+        QTRY_COMPARE(squeezedLabels(&lDialog), QStringList());
     }
 
     // The restore file dialog as the program shows it (its style sheet, English and German):
@@ -896,22 +911,10 @@ private slots:
         QFETCH(QString, filter);
         QFETCH(QRect, area);
         QFETCH(bool, whole);
-        QTranslator lProgram;
-        QTranslator lToolkit;
-        if (language == "de") {
-            QVERIFY(lProgram.load(QStringLiteral("FerovanII_de"), QStringLiteral(FV_LANGUAGES)));
-            QVERIFY(lToolkit.load(QStringLiteral("qtbase_de"), QStringLiteral(FV_LANGUAGES)));
-            QCoreApplication::installTranslator(&lProgram);
-            QCoreApplication::installTranslator(&lToolkit);
-        }
-        qApp->setStyleSheet(StyleSheet::read());
+        const ProgramLook lLook(language);
+        QVERIFY(lLook.isReady());
         FileDialogs::setScreenArea(area);
-        const auto lRestore = qScopeGuard([&] {
-            FileDialogs::setScreenArea(QRect());
-            qApp->setStyleSheet(QString());
-            QCoreApplication::removeTranslator(&lToolkit);
-            QCoreApplication::removeTranslator(&lProgram);
-        });
+        const auto lRestore = qScopeGuard([&] { FileDialogs::setScreenArea(QRect()); });
         // A second backup within one second has the longest name the program gives a backup.
         const QStringList lBackups{"FerovanII_2025_03_01_16_00_00.backup", "FerovanII_2025_03_01_16_00_00_2.backup"};
         for (const QString &lName : lBackups) {
