@@ -1,5 +1,7 @@
 #include "model/operator.h"
 
+#include "sql_text.h"
+
 #include <QString>
 #include <QVector>
 
@@ -14,19 +16,11 @@ const char *const UnnamedOperator = "Unnamed operator";
 QString normalised(const std::string &aName)
 {
     // NUL (which the database cannot store) and the format characters go first: what they
-    // stood between may then compose. Each code point is appended as it is:
-    // QString::fromUcs4 takes a lone U+FEFF for a byte-order mark and gives nothing.
+    // stood between may then compose.
     QString lShown;
-    for (const uint lCode : QString::fromStdString(aName).toUcs4()) {
-        if (lCode == 0 || QChar::category(lCode) == QChar::Other_Format)
-            continue;
-        if (QChar::requiresSurrogates(lCode)) {
-            lShown += QChar(QChar::highSurrogate(lCode));
-            lShown += QChar(QChar::lowSurrogate(lCode));
-        } else {
-            lShown += QChar(static_cast<char16_t>(lCode));
-        }
-    }
+    for (const uint lCode : QString::fromStdString(aName).toUcs4())
+        if (lCode != 0 && QChar::category(lCode) != QChar::Other_Format)
+            lShown += codePointText(lCode);
     return lShown.normalized(QString::NormalizationForm_C).trimmed();
 }
 

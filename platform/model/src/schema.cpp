@@ -1,6 +1,7 @@
 #include "schema.h"
 
 #include "model_private.h"
+#include "sql_text.h"
 
 #include "model/operator.h"
 
@@ -105,17 +106,6 @@ QString sqlLiteral(QString aText)
     return QLatin1Char('\'') + aText.replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
 }
 
-// One code point as text. Not QString::fromUcs4, which takes a lone U+FEFF for a byte-order
-// mark and gives an empty string.
-QString codePoint(uint aCode)
-{
-    if (QChar::requiresSurrogates(aCode)) {
-        const QChar lPair[] = {QChar(QChar::highSurrogate(aCode)), QChar(QChar::lowSurrogate(aCode))};
-        return QString(lPair, 2);
-    }
-    return QString(QChar(static_cast<char16_t>(aCode)));
-}
-
 const FoldingTables &foldingTables()
 {
     static const FoldingTables sTables = [] {
@@ -123,7 +113,7 @@ const FoldingTables &foldingTables()
         for (uint lCode = 0; lCode <= QChar::LastValidCodePoint; ++lCode) {
             if (QChar::isSurrogate(lCode))
                 continue;
-            const QString lChar = codePoint(lCode);
+            const QString lChar = codePointText(lCode);
             if (QChar::isSpace(lCode))
                 lTables.space += lChar;
             if (QChar::category(lCode) == QChar::Other_Format)
@@ -131,7 +121,7 @@ const FoldingTables &foldingTables()
             const uint lFolded = QChar::toCaseFolded(lCode);
             if (lFolded != lCode) {
                 lTables.upper += lChar;
-                lTables.folded += codePoint(lFolded);
+                lTables.folded += codePointText(lFolded);
             }
         }
         return lTables;
@@ -471,11 +461,8 @@ public:
     bool append(const QString &aTable, const QStringList &aColumns, const QVector<QStringList> &aRows,
                 QString &aError) override
     {
-        QStringList lMarks;
-        for (int i = 0; i < aColumns.size(); ++i)
-            lMarks << QStringLiteral("?");
         if (!mQuery.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                .arg(aTable, aColumns.join(QStringLiteral(", ")), lMarks.join(QStringLiteral(", "))))) {
+                                .arg(aTable, aColumns.join(QStringLiteral(", ")), placeholders(aColumns.size())))) {
             aError = mQuery.lastError().text();
             return false;
         }

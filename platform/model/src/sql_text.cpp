@@ -38,4 +38,13 @@ QString placeholders(int aCount)
     return lText;
 }
 
+QString codePointText(uint aCode)
+{
+    if (QChar::requiresSurrogates(aCode)) {
+        const QChar lPair[] = {QChar(QChar::highSurrogate(aCode)), QChar(QChar::lowSurrogate(aCode))};
+        return QString(lPair, 2);
+    }
+    return QString(QChar(static_cast<char16_t>(aCode)));
+}
+
 } // namespace Veskar

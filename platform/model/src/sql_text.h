@@ -24,5 +24,8 @@ QString folded(const std::string &aText);
 QVariant boundValue(const QVariant &aValue);
 // "?, ?, ?": aCount parameter marks.
 QString placeholders(int aCount);
+// One code point as text. Not QString::fromUcs4, which takes a lone U+FEFF for a byte-order
+// mark and gives an empty string.
+QString codePointText(uint aCode);
 
 } // namespace Veskar
