@@ -28,16 +28,11 @@ class Practice;
     X(RowVersion, "row_version", Never, true)
 
 namespace PracticeColumns {
-#define FV_COLUMN_PLACE(aPlace, aName, aWritten, aRead) aPlace,
 enum : std::size_t
 {
     FV_PRACTICE_COLUMNS(FV_COLUMN_PLACE) Count
 };
-#undef FV_COLUMN_PLACE
-
-#define FV_COLUMN_ENTRY(aPlace, aName, aWritten, aRead) Column{aName, Written::aWritten, aRead},
 constexpr ColumnList<Count> Table{{{FV_PRACTICE_COLUMNS(FV_COLUMN_ENTRY)}}};
-#undef FV_COLUMN_ENTRY
 static_assert(Table.readsComeFirst(), "the columns reads leave out come last");
 // The columns of a read, at the places above.
 constexpr std::size_t ReadCount = Table.readCount();

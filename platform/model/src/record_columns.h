@@ -102,4 +102,11 @@ private:
     std::array<Column, N> mColumns;
 };
 
+// The places and the ColumnList of a table given as an X-macro list of X(place, column, which
+// writes store it, whether reads name it), in a namespace of the table's own:
+//   enum : std::size_t { FV_COLUMNS(FV_COLUMN_PLACE) Count };
+//   constexpr ColumnList<Count> Table{{{FV_COLUMNS(FV_COLUMN_ENTRY)}}};
+#define FV_COLUMN_PLACE(aPlace, aName, aWritten, aRead) aPlace,
+#define FV_COLUMN_ENTRY(aPlace, aName, aWritten, aRead) Column{aName, Written::aWritten, aRead},
+
 } // namespace Veskar
