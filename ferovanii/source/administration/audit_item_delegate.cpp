@@ -37,8 +37,7 @@ QString AuditItemDelegate::displayText(const QVariant &aValue, const QLocale &aL
 {
     if (aValue.userType() != QMetaType::QDateTime)
         return QStyledItemDelegate::displayText(aValue, aLocale);
-    return aLocale.toString(aValue.toDateTime(),
-                            shortDateFormat(aLocale) + QLatin1Char(' ') + aLocale.timeFormat(QLocale::ShortFormat));
+    return aLocale.toString(aValue.toDateTime(), shortDateTimeFormat(aLocale));
 }
 
 void AuditItemDelegate::forgetSizes()

@@ -137,7 +137,7 @@ QString BackupManager::formatDateTime(const QDateTime &aDateTime, bool aWithSeco
     if (!aDateTime.isValid())
         return tr("Unknown", "Unknown time");
     return aDateTime.toString(QStringLiteral("ddd")) + QLatin1Char(' ')
-           + QLocale::system().toString(aDateTime.date(), shortDateFormat()) + QLatin1Char(' ')
+           + shortDateText(aDateTime.date()) + QLatin1Char(' ')
            + aDateTime.toString(aWithSeconds ? QStringLiteral("hh:mm:ss") : QStringLiteral("hh:mm"));
 }
 

@@ -180,6 +180,16 @@ QString shortDateFormat(const QLocale &aLocale)
     return lWide;
 }
 
+QString shortDateTimeFormat(const QLocale &aLocale)
+{
+    return shortDateFormat(aLocale) + QLatin1Char(' ') + aLocale.timeFormat(QLocale::ShortFormat);
+}
+
+QString shortDateText(const QDate &aDate, const QLocale &aLocale)
+{
+    return aLocale.toString(aDate, shortDateFormat(aLocale));
+}
+
 QTime toQTime(const Veskar::ETime &aTime)
 {
     return QTime(aTime.hour(), aTime.minute(), aTime.second(), 0);

@@ -59,6 +59,10 @@ QString addressString(const Veskar::Address &aAddress);
 // separators and quoted text stay as they are. Every date a screen shows or a report prints
 // in a short format is written with it: a year of birth must never be read as a century off.
 QString shortDateFormat(const QLocale &aLocale = QLocale::system());
+// The same followed by aLocale's short time format, for a date with its time.
+QString shortDateTimeFormat(const QLocale &aLocale = QLocale::system());
+// aDate written in shortDateFormat(aLocale).
+QString shortDateText(const QDate &aDate, const QLocale &aLocale = QLocale::system());
 
 QTime toQTime(const Veskar::ETime &aTime);
 QDate toQDate(const Veskar::EDate &aDate);

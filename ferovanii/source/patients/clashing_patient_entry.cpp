@@ -39,7 +39,7 @@ ClashingPatientEntry::ClashingPatientEntry(const Veskar::Patient &aPatient, bool
     QStringList lLines;
     lLines << utf8(mPatient.name().toString());
     lLines << tr("Date of Birth: %1  Gender: %2")
-                  .arg(QLocale().toString(toQDate(mPatient.dateBirth()), shortDateFormat(QLocale())), lGender);
+                  .arg(shortDateText(toQDate(mPatient.dateBirth()), QLocale()), lGender);
     const Veskar::Address &lAddress = mPatient.address();
     if (lAddress.empty()) {
         lLines << tr("<No Address Entered>");

@@ -55,7 +55,7 @@ QVariant DosageListModel::data(const QModelIndex &aIndex, int aRole) const
     case ColumnDate: {
         const QDate lDate = toQDate(lDosage.dateEntry());
         if (lDisplay)
-            return QLocale::system().toString(lDate, shortDateFormat());
+            return shortDateText(lDate);
         return QDateTime(lDate, toQTime(lDosage.timeEntry()));
     }
     case ColumnDosage:

@@ -160,7 +160,7 @@ QVariant PatientListModel::displayValue(const Veskar::Patient &aPatient, int aCo
     case ColumnSurname:
         return text(aPatient.name().familyName());
     case ColumnDateOfBirth:
-        return QLocale().toString(toQDate(aPatient.dateBirth()), shortDateFormat(QLocale()));
+        return shortDateText(toQDate(aPatient.dateBirth()), QLocale());
     case ColumnTests:
         return QStringLiteral("%1/%2")
             .arg(aPatient.numberOfTests(Veskar::EyeRight))

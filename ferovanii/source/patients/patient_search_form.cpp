@@ -274,7 +274,7 @@ void PatientSearchForm::showSelectedPatient(const Veskar::Patient *aPatient)
         ui->medicalRefValue->setText(lReference.isEmpty() ? mNoEntryText : lReference);
         int lAge = 0;
         ui->ageValue->setText(aPatient->dateBirth().getAge(lAge) == 0 ? QString::number(lAge) : QStringLiteral("?"));
-        ui->dobValue->setText(QLocale().toString(toQDate(aPatient->dateBirth()), shortDateFormat(QLocale())));
+        ui->dobValue->setText(shortDateText(toQDate(aPatient->dateBirth()), QLocale()));
         ui->sexValue->setText(aPatient->sex() == Veskar::SexMale ? mMaleText : mFemaleText);
     } else {
         mSelectedPatient = Veskar::Patient();

@@ -76,12 +76,6 @@ QString utf8(const std::string &aText)
     return QString::fromUtf8(aText.data(), int(aText.size()));
 }
 
-QString shortDate(const QDate &aDate)
-{
-    const QLocale lLocale;
-    return lLocale.toString(aDate, shortDateFormat(lLocale));
-}
-
 // A note of up to 35 characters stays whole; a longer one breaks at its first space from 35 to
 // 45, or at 45, and its second line shows the next 60 characters.
 void splitNote(const QString &aNote, QString &aFirst, QString &aSecond)
@@ -164,9 +158,7 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
     auto lShown = [&lValues, &lKept](LongValue aValue) { return keptValue(lValues[aValue], lKept[aValue]); };
 
     const QLocale lLocale;
-    const QString lDateGenerated =
-        lLocale.toString(QDateTime::currentDateTime(),
-                         shortDateFormat(lLocale) + QLatin1Char(' ') + lLocale.timeFormat(QLocale::ShortFormat));
+    const QString lDateGenerated = lLocale.toString(QDateTime::currentDateTime(), shortDateTimeFormat(lLocale));
     QString lLens = (lPatient.isIntraOcularLensFitted(Veskar::EyeRight)
                          //: Yes text - Used throughout app
                          ? QCoreApplication::translate("Global", "Yes")
@@ -239,7 +231,7 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
                                 tr("Name: "), lShown(PatientName))
                             + cellRow(
                                 //: Date of birth on patient test report
-                                tr("Date of Birth: "), shortDate(toQDate(lPatient.dateBirth())))
+                                tr("Date of Birth: "), shortDateText(toQDate(lPatient.dateBirth()), QLocale()))
                             + cellRow(
                                 //: Intraocular lens fitted on patient test report
                                 tr("IOL Fitted (R/L Eye): "), lLens)
@@ -247,7 +239,7 @@ ResultPrinter::Failure ResultPrinter::drawTestReport(QPainter &aPainter, bool aD
                                 //: Date and time of test
                                 tr("Date (Time) of Test: "),
                                 //: Date and time of test
-                                tr("%1 (%2)").arg(shortDate(toQDate(lResult.dateEntry())),
+                                tr("%1 (%2)").arg(shortDateText(toQDate(lResult.dateEntry()), QLocale()),
                                                   QLocale().toString(toQTime(lResult.timeEntry()), QLocale::ShortFormat))));
         for (int i = 0; i < 3; ++i)
             lUpper << QString();

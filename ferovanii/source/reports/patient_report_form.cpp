@@ -227,8 +227,7 @@ QList<QwtText> PatientReportForm::reportHtml(const Veskar::Patient &aPatient, co
         return lLines;
 
     const QLocale lLocale;
-    generated = lLocale.toString(QDateTime::currentDateTime(), shortDateFormat(lLocale) + QLatin1Char(' ')
-                                                                   + lLocale.timeFormat(QLocale::ShortFormat));
+    generated = lLocale.toString(QDateTime::currentDateTime(), shortDateTimeFormat(lLocale));
     lLines = ReportText::headingLines(title, dateLabel + generated);
 
     setPatientTexts(aPatient, aStart, aEnd);

@@ -22,7 +22,7 @@ QStandardItem *centredItem(const QString &aText)
 
 QStandardItem *dateItem(const QDate &aDate, const QLocale &aLocale)
 {
-    QStandardItem *lItem = centredItem(aLocale.toString(aDate, shortDateFormat(aLocale)));
+    QStandardItem *lItem = centredItem(shortDateText(aDate, aLocale));
     lItem->setData(aDate, ReportModel::sortRole);
     return lItem;
 }

@@ -353,7 +353,7 @@ void TestingForm::showPatientDetails()
     ui->ageValue->setText(lPatient.dateBirth().getAge(lAge) == 0
                               ? QString::number(lAge)
                               : tr("?", "Shown on the Testing form when the patient's age cannot be worked out"));
-    ui->dobValue->setText(QLocale::system().toString(toQDate(lPatient.dateBirth()), shortDateFormat()));
+    ui->dobValue->setText(shortDateText(toQDate(lPatient.dateBirth())));
     ui->rightTestsPerformed->setText(QString::number(lPatient.numberOfTests(Veskar::EyeRight)));
     ui->leftTestsPerformed->setText(QString::number(lPatient.numberOfTests(Veskar::EyeLeft)));
     ui->sexValue->setText(lPatient.sex() == Veskar::SexMale ? mMale : mFemale);

@@ -212,7 +212,7 @@ void TestingForm::showResultHeader()
     if (mIndex >= 1 && mIndex <= lCount) {
         const Veskar::Result &lEntry = mStoredResults[mIndex - 1];
         const QDate lDate = toQDate(lEntry.dateEntry());
-        const QString lDateText = lDate.isValid() ? QLocale().toString(lDate, shortDateFormat(QLocale()))
+        const QString lDateText = lDate.isValid() ? shortDateText(lDate, QLocale())
                                                   : tr("Invalid date", "Result header on the Testing form");
         const QString lTimeText = toQTime(lEntry.timeEntry()).toString(QStringLiteral("HH:mm:ss"));
         ui->oneOfNText->setText(tr("%1 of %2", "Position of the shown result in the result history on the Testing form")
