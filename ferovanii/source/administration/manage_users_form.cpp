@@ -219,8 +219,7 @@ void ManageUsersForm::selectOperator(const Veskar::Operator &aOperator)
 
 QString ManageUsersForm::refusalOr(const QString &aFailure) const
 {
-    const QString lRefusal = writeRefusalText(model->lastWriteResult());
-    return lRefusal.isEmpty() ? aFailure : lRefusal;
+    return writeRefusalText(model->lastWriteResult(), aFailure);
 }
 
 void ManageUsersForm::on_addUserButton_clicked()

@@ -206,11 +206,10 @@ bool PracticeDetailsForm::savePractice(Veskar::Practice &aPractice)
     }
     if (lResult != 0) {
         // Another desk holding the record, or a newer database, is no fault of the installation.
-        QString lText = writeRefusalText(lResult);
-        if (lText.isEmpty())
-            lText = lAdding ? tr("The creation of the practice details in the database failed. Check your "
-                                 "database installation.")
-                            : tr("Editing of the practice details failed. Check your database installation.");
+        const QString lText = writeRefusalText(
+            lResult, lAdding ? tr("The creation of the practice details in the database failed. Check your "
+                                  "database installation.")
+                             : tr("Editing of the practice details failed. Check your database installation."));
         QMessageBox::critical(this, tr("Database Error"), lText, QMessageBox::Ok);
         // The attempt is in the audit trail. The entries stay for another try or Cancel.
         emit signal_DatabaseChanged();

@@ -28,7 +28,7 @@ QString userTypeName(int aUserType)
     }
 }
 
-QString writeRefusalText(int aCode)
+QString writeRefusalText(int aCode, const QString &aOtherwise)
 {
     switch (aCode) {
     case Veskar::ErrorCodes::InUse:
@@ -40,7 +40,7 @@ QString writeRefusalText(int aCode)
                                            "program and update it.",
                                            "Message when the database is of a newer program version than this one");
     default:
-        return QString();
+        return aOtherwise;
     }
 }
 

@@ -47,9 +47,9 @@ QLocale numberLocale();
 
 // The words every screen that writes shows alike for a refusal that is no fault of its own
 // record: another desk holds it (ErrorCodes::InUse), or the database is newer than this
-// program (ErrorCodes::DatabaseNewer). Empty for every other code, which the screen tells in
-// its own words.
-QString writeRefusalText(int aCode);
+// program (ErrorCodes::DatabaseNewer). aOtherwise for every other code, which the screen
+// tells in its own words.
+QString writeRefusalText(int aCode, const QString &aOtherwise = QString());
 
 // The address on one line; empty parts leave no gap.
 QString addressString(const Veskar::Address &aAddress);

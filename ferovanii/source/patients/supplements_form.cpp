@@ -94,11 +94,10 @@ void SupplementsForm::slot_AddSupplementation()
             return;
         }
         Veskar::Logging::log(2, "SupplementForm: Failed to add a new supplement. Error ", lResult);
-        QString lHeading = writeRefusalText(lResult);
-        if (lHeading.isEmpty())
-            lHeading = tr("The supplement could not be saved to the database (error %1).",
-                          "Heading of the message box when a supplement could not be stored")
-                           .arg(lResult);
+        const QString lHeading = writeRefusalText(
+            lResult, tr("The supplement could not be saved to the database (error %1).",
+                        "Heading of the message box when a supplement could not be stored")
+                         .arg(lResult));
         QMessageBox::warning(this, tr("Supplement Not Saved", "Title of the message box when a supplement could not be stored"),
                              QStringLiteral("<p align='left'><b>") + lHeading + QStringLiteral("</b><br>")
                                  + tr("The entry is shown again: press OK to try once more, or Cancel to discard it.",

@@ -68,9 +68,8 @@ void MainWindow::on_actionExportResults_triggered()
     // A failed export must not look like a written file. Another desk holding the record, or a
     // newer database, is no fault of the folder.
     if (lResult != 0) {
-        QString lReason = writeRefusalText(lResult);
-        if (lReason.isEmpty())
-            lReason = tr("Check that the folder exists and can be written to, then try again.");
+        const QString lReason
+            = writeRefusalText(lResult, tr("Check that the folder exists and can be written to, then try again."));
         QMessageBox::warning(this, tr("Export Failed"),
                              QStringLiteral("<p align='left'><b>") + tr("The results could not be exported.")
                                  + QStringLiteral("</b><br>") + lReason + QStringLiteral("</p>"),

@@ -192,10 +192,9 @@ bool TestingForm::saveResult()
     }
     if (lResult != 0) {
         // Another desk holding the record, or a newer database, is no fault to report by number.
-        QString lText = writeRefusalText(lResult);
-        if (lText.isEmpty())
-            lText = tr("The result was not saved to the database. Error %1.", "Message box text on the Testing form")
-                        .arg(lResult);
+        const QString lText = writeRefusalText(
+            lResult, tr("The result was not saved to the database. Error %1.", "Message box text on the Testing form")
+                         .arg(lResult));
         QMessageBox::critical(this, tr("Error saving the result", "Message box title on the Testing form"), lText,
                               QMessageBox::Ok);
         return false;
