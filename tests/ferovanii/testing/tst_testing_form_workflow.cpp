@@ -1090,10 +1090,11 @@ private slots:
         QVERIFY(lScreen.open(lPatient));
         QVERIFY(lScreen.runTest(true));
         FvTest::SilentDesk lElsewhere;
-        if (code == Veskar::ErrorCodes::InUse)
-            QVERIFY2(lElsewhere.hold(QStringLiteral("UPDATE fv_meta SET change_count = change_count")), qPrintable(lElsewhere.error()));
+        const bool lNewer = code == Veskar::ErrorCodes::DatabaseNewer;
+        if (lNewer)
+            QVERIFY(lScreen.fixture().exec(QStringLiteral("UPDATE fv_meta SET schema_version = schema_version + 1")));
         else
-            MPTestDriver::injectFailure(code);
+            QVERIFY2(lElsewhere.hold(QStringLiteral("UPDATE fv_meta SET change_count = change_count")), qPrintable(lElsewhere.error()));
         {
             ModalBoxAnswerer lAnswerer;
             lAnswerer.pressButton(QMessageBox::Ok);
@@ -1102,8 +1103,11 @@ private slots:
             QCOMPARE(lAnswerer.seenTitles(), QStringList{QStringLiteral("Error saving the result")});
             QCOMPARE(lAnswerer.seen().value(0).text, text);
         }
+        QVERIFY(!lElsewhere.wasCutOff());
         QVERIFY(TestingScreen::storedResults(lPatient).empty());
         QVERIFY(lScreen.button("saveDataButton")->isEnabled());
+        if (lNewer)
+            QVERIFY(lScreen.fixture().exec(QStringLiteral("UPDATE fv_meta SET schema_version = schema_version - 1")));
         lElsewhere.letGo();
         ModalBoxAnswerer lAnswerer;
         lScreen.button("saveDataButton")->click();
