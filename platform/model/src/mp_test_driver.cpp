@@ -3,7 +3,6 @@
 #include "model/model.h"
 #include "model_private.h"
 #include "mp_test_sequence.h"
-#include "patient_writes.h"
 
 #include <mutex>
 
@@ -59,11 +58,6 @@ void MPTestDriver::setOutcome(Outcome aOutcome)
 void MPTestDriver::injectFailure(ErrorCode aCode)
 {
     Model::instance()->d->injectedFailure = aCode;
-}
-
-void MPTestDriver::injectPatientWriteFailure(ErrorCode aCode)
-{
-    Model::instance()->d->patientWrites->injectedFailure = aCode;
 }
 
 void MPTestDriver::waitForEvents()

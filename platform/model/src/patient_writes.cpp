@@ -70,8 +70,6 @@ void PatientWrites::announce(int aHint)
 
 int PatientWrites::add(Patient &aPatient, const std::string &aAuthor)
 {
-    if (const int lInjected = injectedFailure.exchange(0))
-        return lInjected;
     // A key this model did not send an untold add under is no send again: a patient read
     // from the database carries the key it was stored under.
     const QString lKey = QString::fromStdString(aPatient.addKey());
@@ -189,8 +187,6 @@ int PatientWrites::goOnFromStored(Patient &aPatient, const std::string &aAuthor,
 
 int PatientWrites::edit(Patient &aPatient, const std::string &aAuthor)
 {
-    if (const int lInjected = injectedFailure.exchange(0))
-        return lInjected;
     if (!aPatient.isValid())
         return ErrorCodes::InvalidArgument;
     const QVariantList lValues = C::Table.writtenValues(C::patientRow(aPatient), false);

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariantList>
 
-#include <atomic>
 #include <map>
 #include <string>
 
@@ -27,9 +26,6 @@ public:
 
     int add(Patient &aPatient, const std::string &aAuthor);
     int edit(Patient &aPatient, const std::string &aAuthor);
-
-    // MPTestDriver::injectPatientWriteFailure.
-    std::atomic<int> injectedFailure{0};
 
 private:
     // A write whose outcome could not be told.

@@ -4,13 +4,13 @@
 #include "model_fixture.h"
 #include "model_through_proxy.h"
 #include "shell_test_support.h"
+#include "silent_desk.h"
 
 #include "patients/clashing_patient_entry.h"
 #include "patients/supplements_form.h"
 #include "display/display_helpers.h"
 
 #include "model/model.h"
-#include "model/mp_test_driver.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -509,7 +509,10 @@ private slots:
 
     // A refusal that is no fault of the patient's details (another desk holds the record, the
     // database is newer than the program) is told in the words every screen uses for it; the
-    // page stays as it was, with the changes still to be saved.
+    // page stays as it was, with the changes still to be saved, and the same save stores them
+    // once the other desk lets go or the database is of this program's version again. The desk
+    // holds what the write needs: the patient's row when editing, the row every write's change
+    // counter updates when adding.
     void aRefusalThatIsNoFaultOfTheDetailsIsToldPlainly_data()
     {
         QTest::addColumn<bool>("editing");
@@ -530,8 +533,11 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, title);
         QFETCH(QString, text);
+        Veskar::FerovanPid lId = -1;
         if (editing) {
-            QVERIFY(mPage->startEditPatient(addStored(storedSmith("1 High St", "Leeds"))));
+            lId = addStored(storedSmith("1 High St", "Leeds"));
+            QVERIFY(lId > 0);
+            QVERIFY(mPage->startEditPatient(lId));
             page().type(QStringLiteral("cityEditor1"), QStringLiteral("York"));
         } else {
             mPage->startAddPatient();
@@ -540,8 +546,18 @@ private slots:
         const Veskar::Patient lStored = mPage->storedPatient();
         ModalBoxAnswerer lAnswerer;
         lAnswerer.pressButton(QMessageBox::Ok);
-        Veskar::MPTestDriver::injectPatientWriteFailure(code);
+        FvTest::SilentDesk lElsewhere;
+        const bool lNewer = code == Veskar::ErrorCodes::DatabaseNewer;
+        if (lNewer)
+            QVERIFY(mFixture->exec(QStringLiteral("UPDATE fv_meta SET schema_version = schema_version + 1")));
+        else if (editing)
+            QVERIFY2(lElsewhere.hold(QStringLiteral("SELECT 1 FROM patients WHERE patient_id = %1 FOR UPDATE").arg(lId)),
+                     qPrintable(lElsewhere.error()));
+        else
+            QVERIFY2(lElsewhere.hold(QStringLiteral("UPDATE fv_meta SET change_count = change_count")),
+                     qPrintable(lElsewhere.error()));
         page().click(QStringLiteral("saveButton"));
+        QVERIFY(!lElsewhere.wasCutOff());
         QCOMPARE(lAnswerer.seenTitles(), QStringList{title});
         QCOMPARE(lAnswerer.seen().first().text, text);
         QCOMPARE(mPage->isEditMode(), editing);
@@ -549,7 +565,22 @@ private slots:
         QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
         QCOMPARE(storedPatients(), editing ? 1 : 0);
         if (editing)
-            QCOMPARE(readPatient(lStored.pId()).address().city(), std::string("Leeds"));
+            QCOMPARE(readPatient(lId).address().city(), std::string("Leeds"));
+
+        if (lNewer)
+            QVERIFY(mFixture->exec(QStringLiteral("UPDATE fv_meta SET schema_version = schema_version - 1")));
+        lElsewhere.letGo();
+        page().click(QStringLiteral("saveButton"));
+        QCOMPARE(lAnswerer.seenTitles(), QStringList{title});
+        QCOMPARE(lAnswerer.unexpected(), 0);
+        QCOMPARE(storedPatients(), 1);
+        QVERIFY(mPage->isEditMode());
+        const Veskar::FerovanPid lSaved = mPage->storedPatient().pId();
+        if (editing)
+            QCOMPARE(lSaved, lId);
+        QCOMPARE(readPatient(lSaved).address().city(), std::string(editing ? "York" : ""));
+        QCOMPARE(readPatient(lSaved).name().familyName(), std::string(editing ? "Smith" : "Jones"));
+        QVERIFY(!page().isEnabled(QStringLiteral("saveButton")));
     }
 
     // Two stored patients with the same name and birthday at different addresses, A and B.

@@ -32,10 +32,6 @@ public:
     static void setOutcome(Outcome aOutcome);
     // The next start, pause, unpause or save returns this code once, doing nothing else.
     static void injectFailure(ErrorCode aCode);
-    // The next add or edit of a patient, on any thread, returns this code once and writes
-    // nothing: the refusals a screen cannot bring about alone (another desk's lock, a newer
-    // database).
-    static void injectPatientWriteFailure(ErrorCode aCode);
     // Returns when every event queued so far has been delivered.
     static void waitForEvents();
     // The clock a test's result is dated by when its test ends; an empty function gives back
