@@ -443,7 +443,12 @@ private slots:
                      editing ? QStringLiteral("Editing Existing Patient") : QStringLiteral("Adding New Patient"));
             QVERIFY(page().isEnabled(QStringLiteral("saveButton")));
             QCOMPARE(lTests.count(), 0);
-            // The patient the unknown add stored is no match of its own.
+            // The patient the unknown add stored is no match of its own, nor is the patient being
+            // edited: a change of the name, as the operator types it, searches again.
+            const QString lGiven = page().widget<QLineEdit>(QStringLiteral("givenNameEditor"))->text();
+            page().type(QStringLiteral("givenNameEditor"), lGiven + QStringLiteral("na"));
+            QVERIFY(mPage->matchingPatients().empty());
+            page().type(QStringLiteral("givenNameEditor"), lGiven);
             QVERIFY(mPage->matchingPatients().empty());
             lSave();
             QCOMPARE(lAnswerer.seenTitles().size(), 1);
