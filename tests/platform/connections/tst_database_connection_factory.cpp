@@ -2,6 +2,7 @@
 
 #include "connections/database_connection_factory.h"
 
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -27,12 +28,17 @@ QStringList serverSettings(QSqlDatabase aDb)
     return lSettings;
 }
 
+PGconn *libpqConnection(QSqlDatabase aDb)
+{
+    const QVariant lHandle = aDb.driver()->handle();
+    return lHandle.isValid() && qstrcmp(lHandle.typeName(), "PGconn*") == 0 ? *static_cast<PGconn *const *>(lHandle.data())
+                                                                           : nullptr;
+}
+
 // The client's connection options that bound a wait on a lost server, as libpq uses them.
 QStringList clientSettings(QSqlDatabase aDb)
 {
-    const QVariant lHandle = aDb.driver()->handle();
-    PGconn *lConnection = lHandle.isValid() && qstrcmp(lHandle.typeName(), "PGconn*") == 0 ? *static_cast<PGconn *const *>(lHandle.data())
-                                                                                          : nullptr;
+    PGconn *lConnection = libpqConnection(aDb);
     QStringList lSettings;
     PQconninfoOption *lOptions = lConnection == nullptr ? nullptr : PQconninfo(lConnection);
     for (PQconninfoOption *lOption = lOptions; lOption != nullptr && lOption->keyword != nullptr; ++lOption) {
@@ -43,6 +49,20 @@ QStringList clientSettings(QSqlDatabase aDb)
     PQconninfoFree(lOptions);
     lSettings.sort();
     return lSettings;
+}
+
+// The options libpq sent for the server's side of the session (its "options" parameter).
+QString sentServerOptions(QSqlDatabase aDb)
+{
+    PGconn *lConnection = libpqConnection(aDb);
+    QString lSent;
+    PQconninfoOption *lOptions = lConnection == nullptr ? nullptr : PQconninfo(lConnection);
+    for (PQconninfoOption *lOption = lOptions; lOption != nullptr && lOption->keyword != nullptr; ++lOption) {
+        if (qstrcmp(lOption->keyword, "options") == 0)
+            lSent = QString::fromUtf8(lOption->val);
+    }
+    PQconninfoFree(lOptions);
+    return lSent;
 }
 
 } // namespace
@@ -103,11 +123,20 @@ private slots:
     // holds its locks no longer than the server's bounds on the session: its keepalives, which
     // notice a silent desk within a minute, and the idle-in-transaction time-out. The desk
     // itself gives up on a lost server within the same minute. A session opened again keeps
-    // them. On the tests' Unix socket the server reads its keepalives as 0, but took them.
+    // them. On the tests' Unix socket the server reads its keepalives as 0, but took them:
+    // what they were is seen in what libpq sent it.
     void aSessionIsBoundedAgainstAPeerThatWentAway()
     {
         FvTest::TestDatabase lDb("bounds");
         QVERIFY(lDb.isReady());
+        const QByteArray lGiven = qgetenv("PGOPTIONS");
+        qunsetenv("PGOPTIONS");
+        const auto lRestore = qScopeGuard([&lGiven] {
+            if (!lGiven.isNull())
+                qputenv("PGOPTIONS", lGiven);
+        });
+        const QString lSent = "-c tcp_keepalives_idle=20 -c tcp_keepalives_interval=5 -c tcp_keepalives_count=4"
+                              " -c tcp_user_timeout=50000 -c idle_in_transaction_session_timeout=300000";
         const QStringList lServer{"idle_in_transaction_session_timeout=300000 (client)", "tcp_keepalives_count=0 (client)",
                                   "tcp_keepalives_idle=0 (client)", "tcp_keepalives_interval=0 (client)",
                                   "tcp_user_timeout=0 (client)"};
@@ -122,10 +151,12 @@ private slots:
             QSqlDatabase lConnection = DatabaseConnectionFactory::createConnection("factory_bounds");
             QVERIFY(lConnection.isOpen());
             QCOMPARE(serverSettings(lConnection), lServer);
+            QCOMPARE(sentServerOptions(lConnection), lSent);
             QCOMPARE(clientSettings(lConnection), lClient);
             lConnection.close();
             QVERIFY(lConnection.open());
             QCOMPARE(serverSettings(lConnection), lServer);
+            QCOMPARE(sentServerOptions(lConnection), lSent);
             QCOMPARE(clientSettings(lConnection), lClient);
             lConnection.close();
         }
