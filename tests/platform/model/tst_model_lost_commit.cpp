@@ -11,6 +11,7 @@
 #include "instrument/instrument.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -39,6 +40,60 @@ int stalledSessions(QSqlDatabase aDb)
 {
     return scalar(aDb, QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()"
                                       " AND state = 'idle in transaction'"));
+}
+
+// What a commit held back for a session waited for before it was let through.
+enum class Waited
+{
+    SessionEnded, // the session was ended (by the next save)
+    LockWaiter,   // another session waited for a lock (the next save, for the session's locks)
+    Bound         // neither, within the bound
+};
+
+// Waits, up to 30 s, on a session of its own straight to the server (for the thread it runs on)
+// until the session aPid that began at aStart is gone, or a session of the database waits for a
+// lock.
+Waited awaitEndOrLockWait(const QByteArray &aHost, qint64 aPid, const QString &aStart)
+{
+    const QString lName = QStringLiteral("fvtest_lock_watch");
+    Waited lWaited = Waited::Bound;
+    {
+        QSqlDatabase lDb = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), lName);
+        lDb.setHostName(QString::fromLocal8Bit(aHost));
+        lDb.setPort(qEnvironmentVariableIntValue("PGPORT"));
+        lDb.setUserName(qEnvironmentVariable("PGUSER"));
+        lDb.setDatabaseName(qEnvironmentVariable("PGDATABASE"));
+        QSqlQuery lQuery(lDb);
+        const bool lPrepared =
+            lDb.open()
+            && lQuery.prepare(QStringLiteral(
+                "SELECT (SELECT count(*) FROM pg_stat_activity WHERE pid = ? AND backend_start::text = ?),"
+                " (SELECT count(*) FROM pg_stat_activity WHERE datname = current_database() AND wait_event_type = 'Lock')"));
+        if (lPrepared) {
+            lQuery.bindValue(0, aPid);
+            lQuery.bindValue(1, aStart);
+        }
+        QElapsedTimer lTimer;
+        lTimer.start();
+        while (lPrepared && lTimer.elapsed() < 30000) {
+            if (lQuery.exec() && lQuery.next()) {
+                if (lQuery.value(0).toInt() == 0) {
+                    lWaited = Waited::SessionEnded;
+                    break;
+                }
+                if (lQuery.value(1).toInt() > 0) {
+                    lWaited = Waited::LockWaiter;
+                    break;
+                }
+            }
+            lQuery.finish();
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        lQuery = QSqlQuery();
+        lDb.close();
+    }
+    QSqlDatabase::removeDatabase(lName);
+    return lWaited;
 }
 
 } // namespace
@@ -138,8 +193,10 @@ private slots:
     {
         QTest::addColumn<int>("loss");
         // When a held commit reaches the server: 0 never (it was not held), 1 before the next
-        // save, whose delete must then take its result away, 2 while the next save runs (a save
-        // that does not end the old session first waits for its locks until then).
+        // save, whose delete must then take its result away, 2 once the next save is under way.
+        // A save that does not end the old session first waits for its locks, and the commit
+        // then arrives while it waits; one that does end it first finds it, and the commit
+        // arriving after that stores nothing.
         QTest::addColumn<int>("lateCommit");
         QTest::newRow("the answer to the commit is lost") << int(FvTest::CommitProxy::AnswerLost) << 0;
         QTest::newRow("the commit arrives late") << int(FvTest::CommitProxy::CommitHeld) << 1;
@@ -167,14 +224,30 @@ private slots:
         QCOMPARE(mModel->setPatientUnderTest(lPatient, EyeLeft, lFilled), 0);
         QCOMPARE(mModel->startMPTest(lPatient, EyeLeft, true), 0);
         MPTestDriver::runToEnd();
-        std::thread lLate([&lThrough, lateCommit] {
+        qint64 lHeldPid = 0;
+        QString lHeldStart;
+        if (lateCommit == 2) {
+            QSqlQuery lHeld(lThrough.direct());
+            QVERIFY(lHeld.exec(QStringLiteral("SELECT pid, backend_start::text FROM pg_stat_activity"
+                                              " WHERE datname = current_database() AND state = 'idle in transaction'")));
+            QVERIFY(lHeld.next());
+            lHeldPid = lHeld.value(0).toLongLong();
+            lHeldStart = lHeld.value(1).toString();
+            QVERIFY(!lHeld.next());
+        }
+        Waited lWaited = Waited::Bound;
+        std::thread lLate([&] {
             if (lateCommit != 2)
                 return;
-            std::this_thread::sleep_for(std::chrono::seconds(1));
+            lWaited = awaitEndOrLockWait(lThrough.serverHost(), lHeldPid, lHeldStart);
             lThrough.proxy().release();
         });
         const int lSaved = mModel->saveCurrentResultToDb("op");
         lLate.join();
+        if (lateCommit == 2)
+            QVERIFY2(lWaited == Waited::SessionEnded,
+                     lWaited == Waited::LockWaiter ? "the next save waited for the locks of the held session"
+                                                   : "the next save neither ended the held session nor waited within 30 s");
         QCOMPARE(lSaved, 0);
 
         // The left eye's test is stored with the result the screen showed as saved.
