@@ -102,10 +102,15 @@ void TestConsoleSimulated::stoppedInstrumentEndsANewRunInBoundedTime()
 
     ::kill(lSimulatorPid, SIGCONT);
     lSimulator.terminate();
-    lSimulator.waitForFinished(-1);
+    if (!lSimulator.waitForFinished(30000)) {
+        qWarning("the simulator did not end on SIGTERM within 30 s; killing it");
+        lSimulator.kill();
+        lSimulator.waitForFinished(30000);
+    }
     QFile lLog(lLogPath);
     QVERIFY(lLog.open(QIODevice::ReadOnly));
     mRunLog = QString::fromUtf8(lLog.readAll());
+    QCOMPARE(lSimulator.state(), QProcess::NotRunning);
     QCOMPARE(lResult, -1);
     QCOMPARE(mRunLog.count("testForDevice: Did not locate VendorID:123 ProductID:321"), 2);
     QVERIFY(mRunLog.contains("TOVREK7_TEST: Timed out waiting for usb init"));
